@@ -1,0 +1,29 @@
+#include "TestSupport.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testsupport {
+
+ScratchDir::ScratchDir(const std::string& label) {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("skyfling-" + label + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path testDataDir() {
+#ifdef SKYFLING_TESTDATA_DIR
+    return SKYFLING_TESTDATA_DIR;
+#else
+    return "../shared/testdata";
+#endif
+}
+
+} // namespace testsupport
