@@ -1,0 +1,57 @@
+// Runs every benchmark, then prints one "ratio NAME VALUE" line per comparison: a benchmark named
+// "Ours/NAME..." divided by its twin "Bare/NAME...", both measured in this same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.benchmark_name();
+            const double perIteration = run.GetAdjustedRealTime();
+            if (name.rfind("Ours/", 0) == 0) {
+                ours_[name.substr(5)] = perIteration;
+            } else if (name.rfind("Bare/", 0) == 0) {
+                bare_[name.substr(5)] = perIteration;
+            }
+        }
+    }
+
+    void printRatios() const {
+        for (const auto& [name, time] : ours_) {
+            const auto bare = bare_.find(name);
+            if (bare != bare_.end() && bare->second > 0.0) {
+                std::printf("ratio %s %.3f\n", name.c_str(), time / bare->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> ours_;
+    std::map<std::string, double> bare_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
