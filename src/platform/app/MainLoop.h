@@ -1,0 +1,25 @@
+#pragma once
+// The one main loop: simulate a frame, draw it, pace, until quit or a frame or time limit.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+class Engine;
+class FrameBackend;
+
+struct RunLimits {
+    /// Stop after this many frames.
+    std::optional<std::uint64_t> frames;
+    /// Stop after this many seconds of unscaled game time.
+    std::optional<double> seconds;
+};
+
+/// Runs frames until the back end reports quit, a limit is reached or keepRunning returns false.
+/// Returns the number of frames run.
+std::uint64_t runMainLoop(Engine& engine, FrameBackend& backend, const RunLimits& limits,
+                          const std::function<bool()>& keepRunning = {});
+
+} // namespace platform

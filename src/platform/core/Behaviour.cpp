@@ -1,0 +1,19 @@
+#include "platform/core/Behaviour.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+void Behaviour::invoke(const std::string& name, float delay, std::function<void()> fn) {
+    Engine& e = engine();
+    e.delayedCalls().schedule(gameObject().handle(), this, name, e.time().time + delay, std::move(fn));
+}
+
+void Behaviour::cancelInvoke() { engine().delayedCalls().cancelAll(this); }
+
+void Behaviour::cancelInvoke(const std::string& name) { engine().delayedCalls().cancel(this, name); }
+
+bool Behaviour::isInvoking(const std::string& name) const { return engine().delayedCalls().pending(this, name); }
+
+} // namespace platform

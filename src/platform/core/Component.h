@@ -1,0 +1,57 @@
+#pragma once
+// Anything attached to a scene object: behaviours, renderers, bodies, colliders, audio sources.
+
+namespace platform {
+
+class GameObject;
+class Scene;
+class Engine;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    /// The object this component is attached to.
+    GameObject& gameObject() const { return *owner_; }
+    /// The scene the owner lives in.
+    Scene& scene() const;
+    /// The engine running that scene (time, input, physics, services).
+    Engine& engine() const;
+
+    /// Whether the component takes part (its own flag; the object must be active too).
+    bool enabled() const { return enabled_; }
+    /// Turns the component on or off; enable and disable hooks run when that changes its state.
+    void setEnabled(bool enabled);
+    /// Enabled, awake, and on an object that is active in the hierarchy and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+    /// Creation: runs once, when the object is awakened (after the builder added every component).
+    virtual void onCreate() {}
+    /// Runs each time the component becomes active and enabled.
+    virtual void onEnable() {}
+    /// Runs each time the component stops being active and enabled (also before destruction).
+    virtual void onDisable() {}
+    /// Runs once when the object is swept at the end of the frame in which it was destroyed.
+    virtual void onDestroy() {}
+    /// Runs when game code moved or turned this object or an ancestor (bodies follow it).
+    virtual void onTransformChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awake_ = false;
+    /// Whether onEnable ran without a matching onDisable yet.
+    bool live_ = false;
+
+    void refreshLive();
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Engine::Engine(std::uint64_t seed)
+    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), scene_(std::make_unique<Scene>(*this)) {}
+
+Engine::~Engine() {
+    // Objects go before the world their bodies live in.
+    scene_.reset();
+    physics_.reset();
+}
+
+void Engine::runFrame(float realDelta) {
+    input_.beginFrame(inputSource_);
+
+    time_.unscaledDeltaTime = std::clamp(realDelta, 0.0f, time_.maximumDeltaTime);
+    const float scale = std::max(0.0f, time_.timeScale);
+    const float scaledDelta = time_.unscaledDeltaTime * scale;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.time += scaledDelta;
+    accumulator_ += scaledDelta;
+
+    runFixedSteps();
+
+    time_.deltaTime = scaledDelta;
+    time_.interpolation = static_cast<float>(accumulator_ / Time::kFixedDeltaTime);
+    scene_->runStartPhase();
+    scene_->runUpdatePhase();
+    delayedCalls_.runDue(time_.time, *scene_);
+    scene_->runLateUpdatePhase();
+    scene_->sweep();
+    ++time_.frameCount;
+}
+
+void Engine::runFixedSteps() {
+    int steps = 0;
+    while (accumulator_ >= Time::kFixedDeltaTime && steps < Time::kMaxStepsPerFrame) {
+        time_.inFixedStep = true;
+        time_.deltaTime = Time::kFixedDeltaTime;
+        scene_->runFixedUpdatePhase();
+        physics_->step(Time::kFixedDeltaTime);
+        physics_->dispatchContacts();
+        time_.fixedTime += Time::kFixedDeltaTime;
+        accumulator_ -= Time::kFixedDeltaTime;
+        ++steps;
+    }
+    time_.inFixedStep = false;
+    if (steps == Time::kMaxStepsPerFrame) {
+        // Too far behind: drop the backlog rather than spiral into ever longer frames.
+        accumulator_ = std::min(accumulator_, static_cast<double>(Time::kFixedDeltaTime) * 0.999);
+    }
+}
+
+} // namespace platform

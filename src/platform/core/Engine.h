@@ -1,0 +1,70 @@
+#pragma once
+// The engine: time, input, physics, the scene and the services, and one simulated frame in a fixed order.
+
+#include "platform/core/DelayedCalls.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Random.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class InputSource;
+class PhysicsWorld;
+class Scene;
+
+class Engine {
+public:
+    /// A fresh engine with an empty scene; random draws start from the seed.
+    explicit Engine(std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    Layers& layers() { return layers_; }
+    Input& input() { return input_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Scene& scene() { return *scene_; }
+    Services& services() { return services_; }
+
+    /// Where the next frames read input from (not owned; nullptr reads nothing pressed).
+    void setInputSource(InputSource* source) { inputSource_ = source; }
+
+    /// Runs one frame of simulation for realDelta seconds of wall-clock time, in this order:
+    ///  1. input: poll the source, derive this frame's presses and releases;
+    ///  2. time: cap the real delta, scale it, and add it to the step accumulator;
+    ///  3. zero or more fixed steps of 0.02 s game time: physics-step hooks, the physics step, then
+    ///     the contact and trigger hooks gathered during it;
+    ///  4. before-first-frame hooks of behaviours that became ready since the last frame;
+    ///  5. every-frame hooks;
+    ///  6. delayed calls that are due;
+    ///  7. after-every-frame hooks;
+    ///  8. destruction of everything marked during the frame, then any requested scene load.
+    /// Drawing (with Time::interpolation) and frame pacing follow in the main loop.
+    void runFrame(float realDelta);
+
+private:
+    void runFixedSteps();
+
+    Time time_;
+    Random random_;
+    DelayedCalls delayedCalls_;
+    Layers layers_;
+    Input input_;
+    Services services_;
+    InputSource* inputSource_ = nullptr;
+    double accumulator_ = 0.0;
+    // The physics world outlives the scene, so bodies can still be removed while objects go.
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Scene> scene_;
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// Where input comes from: the window's event pump, a script (tests and the bot) or a replay.
+
+#include "platform/input/InputFrame.h"
+
+namespace platform {
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    /// The device state for the frame about to run. A press and release that both happened since
+    /// the last poll must be reported over two polls, so no tap is lost.
+    virtual InputFrame poll() = 0;
+};
+
+} // namespace platform
