@@ -1,0 +1,38 @@
+#pragma once
+// Everything the command line can ask of one start of the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Game {
+
+/// What a start of the program should do.
+enum class LaunchMode { Play, SaveShow, SaveCheck, Exit };
+
+struct LaunchOptions {
+    LaunchMode mode = LaunchMode::Play;
+    /// Exit status when mode is Exit (help, version or a bad flag).
+    int exitCode = 0;
+
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool mute = false;
+    bool showFps = false;
+    std::string renderDriver;
+    std::optional<std::filesystem::path> screenshot;
+    /// File for `save check` ("-" reads standard input).
+    std::string saveCheckFile;
+};
+
+/// Parses the arguments; prints help, version or a clear error itself (errors exit with status 2).
+LaunchOptions parseCommandLine(int argc, char** argv);
+
+} // namespace Game
