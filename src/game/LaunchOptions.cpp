@@ -38,9 +38,10 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     std::string screenshot;
     bool windowed = false;
     auto* headless = app.add_flag("--headless", o.headless, "Run without a window or audio device");
-    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")
+                          ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
     auto* secondsOpt =
-        app.add_option("--seconds", seconds, "Stop after S seconds of unscaled game time")->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
+        app.add_option("--seconds", seconds, "Stop after S seconds of unscaled game time")->check(CLI::Range(0.001, 1.0e7));
     app.add_option("--seed", o.seed, "Seed of the random draws (a seeded headless run is reproducible)");
     app.add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
     auto* windowedOpt = app.add_flag("--windowed", windowed, "Start in a window");
