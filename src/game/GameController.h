@@ -1,0 +1,58 @@
+#pragma once
+// The run state (lobby, run, run summary) and the life of a run: start, the reset of every subsystem
+// in a fixed order, the hand-over of a death to the run summary, and the performance setting.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/UniqueInstance.h"
+
+namespace platform {
+class Image;
+}
+
+namespace Game {
+
+class GameController : public platform::Behaviour, public platform::UniqueInstance<GameController> {
+public:
+    bool playing = false;
+    /// A boss cut-scene holds the player still.
+    bool cutscene = false;
+    /// The player is in an obstacle course.
+    bool obstacle = false;
+    bool lobby = true;
+    /// Deaths since the last full-screen advert.
+    int gameCounter = 0;
+
+    // Scene references.
+    platform::ObjectHandle score;
+    platform::ObjectHandle health;
+    platform::ObjectHandle startButton;
+    platform::ObjectHandle healthBar;
+    platform::ObjectHandle autoBounceBtn;
+    platform::Image* overlay = nullptr;
+
+    /// Bound to the start button; ignored while a run is playing.
+    void StartGame();
+    /// Puts every subsystem back into its starting state, in a fixed order.
+    void RestartGame();
+    /// Called once per death by the player.
+    void PlayerDied();
+    /// Bound to the button that returns to the lobby.
+    void EnterLobby();
+    /// Bound to the rewarded-advert button.
+    void RewardAd();
+    /// Stores the performance setting and applies it at once.
+    void SetPerformanceMode(bool p);
+    /// Re-applies the stored performance setting (frame-rate target and effects).
+    void UpdatePP();
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void StartPlaying();
+    void IncrementGameCounter();
+};
+
+} // namespace Game

@@ -1,0 +1,128 @@
+#pragma once
+// The player: slingshot launch with slow motion and a trajectory preview, contacts and entity hits,
+// health, death and the per-run restart. Operations are split by topic over several source files:
+// PlayerMovement.cpp (set-up, per-frame driver, launch), PlayerContacts.cpp (contacts, hits, squash),
+// PlayerHealth.cpp (health, death, restart).
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Handle.h"
+#include "platform/core/UniqueInstance.h"
+#include "platform/core/Vec2.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class RigidBody;
+class SpriteRenderer;
+class LineRenderer;
+} // namespace platform
+
+namespace Player {
+
+class PlayerMovement : public platform::Behaviour, public platform::UniqueInstance<PlayerMovement> {
+public:
+    // Tuning and state; the restart (RestartGame) sets the upgrade values from the save record.
+    float constantDamage = 3.0f;
+    float maxHealth = 100.0f;
+    float currentHealth = 100.0f;
+    float deafultGravity = 1.5f;
+    bool grounded = false;
+    bool readyToJump = false;
+    float jumpForce = 100.0f;
+    platform::Vec2 startHoldPosition;
+    float maxLaunchSpeed = 0.0f;
+    platform::RigidBody* rb = nullptr;
+    /// Layers that count as ground for the proximity test.
+    std::uint32_t whatIsGround = 0;
+    float slowmoScale = 0.05f;
+    float velSlowmo = 0.0f;
+    platform::Vec2 currLook;
+    platform::Vec2 dirVel;
+    /// Child object showing the shape; it is turned and scaled, the body is not.
+    platform::ObjectHandle sprite;
+    platform::SpriteRenderer* spriteObject = nullptr;
+    platform::SpriteRenderer* extraSprite = nullptr;
+    platform::Vec2 squashScale{0.8f, 0.5f};
+    platform::Vec2 defaultScale{1.0f, 1.0f};
+    platform::Vec2 velSquash;
+    platform::Vec2 velSquashConstant;
+    /// The trajectory preview.
+    platform::LineRenderer* lr = nullptr;
+    int extra = 0;
+    // Template names of the effects.
+    std::string hitFx;
+    std::string killFx;
+    std::string dust;
+    std::string jumpFx;
+    std::string scoreFx;
+    int kills = 0;
+    std::string missile;
+    std::string explosion;
+    std::vector<platform::ObjectHandle> missiles;
+    int missileCounter = 0;
+    int missileThreshold = 0;
+    bool missileExplosion = false;
+    float explosionScale = 1.0f;
+    float splitChance = 0.0f;
+    float missileChance = 0.0f;
+    float explosionChance = 0.0f;
+    bool spikeCrusher = false;
+    bool superSpikeCrusher = false;
+    bool readyToAuto = true;
+    bool autoBouncing = false;
+    float bounceUpgrade = 0.0f;
+    float autoCooldown = 20.0f;
+    platform::Color defaultColor;
+    bool closeToGround = false;
+    bool invincible = false;
+    bool ignoreBounce = false;
+    platform::ObjectHandle target;
+    /// true: launch opposite to the drag (slingshot); false: along it.
+    bool pull = false;
+    float sensitivity = 1.0f;
+    /// Set once the run's death has been handed over, so a second kill in the same run does nothing.
+    bool deathHandled = false;
+
+    // Launch control.
+    platform::Vec2 GetLaunchDirection(platform::Vec2 p);
+    void ResetSlowmo();
+    void ChangeGravity();
+    platform::RigidBody* GetRb() const { return rb; }
+    int GetKills() const { return kills; }
+    bool GetSpikeCrusher() const { return spikeCrusher; }
+    bool GetSuperSpikeCrusher() const { return superSpikeCrusher; }
+
+    // Contacts and hits.
+    void HitEntity(platform::GameObject& entity, bool hitPlayer, bool missileHit);
+
+    // Health, death and restart.
+    void DamagePlayer(float damage);
+    void Heal(int h);
+    float GetHealthRatio() const;
+    void KillPlayer();
+    void RestartGame();
+    void ResetInvincibility();
+
+protected:
+    void onStart() override;
+    void onLateUpdate() override;
+    void onDestroy() override;
+    void onCollisionEnter(const platform::Collision& collision) override;
+    void onCollisionExit(const platform::Collision& collision) override;
+
+private:
+    void StartJump(platform::Vec2 p);
+    void HoldJump(platform::Vec2 p);
+    void ReleaseJump(platform::Vec2 p);
+    void DrawLine(platform::Vec2 p);
+    void UpdateFace();
+    void ResetGravity();
+    void SplitEntity(platform::GameObject& en);
+    void MakeExplosion(platform::Vec2 position);
+    void SquashPlayer();
+};
+
+} // namespace Player

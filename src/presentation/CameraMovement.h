@@ -1,0 +1,35 @@
+#pragma once
+// Moves the camera rig and sets the zoom: lobby view, boss framing, or following the player.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/UniqueInstance.h"
+#include "platform/core/Vec2.h"
+
+class CameraMovement : public platform::Behaviour, public platform::UniqueInstance<CameraMovement> {
+public:
+    platform::ObjectHandle player;
+    float speed = 0.15f;
+    platform::Vec2 velSpeed;
+    float defaultZoom = 4.0f;
+    float zoomSpeed = 0.3f;
+    float velZoom = 0.0f;
+    float yMin = 0.0f;
+    platform::ObjectHandle bossPos;
+    platform::Vec2 startPos;
+    float bossZoom = 0.0f;
+
+    /// Starts or retargets the boss framing.
+    void SetPosition(platform::ObjectHandle pos, float zoom);
+    /// Places the rig at the origin at once and ends any boss framing.
+    void ResetGame();
+    /// Places the rig at its recorded start position at once.
+    void StartPos();
+    /// The point at the top edge of the view, straight above its centre.
+    platform::Vec2 GetScorePos() const;
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+};
