@@ -1,0 +1,46 @@
+#pragma once
+// A recorded session: the seed and, for every frame, the real delta and the input state. Playing
+// it back through the same engine gives the same run, frame for frame.
+
+#include "platform/input/InputFrame.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ReplayFrame {
+    float delta = 0.0f;
+    InputFrame input;
+};
+
+struct Replay {
+    std::uint64_t seed = 1;
+    std::vector<ReplayFrame> frames;
+};
+
+/// Writes a replay as text; reals are written so that they read back to the same bits.
+class ReplayWriter {
+public:
+    /// Opens the file and writes the header; check ok() before use.
+    ReplayWriter(const std::filesystem::path& path, std::uint64_t seed);
+    ~ReplayWriter();
+    ReplayWriter(const ReplayWriter&) = delete;
+    ReplayWriter& operator=(const ReplayWriter&) = delete;
+    bool ok() const { return ok_; }
+    /// Appends one frame and flushes, so a crash keeps everything up to the last frame.
+    void write(const ReplayFrame& frame);
+
+private:
+    std::FILE* file_ = nullptr;
+    bool ok_ = false;
+};
+
+/// Reads a replay; on failure returns nothing and sets error to a message naming the line.
+std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error);
+
+} // namespace platform

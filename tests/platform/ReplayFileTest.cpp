@@ -1,0 +1,61 @@
+// Replay files keep every bit of deltas and positions, and bad files are refused with the line named.
+
+#include "TestSupport.h"
+#include "platform/app/ReplayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+TEST(ReplayFile, RoundTripsEveryBit) {
+    testsupport::ScratchDir dir("replay");
+    const auto path = dir.path() / "run.replay";
+    std::vector<platform::ReplayFrame> frames;
+    for (int i = 0; i < 50; ++i) {
+        platform::ReplayFrame f;
+        f.delta = 1.0f / (60.0f + static_cast<float>(i) * 0.37f);
+        f.input.touchCount = i % 3;
+        f.input.firstTouch = {static_cast<float>(i) * 10.1f + 0.3f, 719.7f - static_cast<float>(i)};
+        f.input.keysHeld = static_cast<std::uint8_t>(i % 16);
+        frames.push_back(f);
+    }
+    {
+        platform::ReplayWriter writer(path, 987654321012345ull);
+        ASSERT_TRUE(writer.ok());
+        for (const auto& f : frames) {
+            writer.write(f);
+        }
+    }
+    std::string error;
+    const auto replay = platform::readReplay(path, error);
+    ASSERT_TRUE(replay.has_value()) << error;
+    EXPECT_EQ(replay->seed, 987654321012345ull);
+    ASSERT_EQ(replay->frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(replay->frames[i].delta, frames[i].delta);
+        EXPECT_EQ(replay->frames[i].input, frames[i].input);
+    }
+}
+
+TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
+    testsupport::ScratchDir dir("replay-bad");
+    const struct {
+        const char* text;
+        const char* expectedInError;
+    } cases[] = {
+        {"", ":1:"},
+        {"something else\n", ":1:"},
+        {"skyfling-replay 1\nseed x\n", ":2:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0\ngarbage\n", ":4:"},
+        {"skyfling-replay 1\nseed 3\n-0x1p-7 0 0x0p+0 0x0p+0 0\n", ":3:"},
+    };
+    for (const auto& c : cases) {
+        const auto path = dir.path() / "bad.replay";
+        std::ofstream(path) << c.text;
+        std::string error;
+        EXPECT_FALSE(platform::readReplay(path, error).has_value()) << c.text;
+        EXPECT_NE(error.find(c.expectedInError), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(platform::readReplay(dir.path() / "missing", error).has_value());
+}
