@@ -1,0 +1,134 @@
+#include "world/WorldLayout.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace World {
+namespace {
+
+const PieceSchema* findSchema(const std::vector<PieceSchema>& schema, std::string_view kind) {
+    for (const PieceSchema& s : schema) {
+        if (s.kind == kind) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+std::string knownKinds(const std::vector<PieceSchema>& schema) {
+    std::string list;
+    for (const PieceSchema& s : schema) {
+        list += (list.empty() ? "" : ", ") + s.kind;
+    }
+    return list;
+}
+
+// A finite number and nothing else: "1e3" and "-2.5" pass, "12abc", "nan" and "inf" do not.
+std::optional<float> parseNumber(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+float LayoutEntry::operator[](std::string_view key) const {
+    const auto it = values.find(key);
+    return it != values.end() ? it->second : 0.0f;
+}
+
+std::vector<const LayoutEntry*> WorldLayout::all(std::string_view kind) const {
+    std::vector<const LayoutEntry*> found;
+    for (const LayoutEntry& e : entries) {
+        if (e.kind == kind) {
+            found.push_back(&e);
+        }
+    }
+    return found;
+}
+
+const LayoutEntry& WorldLayout::first(std::string_view kind) const { return *all(kind).front(); }
+
+std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::vector<PieceSchema>& schema,
+                                            const std::string& sourceName, std::string& error) {
+    WorldLayout layout;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    int lineNumber = 0;
+    auto fail = [&](int at, const std::string& message) {
+        error = sourceName + ":" + std::to_string(at) + ": " + message;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        LayoutEntry entry;
+        entry.line = lineNumber;
+        if (!(words >> entry.kind)) {
+            continue;
+        }
+        const PieceSchema* piece = findSchema(schema, entry.kind);
+        if (piece == nullptr) {
+            return fail(lineNumber, "unknown piece \"" + entry.kind + "\" (known: " + knownKinds(schema) + ")");
+        }
+        std::string word;
+        while (words >> word) {
+            const auto equals = word.find('=');
+            const std::string key = word.substr(0, equals);
+            if (equals == std::string::npos || key.empty()) {
+                return fail(lineNumber, entry.kind + ": expected key=value, got \"" + word + "\"");
+            }
+            if (std::find(piece->keys.begin(), piece->keys.end(), key) == piece->keys.end()) {
+                return fail(lineNumber, entry.kind + ": unknown key \"" + key + "\"");
+            }
+            const auto value = parseNumber(word.substr(equals + 1));
+            if (!value) {
+                return fail(lineNumber, entry.kind + ": " + key + " must be a number, got \"" +
+                                            word.substr(equals + 1) + "\"");
+            }
+            if (!entry.values.emplace(key, *value).second) {
+                return fail(lineNumber, entry.kind + ": " + key + " given twice");
+            }
+        }
+        for (const std::string& key : piece->keys) {
+            if (!entry.values.contains(key)) {
+                return fail(lineNumber, entry.kind + ": missing " + key);
+            }
+        }
+        layout.entries.push_back(std::move(entry));
+    }
+    for (const PieceSchema& piece : schema) {
+        const auto count = static_cast<int>(layout.all(piece.kind).size());
+        if (count < piece.minCount || count > piece.maxCount) {
+            return fail(lineNumber, "\"" + piece.kind + "\" appears " + std::to_string(count) + " times, expected " +
+                                        std::to_string(piece.minCount) + " to " + std::to_string(piece.maxCount));
+        }
+    }
+    return layout;
+}
+
+std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path, const std::vector<PieceSchema>& schema,
+                                           std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read world layout " + path.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseWorldLayout(text.str(), schema, path.string(), error);
+}
+
+} // namespace World

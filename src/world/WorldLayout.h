@@ -1,0 +1,50 @@
+#pragma once
+// The world layout file: one world piece per line, "kind key=value ...", '#' starts a comment.
+// Every line is checked against the kinds the scene builder knows, so a typo in the data stops the
+// game at start with a message naming the file, the line and the bad entry.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace World {
+
+/// One piece of the layout.
+struct LayoutEntry {
+    std::string kind;
+    int line = 0;
+    std::map<std::string, float, std::less<>> values;
+
+    /// The value of a key the schema made sure is present.
+    float operator[](std::string_view key) const;
+};
+
+/// What a kind of piece needs: the keys it must have, and how many times it may appear.
+struct PieceSchema {
+    std::string kind;
+    std::vector<std::string> keys;
+    int minCount = 0;
+    int maxCount = 1000;
+};
+
+struct WorldLayout {
+    std::vector<LayoutEntry> entries;
+
+    /// Every entry of a kind, in file order.
+    std::vector<const LayoutEntry*> all(std::string_view kind) const;
+    /// The first entry of a kind (the schema guarantees one where minCount is 1).
+    const LayoutEntry& first(std::string_view kind) const;
+};
+
+/// Parses and checks layout text; on failure returns nothing and sets error ("name:line: message").
+std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::vector<PieceSchema>& schema,
+                                            const std::string& sourceName, std::string& error);
+
+/// Reads and checks a layout file.
+std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path, const std::vector<PieceSchema>& schema,
+                                           std::string& error);
+
+} // namespace World
