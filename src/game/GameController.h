@@ -39,8 +39,6 @@ public:
     void PlayerDied();
     /// Bound to the button that returns to the lobby.
     void EnterLobby();
-    /// Bound to the rewarded-advert button.
-    void RewardAd();
     /// Stores the performance setting and applies it at once.
     void SetPerformanceMode(bool p);
     /// Re-applies the stored performance setting (frame-rate target and effects).

@@ -6,6 +6,10 @@
 #include "platform/core/UniqueInstance.h"
 #include "platform/core/Vec2.h"
 
+namespace platform {
+class Camera;
+}
+
 class CameraMovement : public platform::Behaviour, public platform::UniqueInstance<CameraMovement> {
 public:
     platform::ObjectHandle player;
@@ -18,6 +22,8 @@ public:
     platform::ObjectHandle bossPos;
     platform::Vec2 startPos;
     float bossZoom = 0.0f;
+    /// The main camera, whose orthographic size is the zoom.
+    platform::Camera* cam = nullptr;
 
     /// Starts or retargets the boss framing.
     void SetPosition(platform::ObjectHandle pos, float zoom);

@@ -1,0 +1,102 @@
+#include "game/GameController.h"
+
+#include "entities/SpawnEnemies.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "player/PlayerMovement.h"
+#include "presentation/CameraMovement.h"
+#include "presentation/PpController.h"
+#include "progression/Score.h"
+#include "save/SaveManager.h"
+
+namespace Game {
+namespace {
+
+constexpr float kOverlayFadeSeconds = 0.5f;
+
+void setActive(platform::Scene& scene, platform::ObjectHandle handle, bool active) {
+    if (platform::GameObject* o = scene.get(handle)) {
+        o->setActive(active);
+    }
+}
+
+} // namespace
+
+void GameController::onStart() {
+    gameCounter = 0;
+    registerInstance(this);
+    UpdatePP();
+    engine().time().timeScale = 1.0f;
+}
+
+void GameController::onDestroy() { clearInstance(this); }
+
+void GameController::UpdatePP() {
+    if (PpController::Instance != nullptr) {
+        PpController::Instance->UpdateSave();
+    }
+}
+
+void GameController::SetPerformanceMode(bool p) {
+    SaveManager::Instance->state.performance = p;
+    SaveManager::Instance->Save();
+    UpdatePP();
+}
+
+void GameController::StartGame() {
+    if (playing) {
+        return;
+    }
+    playing = true;
+    RestartGame();
+    StartPlaying();
+}
+
+void GameController::RestartGame() {
+    if (SpawnEnemies::Instance != nullptr) {
+        SpawnEnemies::Instance->ResetGame();
+    }
+    Player::PlayerMovement::Instance->RestartGame();
+    CameraMovement::Instance->ResetGame();
+    Score::Instance->ResetScore();
+    setActive(scene(), healthBar, true);
+    if (overlay != nullptr) {
+        overlay->crossFadeAlpha(0.0f, kOverlayFadeSeconds);
+    }
+    if (SaveManager::Instance->state.autoUpgrade >= 1) {
+        setActive(scene(), autoBounceBtn, true);
+    }
+    lobby = false;
+    cutscene = false;
+    obstacle = false;
+}
+
+void GameController::StartPlaying() {
+    engine().time().timeScale = 1.0f;
+    setActive(scene(), health, true);
+    setActive(scene(), score, true);
+    lobby = false;
+}
+
+void GameController::PlayerDied() {
+    setActive(scene(), startButton, true);
+    playing = false;
+    setActive(scene(), healthBar, false);
+    if (overlay != nullptr) {
+        overlay->crossFadeAlpha(1.0f, kOverlayFadeSeconds);
+    }
+    setActive(scene(), autoBounceBtn, false);
+    IncrementGameCounter();
+}
+
+void GameController::IncrementGameCounter() {
+    gameCounter += 1;
+    if (gameCounter > 6) {
+        gameCounter = 0;
+    }
+}
+
+void GameController::EnterLobby() { lobby = true; }
+
+} // namespace Game

@@ -1,0 +1,106 @@
+// Health, death and the per-run restart of the player.
+
+#include "player/PlayerMovement.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "presentation/CameraShake.h"
+#include "presentation/PpController.h"
+#include "progression/Score.h"
+#include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
+
+#include <algorithm>
+
+namespace Player {
+
+void PlayerMovement::DamagePlayer(float damage) { currentHealth = std::max(currentHealth - damage, 0.0f); }
+
+void PlayerMovement::Heal(int h) { currentHealth = std::min(currentHealth + static_cast<float>(h), maxHealth); }
+
+float PlayerMovement::GetHealthRatio() const { return currentHealth / maxHealth; }
+
+void PlayerMovement::ResetInvincibility() { invincible = false; }
+
+void PlayerMovement::KillPlayer() {
+    // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
+    if (autoBouncing || invincible || deathHandled) {
+        return;
+    }
+    deathHandled = true;
+    currentHealth = 0.0f;
+    CameraShake::ShakeOnce(0.5f, 8.0f);
+    Audio::AudioManager* audio = Audio::AudioManager::Instance;
+    if (audio != nullptr) {
+        audio->SetFreq(600.0f);
+    }
+    scene().instantiate(killFx, gameObject().position());
+    gameObject().setActive(false);
+    engine().time().timeScale = 1.0f;
+    if (audio != nullptr) {
+        audio->Play("KillPlayer");
+    }
+    if (Game::GameController::Instance != nullptr) {
+        Game::GameController::Instance->PlayerDied();
+    }
+    if (Score::Instance != nullptr) {
+        Score::Instance->CheckHighscore();
+    }
+}
+
+void PlayerMovement::RestartGame() {
+    const Game::PlayerSave& save = SaveManager::Instance->state;
+    gameObject().setPosition({0.0f, 0.0f});
+    maxHealth = currentHealth = static_cast<float>(save.GetJuice());
+    rb->setVelocity({0.0f, 0.0f});
+    gameObject().setActive(true);
+    if (PpController::Instance != nullptr) {
+        PpController::Instance->StopSlowmo();
+    }
+    readyToJump = false;
+    kills = 0;
+    maxLaunchSpeed = save.GetLaunchSpeed();
+    slowmoScale = save.GetSlowmoSpeed();
+    missileCounter = 0;
+    missileThreshold = save.GetMissileThreshold();
+    splitChance = save.GetSplitChance();
+    missileChance = save.GetMissileChance();
+    bounceUpgrade = save.GetAutoUpgrade();
+    explosionChance = save.GetExplosionChance();
+    missileExplosion = save.missileExplosion;
+    explosionScale = save.GetExplosionSize();
+    spikeCrusher = save.spike;
+    superSpikeCrusher = save.superSpike;
+    if (spriteObject != nullptr) {
+        if (SpriteManager::Instance != nullptr) {
+            spriteObject->setSprite(SpriteManager::Instance->GetShapeSprite(save.currentShapeInt));
+        }
+        spriteObject->setColor(save.currentColor);
+    }
+    defaultColor = save.currentColor;
+    for (platform::ObjectHandle m : missiles) {
+        if (platform::GameObject* o = scene().get(m)) {
+            scene().destroy(*o);
+        }
+    }
+    missiles.clear();
+    cancelInvoke();
+    // The cancelled calls include a pending gravity restore: start every run with normal gravity.
+    rb->setGravityScale(deafultGravity);
+    if (Audio::AudioManager::Instance != nullptr) {
+        Audio::AudioManager::Instance->SetFreq(22000.0f);
+    }
+    readyToAuto = true;
+    invincible = false;
+    pull = save.pull;
+    sensitivity = save.GetSensitivity();
+    extra = save.currentFace;
+    UpdateFace();
+    deathHandled = false;
+}
+
+} // namespace Player

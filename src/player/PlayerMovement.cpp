@@ -1,0 +1,225 @@
+// Set-up, the per-frame driver and the slingshot launch of the player.
+
+#include "player/PlayerMovement.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "presentation/PpController.h"
+#include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
+
+#include <cmath>
+
+using platform::kUnlimitedSpeed;
+using platform::smoothDamp;
+using platform::Vec2;
+
+namespace Player {
+namespace {
+
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kGroundProbeRadius = 1.1f;
+constexpr float kLaunchCost = 15.0f;
+constexpr float kAimCostPerSecond = 1.5f;
+constexpr float kPreviewStep = 0.02f;
+constexpr float kPreviewGravity = 9.81f;
+constexpr int kPreviewPathLength = 1500;
+// Pointer travel in pixels times this is the raw launch direction.
+constexpr float kDragToDirection = 0.15f;
+constexpr float kObstacleLaunchBound = 9.0f;
+constexpr float kMusicCutoffAiming = 300.0f;
+constexpr float kMusicCutoffOpen = 22000.0f;
+
+void playSound(const char* name) {
+    if (Audio::AudioManager::Instance != nullptr) {
+        Audio::AudioManager::Instance->Play(name);
+    }
+}
+
+void setMusicCutoff(float hz) {
+    if (Audio::AudioManager::Instance != nullptr) {
+        Audio::AudioManager::Instance->SetFreq(hz);
+    }
+}
+
+} // namespace
+
+void PlayerMovement::onStart() {
+    registerInstance(this);
+    kills = 0;
+    pull = false;
+    rb = gameObject().getComponent<platform::RigidBody>();
+    squashScale = {0.8f, 0.5f};
+    platform::GameObject* spriteChild = scene().get(sprite);
+    defaultScale = spriteChild != nullptr ? spriteChild->localScale() : Vec2{1.0f, 1.0f};
+    currentHealth = maxHealth;
+    const Game::PlayerSave& save = SaveManager::Instance->state;
+    maxLaunchSpeed = save.GetLaunchSpeed();
+    spriteObject = spriteChild != nullptr ? spriteChild->getComponent<platform::SpriteRenderer>() : nullptr;
+    defaultColor = save.currentColor;
+    missiles.clear();
+    ignoreBounce = false;
+}
+
+void PlayerMovement::onDestroy() { clearInstance(this); }
+
+void PlayerMovement::onLateUpdate() {
+    SquashPlayer();
+    const Game::GameController* game = Game::GameController::Instance;
+    if (game == nullptr || game->cutscene || autoBouncing || !game->playing) {
+        return;
+    }
+    platform::Engine& e = engine();
+    const float delta = e.time().deltaTime;
+
+    closeToGround = !e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround).empty();
+    if (closeToGround) {
+        // Whole points only: the refill counts frames, so it depends on the frame rate.
+        currentHealth += std::trunc(delta * 100.0f);
+        currentHealth = std::min(currentHealth, maxHealth);
+    }
+
+    missileCounter += 1;
+    if (missileCounter > missileThreshold) {
+        missileCounter = 0;
+    }
+
+    if (currentHealth <= 0.0f) {
+        if (e.time().timeScale < 1.0f) {
+            ResetSlowmo();
+        }
+        return;
+    }
+    if (!closeToGround) {
+        currentHealth = std::max(currentHealth - constantDamage * delta, 0.0f);
+    }
+    if (!readyToJump) {
+        return;
+    }
+    const platform::Input& input = e.input();
+    if (input.touchCount() == 0) {
+        return;
+    }
+    const Vec2 p = input.firstTouchPosition();
+    if (input.pointerPressed()) {
+        StartJump(p);
+    }
+    if (input.pointerHeld()) {
+        HoldJump(p);
+    }
+    if (input.pointerReleased()) {
+        ReleaseJump(p);
+    }
+}
+
+void PlayerMovement::StartJump(Vec2 p) {
+    startHoldPosition = p;
+    playSound("slowmo");
+    if (PpController::Instance != nullptr) {
+        PpController::Instance->StartSlowmo();
+    }
+    setMusicCutoff(kMusicCutoffAiming);
+}
+
+void PlayerMovement::HoldJump(Vec2 p) {
+    platform::Time& time = engine().time();
+    currentHealth = std::max(currentHealth - kAimCostPerSecond * time.unscaledDeltaTime / time.timeScale, 0.0f);
+    time.timeScale = smoothDamp(time.timeScale, slowmoScale, velSlowmo, 0.1f, kUnlimitedSpeed, time.deltaTime);
+    DrawLine(p);
+    if (platform::GameObject* spriteChild = scene().get(sprite)) {
+        spriteChild->setLocalScale(
+            smoothDamp(spriteChild->localScale(), squashScale, velSquash, 0.1f, kUnlimitedSpeed, time.deltaTime));
+        const Vec2 d = GetLaunchDirection(p);
+        spriteChild->setRotation(std::atan2(d.y, d.x) * kRadiansToDegrees + 270.0f);
+    }
+}
+
+void PlayerMovement::ReleaseJump(Vec2 p) {
+    ResetSlowmo();
+    if (GetLaunchDirection(p).length() < 1.0f) {
+        return;
+    }
+    currentHealth = std::max(currentHealth - kLaunchCost, 0.0f);
+    rb->setVelocity({0.0f, 0.0f});
+    rb->setVelocity(GetLaunchDirection(p) * (jumpForce * platform::Time::kFixedDeltaTime));
+    scene().instantiate(jumpFx, gameObject().position(), gameObject().rotation());
+    readyToJump = true;
+}
+
+void PlayerMovement::ResetSlowmo() {
+    if (PpController::Instance != nullptr) {
+        PpController::Instance->StopSlowmo();
+    }
+    if (lr != nullptr) {
+        lr->setEnabled(false);
+    }
+    setMusicCutoff(kMusicCutoffOpen);
+    playSound("Jump");
+    engine().time().timeScale = 1.0f;
+}
+
+Vec2 PlayerMovement::GetLaunchDirection(Vec2 p) {
+    const float s = sensitivity;
+    const bool obstacle = Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    const float bound = obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
+    Vec2 r = pull ? (startHoldPosition - p) * kDragToDirection : (p - startHoldPosition) * kDragToDirection;
+    if (s < 1.0f) {
+        r = r * 1.05f;
+    }
+    if (s > 3.0f) {
+        r = r * 0.6f;
+    }
+    // Shrink along the direction until neither component is beyond the bound.
+    if (std::abs(r.x) > bound) {
+        r = r * (bound / std::abs(r.x));
+    }
+    if (std::abs(r.y) > bound) {
+        r = r * (bound / std::abs(r.y));
+    }
+    currLook = smoothDamp(currLook, r, dirVel, s * 0.014f, kUnlimitedSpeed, engine().time().deltaTime);
+    return currLook;
+}
+
+void PlayerMovement::DrawLine(Vec2 p) {
+    if (lr == nullptr) {
+        return;
+    }
+    lr->setEnabled(true);
+    Vec2 v = GetLaunchDirection(p) * (jumpForce * platform::Time::kFixedDeltaTime);
+    const int n = static_cast<int>(v.length());
+    if (n == 0) {
+        return;
+    }
+    const int count = kPreviewPathLength / n;
+    lr->setPointCount(count);
+    Vec2 point = gameObject().position();
+    const float g = rb->gravityScale() * kPreviewGravity;
+    for (int i = 0; i < count; ++i) {
+        lr->setPosition(i, point);
+        v.y -= g * kPreviewStep;
+        point.x += v.x * kPreviewStep;
+        point.y += v.y * kPreviewStep;
+    }
+}
+
+void PlayerMovement::UpdateFace() {
+    if (extraSprite != nullptr && SpriteManager::Instance != nullptr) {
+        extraSprite->setSprite(SpriteManager::Instance->GetExtraSprite(extra));
+    }
+}
+
+void PlayerMovement::ChangeGravity() {
+    rb->setGravityScale(0.0f);
+    invoke("ResetGravity", 15.0f, [this] { ResetGravity(); });
+}
+
+void PlayerMovement::ResetGravity() { rb->setGravityScale(deafultGravity); }
+
+} // namespace Player

@@ -1,0 +1,96 @@
+#include "presentation/CameraMovement.h"
+
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "player/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+using platform::kUnlimitedSpeed;
+using platform::smoothDamp;
+using platform::Vec2;
+
+namespace {
+
+constexpr float kLobbyZoom = 6.0f;
+constexpr float kMaxFollowZoom = 12.0f;
+// Below this height the floor lets go and the camera follows the player down.
+constexpr float kFloorReleaseHeight = -20.0f;
+
+} // namespace
+
+void CameraMovement::onStart() {
+    registerInstance(this);
+    startPos = gameObject().position();
+}
+
+void CameraMovement::onDestroy() { clearInstance(this); }
+
+void CameraMovement::SetPosition(platform::ObjectHandle pos, float zoom) {
+    bossPos = pos;
+    bossZoom = zoom;
+}
+
+void CameraMovement::ResetGame() {
+    gameObject().setPosition({0.0f, 0.0f});
+    bossPos = {};
+}
+
+void CameraMovement::StartPos() { gameObject().setPosition(startPos); }
+
+Vec2 CameraMovement::GetScorePos() const {
+    const Vec2 p = gameObject().position();
+    return {p.x, p.y + (cam != nullptr ? cam->orthographicSize() : 0.0f)};
+}
+
+void CameraMovement::onUpdate() {
+    if (cam == nullptr) {
+        return;
+    }
+    platform::Engine& e = engine();
+    const float delta = e.time().deltaTime;
+    platform::GameObject& rig = gameObject();
+
+    if (Game::GameController::Instance != nullptr && Game::GameController::Instance->lobby) {
+        cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), kLobbyZoom, velZoom, 0.1f, kUnlimitedSpeed, delta));
+        rig.setPosition(startPos);
+        return;
+    }
+    if (const platform::GameObject* boss = scene().get(bossPos); boss != nullptr && !boss->destroyed()) {
+        rig.setPosition(smoothDamp(rig.position(), boss->position(), velSpeed, speed, kUnlimitedSpeed, delta));
+        cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), bossZoom, velZoom, 0.25f, kUnlimitedSpeed, delta));
+        return;
+    }
+
+    Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    const platform::GameObject* playerObject = scene().get(this->player);
+    if (player == nullptr || playerObject == nullptr || player->rb == nullptr) {
+        return;
+    }
+    const Vec2 v = player->rb->velocity();
+    Vec2 aim;
+    const platform::Input& input = e.input();
+    const bool playing = Game::GameController::Instance != nullptr && Game::GameController::Instance->playing;
+    if (input.pointerHeld() && player->readyToJump && playing && e.time().timeScale < 1.0f) {
+        const Vec2 d = player->GetLaunchDirection(input.firstTouchPosition());
+        aim = {d.x / 1.3f, d.y * 0.5f};
+    }
+    const Vec2 p = playerObject->position();
+    const Vec2 target{p.x + aim.x + v.x / 3.0f, p.y + aim.y + (v.y / 3.0f) / 1.25f};
+    Vec2 position = smoothDamp(rig.position(), target, velSpeed, speed, kUnlimitedSpeed, delta);
+
+    const float distanceToPlayer = platform::distance(position, p);
+    const float zoom =
+        std::min(defaultZoom + 3.0f * distanceToPlayer + std::min(std::abs(p.y * 0.125f), 4.0f), kMaxFollowZoom);
+    cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), zoom, velZoom, zoomSpeed, kUnlimitedSpeed, delta));
+
+    if (position.y < yMin && p.y > kFloorReleaseHeight) {
+        position.y = yMin;
+    }
+    rig.setPosition(position);
+}

@@ -1,0 +1,41 @@
+#include "presentation/CameraShake.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+
+void CameraShake::ShakeOnce(float lenght, float strength) {
+    shakeDuration = lenght;
+    shakeAmount = strength;
+}
+
+void CameraShake::onCreate() {
+    if (scene().get(camTransform) == nullptr) {
+        camTransform = gameObject().handle();
+    }
+    // The resting place is written back as a local position, so the camera sits in the scene where
+    // its position equals its offset under the rig.
+    originalPos = scene().get(camTransform)->position();
+}
+
+void CameraShake::onUpdate() {
+    platform::Engine& e = engine();
+    if (e.input().keyPressed(platform::Key::K)) {
+        ShakeOnce(0.1f, 3.0f);
+    }
+    platform::GameObject* shaken = scene().get(camTransform);
+    if (shaken == nullptr) {
+        return;
+    }
+    const float delta = e.time().deltaTime;
+    if (shakeDuration > 0.0f) {
+        const platform::Vec3 r = e.random().insideUnitSphere();
+        const platform::Vec2 target = originalPos + platform::Vec2{r.x, r.y} * shakeAmount;
+        shaken->setLocalPosition(
+            platform::smoothDamp(shaken->localPosition(), target, vel2, 0.05f, platform::kUnlimitedSpeed, delta));
+        shakeDuration -= delta;
+        shakeAmount = platform::smoothDamp(shakeAmount, 0.0f, vel, 0.7f, platform::kUnlimitedSpeed, delta);
+    } else {
+        shaken->setLocalPosition(originalPos);
+    }
+}
