@@ -198,7 +198,7 @@ void PlayerMovement::DrawLine(Vec2 p) {
         return;
     }
     const int count = kPreviewPathLength / n;
-    lr->setPointCount(count);
+    lr->setPositionCount(count);
     Vec2 point = gameObject().position();
     const float g = rb->gravityScale() * kPreviewGravity;
     for (int i = 0; i < count; ++i) {
