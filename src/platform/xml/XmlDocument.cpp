@@ -86,8 +86,9 @@ XmlDocument XmlDocument::parse(std::string_view text) {
         result.errorLine_ = result.impl_->lineAt(static_cast<std::ptrdiff_t>(bad));
         return result;
     }
-    // Whitespace-only text is kept so that string values read back exactly as written.
-    const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata;
+    // Whitespace-only text is kept so that string values read back exactly as written; fragment mode
+    // keeps text outside the root too, so that it can be refused below instead of silently dropped.
+    const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment;
     const pugi::xml_parse_result parsed =
         result.impl_->document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!parsed) {
@@ -106,9 +107,10 @@ XmlDocument XmlDocument::parse(std::string_view text) {
             }
         } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
             const std::string_view value = child.value();
-            if (!std::all_of(value.begin(), value.end(), isXmlSpace)) {
+            const auto firstText = std::find_if_not(value.begin(), value.end(), isXmlSpace);
+            if (firstText != value.end()) {
                 result.error_ = "not well-formed XML: text outside the root element";
-                result.errorLine_ = result.impl_->lineAt(child.offset_debug());
+                result.errorLine_ = result.impl_->lineAt(child.offset_debug() + (firstText - value.begin()));
                 return result;
             }
         }
