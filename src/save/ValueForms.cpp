@@ -61,37 +61,50 @@ float valueOf(const Decimal& decimal) {
     return parsed;
 }
 
-void appendDecimal(std::string& out, const Decimal& decimal, int precision, bool negative) {
-    if (negative) {
-        out += '-';
+char* put(char* out, std::string_view text) {
+    for (const char c : text) {
+        *out++ = c;
     }
+    return out;
+}
+
+char* writeDecimal(char* out, const Decimal& decimal, int precision, bool negative) {
+    if (negative) {
+        *out++ = '-';
+    }
+    const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
     const int e = decimal.exponent;
     if (e >= -4 && e < precision) {
         if (e < 0) {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-e - 1), '0');
-            out.append(decimal.digits, static_cast<std::size_t>(decimal.count));
-        } else if (decimal.count <= e + 1) {
-            out.append(decimal.digits, static_cast<std::size_t>(decimal.count));
-            out.append(static_cast<std::size_t>(e + 1 - decimal.count), '0');
-        } else {
-            out.append(decimal.digits, static_cast<std::size_t>(e + 1));
-            out += '.';
-            out.append(decimal.digits + e + 1, static_cast<std::size_t>(decimal.count - e - 1));
+            out = put(out, "0.");
+            for (int i = 0; i < -e - 1; ++i) {
+                *out++ = '0';
+            }
+            return put(out, digits);
         }
-        return;
+        const auto whole = static_cast<std::size_t>(e + 1);
+        if (digits.size() <= whole) {
+            out = put(out, digits);
+            for (std::size_t i = digits.size(); i < whole; ++i) {
+                *out++ = '0';
+            }
+            return out;
+        }
+        out = put(out, digits.substr(0, whole));
+        *out++ = '.';
+        return put(out, digits.substr(whole));
     }
-    out += decimal.digits[0];
-    if (decimal.count > 1) {
-        out += '.';
-        out.append(decimal.digits + 1, static_cast<std::size_t>(decimal.count - 1));
+    *out++ = digits[0];
+    if (digits.size() > 1) {
+        *out++ = '.';
+        out = put(out, digits.substr(1));
     }
-    out += e < 0 ? "E-" : "E+";
+    out = put(out, e < 0 ? "E-" : "E+");
     const int magnitude = e < 0 ? -e : e;
     if (magnitude < 10) {
-        out += '0';
+        *out++ = '0';
     }
-    appendInt(out, magnitude);
+    return writeInt(out, magnitude);
 }
 
 // Whether a decimal too far out for a double is huge (rather than tiny): the power of ten of its
@@ -127,26 +140,33 @@ bool beyondDouble(std::string_view number) {
 
 } // namespace
 
-void appendReal(std::string& out, float value) {
+char* writeReal(char* out, float value) {
     if (std::isnan(value)) {
-        out += "NaN";
-        return;
+        return put(out, "NaN");
     }
     if (std::isinf(value)) {
-        out += value < 0.0f ? "-INF" : "INF";
-        return;
+        return put(out, value < 0.0f ? "-INF" : "INF");
     }
     const bool negative = std::signbit(value);
     if (value == 0.0f) {
-        out += negative ? "-0" : "0";
-        return;
+        return put(out, negative ? "-0" : "0");
+    }
+    // Whole values below 1e7 are their own shortest form; most colour components and experience are.
+    if (std::fabs(value) < 1e7f && std::trunc(value) == value) {
+        return writeInt(out, static_cast<int>(value));
     }
     const Decimal seven = roundTo(value, 7);
     if (valueOf(seven) == std::fabs(value)) {
-        appendDecimal(out, seven, 7, negative);
-    } else {
-        appendDecimal(out, roundTo(value, 9), 9, negative);
+        return writeDecimal(out, seven, 7, negative);
     }
+    return writeDecimal(out, roundTo(value, 9), 9, negative);
+}
+
+char* writeInt(char* out, int value) { return std::to_chars(out, out + kMaxNumberChars, value).ptr; }
+
+void appendReal(std::string& out, float value) {
+    char buffer[kMaxNumberChars] = {};
+    out.append(buffer, writeReal(buffer, value));
 }
 
 std::string formatReal(float value) {
@@ -156,9 +176,8 @@ std::string formatReal(float value) {
 }
 
 void appendInt(std::string& out, int value) {
-    char buffer[16] = {};
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    char buffer[kMaxNumberChars] = {};
+    out.append(buffer, writeInt(buffer, value));
 }
 
 void appendEscaped(std::string& out, std::string_view text) {

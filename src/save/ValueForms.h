@@ -14,6 +14,10 @@ namespace savetext {
 std::string formatReal(float value);
 void appendReal(std::string& out, float value);
 void appendInt(std::string& out, int value);
+// Writers into a buffer with room for kMaxNumberChars; they return the end of what they wrote.
+inline constexpr std::size_t kMaxNumberChars = 16;
+char* writeReal(char* out, float value);
+char* writeInt(char* out, int value);
 // Text content with the markup characters escaped; carriage returns and other control characters are
 // written as character references so that they read back unchanged.
 void appendEscaped(std::string& out, std::string_view text);
