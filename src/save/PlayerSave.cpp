@@ -33,13 +33,21 @@ float PlayerSave::GetSensitivity() const {
     return result;
 }
 
-float PlayerSave::GetDifficultyScale() const { return static_cast<float>(difficulty) * 0.5f + 0.5f; }
+float PlayerSave::GetDifficultyScale() const {
+    return static_cast<float>(difficulty) * 0.5f + 0.5f;
+}
 
-int PlayerSave::GetJuice() const { return juice + juiceUpgrade * 15; }
+int PlayerSave::GetJuice() const {
+    return juice + juiceUpgrade * 15;
+}
 
-int PlayerSave::GetMaxCombo() const { return comboUpgrade * 2 + 2; }
+int PlayerSave::GetMaxCombo() const {
+    return comboUpgrade * 2 + 2;
+}
 
-float PlayerSave::GetLaunchSpeed() const { return static_cast<float>(speedUpgrade) + 8.0f; }
+float PlayerSave::GetLaunchSpeed() const {
+    return static_cast<float>(speedUpgrade) + 8.0f;
+}
 
 float PlayerSave::GetSlowmoSpeed() const {
     const float s = static_cast<float>(slowmoUpgrade);
@@ -57,17 +65,29 @@ int PlayerSave::GetMissileThreshold() const {
     return 1300 / missileUpgrade;
 }
 
-float PlayerSave::GetSplitChance() const { return static_cast<float>(splitUpgrade) / 100.0f * 2.0f; }
+float PlayerSave::GetSplitChance() const {
+    return static_cast<float>(splitUpgrade) / 100.0f * 2.0f;
+}
 
-float PlayerSave::GetMissileChance() const { return static_cast<float>(missileBounceUpgrade) / 100.0f * 1.5f; }
+float PlayerSave::GetMissileChance() const {
+    return static_cast<float>(missileBounceUpgrade) / 100.0f * 1.5f;
+}
 
-float PlayerSave::GetAutoUpgrade() const { return static_cast<float>(autoUpgrade) * 0.65f + 2.0f; }
+float PlayerSave::GetAutoUpgrade() const {
+    return static_cast<float>(autoUpgrade) * 0.65f + 2.0f;
+}
 
-float PlayerSave::GetExplosionChance() const { return static_cast<float>(explosionUpgrade) / 100.0f * 3.5f; }
+float PlayerSave::GetExplosionChance() const {
+    return static_cast<float>(explosionUpgrade) / 100.0f * 3.5f;
+}
 
-float PlayerSave::GetExplosionSize() const { return static_cast<float>(explosionUpgrade) / 9.0f + 1.0f; }
+float PlayerSave::GetExplosionSize() const {
+    return static_cast<float>(explosionUpgrade) / 9.0f + 1.0f;
+}
 
-float PlayerSave::GetGoldMultiplier() const { return goldMultiplier ? 3.0f : 1.0f; }
+float PlayerSave::GetGoldMultiplier() const {
+    return goldMultiplier ? 3.0f : 1.0f;
+}
 
 bool PlayerSave::IsColorUnlocked(std::string_view name) const {
     if (name == "blue") {
@@ -91,9 +111,13 @@ bool PlayerSave::IsColorUnlocked(std::string_view name) const {
     return true;
 }
 
-std::array<bool, 6> PlayerSave::GetShapeUnlocks() const { return {true, cube, triangle, pentagon, heart, blob}; }
+std::array<bool, 6> PlayerSave::GetShapeUnlocks() const {
+    return {true, cube, triangle, pentagon, heart, blob};
+}
 
-std::array<bool, 6> PlayerSave::GetExtraUnlocks() const { return {true, face, false, false, false, false}; }
+std::array<bool, 6> PlayerSave::GetExtraUnlocks() const {
+    return {true, face, false, false, false, false};
+}
 
 void PlayerSave::UpdateEvent(int runKills) {
     if (eventKills == desiredEventKills) {

@@ -47,8 +47,8 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
         return 1;
     }
     for (const Game::SaveProblem& problem : read.problems) {
-        err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \"" << problem.value
-            << "\"; the game would keep its default\n";
+        err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
+            << problem.value << "\"; the game would keep its default\n";
     }
     return read.problems.empty() ? 0 : 1;
 }

@@ -61,6 +61,8 @@ constexpr std::array<SaveField, 51> kFields{{
 
 } // namespace
 
-std::span<const SaveField> saveFields() { return kFields; }
+std::span<const SaveField> saveFields() {
+    return kFields;
+}
 
 } // namespace Game

@@ -41,7 +41,8 @@ std::optional<Color> readColor(const platform::XmlElement& element, std::string_
             seen[i] = true;
             const std::optional<float> value = readReal(child);
             if (!value) {
-                problems.push_back({child.line(), std::string(field) + "." + std::string(kNames[i]), child.text()});
+                problems.push_back(
+                    {child.line(), std::string(field) + "." + std::string(kNames[i]), child.text()});
                 return std::nullopt;
             }
             color.*members[i] = *value;
@@ -89,7 +90,8 @@ SaveReadResult SaveReader::read(std::string_view text) {
                 [&](auto member) {
                     using Value = std::remove_cvref_t<decltype(record.*member)>;
                     if constexpr (std::is_same_v<Value, Color>) {
-                        if (const std::optional<Color> color = readColor(element, field.name, result.problems)) {
+                        if (const std::optional<Color> color =
+                                readColor(element, field.name, result.problems)) {
                             record.*member = *color;
                         }
                         return;

@@ -17,8 +17,8 @@ void SaveStore::Load() {
     const std::string text = store_.getString(kKey);
     Game::SaveReadResult read = Game::SaveReader::read(text);
     if (!read.readable) {
-        platform::log("The save could not be read (line " + std::to_string(read.errorLine) + ": " + read.error +
-                      ")");
+        platform::log("The save could not be read (line " + std::to_string(read.errorLine) + ": " +
+                      read.error + ")");
         state = Game::PlayerSave{};
         if (!keepAside("save-unreadable", text)) {
             // Without a copy elsewhere the stored text is the only one left: leave it alone.
@@ -75,6 +75,10 @@ void SaveStore::eraseAll() {
     state = Game::PlayerSave{};
 }
 
-std::string SaveStore::Serialize(const Game::PlayerSave& value) { return Game::SaveWriter::write(value); }
+std::string SaveStore::Serialize(const Game::PlayerSave& value) {
+    return Game::SaveWriter::write(value);
+}
 
-Game::PlayerSave SaveStore::Deserialize(std::string_view text) { return Game::SaveReader::read(text).record; }
+Game::PlayerSave SaveStore::Deserialize(std::string_view text) {
+    return Game::SaveReader::read(text).record;
+}

@@ -37,7 +37,8 @@ struct Layout {
 Layout buildLayout() {
     Layout layout;
     std::string markup(kHead);
-    const auto addValue = [&](const SaveMember& member, float Color::*component, std::string_view stringName) {
+    const auto addValue = [&](const SaveMember& member, float Color::*component,
+                              std::string_view stringName) {
         layout.markupSize += markup.size();
         layout.pieces.push_back({std::move(markup), member, component, stringName});
         markup.clear();

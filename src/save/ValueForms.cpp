@@ -7,7 +7,9 @@
 namespace savetext {
 namespace {
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isXmlSpace(text.front())) {
@@ -19,7 +21,9 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Digits and decimal exponent of `value` rounded to `precision` significant digits, trailing zeros
 // dropped: value = 0.d1d2d3... × 10^(exponent + 1).
@@ -162,7 +166,9 @@ char* writeReal(char* out, float value) {
     return writeDecimal(out, roundTo(value, 9), 9, negative);
 }
 
-char* writeInt(char* out, int value) { return std::to_chars(out, out + kMaxNumberChars, value).ptr; }
+char* writeInt(char* out, int value) {
+    return std::to_chars(out, out + kMaxNumberChars, value).ptr;
+}
 
 void appendReal(std::string& out, float value) {
     char buffer[kMaxNumberChars] = {};

@@ -22,7 +22,9 @@ constexpr std::array<Upgrade, 9> kUpgrades{{
 
 } // namespace
 
-std::span<const Upgrade> UpgradeCatalog::all() { return kUpgrades; }
+std::span<const Upgrade> UpgradeCatalog::all() {
+    return kUpgrades;
+}
 
 const Upgrade* UpgradeCatalog::find(std::string_view name) {
     for (const Upgrade& upgrade : kUpgrades) {

@@ -125,8 +125,10 @@ TEST(SaveText, ChangedValuesTakeTheirFormsAndReadBack) {
     const std::string text = SaveWriter::write(record);
     EXPECT_NE(text.find("\n  <money>-3</money>\n"), std::string::npos);
     EXPECT_NE(text.find("\n  <xp>5.213772E+07</xp>\n"), std::string::npos);
-    EXPECT_NE(text.find("\n    <r>0.9765</r>\n    <g>0.572</g>\n    <b>1</b>\n    <a>0.5</a>\n"), std::string::npos);
-    EXPECT_NE(text.find("\n  <currentShape>&lt;heart &amp; \"soul\"&gt;</currentShape>\n"), std::string::npos);
+    EXPECT_NE(text.find("\n    <r>0.9765</r>\n    <g>0.572</g>\n    <b>1</b>\n    <a>0.5</a>\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\n  <currentShape>&lt;heart &amp; \"soul\"&gt;</currentShape>\n"),
+              std::string::npos);
     const Game::SaveReadResult read = SaveReader::read(text);
     ASSERT_TRUE(read.readable);
     EXPECT_TRUE(read.problems.empty());
@@ -141,7 +143,8 @@ TEST(SaveText, ReadingToleratesOrderUnknownsCommentsAndMissingFields) {
     std::vector<std::vector<std::string>> blocks;
     for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
         if (lines[i] == "  <currentColor>") {
-            blocks.emplace_back(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(i) + 6);
+            blocks.emplace_back(lines.begin() + static_cast<long>(i),
+                                lines.begin() + static_cast<long>(i) + 6);
             i += 5;
         } else {
             blocks.push_back({lines[i]});
@@ -149,9 +152,9 @@ TEST(SaveText, ReadingToleratesOrderUnknownsCommentsAndMissingFields) {
     }
     std::mt19937 random(3);
     std::shuffle(blocks.begin(), blocks.end(), random);
-    std::vector<std::string> shuffled = {"<PlayerSave a=\"1\">", "  <!-- moved about -->",
-                                         "  <unknownField><money>5</money></unknownField>", "  <Money>7</Money>",
-                                         "  <xsd:money xmlns:xsd=\"urn:other\">8</xsd:money>"};
+    std::vector<std::string> shuffled = {
+        "<PlayerSave a=\"1\">", "  <!-- moved about -->", "  <unknownField><money>5</money></unknownField>",
+        "  <Money>7</Money>", "  <xsd:money xmlns:xsd=\"urn:other\">8</xsd:money>"};
     for (const auto& block : blocks) {
         shuffled.insert(shuffled.end(), block.begin(), block.end());
     }
@@ -164,16 +167,17 @@ TEST(SaveText, ReadingToleratesOrderUnknownsCommentsAndMissingFields) {
     // A text from before a field existed reads it at its default.
     std::vector<std::string> older = linesOf(kDefaultText);
     std::erase(older, "  <desiredEventKills>1500</desiredEventKills>");
-    std::replace(older.begin(), older.end(), std::string("  <money>0</money>"), std::string("  <money> +42 </money>"));
+    std::replace(older.begin(), older.end(), std::string("  <money>0</money>"),
+                 std::string("  <money> +42 </money>"));
     const Game::SaveReadResult oldRead = SaveReader::read(joined(older));
     EXPECT_EQ(oldRead.record.desiredEventKills, 1500);
     EXPECT_EQ(oldRead.record.money, 42);
 }
 
 TEST(SaveText, ColourComponentsMissingAreZeroAndRepeatsAreSkipped) {
-    const Game::SaveReadResult read = SaveReader::read(
-        "<PlayerSave><currentColor><r>0.5</r><g>1</g><b>0.25</b><r>0.75</r></currentColor>"
-        "<money>5</money><money>6</money><performance>0</performance></PlayerSave>");
+    const Game::SaveReadResult read =
+        SaveReader::read("<PlayerSave><currentColor><r>0.5</r><g>1</g><b>0.25</b><r>0.75</r></currentColor>"
+                         "<money>5</money><money>6</money><performance>0</performance></PlayerSave>");
     ASSERT_TRUE(read.readable);
     EXPECT_EQ(read.record.currentColor, (Game::Color{0.5f, 1.0f, 0.25f, 0.0f}));
     EXPECT_EQ(read.record.money, 5);
@@ -211,8 +215,23 @@ TEST(SaveText, BadValuesKeepTheirDefaultsAndAreNamedWithTheirLine) {
     EXPECT_EQ(read.problems[0].value, "lots");
 }
 
+TEST(SaveText, DeeplyNestedUnknownElementsAreSkipped) {
+    std::string text = "<PlayerSave><money>3</money>";
+    for (int i = 0; i < 200000; ++i) {
+        text += "<deep>";
+    }
+    for (int i = 0; i < 200000; ++i) {
+        text += "</deep>";
+    }
+    text += "<kills>4</kills></PlayerSave>";
+    const Game::SaveReadResult read = SaveReader::read(text);
+    ASSERT_TRUE(read.readable);
+    EXPECT_EQ(read.record.money, 3);
+    EXPECT_EQ(read.record.kills, 4);
+}
+
 TEST(SaveText, UnreadableTextsAreRefusedWhole) {
-    const std::vector<std::string> table = {
+    std::vector<std::string> table = {
         "",
         "<PlayerSave><money>5</money>",
         "<Other><money>5</money></Other>",
@@ -221,6 +240,7 @@ TEST(SaveText, UnreadableTextsAreRefusedWhole) {
         std::string("<PlayerSave>\0</PlayerSave>", 26),
         "\x89PNG\r\n\x1A\n binary",
     };
+    table.push_back("<PlayerSave>" + std::string(SaveReader::kMaxTextBytes, ' ') + "</PlayerSave>");
     for (const std::string& text : table) {
         const Game::SaveReadResult read = SaveReader::read(text);
         EXPECT_FALSE(read.readable) << text;

@@ -62,7 +62,8 @@ TEST(ValueForms, RealsInTheirShortestRoundTripForm) {
         if (std::isnan(row.value)) {
             EXPECT_TRUE(std::isnan(*back));
         } else {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(row.value)) << row.text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(row.value))
+                << row.text;
         }
     }
 }
@@ -84,9 +85,17 @@ TEST(ValueForms, EveryWrittenRealReadsBackToTheSameBits) {
 
 TEST(ValueForms, ReadersTakeTheSchemaFormsAndRefuseOthers) {
     const std::pair<const char*, std::optional<int>> ints[] = {
-        {"15", 15},        {" -3\n", -3}, {"+7", 7},           {"2147483647", 2147483647},
-        {"2147483648", {}}, {"1.5", {}},  {"", {}},            {"0x10", {}},
-        {"+-1", {}},       {"1 2", {}},  {"-2147483648", -2147483647 - 1},
+        {"15", 15},
+        {" -3\n", -3},
+        {"+7", 7},
+        {"2147483647", 2147483647},
+        {"2147483648", {}},
+        {"1.5", {}},
+        {"", {}},
+        {"0x10", {}},
+        {"+-1", {}},
+        {"1 2", {}},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& [text, value] : ints) {
         EXPECT_EQ(savetext::parseInt(text), value) << text;
@@ -99,10 +108,10 @@ TEST(ValueForms, ReadersTakeTheSchemaFormsAndRefuseOthers) {
     }
     const float inf = std::numeric_limits<float>::infinity();
     const std::pair<const char*, std::optional<float>> reals[] = {
-        {"1e3", 1000.0f},    {"1E+03", 1000.0f}, {".5", 0.5f},       {"5.", 5.0f},    {" 2.5\t", 2.5f},
-        {"+INF", inf},       {"1e39", inf},       {"-1e39", -inf},    {"1e-50", 0.0f}, {"1e400", inf},
-        {"inf", {}},         {"nan", {}},         {"0x1p3", {}},      {"1e", {}},      {".", {}},
-        {"", {}},            {"1,5", {}},         {"--1", {}},        {"1e+", {}},
+        {"1e3", 1000.0f}, {"1E+03", 1000.0f}, {".5", 0.5f},    {"5.", 5.0f},    {" 2.5\t", 2.5f},
+        {"+INF", inf},    {"1e39", inf},      {"-1e39", -inf}, {"1e-50", 0.0f}, {"1e400", inf},
+        {"inf", {}},      {"nan", {}},        {"0x1p3", {}},   {"1e", {}},      {".", {}},
+        {"", {}},         {"1,5", {}},        {"--1", {}},     {"1e+", {}},
     };
     for (const auto& [text, value] : reals) {
         EXPECT_EQ(parseReal(text), value) << text;

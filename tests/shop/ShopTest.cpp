@@ -30,7 +30,8 @@ TEST(UpgradePrices, EveryUpgradeAtEveryLevel) {
     EXPECT_EQ(UpgradeCatalog::all().size(), table.size());
     for (const auto& [name, prices] : table) {
         for (int level = 0; level < 9; ++level) {
-            EXPECT_EQ(UpgradeCatalog::CalculateAmount(PlayerSave::getBaseCost(name), level, PlayerSave::getBaseE(name)),
+            EXPECT_EQ(UpgradeCatalog::CalculateAmount(PlayerSave::getBaseCost(name), level,
+                                                      PlayerSave::getBaseE(name)),
                       prices[static_cast<std::size_t>(level)])
                 << name << " at " << level;
         }
@@ -47,7 +48,7 @@ TEST(UpgradePrices, EveryUpgradeAtEveryLevel) {
 }
 
 class PurchasesTest : public ::testing::Test {
-protected:
+  protected:
     PurchasesTest() : prefs(dir.path()), save(prefs), shop(save) {
         platform::setLogToStderr(false);
         save.Load();
@@ -121,10 +122,10 @@ TEST_F(PurchasesTest, ItemsSetTheirFieldsOnceAndSelectBoughtShapes) {
 
 TEST(Colors, PaletteAndLookUpByButtonName) {
     const std::pair<const char*, Game::Color> table[] = {
-        {"blue", {0.317f, 0.761f, 1.0f, 1.0f}},     {"green", {0.353f, 1.0f, 0.353f, 1.0f}},
-        {"yellow", {0.949f, 1.0f, 0.4392f, 1.0f}},  {"purple", {0.9765f, 0.572f, 1.0f, 1.0f}},
-        {"red", {1.0f, 0.2588f, 0.26666f, 1.0f}},   {"orange", {1.0f, 0.5685f, 0.1451f, 1.0f}},
-        {"pink", {0.317f, 0.761f, 1.0f, 1.0f}},     {"Blue", {0.317f, 0.761f, 1.0f, 1.0f}},
+        {"blue", {0.317f, 0.761f, 1.0f, 1.0f}},    {"green", {0.353f, 1.0f, 0.353f, 1.0f}},
+        {"yellow", {0.949f, 1.0f, 0.4392f, 1.0f}}, {"purple", {0.9765f, 0.572f, 1.0f, 1.0f}},
+        {"red", {1.0f, 0.2588f, 0.26666f, 1.0f}},  {"orange", {1.0f, 0.5685f, 0.1451f, 1.0f}},
+        {"pink", {0.317f, 0.761f, 1.0f, 1.0f}},    {"Blue", {0.317f, 0.761f, 1.0f, 1.0f}},
         {"", {0.317f, 0.761f, 1.0f, 1.0f}},
     };
     for (const auto& [name, color] : table) {

@@ -23,7 +23,9 @@ bool keptAsIs(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-std::string errorText() { return std::strerror(errno); }
+std::string errorText() {
+    return std::strerror(errno);
+}
 
 // Writes all of `bytes` to `path` and fsyncs it; the file is created or truncated.
 bool writeDurably(const std::filesystem::path& path, std::string_view bytes) {
@@ -61,7 +63,8 @@ void syncDirectory(const std::filesystem::path& directory) {
 }
 
 // Temporary file, fsync, rename over the old file: the old or the new value survives a kill, whole.
-bool replaceDurably(const std::filesystem::path& directory, const std::string& fileName, std::string_view bytes) {
+bool replaceDurably(const std::filesystem::path& directory, const std::string& fileName,
+                    std::string_view bytes) {
     const std::filesystem::path finalPath = directory / fileName;
     const std::filesystem::path tempPath = directory / (fileName + std::string(kTempSuffix));
     if (!writeDurably(tempPath, bytes)) {
@@ -72,6 +75,18 @@ bool replaceDurably(const std::filesystem::path& directory, const std::string& f
         return false;
     }
     return true;
+}
+
+// A key file that exists but cannot be opened (say, owned by another user) is renamed out of the way
+// rather than left to be replaced by the next set, so its bytes are never lost.
+void moveUnreadableAside(const std::filesystem::path& path) {
+    const std::string reason = errorText();
+    const std::filesystem::path aside = path.string() + ".unreadable-" + std::to_string(std::time(nullptr));
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        log("Could not read " + path.string() + " (" + reason + "); it was moved to " + aside.string());
+    } else {
+        log("Could not read " + path.string() + " (" + reason + ")");
+    }
 }
 
 std::string homeDirectory() {
@@ -114,7 +129,9 @@ PreferencesStore::~PreferencesStore() {
     writer_.join();
 }
 
-bool PreferencesStore::usable() const { return usable_; }
+bool PreferencesStore::usable() const {
+    return usable_;
+}
 
 std::optional<std::string> PreferencesStore::fileNameForKey(std::string_view key) {
     if (key.empty()) {
@@ -145,7 +162,7 @@ std::optional<std::string> PreferencesStore::readFile(const std::string& fileNam
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) {
-            log("Could not read " + path.string() + ": " + errorText());
+            moveUnreadableAside(path);
         }
         return std::nullopt;
     }
@@ -211,7 +228,8 @@ void PreferencesStore::deleteAll() {
     }
     cache_.clear();
     std::error_code error;
-    for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string name = it->path().filename().string();
         const bool keyFile = name.ends_with(kSuffix);
         const bool tempFile = name.ends_with(std::string(kSuffix) + std::string(kTempSuffix));
@@ -271,15 +289,18 @@ std::optional<std::filesystem::path> PreferencesStore::keepAside(std::string_vie
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::lock_guard io(ioMutex_);
+    std::string base;
+    for (const char ch : label) {
+        base += keptAsIs(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    base += '-';
+    base += stamp;
     // Two copies kept within one second get a counter, so none overwrites another.
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string name;
-        for (const char ch : label) {
-            name += keptAsIs(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        name += std::string("-") + stamp;
+        std::string name = base;
         if (attempt > 0) {
-            name += "-" + std::to_string(attempt);
+            name += '-';
+            name += std::to_string(attempt);
         }
         name += ".txt";
         const std::filesystem::path path = directory_ / name;

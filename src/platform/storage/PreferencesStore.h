@@ -10,6 +10,9 @@
 // digits), and ".pref" is appended, so no key can name another directory, a hidden file or the log.
 // The empty key, and keys whose encoded name would exceed 200 bytes, are refused: hasKey is false,
 // getString gives the fallback and setString logs and stores nothing.
+//
+// A key file that exists but cannot be opened is renamed to "<file>.unreadable-<seconds>" and logged,
+// so that the next set of the key cannot replace bytes nobody has read.
 
 #include <condition_variable>
 #include <filesystem>
@@ -28,7 +31,7 @@ std::filesystem::path defaultDataDirectory();
 
 /// String values by key, persisted atomically, one file per key, written off the calling thread.
 class PreferencesStore {
-public:
+  public:
     /// Opens (creating if needed) the store in `directory` and starts its writer thread.
     explicit PreferencesStore(std::filesystem::path directory);
     /// Flushes every queued write, then stops the writer thread.
@@ -59,7 +62,7 @@ public:
     /// The file name that holds `key`, or nothing for a refused key name.
     static std::optional<std::string> fileNameForKey(std::string_view key);
 
-private:
+  private:
     void writerLoop();
     std::optional<std::string> readFile(const std::string& fileName) const;
 

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-pugi::xml_node nodeOf(void* node) { return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node)); }
+pugi::xml_node nodeOf(void* node) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
 
 // Offset of the first byte that breaks UTF-8 (or is NUL), or npos when the text is clean.
 std::size_t firstBadByte(std::string_view text) {
@@ -54,7 +56,9 @@ std::size_t firstBadByte(std::string_view text) {
     return std::string_view::npos;
 }
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
@@ -129,7 +133,9 @@ XmlElement XmlDocument::root() const {
     return XmlElement(impl_.get(), impl_->document.document_element().internal_object());
 }
 
-std::string_view XmlElement::name() const { return node_ ? nodeOf(node_).name() : std::string_view(); }
+std::string_view XmlElement::name() const {
+    return node_ ? nodeOf(node_).name() : std::string_view();
+}
 
 std::string XmlElement::namespaceUri() const {
     const std::string_view qualified = name();
@@ -140,7 +146,8 @@ std::string XmlElement::namespaceUri() const {
         return "http://www.w3.org/XML/1998/namespace";
     }
     // The nearest declaration on the element or an ancestor wins; a loop, however deep the nesting.
-    for (pugi::xml_node node = nodeOf(node_); node && node.type() == pugi::node_element; node = node.parent()) {
+    for (pugi::xml_node node = nodeOf(node_); node && node.type() == pugi::node_element;
+         node = node.parent()) {
         if (const pugi::xml_attribute declared = node.attribute(attribute.c_str())) {
             return declared.value();
         }
@@ -158,11 +165,14 @@ std::string XmlElement::text() const {
     return joined;
 }
 
-bool XmlElement::hasChildElements() const { return static_cast<bool>(nodeOf(node_).find_child([](pugi::xml_node n) {
-    return n.type() == pugi::node_element;
-})); }
+bool XmlElement::hasChildElements() const {
+    return static_cast<bool>(
+        nodeOf(node_).find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+}
 
-int XmlElement::line() const { return node_ ? document_->lineAt(nodeOf(node_).offset_debug()) : 0; }
+int XmlElement::line() const {
+    return node_ ? document_->lineAt(nodeOf(node_).offset_debug()) : 0;
+}
 
 XmlElement XmlElement::firstChild() const {
     if (!node_) {
