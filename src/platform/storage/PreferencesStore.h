@@ -1,0 +1,86 @@
+#pragma once
+// The preferences store: string values by key, one UTF-8 file per key in the data directory.
+//
+// A set is visible to gets at once (an in-memory cache) and is written by a writer thread: a temporary
+// file, fsync, rename over the old file, fsync of the directory. A kill at any instant therefore leaves
+// either the previous or the new value, whole. Queued writes of one key are coalesced, so only the
+// newest value of a burst reaches the disk. All calls come from one thread (the game's main thread).
+//
+// Key names: every byte outside [A-Za-z0-9_-] is written in the file name as %XX (two upper-case hex
+// digits), and ".pref" is appended, so no key can name another directory, a hidden file or the log.
+// The empty key, and keys whose encoded name would exceed 200 bytes, are refused: hasKey is false,
+// getString gives the fallback and setString logs and stores nothing.
+//
+// A key file that exists but cannot be opened is renamed to "<file>.unreadable-<seconds>" and logged,
+// so that the next set of the key cannot replace bytes nobody has read.
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+
+namespace platform {
+
+/// The default data directory: $XDG_DATA_HOME/skyfling, else ~/.local/share/skyfling.
+std::filesystem::path defaultDataDirectory();
+
+/// String values by key, persisted atomically, one file per key, written off the calling thread.
+class PreferencesStore {
+  public:
+    /// Opens (creating if needed) the store in `directory` and starts its writer thread.
+    explicit PreferencesStore(std::filesystem::path directory);
+    /// Flushes every queued write, then stops the writer thread.
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    /// Whether the data directory exists (it could be created or was there).
+    bool usable() const;
+    /// The data directory.
+    const std::filesystem::path& directory() const { return directory_; }
+
+    /// Whether a value is stored (or queued) under `key`.
+    bool hasKey(std::string_view key);
+    /// The value under `key`, or `fallback` when there is none.
+    std::string getString(std::string_view key, std::string_view fallback = {});
+    /// Stores `value` under `key`; gets see it at once, the disk soon after.
+    void setString(std::string_view key, std::string_view value);
+    /// Deletes every key (queued writes included); blocks until a write in progress has finished.
+    void deleteAll();
+    /// Blocks until every queued write is on disk.
+    void flush();
+
+    /// Writes `contents` durably to a new file "<label>-<timestamp>.txt" beside the keys (not a key:
+    /// deleteAll leaves it) and returns its path, or nothing when it could not be written.
+    std::optional<std::filesystem::path> keepAside(std::string_view label, std::string_view contents);
+
+    /// The file name that holds `key`, or nothing for a refused key name.
+    static std::optional<std::string> fileNameForKey(std::string_view key);
+
+  private:
+    void writerLoop();
+    std::optional<std::string> readFile(const std::string& fileName) const;
+
+    std::filesystem::path directory_;
+    bool usable_ = false;
+    // Main-thread view of every key looked at so far: a value, or nothing for "no such key".
+    std::unordered_map<std::string, std::optional<std::string>> cache_;
+
+    // Shared with the writer thread. ioMutex_ is held while the writer touches files, so deleteAll can
+    // wait for a write in flight; it is always taken before mutex_.
+    std::mutex ioMutex_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::map<std::string, std::string> pending_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
+};
+
+} // namespace platform

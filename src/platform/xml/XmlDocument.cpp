@@ -1,0 +1,199 @@
+#include "platform/xml/XmlDocument.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+namespace {
+
+pugi::xml_node nodeOf(void* node) {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
+
+// Offset of the first byte that breaks UTF-8 (or is NUL), or npos when the text is clean.
+std::size_t firstBadByte(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char c = bytes[i];
+        if (c == 0) {
+            return i;
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned int code = 0;
+        unsigned int minimum = 0;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2, code = c & 0x1Fu, minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, code = c & 0x0Fu, minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, code = c & 0x07u, minimum = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + length > size) {
+            return i;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) {
+                return i;
+            }
+            code = (code << 6) | (bytes[i + k] & 0x3Fu);
+        }
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < minimum || code > 0x10FFFF || surrogate) {
+            return i;
+        }
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+} // namespace
+
+struct XmlDocumentData {
+    pugi::xml_document document;
+    // Offsets of every line feed, for turning a byte offset into a line number by binary search.
+    std::vector<std::ptrdiff_t> lineFeeds;
+
+    int lineAt(std::ptrdiff_t offset) const {
+        return 1 + static_cast<int>(std::lower_bound(lineFeeds.begin(), lineFeeds.end(), offset) -
+                                    lineFeeds.begin());
+    }
+};
+
+XmlDocument::XmlDocument() : impl_(std::make_unique<XmlDocumentData>()) {}
+XmlDocument::~XmlDocument() = default;
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+
+XmlDocument XmlDocument::parse(std::string_view text) {
+    XmlDocument result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            result.impl_->lineFeeds.push_back(static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (const std::size_t bad = firstBadByte(text); bad != std::string_view::npos) {
+        result.error_ = text[bad] == '\0' ? "the text holds a NUL character" : "the text is not valid UTF-8";
+        result.errorLine_ = result.impl_->lineAt(static_cast<std::ptrdiff_t>(bad));
+        return result;
+    }
+    // Whitespace-only text is kept so that string values read back exactly as written; fragment mode
+    // keeps text outside the root too, so that it can be refused below instead of silently dropped.
+    const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment;
+    const pugi::xml_parse_result parsed =
+        result.impl_->document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    if (!parsed) {
+        result.error_ = std::string("not well-formed XML: ") + parsed.description();
+        result.errorLine_ = result.impl_->lineAt(parsed.offset);
+        return result;
+    }
+    int roots = 0;
+    for (pugi::xml_node child = result.impl_->document.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            ++roots;
+            if (roots > 1) {
+                result.error_ = "not well-formed XML: more than one root element";
+                result.errorLine_ = result.impl_->lineAt(child.offset_debug());
+                return result;
+            }
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            const std::string_view value = child.value();
+            const auto firstText = std::find_if_not(value.begin(), value.end(), isXmlSpace);
+            if (firstText != value.end()) {
+                result.error_ = "not well-formed XML: text outside the root element";
+                result.errorLine_ = result.impl_->lineAt(child.offset_debug() + (firstText - value.begin()));
+                return result;
+            }
+        }
+    }
+    if (roots == 0) {
+        result.error_ = "not well-formed XML: no root element";
+        result.errorLine_ = 1;
+    }
+    return result;
+}
+
+XmlElement XmlDocument::root() const {
+    if (!ok()) {
+        return XmlElement(impl_.get(), nullptr);
+    }
+    return XmlElement(impl_.get(), impl_->document.document_element().internal_object());
+}
+
+std::string_view XmlElement::name() const {
+    return node_ ? nodeOf(node_).name() : std::string_view();
+}
+
+std::string XmlElement::namespaceUri() const {
+    const std::string_view qualified = name();
+    const std::size_t colon = qualified.find(':');
+    const std::string attribute =
+        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(qualified.substr(0, colon));
+    if (attribute == "xmlns:xml") {
+        return "http://www.w3.org/XML/1998/namespace";
+    }
+    // The nearest declaration on the element or an ancestor wins; a loop, however deep the nesting.
+    for (pugi::xml_node node = nodeOf(node_); node && node.type() == pugi::node_element;
+         node = node.parent()) {
+        if (const pugi::xml_attribute declared = node.attribute(attribute.c_str())) {
+            return declared.value();
+        }
+    }
+    return {};
+}
+
+std::string XmlElement::text() const {
+    std::string joined;
+    for (pugi::xml_node child = nodeOf(node_).first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            joined += child.value();
+        }
+    }
+    return joined;
+}
+
+bool XmlElement::hasChildElements() const {
+    return static_cast<bool>(
+        nodeOf(node_).find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+}
+
+int XmlElement::line() const {
+    return node_ ? document_->lineAt(nodeOf(node_).offset_debug()) : 0;
+}
+
+XmlElement XmlElement::firstChild() const {
+    if (!node_) {
+        return *this;
+    }
+    pugi::xml_node child = nodeOf(node_).first_child();
+    while (child && child.type() != pugi::node_element) {
+        child = child.next_sibling();
+    }
+    return XmlElement(document_, child.internal_object());
+}
+
+XmlElement XmlElement::nextSibling() const {
+    if (!node_) {
+        return *this;
+    }
+    pugi::xml_node sibling = nodeOf(node_).next_sibling();
+    while (sibling && sibling.type() != pugi::node_element) {
+        sibling = sibling.next_sibling();
+    }
+    return XmlElement(document_, sibling.internal_object());
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#include "save/SaveCommands.h"
+
+#include "platform/storage/PreferencesStore.h"
+#include "save/SaveReader.h"
+#include "save/SaveStore.h"
+#include "save/SaveWriter.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
+    platform::PreferencesStore store(dataDir);
+    if (!store.usable()) {
+        err << "skyfling: cannot use the data directory " << dataDir.string() << "\n";
+        return 1;
+    }
+    SaveStore save(store);
+    save.Load();
+    store.flush();
+    out << store.getString(SaveStore::kKey);
+    out.flush();
+    return 0;
+}
+
+int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostream& out, std::ostream& err) {
+    std::string text;
+    std::string shownName = file;
+    if (file == "-") {
+        shownName = "<stdin>";
+        text.assign(std::istreambuf_iterator<char>(stdinStream), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream input(file, std::ios::binary);
+        if (!input) {
+            err << "skyfling: cannot read " << file << "\n";
+            return 1;
+        }
+        text.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+    }
+    const Game::SaveReadResult read = Game::SaveReader::read(text);
+    out << Game::SaveWriter::write(read.record);
+    out.flush();
+    if (!read.readable) {
+        err << shownName << ":" << read.errorLine << ": " << read.error
+            << "; the game would keep this text aside and start from a new save\n";
+        return 1;
+    }
+    for (const Game::SaveProblem& problem : read.problems) {
+        err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
+            << problem.value << "\"; the game would keep its default\n";
+    }
+    return read.problems.empty() ? 0 : 1;
+}

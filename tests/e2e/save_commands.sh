@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The save commands through the real binary: show creates and prints the stored text, check echoes
+# a good text unchanged and reports a bad value with its line and field, exiting 1.
+set -u
+bin="$1"
+scratch="$2"
+rm -rf "$scratch" && mkdir -p "$scratch/data"
+fail=0
+
+"$bin" save show --data-dir "$scratch/data" >"$scratch/shown" 2>"$scratch/err" || { echo "FAIL: save show exit $?"; fail=1; }
+grep -q '<desiredEventKills>1500</desiredEventKills>' "$scratch/shown" || { echo "FAIL: default record not shown"; fail=1; }
+cmp -s "$scratch/shown" "$scratch/data/save.pref" || { echo "FAIL: show differs from the stored text"; fail=1; }
+
+"$bin" save check "$scratch/shown" >"$scratch/checked" 2>"$scratch/err" || { echo "FAIL: check of a good text exit $?"; fail=1; }
+cmp -s "$scratch/shown" "$scratch/checked" || { echo "FAIL: check changed a good text"; fail=1; }
+
+printf '<PlayerSave>\n<money>12x</money>\n</PlayerSave>' | "$bin" save check - >"$scratch/checked" 2>"$scratch/err"
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: bad value exit $status, expected 1"; fail=1; }
+grep -q ':2:.*money' "$scratch/err" || { echo "FAIL: error does not name line 2 and the field"; cat "$scratch/err"; fail=1; }
+
+"$bin" save check "$scratch/no-such-file" >/dev/null 2>"$scratch/err"
+[ $? -eq 1 ] || { echo "FAIL: missing file should exit 1"; fail=1; }
+exit $fail

@@ -1,0 +1,175 @@
+#include "save/SaveStore.h"
+
+#include "platform/core/Log.h"
+#include "save/SaveCommands.h"
+#include "save/SaveReader.h"
+#include "save/SaveWriter.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using testsupport::ScratchDir;
+
+// Captures the log lines written while it lives, keeping them off stderr.
+class LogCapture {
+  public:
+    LogCapture() : listener_([this](std::string_view line) { lines.emplace_back(line); }) {
+        platform::setLogToStderr(false);
+    }
+    ~LogCapture() { platform::setLogToStderr(true); }
+    bool contains(std::string_view part) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+
+  private:
+    platform::LogListener listener_;
+};
+
+std::vector<std::filesystem::path> keptAside(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".txt") {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+std::string readRaw(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SaveStore, FirstStartStoresANewRecordAndLaterStartsLoadIt) {
+    ScratchDir dir("save-first");
+    LogCapture log;
+    {
+        platform::PreferencesStore prefs(dir.path());
+        SaveStore save(prefs);
+        save.Load();
+        EXPECT_EQ(log.lines, std::vector<std::string>{"Creating new save file"});
+        EXPECT_EQ(prefs.getString("save"), Game::SaveWriter::write(Game::PlayerSave{}));
+        save.state.money = 1234;
+        save.SetHighscore(777);
+    }
+    platform::PreferencesStore prefs(dir.path());
+    SaveStore save(prefs);
+    save.Load();
+    EXPECT_EQ(save.state.money, 1234);
+    EXPECT_EQ(save.state.highScore, 777);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(SaveStore, UnreadableTextIsKeptAsideAndTheGameStartsFresh) {
+    ScratchDir dir("save-unreadable");
+    const std::string broken = "<PlayerSave><money>99999</money>";
+    {
+        platform::PreferencesStore prefs(dir.path());
+        prefs.setString("save", broken);
+    }
+    LogCapture log;
+    platform::PreferencesStore prefs(dir.path());
+    SaveStore save(prefs);
+    save.Load();
+    EXPECT_EQ(save.state.money, 0);
+    const std::vector<std::filesystem::path> aside = keptAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readRaw(aside[0]), broken);
+    EXPECT_TRUE(log.contains("could not be read (line 1"));
+    EXPECT_TRUE(log.contains(aside[0].string()));
+    EXPECT_TRUE(log.contains("Creating new save file"));
+    EXPECT_EQ(prefs.getString("save"), Game::SaveWriter::write(Game::PlayerSave{}));
+}
+
+TEST(SaveStore, ABadValueKeepsItsDefaultWhileTheRestLoads) {
+    ScratchDir dir("save-badvalue");
+    const std::string text = "<PlayerSave>\n  <money>500</money>\n  <juice>x</juice>\n</PlayerSave>";
+    {
+        platform::PreferencesStore prefs(dir.path());
+        prefs.setString("save", text);
+    }
+    LogCapture log;
+    platform::PreferencesStore prefs(dir.path());
+    SaveStore save(prefs);
+    save.Load();
+    EXPECT_EQ(save.state.money, 500);
+    EXPECT_EQ(save.state.juice, 15);
+    EXPECT_TRUE(log.contains("juice (line 3)"));
+    const std::vector<std::filesystem::path> aside = keptAside(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readRaw(aside[0]), text);
+    EXPECT_EQ(prefs.getString("save"), Game::SaveWriter::write(save.state));
+}
+
+TEST(SaveStore, AfterTheEraseTheOldRecordIsNeverWrittenBack) {
+    ScratchDir dir("save-erase");
+    LogCapture log;
+    platform::PreferencesStore prefs(dir.path());
+    SaveStore save(prefs);
+    save.Load();
+    save.state.money = 5000;
+    save.Save();
+    save.eraseAll();
+    EXPECT_FALSE(prefs.hasKey("save"));
+    // Whatever still holds the old record and saves, before the scene is rebuilt, writes nothing.
+    save.state.money = 5000;
+    save.Save();
+    save.SetHighscore(10);
+    prefs.flush();
+    EXPECT_FALSE(prefs.hasKey("save"));
+    {
+        platform::PreferencesStore reopened(dir.path());
+        EXPECT_FALSE(reopened.hasKey("save"));
+    }
+    save.Load();
+    EXPECT_EQ(save.state.money, 0);
+    EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Creating new save file"), 2);
+    save.state.money = 1;
+    save.Save();
+    EXPECT_EQ(Game::SaveReader::read(prefs.getString("save")).record.money, 1);
+}
+
+TEST(SaveCommands, ShowPrintsTheStoredTextAndCheckReportsProblems) {
+    ScratchDir dir("save-commands");
+    LogCapture log;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runSaveShow(dir.path(), out, err), 0);
+    EXPECT_EQ(out.str(), Game::SaveWriter::write(Game::PlayerSave{}));
+    EXPECT_EQ(readRaw(dir.path() / "save.pref"), out.str());
+
+    std::istringstream good(out.str());
+    std::ostringstream goodOut;
+    std::ostringstream goodErr;
+    EXPECT_EQ(runSaveCheck("-", good, goodOut, goodErr), 0);
+    EXPECT_EQ(goodOut.str(), out.str());
+    EXPECT_EQ(goodErr.str(), "");
+
+    const std::filesystem::path file = dir.path() / "bad.xml";
+    std::ofstream(file) << "<PlayerSave>\n<money>7</money>\n<xp>lots</xp>\n</PlayerSave>";
+    std::istringstream unused;
+    std::ostringstream badOut;
+    std::ostringstream badErr;
+    EXPECT_EQ(runSaveCheck(file.string(), unused, badOut, badErr), 1);
+    Game::PlayerSave expected;
+    expected.money = 7;
+    EXPECT_EQ(badOut.str(), Game::SaveWriter::write(expected));
+    EXPECT_NE(badErr.str().find(":3: field xp"), std::string::npos) << badErr.str();
+
+    std::istringstream broken("<PlayerSave>\n<money>");
+    std::ostringstream brokenOut;
+    std::ostringstream brokenErr;
+    EXPECT_EQ(runSaveCheck("-", broken, brokenOut, brokenErr), 1);
+    EXPECT_EQ(brokenOut.str(), Game::SaveWriter::write(Game::PlayerSave{}));
+    EXPECT_NE(brokenErr.str().find("<stdin>:2:"), std::string::npos) << brokenErr.str();
+}
+
+} // namespace
