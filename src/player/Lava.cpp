@@ -6,14 +6,14 @@
 #include "player/PlayerMovement.h"
 
 void Lava::burn(const platform::Collision& collision) {
-    platform::GameObject* other = collision.otherObject();
+    platform::GameObject* other = collision.other;
     if (other == nullptr) {
         return;
     }
     const platform::Layers& layers = engine().layers();
     if (other->layer() == layers.index("Player")) {
         if (Player::PlayerMovement::Instance != nullptr) {
-            Player::PlayerMovement::Instance->KillPlayer();
+            Player::PlayerMovement::Instance->KillPlayer("lava");
         }
     } else if (other->layer() == layers.index("Enemy")) {
         scene().destroy(*other);

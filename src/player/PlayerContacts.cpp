@@ -25,7 +25,7 @@ bool onLayer(const platform::GameObject& object, const char* layerName) {
 } // namespace
 
 void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
-    platform::GameObject* other = collision.otherObject();
+    platform::GameObject* other = collision.other;
     if (other == nullptr) {
         return;
     }
@@ -41,7 +41,7 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
 }
 
 void PlayerMovement::onCollisionExit(const platform::Collision& collision) {
-    platform::GameObject* other = collision.otherObject();
+    platform::GameObject* other = collision.other;
     if (other != nullptr && onLayer(*other, "Ground")) {
         grounded = false;
     }

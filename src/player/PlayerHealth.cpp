@@ -26,12 +26,13 @@ float PlayerMovement::GetHealthRatio() const { return currentHealth / maxHealth;
 
 void PlayerMovement::ResetInvincibility() { invincible = false; }
 
-void PlayerMovement::KillPlayer() {
+void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
     if (autoBouncing || invincible || deathHandled) {
         return;
     }
     deathHandled = true;
+    deathCause = cause;
     currentHealth = 0.0f;
     CameraShake::ShakeOnce(0.5f, 8.0f);
     Audio::AudioManager* audio = Audio::AudioManager::Instance;
@@ -79,9 +80,9 @@ void PlayerMovement::RestartGame() {
         if (SpriteManager::Instance != nullptr) {
             spriteObject->setSprite(SpriteManager::Instance->GetShapeSprite(save.currentShapeInt));
         }
-        spriteObject->setColor(save.currentColor);
+        spriteObject->setColor(save.currentColor.toPlatform());
     }
-    defaultColor = save.currentColor;
+    defaultColor = save.currentColor.toPlatform();
     for (platform::ObjectHandle m : missiles) {
         if (platform::GameObject* o = scene().get(m)) {
             scene().destroy(*o);

@@ -63,7 +63,7 @@ void PlayerMovement::onStart() {
     const Game::PlayerSave& save = SaveManager::Instance->state;
     maxLaunchSpeed = save.GetLaunchSpeed();
     spriteObject = spriteChild != nullptr ? spriteChild->getComponent<platform::SpriteRenderer>() : nullptr;
-    defaultColor = save.currentColor;
+    defaultColor = save.currentColor.toPlatform();
     missiles.clear();
     ignoreBounce = false;
 }
@@ -79,7 +79,7 @@ void PlayerMovement::onLateUpdate() {
     platform::Engine& e = engine();
     const float delta = e.time().deltaTime;
 
-    closeToGround = !e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround).empty();
+    closeToGround = e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround) != nullptr;
     if (closeToGround) {
         // Whole points only: the refill counts frames, so it depends on the frame rate.
         currentHealth += std::trunc(delta * 100.0f);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -85,6 +86,8 @@ public:
     float sensitivity = 1.0f;
     /// Set once the run's death has been handed over, so a second kill in the same run does nothing.
     bool deathHandled = false;
+    /// What ended the last run ("lava", "spike", ...), for the run line of the bot and the log.
+    std::string deathCause;
 
     // Launch control.
     platform::Vec2 GetLaunchDirection(platform::Vec2 p);
@@ -102,7 +105,8 @@ public:
     void DamagePlayer(float damage);
     void Heal(int h);
     float GetHealthRatio() const;
-    void KillPlayer();
+    /// Ends the run; the cause names what killed the player.
+    void KillPlayer(std::string_view cause = "unknown");
     void RestartGame();
     void ResetInvincibility();
 

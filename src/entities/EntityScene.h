@@ -1,0 +1,26 @@
+#pragma once
+// The entity side of the game scene: entity and effect templates, the spawner, the template lookup,
+// the world pieces, the clean-up trigger and the score display.
+
+namespace platform {
+class GameObject;
+class Scene;
+class TextLabel;
+} // namespace platform
+
+namespace Entities {
+
+/// What the scene builder hands the entity side.
+struct EntitySceneRefs {
+    platform::GameObject* player = nullptr;
+    platform::TextLabel* scoreLabel = nullptr;
+    platform::TextLabel* comboLabel = nullptr;
+    platform::TextLabel* highScoreLabel = nullptr;
+    /// Shown when a run beats the high score.
+    platform::GameObject* newScoreMarker = nullptr;
+};
+
+/// Registers the templates and builds the spawner, lookup, world pieces, clean-up trigger and score.
+void addEntityScene(platform::Scene& scene, const EntitySceneRefs& refs);
+
+} // namespace Entities

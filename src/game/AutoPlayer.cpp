@@ -1,0 +1,116 @@
+#include "game/AutoPlayer.h"
+
+#include "entities/SpawnEnemies.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiRect.h"
+#include "player/PlayerMovement.h"
+#include "progression/Score.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game {
+namespace {
+
+// Pointer travel in pixels per unit of launch direction (the inverse of the game's drag factor).
+constexpr float kPixelsPerDirectionUnit = 1.0f / 0.15f;
+// Frames spent dragging, then held still so the aim settles, before the release.
+constexpr int kDragFrames = 6;
+constexpr int kSettleFrames = 4;
+// A launch costs 15 health; keep a little in hand for the aim itself.
+constexpr float kHealthForLaunch = 17.0f;
+constexpr int kFramesBetweenLaunches = 30;
+
+platform::InputFrame touchAt(platform::Vec2 pixels) { return platform::InputFrame{1, pixels, 0}; }
+
+} // namespace
+
+platform::InputFrame AutoPlayer::poll() {
+    reportRunIfEnded();
+    ++framesSinceLaunch_;
+    if (planned_.empty()) {
+        const GameController* game = GameController::Instance;
+        if (game != nullptr && !game->playing) {
+            planStart();
+        } else if (game != nullptr && !game->cutscene) {
+            planLaunch();
+        }
+    }
+    if (planned_.empty()) {
+        return {};
+    }
+    const platform::InputFrame next = planned_.front();
+    planned_.pop_front();
+    return next;
+}
+
+void AutoPlayer::planStart() {
+    const GameController* game = GameController::Instance;
+    const platform::GameObject* button = engine_.scene().get(game->startButton);
+    if (button == nullptr || !button->activeInHierarchy()) {
+        return;
+    }
+    const auto* rect = button->getComponent<platform::UiRect>();
+    if (rect == nullptr) {
+        return;
+    }
+    const platform::ScreenRect r = rect->screenRect();
+    const platform::Vec2 centre = r.min + r.size * 0.5f;
+    // Press, then release in the next frame: a click a person could make.
+    planned_.push_back(touchAt(centre));
+    planned_.push_back({});
+    planned_.push_back({});
+}
+
+void AutoPlayer::planLaunch() {
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    const platform::Camera* camera = platform::Camera::main(engine_);
+    if (player == nullptr || camera == nullptr || player->rb == nullptr || !player->readyToJump) {
+        return;
+    }
+    const platform::Vec2 velocity = player->rb->velocity();
+    const bool falling = velocity.y < -1.0f || player->grounded;
+    if (!falling || player->currentHealth < kHealthForLaunch || framesSinceLaunch_ < kFramesBetweenLaunches) {
+        return;
+    }
+    // Up and to the right, steeper when low, flatter when high; a little seeded variety keeps runs apart.
+    platform::Random& random = engine_.random();
+    const float height = player->gameObject().position().y;
+    const float bound = player->maxLaunchSpeed;
+    const float up = std::clamp(bound - height * 0.05f, 2.0f, bound) * random.range(0.8f, 1.0f);
+    const float right = bound * random.range(0.5f, 1.0f);
+    const platform::Vec2 direction{right, up};
+
+    const platform::Vec2 pressAt = camera->screenSize() * 0.5f;
+    const platform::Vec2 drag = direction * kPixelsPerDirectionUnit;
+    const platform::Vec2 releaseAt = player->pull ? pressAt - drag : pressAt + drag;
+    for (int i = 0; i <= kDragFrames; ++i) {
+        planned_.push_back(touchAt(lerp(pressAt, releaseAt, static_cast<float>(i) / kDragFrames)));
+    }
+    for (int i = 0; i < kSettleFrames; ++i) {
+        planned_.push_back(touchAt(releaseAt));
+    }
+    planned_.push_back({});
+    framesSinceLaunch_ = 0;
+}
+
+void AutoPlayer::reportRunIfEnded() {
+    const GameController* game = GameController::Instance;
+    const bool playing = game != nullptr && game->playing;
+    if (wasPlaying_ && !playing) {
+        ++runs_;
+        const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+        const SpawnEnemies* spawner = SpawnEnemies::Instance;
+        out_ << "run " << runs_ << " score " << (Score::Instance != nullptr ? Score::Instance->GetScore() : 0)
+             << " distance " << (spawner != nullptr ? spawner->GetDistTravelled() : 0) << " kills "
+             << (player != nullptr ? player->kills : 0) << " death "
+             << (player != nullptr ? player->deathCause : "unknown") << std::endl;
+    }
+    wasPlaying_ = playing;
+}
+
+} // namespace Game

@@ -1,0 +1,59 @@
+#include "world/GroundStrip.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <cmath>
+
+namespace World {
+namespace {
+
+const platform::Color kGroundColor{0.16f, 0.18f, 0.26f, 1.0f};
+
+} // namespace
+
+void GroundStrip::build(int count) {
+    platform::Scene& s = scene();
+    const int groundLayer = engine().layers().index("Ground");
+    for (int i = 0; i < count; ++i) {
+        platform::GameObject& segment = s.createObject("Ground", &gameObject());
+        segment.setLayer(groundLayer);
+        segment.addComponent<platform::BoxCollider>(platform::Vec2{segmentWidth, thickness});
+        auto& sprite = segment.addComponent<platform::SpriteRenderer>(platform::SpriteId::Square);
+        sprite.setSize({segmentWidth, thickness});
+        sprite.setColor(kGroundColor);
+        sprite.setSortOrder(-10);
+        place(segment, i);
+        segments.push_back(segment.handle());
+    }
+}
+
+void GroundStrip::place(platform::GameObject& segment, int slot) {
+    segment.setPosition({from + (static_cast<float>(slot) + 0.5f) * segmentWidth, top - thickness * 0.5f});
+}
+
+void GroundStrip::onUpdate() {
+    const platform::GameObject* target = scene().get(follow);
+    if (target == nullptr || segments.empty()) {
+        return;
+    }
+    // Keep the followed x inside the second segment, so one segment always lies behind it.
+    const auto count = static_cast<int>(segments.size());
+    const int wanted = std::max(0, static_cast<int>(std::floor((target->position().x - from) / segmentWidth)) - 1);
+    while (firstSlot_ != wanted) {
+        if (wanted > firstSlot_) {
+            // The leftmost segment leapfrogs to the right end.
+            platform::GameObject* segment = scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
+            place(*segment, firstSlot_ + count);
+            ++firstSlot_;
+        } else {
+            --firstSlot_;
+            platform::GameObject* segment = scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
+            place(*segment, firstSlot_);
+        }
+    }
+}
+
+} // namespace World
