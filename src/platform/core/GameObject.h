@@ -61,7 +61,7 @@ public:
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 scale) { localScale_ = scale; }
+    void setLocalScale(Vec2 scale);
 
     /// World-space position and rotation.
     Vec2 position() const;
