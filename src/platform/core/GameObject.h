@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Behaviour;
+
 class GameObject {
 public:
     GameObject(const GameObject&) = delete;
@@ -124,6 +126,8 @@ public:
     }
     /// Every component attached, in attach order.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether any behaviour is attached (contact delivery skips objects without one).
+    bool hasBehaviours() const { return !behaviours_.empty(); }
 
 private:
     friend class Scene;
@@ -153,6 +157,8 @@ private:
     Vec2 previousPosition_;
     float previousRotation_ = 0.0f;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The behaviours among the components, in attach order, so hooks reach them without casts.
+    std::vector<Behaviour*> behaviours_;
 };
 
 } // namespace platform

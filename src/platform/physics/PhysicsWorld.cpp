@@ -43,6 +43,12 @@ Collider* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
+/// Whether a contact of this collider has anyone to tell (walls and grounds often have no behaviour).
+bool hasListener(const Collider& c) {
+    const RigidBody* body = c.attachedRigidBody();
+    return c.gameObject().hasBehaviours() || (body != nullptr && body->gameObject().hasBehaviours());
+}
+
 } // namespace
 
 class PhysicsWorld::Callbacks : public b2ContactListener, public b2ContactFilter {
@@ -269,7 +275,8 @@ void PhysicsWorld::dispatchContacts() {
     std::sort(cb.begun.begin(), cb.begun.end());
     cb.staying.clear();
     for (b2Contact* c = world_->GetContactList(); c != nullptr; c = c->GetNext()) {
-        if (c->IsTouching() && !std::binary_search(cb.begun.begin(), cb.begun.end(), c)) {
+        if (c->IsTouching() && (hasListener(*colliderOf(c->GetFixtureA())) || hasListener(*colliderOf(c->GetFixtureB()))) &&
+            !std::binary_search(cb.begun.begin(), cb.begun.end(), c)) {
             cb.staying.push_back(Callbacks::record(c, ContactPhase::Stay));
         }
     }
