@@ -37,9 +37,9 @@ public:
     std::function<void(Recorder&, ContactPhase, const Collision*)> onContact;
     Collision last;
 
-    void onCollisionEnter(const Collision& c) override { note("Enter", c); }
-    void onCollisionStay(const Collision& c) override { note("Stay", c); }
-    void onCollisionExit(const Collision& c) override { note("Exit", c); }
+    void onCollisionEnter(const Collision& c) override { note(ContactPhase::Enter, "Enter", c); }
+    void onCollisionStay(const Collision& c) override { note(ContactPhase::Stay, "Stay", c); }
+    void onCollisionExit(const Collision& c) override { note(ContactPhase::Exit, "Exit", c); }
     void onTriggerEnter(Collider& c) override { noteTrigger("TriggerEnter", c); }
     void onTriggerStay(Collider& c) override { noteTrigger("TriggerStay", c); }
     void onTriggerExit(Collider& c) override { noteTrigger("TriggerExit", c); }
@@ -53,19 +53,21 @@ public:
     }
 
 private:
-    void note(const char* what, const Collision& c) {
+    void note(ContactPhase phase, const char* what, const Collision& c) {
         log.push_back(std::string(what) + " " + (c.other != nullptr ? c.other->name() : "(gone)"));
         last = c;
         if (onContact) {
-            const ContactPhase phase = log.back()[0] == 'E' ? (log.back()[1] == 'n' ? ContactPhase::Enter : ContactPhase::Exit)
-                                                             : ContactPhase::Stay;
             onContact(*this, phase, &c);
         }
     }
-    void noteTrigger(const char* what, Collider& c) { log.push_back(std::string(what) + " " + c.gameObject().name()); }
+    void noteTrigger(const char* what, Collider& c) {
+        log.push_back(std::string(what) + " " + c.gameObject().name());
+    }
 };
 
-Recorder& record(GameObject& object) { return object.addComponent<Recorder>(); }
+Recorder& record(GameObject& object) {
+    return object.addComponent<Recorder>();
+}
 
 void runSteps(Engine& engine, int steps) {
     for (int i = 0; i < steps; ++i) {
@@ -183,14 +185,22 @@ TEST_P(PhysicsHookActions, DestroyAndCreateFromHooksIsSafe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, PhysicsHookActions,
-    ::testing::Values(
-        HookAction{"DestroySelf", [](Scene& s, GameObject& ball, GameObject&) { s.destroy(ball); }, false, true},
-        HookAction{"DestroyOther", [](Scene& s, GameObject&, GameObject& ground) { s.destroy(ground); }, true, false},
-        HookAction{"CreateBody",
-                   [](Scene& s, GameObject&, GameObject&) { addBall(s, {-3.0f, 10.0f}).setTag("Extra"); }, true, true},
-        HookAction{"DisableOwnCollider",
-                   [](Scene&, GameObject& ball, GameObject&) { ball.getComponent<Collider>()->setEnabled(false); },
-                   true, true}),
+    ::testing::Values(HookAction{"DestroySelf",
+                                 [](Scene& s, GameObject& ball, GameObject&) { s.destroy(ball); }, false,
+                                 true},
+                      HookAction{"DestroyOther",
+                                 [](Scene& s, GameObject&, GameObject& ground) { s.destroy(ground); }, true,
+                                 false},
+                      HookAction{"CreateBody",
+                                 [](Scene& s, GameObject&, GameObject&) {
+                                     addBall(s, {-3.0f, 10.0f}).setTag("Extra");
+                                 },
+                                 true, true},
+                      HookAction{"DisableOwnCollider",
+                                 [](Scene&, GameObject& ball, GameObject&) {
+                                     ball.getComponent<Collider>()->setEnabled(false);
+                                 },
+                                 true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each row sets up a way in which a falling ball should pass through a floating one, or not.
@@ -227,7 +237,8 @@ TEST(PhysicsFiltering, IgnoringEndsATouchingContactAndRestoringFindsItAgain) {
     ASSERT_EQ(ballLog.count("Enter Ground"), 1);
     PhysicsWorld& physics = engine.physics();
     physics.ignoreCollision(*ball.getComponent<Collider>(), *ground.getComponent<Collider>());
-    EXPECT_TRUE(physics.isIgnoringCollision(*ground.getComponent<Collider>(), *ball.getComponent<Collider>()));
+    EXPECT_TRUE(
+        physics.isIgnoringCollision(*ground.getComponent<Collider>(), *ball.getComponent<Collider>()));
     runSteps(engine, 1);
     EXPECT_EQ(ballLog.log.back(), "Exit Ground");
     runSteps(engine, 15);
@@ -250,13 +261,16 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"IgnoredThenRestored",
                  [](Engine& e, GameObject& a, GameObject& b) {
                      e.physics().ignoreCollision(*a.getComponent<Collider>(), *b.getComponent<Collider>());
-                     e.physics().ignoreCollision(*a.getComponent<Collider>(), *b.getComponent<Collider>(), false);
+                     e.physics().ignoreCollision(*a.getComponent<Collider>(), *b.getComponent<Collider>(),
+                                                 false);
                  },
                  false},
-        PassCase{"LayersApart", [](Engine& e, GameObject&, GameObject&) { e.physics().setLayersCollide(4, 3, false); },
+        PassCase{"LayersApart",
+                 [](Engine& e, GameObject&, GameObject&) { e.physics().setLayersCollide(4, 3, false); },
                  true},
         PassCase{"OtherLayersApart",
-                 [](Engine& e, GameObject&, GameObject&) { e.physics().setLayersCollide(4, 5, false); }, false},
+                 [](Engine& e, GameObject&, GameObject&) { e.physics().setLayersCollide(4, 5, false); },
+                 false},
         PassCase{"LayersApartThenTogether",
                  [](Engine& e, GameObject&, GameObject&) {
                      e.physics().setLayersCollide(3, 4, false);
@@ -265,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         PassCase{"FloaterInactive", [](Engine&, GameObject&, GameObject& b) { b.setActive(false); }, true},
         PassCase{"FloaterColliderDisabled",
-                 [](Engine&, GameObject&, GameObject& b) { b.getComponent<Collider>()->setEnabled(false); }, true}),
+                 [](Engine&, GameObject&, GameObject& b) { b.getComponent<Collider>()->setEnabled(false); },
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
@@ -279,7 +294,8 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
     GameObject& zone = scene.createObject("Zone");
     zone.setLayer(5);
     zone.setPosition({0.0f, 0.0f});
-    zone.addComponent<PolygonCollider>(std::vector<Vec2>{{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 2.0f}}).setTrigger(true);
+    zone.addComponent<PolygonCollider>(std::vector<Vec2>{{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 2.0f}})
+        .setTrigger(true);
     scene.awaken(zone);
     PhysicsWorld& physics = engine.physics();
     const std::uint32_t three = 1u << 3;
@@ -292,11 +308,11 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
         const char* expected;
     };
     const Row rows[] = {
-        {{8.5f, 0.0f}, 0.6f, three, "Box"},    // Reaches the box's left face at x = 9.
-        {{8.3f, 0.0f}, 0.6f, three, nullptr},  // Stops short of it.
-        {{8.5f, 0.0f}, 0.6f, five, nullptr},   // Right place, wrong layer.
-        {{1.5f, 1.5f}, 0.2f, five, nullptr},   // Inside the triangle's bounds but past its slanted edge.
-        {{0.7f, 0.7f}, 0.2f, five, "Zone"},    // Triggers are found too.
+        {{8.5f, 0.0f}, 0.6f, three, "Box"},   // Reaches the box's left face at x = 9.
+        {{8.3f, 0.0f}, 0.6f, three, nullptr}, // Stops short of it.
+        {{8.5f, 0.0f}, 0.6f, five, nullptr},  // Right place, wrong layer.
+        {{1.5f, 1.5f}, 0.2f, five, nullptr},  // Inside the triangle's bounds but past its slanted edge.
+        {{0.7f, 0.7f}, 0.2f, five, "Zone"},   // Triggers are found too.
         {{0.7f, 0.7f}, 0.2f, three, nullptr},
     };
     for (const Row& r : rows) {
@@ -403,7 +419,7 @@ TEST(PhysicsBodies, SlidingTriggerWithoutBodyWakesRestingBodies) {
 TEST(PhysicsBodies, ChildColliderJoinsItsParentsBodyAndReportsToBoth) {
     Engine engine;
     Scene& scene = engine.scene();
-    addGround(scene);
+    Recorder& groundLog = record(addGround(scene));
     GameObject& parent = scene.createObject("Parent");
     parent.setPosition({0.0f, 4.0f});
     parent.addComponent<RigidBody>().setFreezeRotation(true);
@@ -420,6 +436,9 @@ TEST(PhysicsBodies, ChildColliderJoinsItsParentsBodyAndReportsToBoth) {
     EXPECT_NEAR(foot.position().y, 0.5f, 0.02f);
     EXPECT_EQ(footLog.count("Enter Ground"), 1);
     EXPECT_EQ(parentLog.count("Enter Ground"), 1);
+    // The ground is told about the body's object, and which of its colliders touched.
+    EXPECT_EQ(groundLog.count("Enter Parent"), 1);
+    EXPECT_EQ(groundLog.last.otherCollider, foot.getComponent<Collider>());
 }
 
 namespace {
@@ -429,7 +448,8 @@ std::vector<float> simulatePile(std::size_t count, int steps) {
     addGround(engine.scene());
     std::vector<GameObject*> balls;
     for (std::size_t i = 0; i < count; ++i) {
-        balls.push_back(&addBall(engine.scene(), testsupport::pilePosition(i) + Vec2{0.0f, static_cast<float>(i % 7)}));
+        balls.push_back(
+            &addBall(engine.scene(), testsupport::pilePosition(i) + Vec2{0.0f, static_cast<float>(i % 7)}));
     }
     runSteps(engine, steps);
     std::vector<float> state;

@@ -12,7 +12,8 @@ platform::GameObject& addGround(platform::Scene& scene, int layer) {
     platform::GameObject& ground = scene.createObject("Ground");
     ground.setLayer(layer);
     ground.setPosition({0.0f, -kGroundHalfHeight});
-    auto& box = ground.addComponent<platform::BoxCollider>(platform::Vec2{2.0f * kGroundHalfWidth, 2.0f * kGroundHalfHeight});
+    auto& box = ground.addComponent<platform::BoxCollider>(
+        platform::Vec2{2.0f * kGroundHalfWidth, 2.0f * kGroundHalfHeight});
     box.setFriction(kFriction);
     scene.awaken(ground);
     return ground;

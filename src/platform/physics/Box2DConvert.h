@@ -11,12 +11,20 @@
 namespace platform {
 
 /// Box2D vector from an engine vector.
-inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 /// Engine vector from a Box2D vector.
-inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline Vec2 fromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 /// Degrees (the scene's unit of rotation) to radians (Box2D's).
-inline float toRadians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180.0f); }
+inline float toRadians(float degrees) {
+    return degrees * (std::numbers::pi_v<float> / 180.0f);
+}
 /// Radians to degrees.
-inline float toDegrees(float radians) { return radians * (180.0f / std::numbers::pi_v<float>); }
+inline float toDegrees(float radians) {
+    return radians * (180.0f / std::numbers::pi_v<float>);
+}
 
 } // namespace platform

@@ -14,9 +14,13 @@
 namespace platform {
 namespace {
 
-Vec2 rotated(Vec2 v, float degrees) { return fromB2(b2Mul(b2Rot(toRadians(degrees)), toB2(v))); }
+Vec2 rotated(Vec2 v, float degrees) {
+    return fromB2(b2Mul(b2Rot(toRadians(degrees)), toB2(v)));
+}
 
-Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vec2 scaled(Vec2 v, Vec2 scale) {
+    return {v.x * scale.x, v.y * scale.y};
+}
 
 /// Offset and turn of an object in the frame of an ancestor (or itself), built from the local
 /// transforms alone so that the same hierarchy always yields the same bits.
@@ -52,7 +56,9 @@ bool usablePolygon(const std::vector<b2Vec2>& points) {
 
 } // namespace
 
-PhysicsWorld& Collider::world() const { return engine().physics(); }
+PhysicsWorld& Collider::world() const {
+    return engine().physics();
+}
 
 void Collider::setTrigger(bool trigger) {
     isTrigger_ = trigger;
@@ -86,9 +92,13 @@ void Collider::refreshShape() {
     }
 }
 
-void Collider::onEnable() { addToWorld(); }
+void Collider::onEnable() {
+    addToWorld();
+}
 
-void Collider::onDisable() { removeFromWorld(); }
+void Collider::onDisable() {
+    removeFromWorld();
+}
 
 void Collider::onTransformChanged() {
     if (!inWorld() && ownBody_ == nullptr) {

@@ -12,13 +12,14 @@ class Collider;
 class GameObject;
 
 struct Collision {
-    /// The other collider's object; null only in an exit hook when that object has been swept since.
+    /// The object carrying the other collider's body: the collider's own object, or the ancestor
+    /// with the rigid body it is part of. Null only in an exit hook when it has been swept since.
     GameObject* other = nullptr;
-    /// Weak handle of the other collider's object (still set when the object is gone).
+    /// Weak handle of that object (still set when the object is gone).
     ObjectHandle otherHandle;
-    /// Collision layer the other object had when the contact was recorded.
+    /// Collision layer that object had when the contact was recorded.
     int otherLayer = 0;
-    /// The other collider; null exactly when other is null.
+    /// The other collider; null when its object has been swept since.
     Collider* otherCollider = nullptr;
     /// The collider of the receiving object (or of its child, for a body made of several objects).
     Collider* thisCollider = nullptr;

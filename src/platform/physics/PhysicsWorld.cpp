@@ -29,6 +29,7 @@ struct PhysicsWorld::Event {
     /// The colliders' objects and the objects carrying their bodies, looked up again at delivery.
     std::array<ObjectHandle, 2> objects{};
     std::array<ObjectHandle, 2> bodyOwners{};
+    /// Layers of the body owners, kept for exit hooks that outlive the other object.
     std::array<int, 2> layers{};
     /// Box2D's manifold normal, pointing from the first collider to the second.
     Vec2 normal;
@@ -80,7 +81,8 @@ public:
             e.colliders[i] = c;
             e.objects[i] = c->gameObject().handle();
             e.bodyOwners[i] = c->bodyOwner_;
-            e.layers[i] = c->gameObject().layer();
+            const RigidBody* body = c->attachedRigidBody();
+            e.layers[i] = (body != nullptr ? body->gameObject() : c->gameObject()).layer();
         }
         if (phase != ContactPhase::Exit && !e.trigger) {
             b2WorldManifold manifold;
@@ -122,9 +124,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    world_->SetGravity(toB2(gravity));
+}
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     assert(a >= 0 && a < 32 && b >= 0 && b < 32 && "collision layers are numbered 0 to 31");
@@ -227,7 +233,8 @@ Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, std::uint32_t l
     return query.found.empty() ? nullptr : query.found.front();
 }
 
-std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask) const {
+std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius,
+                                                      std::uint32_t layerMask) const {
     OverlapQuery query(centre, radius, layerMask, false);
     world_->QueryAABB(&query, query.bounds());
     return std::move(query.found);
@@ -275,7 +282,8 @@ void PhysicsWorld::dispatchContacts() {
     std::sort(cb.begun.begin(), cb.begun.end());
     cb.staying.clear();
     for (b2Contact* c = world_->GetContactList(); c != nullptr; c = c->GetNext()) {
-        if (c->IsTouching() && (hasListener(*colliderOf(c->GetFixtureA())) || hasListener(*colliderOf(c->GetFixtureB()))) &&
+        if (c->IsTouching() &&
+            (hasListener(*colliderOf(c->GetFixtureA())) || hasListener(*colliderOf(c->GetFixtureB()))) &&
             !std::binary_search(cb.begun.begin(), cb.begun.end(), c)) {
             cb.staying.push_back(Callbacks::record(c, ContactPhase::Stay));
         }
@@ -302,8 +310,7 @@ void PhysicsWorld::deliver(const Event& e) {
             if (target == nullptr) {
                 return;
             }
-            GameObject* otherObject = scene.get(e.objects[other]);
-            Collider* otherCollider = otherObject != nullptr ? e.colliders[other] : nullptr;
+            Collider* otherCollider = scene.get(e.objects[other]) != nullptr ? e.colliders[other] : nullptr;
             if (e.trigger) {
                 if (otherCollider != nullptr) {
                     scene.dispatchTrigger(*target, e.phase, *otherCollider);
@@ -311,8 +318,8 @@ void PhysicsWorld::deliver(const Event& e) {
                 return;
             }
             Collision c;
-            c.other = otherObject;
-            c.otherHandle = e.objects[other];
+            c.other = scene.get(e.bodyOwners[other]);
+            c.otherHandle = e.bodyOwners[other];
             c.otherLayer = e.layers[other];
             c.otherCollider = otherCollider;
             c.thisCollider = scene.get(e.objects[self]) != nullptr ? e.colliders[self] : nullptr;

@@ -14,16 +14,21 @@ namespace {
 
 b2BodyType toB2(BodyType type) {
     switch (type) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Dynamic:
+        break;
     }
     return b2_dynamicBody;
 }
 
 } // namespace
 
-PhysicsWorld& RigidBody::world() const { return engine().physics(); }
+PhysicsWorld& RigidBody::world() const {
+    return engine().physics();
+}
 
 b2Body* RigidBody::body() {
     if (body_ != nullptr) {
@@ -142,7 +147,9 @@ void RigidBody::setBodyType(BodyType type) {
     updateInterpolationFlag();
 }
 
-Vec2 RigidBody::velocity() const { return body_ != nullptr ? fromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 RigidBody::velocity() const {
+    return body_ != nullptr ? fromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void RigidBody::setVelocity(Vec2 velocity) {
     velocity_ = velocity;
@@ -185,7 +192,9 @@ void RigidBody::setGravityScale(float scale) {
     }
 }
 
-float RigidBody::mass() const { return body_ != nullptr ? body_->GetMass() : mass_; }
+float RigidBody::mass() const {
+    return body_ != nullptr ? body_->GetMass() : mass_;
+}
 
 void RigidBody::setMass(float mass) {
     mass_ = mass;
@@ -222,12 +231,20 @@ void RigidBody::updateInterpolationFlag() {
     gameObject().setInterpolated(interpolation_ && type_ == BodyType::Dynamic);
 }
 
-void RigidBody::addForce(Vec2 force) { body()->ApplyForceToCenter(platform::toB2(force), true); }
+void RigidBody::addForce(Vec2 force) {
+    body()->ApplyForceToCenter(platform::toB2(force), true);
+}
 
-void RigidBody::addImpulse(Vec2 impulse) { body()->ApplyLinearImpulseToCenter(platform::toB2(impulse), true); }
+void RigidBody::addImpulse(Vec2 impulse) {
+    body()->ApplyLinearImpulseToCenter(platform::toB2(impulse), true);
+}
 
-void RigidBody::addTorque(float torque) { body()->ApplyTorque(torque, true); }
+void RigidBody::addTorque(float torque) {
+    body()->ApplyTorque(torque, true);
+}
 
-Vec2 RigidBody::position() const { return body_ != nullptr ? fromB2(body_->GetPosition()) : gameObject().position(); }
+Vec2 RigidBody::position() const {
+    return body_ != nullptr ? fromB2(body_->GetPosition()) : gameObject().position();
+}
 
 } // namespace platform
