@@ -38,7 +38,7 @@ protected:
     virtual void onDisable() {}
     /// Runs once when the object is swept at the end of the frame in which it was destroyed.
     virtual void onDestroy() {}
-    /// Runs when game code moved or turned this object or an ancestor (bodies follow it).
+    /// Runs when game code moved, turned or scaled this object or an ancestor (bodies follow it).
     virtual void onTransformChanged() {}
 
 private:

@@ -100,6 +100,12 @@ void GameObject::setLocalRotation(float degrees) {
     notifyTransformChanged();
 }
 
+void GameObject::setLocalScale(Vec2 scale) {
+    localScale_ = scale;
+    // Colliders rebuild their shapes at the new size.
+    notifyTransformChanged();
+}
+
 Vec2 GameObject::position() const {
     return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
 }

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Behaviour;
+
 class GameObject {
 public:
     GameObject(const GameObject&) = delete;
@@ -61,7 +63,7 @@ public:
     float localRotation() const { return localRotation_; }
     void setLocalRotation(float degrees);
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 scale) { localScale_ = scale; }
+    void setLocalScale(Vec2 scale);
 
     /// World-space position and rotation.
     Vec2 position() const;
@@ -124,6 +126,8 @@ public:
     }
     /// Every component attached, in attach order.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Whether any behaviour is attached (contact delivery skips objects without one).
+    bool hasBehaviours() const { return !behaviours_.empty(); }
 
 private:
     friend class Scene;
@@ -153,6 +157,8 @@ private:
     Vec2 previousPosition_;
     float previousRotation_ = 0.0f;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The behaviours among the components, in attach order, so hooks reach them without casts.
+    std::vector<Behaviour*> behaviours_;
 };
 
 } // namespace platform

@@ -250,6 +250,7 @@ void Scene::registerBehaviour(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         behaviour->listIndex_ = behaviours_.size();
         behaviours_.push_back(behaviour);
+        component.owner_->behaviours_.push_back(behaviour);
     }
 }
 
@@ -303,10 +304,11 @@ void Scene::runFixedUpdatePhase() {
 }
 
 void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision) {
-    const std::size_t count = object.components_.size();
+    // Behaviours added by these hooks hear from the next contact on.
+    const std::size_t count = object.behaviours_.size();
     for (std::size_t i = 0; i < count && !object.destroyed_; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (b == nullptr || !b->isActiveAndEnabled()) {
+        Behaviour* b = object.behaviours_[i];
+        if (!b->isActiveAndEnabled()) {
             continue;
         }
         switch (phase) {
@@ -318,10 +320,11 @@ void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Coll
 }
 
 void Scene::dispatchTrigger(GameObject& object, ContactPhase phase, Collider& other) {
-    const std::size_t count = object.components_.size();
+    // Behaviours added by these hooks hear from the next contact on.
+    const std::size_t count = object.behaviours_.size();
     for (std::size_t i = 0; i < count && !object.destroyed_; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (b == nullptr || !b->isActiveAndEnabled()) {
+        Behaviour* b = object.behaviours_[i];
+        if (!b->isActiveAndEnabled()) {
             continue;
         }
         switch (phase) {

@@ -1,16 +1,21 @@
 #pragma once
 // The 2-D physics world on Box2D: bodies and colliders are components; contacts are buffered during
-// the step and delivered to behaviours after it.
+// the step and delivered to behaviours after it, so hooks may create and destroy anything.
 
 #include "platform/core/Vec2.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class b2World;
 
 namespace platform {
 
+class Collider;
 class Engine;
+class RigidBody;
 
 class PhysicsWorld {
 public:
@@ -19,18 +24,50 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// Gravity in world units per second squared (y up).
+    /// Gravity in world units per second squared (y up); (0, -9.81) until set.
     void setGravity(Vec2 gravity);
     Vec2 gravity() const;
 
-    /// Advances the world by one fixed step.
+    /// Whether objects on layers a and b collide (and overlap triggers); every pair does at first.
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const;
+    /// Stops (or, with ignore false, restores) contacts between two colliders, ending a current one.
+    void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    /// Whether contacts between the two colliders are being ignored.
+    bool isIgnoringCollision(const Collider& a, const Collider& b) const;
+
+    /// The first collider (solid or trigger) overlapping the circle on a layer in layerMask, or nullptr.
+    Collider* overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask = ~0u) const;
+    /// Every collider overlapping the circle on a layer in layerMask.
+    std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask = ~0u) const;
+
+    /// Advances the world by one fixed step; simulated objects take their new poses.
     void step(float dt);
-    /// Delivers the contacts and trigger overlaps gathered during the last step to behaviours.
+    /// Delivers the contacts and trigger overlaps gathered since the last delivery to behaviours.
     void dispatchContacts();
 
+    /// The underlying Box2D world, for benchmarks that compare against it.
+    b2World& world() { return *world_; }
+
 private:
+    friend class Collider;
+    friend class RigidBody;
+    class Callbacks;
+    struct Event;
+
+    void addSimulated(RigidBody& body);
+    void removeSimulated(RigidBody& body);
+    std::uint64_t nextColliderId() { return ++lastColliderId_; }
+    void deliver(const Event& event);
+
     Engine& engine_;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<Callbacks> callbacks_;
+    /// Row a holds the bit of every layer that layer a collides with.
+    std::array<std::uint32_t, 32> layerMatrix_{};
+    /// Bodies whose pose the step changes, each with its index in this list.
+    std::vector<RigidBody*> simulated_;
+    std::uint64_t lastColliderId_ = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/physics/BoxCollider.h"
+
+namespace platform {
+
+void BoxCollider::setSize(Vec2 size) {
+    size_ = size;
+    refreshShape();
+}
+
+Collider::Shape BoxCollider::shape() const {
+    const Vec2 h = size_ * 0.5f;
+    Shape s;
+    s.points = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    return s;
+}
+
+} // namespace platform
