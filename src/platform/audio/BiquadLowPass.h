@@ -10,8 +10,8 @@ public:
     /// Quality factor of the section: maximally flat, no resonant bump.
     static constexpr double kQ = 0.70710678118654752;
     /// Time constant of the cutoff's glide (in log-frequency), long enough to hide per-frame steps.
-    static constexpr double kGlideSeconds = 0.006;
-    /// Coefficients are recomputed once per this many frames while gliding.
+    static constexpr double kGlideSeconds = 0.01;
+    /// While gliding, the cutoff advances once per this many frames and the coefficients ramp linearly between.
     static constexpr int kGlideBlock = 16;
 
     explicit BiquadLowPass(double sampleRate, double cutoffHz = 22000.0);
@@ -28,22 +28,32 @@ public:
     void reset();
 
 private:
+    struct Coefficients {
+        float b0 = 1.0f;
+        float b1 = 0.0f;
+        float b2 = 0.0f;
+        float a1 = 0.0f;
+        float a2 = 0.0f;
+    };
+    // The per-sample ramp of coefficients that stay where they are.
+    static constexpr Coefficients kNoChange{0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+
     double clampCutoff(double cutoffHz) const;
-    void computeCoefficients(double cutoffHz);
+    Coefficients coefficientsFor(double cutoffHz) const;
 
     double sampleRate_ = 48000.0;
     double logCutoff_ = 0.0;
     double logTarget_ = 0.0;
     double glideFactor_ = 0.0;
     int framesToNextUpdate_ = 0;
-    float b0_ = 1.0f;
-    float b1_ = 0.0f;
-    float b2_ = 0.0f;
-    float a1_ = 0.0f;
-    float a2_ = 0.0f;
-    // Transposed direct form II state, two words per channel.
-    float z1_[2] = {0.0f, 0.0f};
-    float z2_[2] = {0.0f, 0.0f};
+    Coefficients current_{};
+    Coefficients step_ = kNoChange;
+    Coefficients blockTarget_{};
+    // Direct form I state per channel: the last two inputs and outputs.
+    float x1_[2] = {0.0f, 0.0f};
+    float x2_[2] = {0.0f, 0.0f};
+    float y1_[2] = {0.0f, 0.0f};
+    float y2_[2] = {0.0f, 0.0f};
 };
 
 } // namespace platform

@@ -26,6 +26,18 @@ inline float fetch(const float* data, int channels, int channel, int frames, int
     return data[k * channels + channel];
 }
 
+// Passes the mix through untouched up to 0.8 and bends louder pile-ups smoothly towards 1, so that many
+// sounds at once saturate softly instead of cracking.
+inline float limit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float magnitude = std::abs(x);
+    if (magnitude <= kKnee) {
+        return x;
+    }
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((magnitude - kKnee) / (1.0f - kKnee));
+    return std::copysign(bent, x);
+}
+
 } // namespace
 
 Mixer::Mixer() : lowPass_(kAudioSampleRate) { slots_.reserve(64); }
@@ -291,7 +303,7 @@ void Mixer::render(float* out, int frames) {
             masterGain_ += gainStep;
             for (int channel = 0; channel < 2; ++channel) {
                 const float mixed = (filteredBus_[2 * i + channel] + dryBus_[2 * i + channel]) * masterGain_;
-                dst[2 * i + channel] = std::clamp(mixed, -1.0f, 1.0f);
+                dst[2 * i + channel] = limit(mixed);
             }
         }
         masterGain_ = targetGain;

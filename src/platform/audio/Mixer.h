@@ -33,7 +33,8 @@ public:
     /// Creates a source; it plays at once when the settings ask for it and carry a clip.
     AudioSource createSource(const AudioSourceSettings& settings = {});
 
-    /// Writes the next frames of the mix as interleaved stereo (2 * frames floats) in -1 ... 1.
+    /// Writes the next frames of the mix as interleaved stereo (2 * frames floats); levels up to 0.8 pass
+    /// unchanged, louder ones are bent softly into -1 ... 1.
     void render(float* out, int frames);
 
     /// Sets the gain applied to the whole mix (followed smoothly).

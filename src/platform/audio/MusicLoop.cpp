@@ -222,7 +222,8 @@ ClipPtr MusicLoop::compose() {
     for (const Note& note : kMelody) {
         song.place(Instrument::Lead, note.midi, note.beats, kMelodyStart + note.beat, 0.2f, 0.15f);
     }
-    return song.finish(0.8f);
+    // Peak 0.6 leaves room for the effects on top, even with the music turned up to 1.15.
+    return song.finish(0.6f);
 }
 
 } // namespace platform
