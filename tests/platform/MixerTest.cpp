@@ -164,7 +164,9 @@ TEST(Mixer, CutoffGlidesWithoutClicks) {
         mixer.setLowPassCutoff(glide.to);
         const std::vector<float> during = channel(render(mixer, kRate / 5), 0);
         const float steadyAfter = maxJump(during, kRate / 10, during.size());
-        EXPECT_LE(maxJump(during, 0, during.size()), std::max(steadyBefore, steadyAfter) * 1.01f)
+        // A moving filter bends the sine's phase a little, so allow a few per cent; a filter whose coefficients
+        // jump overshoots by a quarter or more.
+        EXPECT_LE(maxJump(during, 0, during.size()), std::max(steadyBefore, steadyAfter) * 1.05f)
             << glide.from << " -> " << glide.to;
         // A glide, not a jump: the first millisecond still sounds like the old setting...
         const std::vector<float> firstMs(during.begin(), during.begin() + kRate / 1000);
