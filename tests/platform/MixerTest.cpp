@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Cutoffs, MixerLowPass,
                          ::testing::Values(LowPassCase{1000.0, 22000.0}, LowPassCase{1000.0, 300.0},
                                            LowPassCase{200.0, 500.0}, LowPassCase{600.0, 600.0},
                                            LowPassCase{5000.0, 1000.0}, LowPassCase{8000.0, 600.0},
-                                           LowPassCase{15000.0, 22000.0}));
+                                           LowPassCase{15000.0, 22000.0}),
+                         [](const ::testing::TestParamInfo<LowPassCase>& info) {
+                             return "sine" + std::to_string(static_cast<int>(info.param.sineHz)) + "Hz_cutoff" +
+                                    std::to_string(static_cast<int>(info.param.cutoffHz)) + "Hz";
+                         });
 
 TEST(Mixer, BypassingSourcesSkipTheLowPass) {
     platform::Mixer mixer;
