@@ -38,6 +38,46 @@ inline float limit(float x) {
     return std::copysign(bent, x);
 }
 
+// Where a voice is in its clip and how loud it is, advanced frame by frame through a block.
+struct Cursor {
+    double position;
+    float gain;
+    float gainStep;
+};
+
+template <int Channels>
+void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
+    const float* src = data + static_cast<int>(cursor.position) * Channels;
+    float gain = cursor.gain;
+    for (int i = 0; i < frames; ++i) {
+        bus[2 * i] += src[Channels * i] * gain;
+        bus[2 * i + 1] += src[Channels * i + Channels - 1] * gain;
+        gain += cursor.gainStep;
+    }
+    cursor.gain = gain;
+    cursor.position += frames;
+}
+
+template <int Channels>
+void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, int frames) {
+    double position = cursor.position;
+    float gain = cursor.gain;
+    for (int i = 0; i < frames; ++i) {
+        const int k = static_cast<int>(position);
+        const float t = static_cast<float>(position - k);
+        const float* p = data + (k - 1) * Channels;
+        const float left = interpolate(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
+        const float right =
+            Channels == 1 ? left : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
+        bus[2 * i] += left * gain;
+        bus[2 * i + 1] += right * gain;
+        gain += cursor.gainStep;
+        position += step;
+    }
+    cursor.gain = gain;
+    cursor.position = position;
+}
+
 } // namespace
 
 Mixer::Mixer() : lowPass_(kAudioSampleRate) { slots_.reserve(64); }
@@ -203,56 +243,51 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                        : voice.targetGain;
     const float gainStep = (endGain - startGain) / static_cast<float>(count);
     const double step = voice.pitch;
-    const bool exact = step == 1.0 && voice.position == std::floor(voice.position);
-    double position = voice.position;
-    float gain = startGain;
+    Cursor cursor{voice.position, startGain, gainStep};
     bool ended = false;
-    for (int i = 0; i < count; ++i) {
-        if (position >= clipFrames) {
+    int i = 0;
+    while (i < count) {
+        if (cursor.position >= clipFrames) {
             if (!voice.loop || clipFrames == 0) {
                 ended = true;
                 break;
             }
-            position -= clipFrames;
+            cursor.position -= clipFrames;
         }
-        const int k = static_cast<int>(position);
-        float left = 0.0f;
-        float right = 0.0f;
-        if (exact) {
-            left = data[k * channels];
-            right = data[k * channels + channels - 1];
+        const int k = static_cast<int>(cursor.position);
+        float* dst = bus + 2 * i;
+        if (step == 1.0 && cursor.position == k) {
+            // Unpitched and on a sample: a plain scaled copy up to the clip's end.
+            const int run = std::min(count - i, clipFrames - k);
+            channels == 1 ? copyRun<1>(data, cursor, dst, run) : copyRun<2>(data, cursor, dst, run);
+            i += run;
+        } else if (k >= 1 && k + 2 < clipFrames) {
+            // Every frame whose four neighbours lie inside the clip goes through the unchecked loop; one fewer
+            // than the exact count, so that rounding in the accumulated position can never read past the end.
+            const double room = std::min((clipFrames - 2 - cursor.position) / std::max(step, 1e-9),
+                                         static_cast<double>(count - i) + 1.0);
+            const int run = std::clamp(static_cast<int>(std::ceil(room)) - 1, 1, count - i);
+            channels == 1 ? interpolateRun<1>(data, cursor, step, dst, run)
+                          : interpolateRun<2>(data, cursor, step, dst, run);
+            i += run;
         } else {
-            const float t = static_cast<float>(position - k);
-            const bool interior = k >= 1 && k + 2 < clipFrames;
+            // Near the ends the neighbours wrap (loops) or are silence (one-shots).
+            const float t = static_cast<float>(cursor.position - k);
+            float sides[2] = {0.0f, 0.0f};
             for (int channel = 0; channel < channels; ++channel) {
-                float s0 = 0.0f;
-                float s1 = 0.0f;
-                float s2 = 0.0f;
-                float s3 = 0.0f;
-                if (interior) {
-                    const float* p = data + (k - 1) * channels + channel;
-                    s0 = p[0];
-                    s1 = p[channels];
-                    s2 = p[2 * channels];
-                    s3 = p[3 * channels];
-                } else {
-                    s0 = fetch(data, channels, channel, clipFrames, k - 1, voice.loop);
-                    s1 = fetch(data, channels, channel, clipFrames, k, voice.loop);
-                    s2 = fetch(data, channels, channel, clipFrames, k + 1, voice.loop);
-                    s3 = fetch(data, channels, channel, clipFrames, k + 2, voice.loop);
-                }
-                (channel == 0 ? left : right) = interpolate(s0, s1, s2, s3, t);
+                sides[channel] = interpolate(fetch(data, channels, channel, clipFrames, k - 1, voice.loop),
+                                             fetch(data, channels, channel, clipFrames, k, voice.loop),
+                                             fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
+                                             fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
             }
-            if (channels == 1) {
-                right = left;
-            }
+            dst[0] += sides[0] * cursor.gain;
+            dst[1] += sides[channels - 1] * cursor.gain;
+            cursor.gain += cursor.gainStep;
+            cursor.position += step;
+            ++i;
         }
-        bus[2 * i] += left * gain;
-        bus[2 * i + 1] += right * gain;
-        gain += gainStep;
-        position += step;
     }
-    voice.position = position;
+    voice.position = cursor.position;
     voice.gain = endGain;
     if (voice.fading) {
         voice.fadeLeft -= count;
