@@ -1,6 +1,7 @@
-// Mixing cost: one 10 ms block of 32 sounding voices through our mixer (gain ramps, resampling, the listener's
-// low-pass on half of them, the limiter), next to a bare loop that only sums the same samples.
+// Mixing cost: one 10 ms block of 32 sounding voices through our mixer (gain ramps, resampling, the
+// listener's low-pass on half of them, the limiter), next to a bare loop that only sums the same samples.
 
+#include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 
 #include <benchmark/benchmark.h>
@@ -74,12 +75,25 @@ void mixBare(benchmark::State& state) {
     }
 }
 
-void oursMix32(benchmark::State& state) { mixOurs(state, 1.0f); }
-void oursMix32Pitched(benchmark::State& state) { mixOurs(state, 1.37f); }
+void oursMix32(benchmark::State& state) {
+    mixOurs(state, 1.0f);
+}
+void oursMix32Pitched(benchmark::State& state) {
+    mixOurs(state, 1.37f);
+}
 
 BENCHMARK(oursMix32)->Name("Ours/Mix32Voices");
 BENCHMARK(mixBare)->Name("Bare/Mix32Voices");
 BENCHMARK(oursMix32Pitched)->Name("Ours/Mix32VoicesPitched");
 BENCHMARK(mixBare)->Name("Bare/Mix32VoicesPitched");
+
+// Start-up cost of synthesising every effect and the music loop; it has no bare twin.
+void synthesiseLibrary(benchmark::State& state) {
+    for (auto _ : state) {
+        const platform::ClipLibrary library;
+        benchmark::DoNotOptimize(library.all().data());
+    }
+}
+BENCHMARK(synthesiseLibrary)->Name("ClipLibrary/Synthesise")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -12,8 +12,8 @@
 namespace {
 
 void put32(std::ofstream& out, std::uint32_t value) {
-    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 24)};
+    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                           static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
     out.write(bytes, 4);
 }
 
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
-        std::printf("%-12s %6.2f s  %s\n", name.c_str(), clip->seconds(), clip->channels() == 2 ? "stereo" : "mono");
+        std::printf("%-12s %6.2f s  %s\n", name.c_str(), clip->seconds(),
+                    clip->channels() == 2 ? "stereo" : "mono");
     }
     return 0;
 }

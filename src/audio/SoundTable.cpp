@@ -57,9 +57,13 @@ constexpr SoundTable::Entry kExplosions[] = {
 
 } // namespace
 
-std::span<const SoundTable::Entry> SoundTable::sounds() { return kSounds; }
+std::span<const SoundTable::Entry> SoundTable::sounds() {
+    return kSounds;
+}
 
-std::span<const SoundTable::Entry> SoundTable::explosions() { return kExplosions; }
+std::span<const SoundTable::Entry> SoundTable::explosions() {
+    return kExplosions;
+}
 
 std::vector<Sound> SoundTable::build(std::span<const Entry> entries, const platform::ClipLibrary& library) {
     std::vector<Sound> result;

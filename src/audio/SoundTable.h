@@ -1,6 +1,6 @@
 #pragma once
-// The game's named sounds as data: for each name, the synthesised clip it plays and its volume, pitch, loop and
-// filter bypass.
+// The game's named sounds as data: for each name, the synthesised clip it plays and its volume, pitch, loop
+// and filter bypass.
 
 #include "audio/Sound.h"
 
@@ -16,7 +16,7 @@ namespace Audio {
 
 /// The rows of the audio manager's `sounds` and `explosions` tables.
 class SoundTable {
-public:
+  public:
     /// One row: a sound's name and the library clip it plays, with its settings.
     struct Entry {
         std::string_view name;
@@ -31,8 +31,8 @@ public:
     static std::span<const Entry> sounds();
     /// The enemy-hit sounds picked at random, four of them.
     static std::span<const Entry> explosions();
-    /// Sound records for the rows with their clips taken from the library (sources are not created yet); a row
-    /// whose clip the library lacks gets no clip and a log line.
+    /// Sound records for the rows with their clips taken from the library (sources are not created yet); a
+    /// row whose clip the library lacks gets no clip and a log line.
     static std::vector<Sound> build(std::span<const Entry> entries, const platform::ClipLibrary& library);
 };
 

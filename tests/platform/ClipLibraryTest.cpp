@@ -82,7 +82,8 @@ TEST(ClipLibrary, SynthesisIsDeterministic) {
     ASSERT_EQ(again.all().size(), library().all().size());
     for (std::size_t i = 0; i < again.all().size(); ++i) {
         EXPECT_EQ(again.all()[i].first, library().all()[i].first);
-        EXPECT_EQ(again.all()[i].second->samples(), library().all()[i].second->samples()) << again.all()[i].first;
+        EXPECT_EQ(again.all()[i].second->samples(), library().all()[i].second->samples())
+            << again.all()[i].first;
     }
 }
 

@@ -15,7 +15,8 @@ constexpr int kRate = platform::kAudioSampleRate;
 platform::ClipPtr sineClip(double hz, int frames, float amplitude) {
     std::vector<float> samples(static_cast<std::size_t>(frames), 0.0f);
     for (int i = 0; i < frames; ++i) {
-        samples[static_cast<std::size_t>(i)] = amplitude * static_cast<float>(std::sin(2.0 * kPi * hz * i / kRate));
+        samples[static_cast<std::size_t>(i)] =
+            amplitude * static_cast<float>(std::sin(2.0 * kPi * hz * i / kRate));
     }
     return platform::AudioClip::mono(std::move(samples));
 }
@@ -70,8 +71,8 @@ double measuredHz(const std::vector<float>& x) {
     return crossings < 2 ? 0.0 : (crossings - 1) * static_cast<double>(kRate) / (last - first);
 }
 
-// Magnitude of the bilinear-transformed second-order Butterworth low-pass, the closed form of the response the
-// listener's filter must have.
+// Magnitude of the bilinear-transformed second-order Butterworth low-pass, the closed form of the response
+// the listener's filter must have.
 double butterworthGain(double hz, double cutoff) {
     const double ratio = std::tan(kPi * hz / kRate) / std::tan(kPi * cutoff / kRate);
     return 1.0 / std::sqrt(1.0 + std::pow(ratio, 4.0));
@@ -103,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Cutoffs, MixerLowPass,
                                            LowPassCase{5000.0, 1000.0}, LowPassCase{8000.0, 600.0},
                                            LowPassCase{15000.0, 22000.0}),
                          [](const ::testing::TestParamInfo<LowPassCase>& info) {
-                             return "sine" + std::to_string(static_cast<int>(info.param.sineHz)) + "Hz_cutoff" +
-                                    std::to_string(static_cast<int>(info.param.cutoffHz)) + "Hz";
+                             return "sine" + std::to_string(static_cast<int>(info.param.sineHz)) +
+                                    "Hz_cutoff" + std::to_string(static_cast<int>(info.param.cutoffHz)) +
+                                    "Hz";
                          });
 
 TEST(Mixer, BypassingSourcesSkipTheLowPass) {
@@ -127,7 +129,8 @@ TEST(Mixer, BypassingSourcesSkipTheLowPass) {
 TEST(Mixer, PitchScalesFrequencyAndDuration) {
     for (const float pitch : {0.5f, 1.5f, 2.0f}) {
         platform::Mixer mixer;
-        platform::AudioSource source = mixer.createSource({.clip = sineClip(440.0, kRate / 2, 0.5f), .pitch = pitch});
+        platform::AudioSource source =
+            mixer.createSource({.clip = sineClip(440.0, kRate / 2, 0.5f), .pitch = pitch});
         // Measure well inside the pitched clip, which lasts 0.5 s / pitch.
         const int playedFrames = static_cast<int>(kRate / 2 / pitch);
         std::vector<float> left = channel(render(mixer, playedFrames - 200), 0);
@@ -162,22 +165,24 @@ TEST(Mixer, CutoffGlidesWithoutClicks) {
         platform::Mixer mixer;
         mixer.setLowPassEnabled(true);
         mixer.setLowPassCutoff(glide.from);
-        platform::AudioSource source = mixer.createSource({.clip = sineClip(1000.0, kRate, 0.5f), .loop = true});
+        platform::AudioSource source =
+            mixer.createSource({.clip = sineClip(1000.0, kRate, 0.5f), .loop = true});
         const std::vector<float> before = channel(render(mixer, kRate / 5), 0);
         // The largest step of the louder of the two steady states.
         const float steadyBefore = maxJump(before, kRate / 10, before.size());
         mixer.setLowPassCutoff(glide.to);
         const std::vector<float> during = channel(render(mixer, kRate / 5), 0);
         const float steadyAfter = maxJump(during, kRate / 10, during.size());
-        // A moving filter bends the sine's phase a little, so allow a few per cent; a filter whose coefficients
-        // jump overshoots by a quarter or more.
+        // A moving filter bends the sine's phase a little, so allow a few per cent; a filter whose
+        // coefficients jump overshoots by a quarter or more.
         EXPECT_LE(maxJump(during, 0, during.size()), std::max(steadyBefore, steadyAfter) * 1.05f)
             << glide.from << " -> " << glide.to;
         // A glide, not a jump: the first millisecond still sounds like the old setting...
         const std::vector<float> firstMs(during.begin(), during.begin() + kRate / 1000);
         const double oldRms = rms(before, kRate / 10);
         const double newRms = rms(during, kRate / 10);
-        EXPECT_LT(std::abs(rms(firstMs) - oldRms), std::abs(rms(firstMs) - newRms)) << glide.from << " -> " << glide.to;
+        EXPECT_LT(std::abs(rms(firstMs) - oldRms), std::abs(rms(firstMs) - newRms))
+            << glide.from << " -> " << glide.to;
         // ...and within a tenth of a second it has arrived.
         EXPECT_NEAR(20.0 * std::log10(newRms / (0.5 / std::sqrt(2.0))),
                     20.0 * std::log10(butterworthGain(1000.0, std::min(glide.to, 0.48f * kRate))), 0.1);
@@ -198,7 +203,8 @@ TEST(Mixer, OneShotsOverlapWhilePlayRestarts) {
     const std::vector<float> rest = channel(render(mixer, 4000), 0);
     out.insert(out.end(), rest.begin(), rest.end());
     for (int i = kOffset; i < 4000; ++i) {
-        const float expected = clip[static_cast<std::size_t>(i)] + clip[static_cast<std::size_t>(i - kOffset)];
+        const float expected =
+            clip[static_cast<std::size_t>(i)] + clip[static_cast<std::size_t>(i - kOffset)];
         ASSERT_NEAR(out[static_cast<std::size_t>(i)], expected, 1e-6f) << "frame " << i;
     }
     EXPECT_TRUE(source.isPlaying());
@@ -210,7 +216,8 @@ TEST(Mixer, OneShotsOverlapWhilePlayRestarts) {
     restarted.play();
     const std::vector<float> after = channel(render(restartMixer, 3000), 0);
     for (int i = platform::Mixer::kFadeFrames; i < 3000; ++i) {
-        ASSERT_NEAR(after[static_cast<std::size_t>(i)], clip[static_cast<std::size_t>(i)], 1e-6f) << "frame " << i;
+        ASSERT_NEAR(after[static_cast<std::size_t>(i)], clip[static_cast<std::size_t>(i)], 1e-6f)
+            << "frame " << i;
     }
     EXPECT_EQ(restartMixer.activeVoices(), 1);
 }
@@ -254,7 +261,8 @@ TEST(Mixer, AbruptChangesRampInsteadOfStepping) {
         out.insert(out.end(), rest.begin(), rest.end());
         EXPECT_LE(maxJump(out, 1, out.size()), 0.5f / 100.0f) << change.what;
         EXPECT_EQ(out.back(), 0.0f) << change.what;
-        EXPECT_FALSE(source.isPlaying() && change.apply != changes[1].apply && change.apply != changes[2].apply)
+        EXPECT_FALSE(source.isPlaying() && change.apply != changes[1].apply &&
+                     change.apply != changes[2].apply)
             << change.what;
     }
 }

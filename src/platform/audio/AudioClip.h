@@ -1,5 +1,6 @@
 #pragma once
-// A sound held in memory: float samples at the mixer's rate, mono or interleaved stereo, never changed once made.
+// A sound held in memory: float samples at the mixer's rate, mono or interleaved stereo, never changed once
+// made.
 
 #include <memory>
 #include <vector>
@@ -11,7 +12,7 @@ inline constexpr int kAudioSampleRate = 48000;
 
 /// Immutable sample data shared by every source and voice that plays it.
 class AudioClip {
-public:
+  public:
     /// A clip of one channel; both speakers hear the same signal.
     static std::shared_ptr<const AudioClip> mono(std::vector<float> samples);
     /// A clip of two channels, interleaved left, right.
@@ -28,7 +29,7 @@ public:
 
     AudioClip(std::vector<float> samples, int channels);
 
-private:
+  private:
     std::vector<float> samples_;
     int channels_ = 1;
     int frames_ = 0;

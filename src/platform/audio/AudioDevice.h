@@ -10,7 +10,7 @@ class Mixer;
 
 /// A consumer of the mixer's output.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
 
     /// Whether samples reach a sound card.
@@ -21,8 +21,8 @@ public:
     /// A short name for diagnostics ("sdl: pulseaudio", "null").
     virtual std::string describe() const = 0;
 
-    /// Opens the sound card for the mixer, or the null device when muted or when none opens (one log line says
-    /// which and why).
+    /// Opens the sound card for the mixer, or the null device when muted or when none opens (one log line
+    /// says which and why).
     static std::unique_ptr<AudioDevice> open(Mixer& mixer, bool mute);
 };
 

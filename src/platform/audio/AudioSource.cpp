@@ -12,7 +12,9 @@ AudioSource::AudioSource(Mixer* mixer, int slot, const AudioSourceSettings& sett
       pitch_(std::clamp(settings.pitch, 0.0f, 8.0f)), loop_(settings.loop),
       bypass_(settings.bypassListenerEffects) {}
 
-AudioSource::~AudioSource() { release(); }
+AudioSource::~AudioSource() {
+    release();
+}
 
 AudioSource::AudioSource(AudioSource&& other) noexcept
     : mixer_(std::exchange(other.mixer_, nullptr)), slot_(std::exchange(other.slot_, -1)),
@@ -96,6 +98,8 @@ void AudioSource::stop() {
     }
 }
 
-bool AudioSource::isPlaying() const { return mixer_ != nullptr && mixer_->slotPlaying(slot_); }
+bool AudioSource::isPlaying() const {
+    return mixer_ != nullptr && mixer_->slotPlaying(slot_);
+}
 
 } // namespace platform

@@ -16,7 +16,9 @@ double BiquadLowPass::clampCutoff(double cutoffHz) const {
     return std::clamp(cutoffHz, 10.0, 0.48 * sampleRate_);
 }
 
-void BiquadLowPass::setTarget(double cutoffHz) { logTarget_ = std::log(clampCutoff(cutoffHz)); }
+void BiquadLowPass::setTarget(double cutoffHz) {
+    logTarget_ = std::log(clampCutoff(cutoffHz));
+}
 
 void BiquadLowPass::snapTo(double cutoffHz) {
     setTarget(cutoffHz);
@@ -27,7 +29,9 @@ void BiquadLowPass::snapTo(double cutoffHz) {
     framesToNextUpdate_ = 0;
 }
 
-double BiquadLowPass::currentCutoff() const { return std::exp(logCutoff_); }
+double BiquadLowPass::currentCutoff() const {
+    return std::exp(logCutoff_);
+}
 
 void BiquadLowPass::reset() {
     x1_[0] = x1_[1] = x2_[0] = x2_[1] = 0.0f;
@@ -51,8 +55,9 @@ BiquadLowPass::Coefficients BiquadLowPass::coefficientsFor(double cutoffHz) cons
 void BiquadLowPass::process(float* interleaved, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (framesToNextUpdate_ == 0) {
-            // Land exactly on the coefficients the last block ramped towards, then aim at the next point of the
-            // glide. The glide runs in log-frequency so a move from 22 kHz to 300 Hz sounds even throughout.
+            // Land exactly on the coefficients the last block ramped towards, then aim at the next point of
+            // the glide. The glide runs in log-frequency so a move from 22 kHz to 300 Hz sounds even
+            // throughout.
             current_ = blockTarget_;
             step_ = kNoChange;
             if (logCutoff_ != logTarget_) {
@@ -61,8 +66,8 @@ void BiquadLowPass::process(float* interleaved, int frames) {
                     logCutoff_ = logTarget_;
                 }
                 blockTarget_ = coefficientsFor(std::exp(logCutoff_));
-                // Ramping the coefficients sample by sample keeps each change tiny: a jump of the whole set at
-                // once, near the top of the range especially, kicks the filter and clicks.
+                // Ramping the coefficients sample by sample keeps each change tiny: a jump of the whole set
+                // at once, near the top of the range especially, kicks the filter and clicks.
                 const float inverse = 1.0f / kGlideBlock;
                 step_.b0 = (blockTarget_.b0 - current_.b0) * inverse;
                 step_.b1 = (blockTarget_.b1 - current_.b1) * inverse;
@@ -74,8 +79,8 @@ void BiquadLowPass::process(float* interleaved, int frames) {
         }
         float* sample = interleaved + 2 * frame;
         for (int channel = 0; channel < 2; ++channel) {
-            // Direct form I: the state is the signal itself (past inputs and outputs), not a mix weighted by the
-            // coefficients, which suits coefficients that move.
+            // Direct form I: the state is the signal itself (past inputs and outputs), not a mix weighted by
+            // the coefficients, which suits coefficients that move.
             const float in = sample[channel];
             const float out = current_.b0 * in + current_.b1 * x1_[channel] + current_.b2 * x2_[channel] -
                               current_.a1 * y1_[channel] - current_.a2 * y2_[channel];

@@ -6,12 +6,13 @@ namespace platform {
 
 /// Stereo low-pass biquad with a gliding cutoff; runs on the audio thread only.
 class BiquadLowPass {
-public:
+  public:
     /// Quality factor of the section: maximally flat, no resonant bump.
     static constexpr double kQ = 0.70710678118654752;
     /// Time constant of the cutoff's glide (in log-frequency), long enough to hide per-frame steps.
     static constexpr double kGlideSeconds = 0.01;
-    /// While gliding, the cutoff advances once per this many frames and the coefficients ramp linearly between.
+    /// While gliding, the cutoff advances once per this many frames and the coefficients ramp linearly
+    /// between.
     static constexpr int kGlideBlock = 16;
 
     explicit BiquadLowPass(double sampleRate, double cutoffHz = 22000.0);
@@ -27,7 +28,7 @@ public:
     /// Forgets the signal history (silence in, silence out).
     void reset();
 
-private:
+  private:
     struct Coefficients {
         float b0 = 1.0f;
         float b1 = 0.0f;

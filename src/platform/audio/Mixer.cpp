@@ -45,8 +45,7 @@ struct Cursor {
     float gainStep;
 };
 
-template <int Channels>
-void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
+template <int Channels> void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
     const float* src = data + static_cast<int>(cursor.position) * Channels;
     float gain = cursor.gain;
     for (int i = 0; i < frames; ++i) {
@@ -68,7 +67,8 @@ void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, 
         const float* p = data + (k - 1) * Channels;
         const float left = interpolate(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
         const float right =
-            Channels == 1 ? left : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
+            Channels == 1 ? left
+                          : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
         bus[2 * i] += left * gain;
         bus[2 * i + 1] += right * gain;
         gain += cursor.gainStep;
@@ -80,7 +80,9 @@ void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, 
 
 } // namespace
 
-Mixer::Mixer() : lowPass_(kAudioSampleRate) { slots_.reserve(64); }
+Mixer::Mixer() : lowPass_(kAudioSampleRate) {
+    slots_.reserve(64);
+}
 
 Mixer::~Mixer() = default;
 
@@ -225,11 +227,17 @@ int Mixer::activeVoices() const {
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active && !v.fading; }));
 }
 
-void Mixer::setMasterVolume(float volume) { masterVolume_.store(std::max(volume, 0.0f), std::memory_order_relaxed); }
+void Mixer::setMasterVolume(float volume) {
+    masterVolume_.store(std::max(volume, 0.0f), std::memory_order_relaxed);
+}
 
-void Mixer::setLowPassEnabled(bool enabled) { lowPassEnabled_.store(enabled, std::memory_order_relaxed); }
+void Mixer::setLowPassEnabled(bool enabled) {
+    lowPassEnabled_.store(enabled, std::memory_order_relaxed);
+}
 
-void Mixer::setLowPassCutoff(float hz) { lowPassCutoff_.store(hz, std::memory_order_relaxed); }
+void Mixer::setLowPassCutoff(float hz) {
+    lowPassCutoff_.store(hz, std::memory_order_relaxed);
+}
 
 void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
     const AudioClip& clip = *voice.clip;
@@ -262,8 +270,9 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
             channels == 1 ? copyRun<1>(data, cursor, dst, run) : copyRun<2>(data, cursor, dst, run);
             i += run;
         } else if (k >= 1 && k + 2 < clipFrames) {
-            // Every frame whose four neighbours lie inside the clip goes through the unchecked loop; one fewer
-            // than the exact count, so that rounding in the accumulated position can never read past the end.
+            // Every frame whose four neighbours lie inside the clip goes through the unchecked loop; one
+            // fewer than the exact count, so that rounding in the accumulated position can never read past
+            // the end.
             const double room = std::min((clipFrames - 2 - cursor.position) / std::max(step, 1e-9),
                                          static_cast<double>(count - i) + 1.0);
             const int run = std::clamp(static_cast<int>(std::ceil(room)) - 1, 1, count - i);
@@ -275,10 +284,11 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
             const float t = static_cast<float>(cursor.position - k);
             float sides[2] = {0.0f, 0.0f};
             for (int channel = 0; channel < channels; ++channel) {
-                sides[channel] = interpolate(fetch(data, channels, channel, clipFrames, k - 1, voice.loop),
-                                             fetch(data, channels, channel, clipFrames, k, voice.loop),
-                                             fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
-                                             fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
+                sides[channel] =
+                    interpolate(fetch(data, channels, channel, clipFrames, k - 1, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
             }
             dst[0] += sides[0] * cursor.gain;
             dst[1] += sides[channels - 1] * cursor.gain;

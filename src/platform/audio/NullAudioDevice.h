@@ -9,14 +9,14 @@ namespace platform {
 
 /// Plays nothing; advance() renders the elapsed time into a scratch buffer so playback state still moves.
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     explicit NullAudioDevice(Mixer& mixer);
 
     bool audible() const override { return false; }
     void advance(double seconds) override;
     std::string describe() const override { return "null"; }
 
-private:
+  private:
     Mixer& mixer_;
     std::vector<float> scratch_;
     // Fractions of a frame carried between calls so that time is not lost to rounding.

@@ -23,7 +23,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Mixer& mixer, std::string& 
     wanted.callback = &SdlAudioDevice::pull;
     wanted.userdata = device.get();
     SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always sees its own format.
+    // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always sees its own
+    // format.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (id == 0) {
         error = SDL_GetError();

@@ -26,7 +26,7 @@ double polyBlep(double phase, double increment) {
 // Sine by table lookup with linear interpolation (error below -140 dB): a libm call per sample would make
 // the music take a large part of start-up.
 class SineTable {
-public:
+  public:
     static constexpr int kSize = 4096;
     SineTable() {
         for (int i = 0; i <= kSize; ++i) {
@@ -42,7 +42,7 @@ public:
         return a + (values_[static_cast<std::size_t>(index) + 1] - a) * t;
     }
 
-private:
+  private:
     double values_[kSize + 1] = {};
 };
 
@@ -71,11 +71,12 @@ double oscillator(Synth::Wave wave, double phase, double increment) {
 
 // Walks an envelope sample by sample with multiplications instead of an exp per sample.
 class EnvelopeCursor {
-public:
+  public:
     EnvelopeCursor(const Synth::Envelope& envelope, std::size_t frames)
-        : attackFrames_(envelope.attack * kAudioSampleRate), holdEnd_(attackFrames_ + envelope.hold * kAudioSampleRate),
-          decayFactor_(std::exp(-1.0 / (envelope.decay * kAudioSampleRate))), frames_(static_cast<double>(frames)),
-          rampFrames_(kEndRamp * kAudioSampleRate) {}
+        : attackFrames_(envelope.attack * kAudioSampleRate),
+          holdEnd_(attackFrames_ + envelope.hold * kAudioSampleRate),
+          decayFactor_(std::exp(-1.0 / (envelope.decay * kAudioSampleRate))),
+          frames_(static_cast<double>(frames)), rampFrames_(kEndRamp * kAudioSampleRate) {}
 
     double next() {
         double level = 0.0;
@@ -92,7 +93,7 @@ public:
         return toEnd < rampFrames_ ? level * toEnd / rampFrames_ : level;
     }
 
-private:
+  private:
     double attackFrames_ = 0.0;
     double holdEnd_ = 0.0;
     double decayFactor_ = 1.0;
@@ -108,7 +109,9 @@ Synth::Synth(double seconds, std::uint32_t seed)
     : samples_(static_cast<std::size_t>(std::max(seconds, 0.0) * kAudioSampleRate), 0.0f),
       noiseState_(seed == 0 ? 0x9E3779B9u : seed) {}
 
-double Synth::noteHz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+double Synth::noteHz(double midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 float Synth::nextNoise() {
     // xorshift32: fast, and the same sequence on every platform for a given seed.

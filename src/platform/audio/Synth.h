@@ -11,14 +11,14 @@ namespace platform {
 
 /// Builds one mono sound of a fixed length; everything is deterministic for a given seed.
 class Synth {
-public:
+  public:
     /// Oscillator shapes; square and saw are band-limited so high notes do not alias.
     enum class Wave { Sine, Triangle, Square, Saw };
     /// Which part of the noise's spectrum a noise layer keeps.
     enum class Band { LowPass, BandPass, HighPass };
 
-    /// Amplitude over a layer's life: linear attack, hold, then exponential decay; every layer also ends with a
-    /// short ramp to zero so it never stops on a step.
+    /// Amplitude over a layer's life: linear attack, hold, then exponential decay; every layer also ends with
+    /// a short ramp to zero so it never stops on a step.
     struct Envelope {
         double attack = 0.002;
         double hold = 0.0;
@@ -71,7 +71,7 @@ public:
     /// Frequency in Hz of a MIDI note number (69 is A 440).
     static double noteHz(double midiNote);
 
-private:
+  private:
     float nextNoise();
 
     std::vector<float> samples_;
