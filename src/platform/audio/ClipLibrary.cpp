@@ -14,8 +14,9 @@ using Tone = Synth::Tone;
 using Noise = Synth::Noise;
 using Envelope = Synth::Envelope;
 
-// The peak every effect is normalised to; the game's sound table sets relative loudness with volumes.
-constexpr float kPeak = 0.8f;
+// The peak every effect is normalised to: several at once plus the music still fit below full scale. The
+// game's sound table sets relative loudness with volumes.
+constexpr float kPeak = 0.5f;
 
 // A springy pop: the pitch jumps up as the player rebounds, with a short crack on top.
 ClipPtr bounce(double pitch, std::uint32_t seed) {
@@ -99,7 +100,7 @@ ClipPtr launch() {
                .wave = Wave::Triangle,
                .amplitude = 0.3f,
                .envelope = {.attack = 0.01, .decay = 0.07}});
-    return s.clip(kPeak);
+    return s.clip(kPeak, 2.0f);
 }
 
 // A deep boom: falling low-passed noise over a sub thump.
@@ -123,7 +124,7 @@ ClipPtr explosion() {
                 .band = Band::HighPass,
                 .cutoffFrom = 3000.0,
                 .cutoffTo = 3000.0});
-    return s.clip(kPeak);
+    return s.clip(kPeak, 2.5f);
 }
 
 // A sad falling wobble with a burst underneath.
@@ -239,13 +240,13 @@ ClipPtr slowmo() {
 
 // One bell note; the sound table pitches it up a pentatonic step per combo level.
 ClipPtr combo() {
-    Synth s(0.45, 20);
+    Synth s(0.6, 20);
     const double hz = Synth::noteHz(72.0);
-    s.add(Tone{.length = 0.45,
+    s.add(Tone{.length = 0.6,
                .from = hz,
                .to = hz,
                .amplitude = 0.6f,
-               .envelope = {.attack = 0.002, .decay = 0.12}});
+               .envelope = {.attack = 0.002, .hold = 0.03, .decay = 0.18}});
     s.add(Tone{.length = 0.3,
                .from = 2.0 * hz,
                .to = 2.0 * hz,
@@ -257,7 +258,7 @@ ClipPtr combo() {
                .wave = Wave::Triangle,
                .amplitude = 0.12f,
                .envelope = {.attack = 0.001, .decay = 0.03}});
-    return s.clip(kPeak);
+    return s.clip(kPeak, 1.5f);
 }
 
 // Two falling notes, a little deflated.
@@ -381,7 +382,7 @@ ClipPtr bossKill() {
                    .vibratoHz = 5.0,
                    .vibratoDepth = 0.004});
     }
-    return s.clip(kPeak);
+    return s.clip(kPeak, 2.0f);
 }
 
 // Gibberish: short vowel-ish blips at hopping pitches, like a character talking.

@@ -103,6 +103,14 @@ class EnvelopeCursor {
     double frame_ = 0.0;
 };
 
+float peakOf(const std::vector<float>& samples) {
+    float loudest = 0.0f;
+    for (float sample : samples) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
+}
+
 } // namespace
 
 Synth::Synth(double seconds, std::uint32_t seed)
@@ -175,8 +183,15 @@ void Synth::add(const Noise& noise) {
     }
 }
 
-std::vector<float> Synth::finished(float peak) const {
+std::vector<float> Synth::finished(float peak, float drive) const {
     std::vector<float> out = samples_;
+    const float rawPeak = peakOf(out);
+    if (drive > 0.0f && rawPeak > 0.0f) {
+        // Soft saturation: a blast's first crack no longer dwarfs its body, so it sounds big at a sane peak.
+        for (float& sample : out) {
+            sample = std::tanh(drive * sample / rawPeak);
+        }
+    }
     // One-pole DC blocker at about 20 Hz: filtered noise and asymmetric shapes leave an offset otherwise.
     const float r = 1.0f - static_cast<float>(2.0 * kPi * 20.0 / kAudioSampleRate);
     float previousIn = 0.0f;
@@ -197,10 +212,7 @@ std::vector<float> Synth::finished(float peak) const {
     for (std::size_t i = 0; i < endRamp; ++i) {
         out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(endRamp);
     }
-    float loudest = 0.0f;
-    for (float sample : out) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
+    const float loudest = peakOf(out);
     if (loudest > 0.0f) {
         const float scale = peak / loudest;
         for (float& sample : out) {

@@ -63,10 +63,11 @@ class Synth {
 
     /// The raw mix so far.
     const std::vector<float>& samples() const { return samples_; }
-    /// Removes DC, smooths both ends and scales the peak to `peak` (if the sound is not silent).
-    std::vector<float> finished(float peak) const;
+    /// Optionally saturates (`drive` > 0 squashes peaks, making a sound denser), removes DC, smooths both
+    /// ends and scales the peak to `peak` (if the sound is not silent).
+    std::vector<float> finished(float peak, float drive = 0.0f) const;
     /// The finished sound as a clip.
-    ClipPtr clip(float peak) const { return AudioClip::mono(finished(peak)); }
+    ClipPtr clip(float peak, float drive = 0.0f) const { return AudioClip::mono(finished(peak, drive)); }
 
     /// Frequency in Hz of a MIDI note number (69 is A 440).
     static double noteHz(double midiNote);
