@@ -1,7 +1,6 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace platform {
@@ -87,7 +86,7 @@ Mixer::Mixer() : lowPass_(kAudioSampleRate) {
 Mixer::~Mixer() = default;
 
 AudioSource Mixer::createSource(const AudioSourceSettings& settings) {
-    const int slot = openSlot(settings);
+    const int slot = openSlot();
     AudioSource source(this, slot, settings);
     retain(source.clip());
     updateSlot(slot, source);
@@ -97,7 +96,7 @@ AudioSource Mixer::createSource(const AudioSourceSettings& settings) {
     return source;
 }
 
-int Mixer::openSlot(const AudioSourceSettings& settings) {
+int Mixer::openSlot() {
     std::lock_guard lock(mutex_);
     auto freeSlot = std::find_if(slots_.begin(), slots_.end(), [](const SourceSlot& s) { return !s.inUse; });
     if (freeSlot == slots_.end()) {
@@ -105,7 +104,6 @@ int Mixer::openSlot(const AudioSourceSettings& settings) {
         freeSlot = slots_.end() - 1;
     }
     freeSlot->inUse = true;
-    freeSlot->clip = settings.clip.get();
     return static_cast<int>(freeSlot - slots_.begin());
 }
 

@@ -84,7 +84,7 @@ class Mixer {
     };
 
     // Game-thread entry points of AudioSource; each takes the lock briefly.
-    int openSlot(const AudioSourceSettings& settings);
+    int openSlot();
     void closeSlot(int slot);
     void updateSlot(int slot, const AudioSource& source);
     void startVoice(int slot, const ClipPtr& clip, float volumeScale, bool oneShot);
