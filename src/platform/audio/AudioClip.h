@@ -27,6 +27,7 @@ class AudioClip {
     /// The samples, interleaved when stereo.
     const std::vector<float>& samples() const { return samples_; }
 
+    /// Takes the samples (whole frames of `channels`, 1 or 2); prefer mono() and stereo().
     AudioClip(std::vector<float> samples, int channels);
 
   private:

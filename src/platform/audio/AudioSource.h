@@ -28,8 +28,11 @@ class AudioSource {
   public:
     /// An empty handle: every call does nothing and isPlaying() is false.
     AudioSource() = default;
+    /// Stops and frees the source.
     ~AudioSource();
+    /// Moves ownership; the moved-from handle is empty.
     AudioSource(AudioSource&& other) noexcept;
+    /// Frees this handle's source, then takes over the other's.
     AudioSource& operator=(AudioSource&& other) noexcept;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;

@@ -25,7 +25,9 @@ class Mixer {
     /// render() works through its output in blocks of at most this many frames.
     static constexpr int kBlockFrames = 256;
 
+    /// A silent mixer: no sources, the low-pass off and open, master volume 1.
     Mixer();
+    /// Every AudioSource of this mixer must be gone before it.
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -10,6 +10,7 @@ namespace platform {
 /// Plays nothing; advance() renders the elapsed time into a scratch buffer so playback state still moves.
 class NullAudioDevice : public AudioDevice {
   public:
+    /// A device consuming this mixer's output; the mixer must outlive it.
     explicit NullAudioDevice(Mixer& mixer);
 
     bool audible() const override { return false; }

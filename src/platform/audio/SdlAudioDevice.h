@@ -13,6 +13,7 @@ class SdlAudioDevice : public AudioDevice {
   public:
     /// Opens the default output; returns null and fills `error` when there is none.
     static std::unique_ptr<SdlAudioDevice> open(Mixer& mixer, std::string& error);
+    /// Closes the device; SDL's audio thread has stopped calling the mixer when this returns.
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

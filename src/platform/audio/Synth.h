@@ -20,7 +20,9 @@ class Synth {
     /// Amplitude over a layer's life: linear attack, hold, then exponential decay; every layer also ends with
     /// a short ramp to zero so it never stops on a step.
     struct Envelope {
+        /// Seconds from silence to full level.
         double attack = 0.002;
+        /// Seconds held at full level before the decay.
         double hold = 0.0;
         /// Time constant of the decay in seconds (the level falls to 37 % each such span).
         double decay = 0.2;
@@ -28,13 +30,21 @@ class Synth {
 
     /// An oscillator layer whose frequency glides exponentially from `from` to `to` Hz.
     struct Tone {
+        /// Seconds into the sound where the layer begins.
         double start = 0.0;
+        /// Seconds the layer lasts (cut at the sound's end).
         double length = 0.1;
+        /// Frequency at the start, Hz.
         double from = 440.0;
+        /// Frequency at the end, Hz.
         double to = 440.0;
+        /// Oscillator shape.
         Wave wave = Wave::Sine;
+        /// Peak level before the sound is normalised.
         float amplitude = 0.5f;
+        /// Level over the layer's life.
         Envelope envelope{};
+        /// Vibrato rate, Hz (0: none).
         double vibratoHz = 0.0;
         /// Vibrato depth as a fraction of the frequency.
         double vibratoDepth = 0.0;
@@ -42,12 +52,19 @@ class Synth {
 
     /// A filtered white-noise layer whose filter frequency glides exponentially.
     struct Noise {
+        /// Seconds into the sound where the layer begins.
         double start = 0.0;
+        /// Seconds the layer lasts (cut at the sound's end).
         double length = 0.1;
+        /// Level before the sound is normalised.
         float amplitude = 0.5f;
+        /// Level over the layer's life.
         Envelope envelope{};
+        /// Which part of the spectrum is kept.
         Band band = Band::LowPass;
+        /// Filter frequency at the start, Hz (held below 7 kHz).
         double cutoffFrom = 2000.0;
+        /// Filter frequency at the end, Hz.
         double cutoffTo = 2000.0;
         /// Resonance of the noise filter: 0.5 broad, 4 narrow and whistling.
         double q = 0.7;
