@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace platform {
@@ -83,7 +84,10 @@ Mixer::Mixer() : lowPass_(kAudioSampleRate) {
     slots_.reserve(64);
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    assert(std::none_of(slots_.begin(), slots_.end(), [](const SourceSlot& s) { return s.inUse; }) &&
+           "every AudioSource must be destroyed before its mixer");
+}
 
 AudioSource Mixer::createSource(const AudioSourceSettings& settings) {
     const int slot = openSlot();
