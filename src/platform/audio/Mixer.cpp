@@ -1,0 +1,361 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Catmull-Rom through four neighbouring samples: smoother than linear when a clip is pitched.
+inline float interpolate(float s0, float s1, float s2, float s3, float t) {
+    const float a = -0.5f * s0 + 1.5f * s1 - 1.5f * s2 + 0.5f * s3;
+    const float b = s0 - 2.5f * s1 + 2.0f * s2 - 0.5f * s3;
+    const float c = -0.5f * s0 + 0.5f * s2;
+    return ((a * t + b) * t + c) * t + s1;
+}
+
+// Sample k of a channel, wrapping for loops and silent outside a one-shot clip.
+inline float fetch(const float* data, int channels, int channel, int frames, int k, bool loop) {
+    if (k < 0 || k >= frames) {
+        if (!loop) {
+            return 0.0f;
+        }
+        k = ((k % frames) + frames) % frames;
+    }
+    return data[k * channels + channel];
+}
+
+// Passes the mix through untouched up to 0.8 and bends louder pile-ups smoothly towards 1, so that many
+// sounds at once saturate softly instead of cracking.
+inline float limit(float x) {
+    constexpr float kKnee = 0.8f;
+    const float magnitude = std::abs(x);
+    if (magnitude <= kKnee) {
+        return x;
+    }
+    const float bent = kKnee + (1.0f - kKnee) * std::tanh((magnitude - kKnee) / (1.0f - kKnee));
+    return std::copysign(bent, x);
+}
+
+// Where a voice is in its clip and how loud it is, advanced frame by frame through a block.
+struct Cursor {
+    double position;
+    float gain;
+    float gainStep;
+};
+
+template <int Channels> void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
+    const float* src = data + static_cast<int>(cursor.position) * Channels;
+    float gain = cursor.gain;
+    for (int i = 0; i < frames; ++i) {
+        bus[2 * i] += src[Channels * i] * gain;
+        bus[2 * i + 1] += src[Channels * i + Channels - 1] * gain;
+        gain += cursor.gainStep;
+    }
+    cursor.gain = gain;
+    cursor.position += frames;
+}
+
+template <int Channels>
+void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, int frames) {
+    double position = cursor.position;
+    float gain = cursor.gain;
+    for (int i = 0; i < frames; ++i) {
+        const int k = static_cast<int>(position);
+        const float t = static_cast<float>(position - k);
+        const float* p = data + (k - 1) * Channels;
+        const float left = interpolate(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
+        const float right =
+            Channels == 1 ? left
+                          : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
+        bus[2 * i] += left * gain;
+        bus[2 * i + 1] += right * gain;
+        gain += cursor.gainStep;
+        position += step;
+    }
+    cursor.gain = gain;
+    cursor.position = position;
+}
+
+} // namespace
+
+Mixer::Mixer() : lowPass_(kAudioSampleRate) {
+    slots_.reserve(64);
+}
+
+Mixer::~Mixer() {
+    assert(std::none_of(slots_.begin(), slots_.end(), [](const SourceSlot& s) { return s.inUse; }) &&
+           "every AudioSource must be destroyed before its mixer");
+}
+
+AudioSource Mixer::createSource(const AudioSourceSettings& settings) {
+    const int slot = openSlot();
+    AudioSource source(this, slot, settings);
+    retain(source.clip());
+    updateSlot(slot, source);
+    if (settings.playOnCreation) {
+        source.play();
+    }
+    return source;
+}
+
+int Mixer::openSlot() {
+    std::lock_guard lock(mutex_);
+    auto freeSlot = std::find_if(slots_.begin(), slots_.end(), [](const SourceSlot& s) { return !s.inUse; });
+    if (freeSlot == slots_.end()) {
+        slots_.emplace_back();
+        freeSlot = slots_.end() - 1;
+    }
+    freeSlot->inUse = true;
+    return static_cast<int>(freeSlot - slots_.begin());
+}
+
+void Mixer::closeSlot(int slot) {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        if (voice.active && voice.slot == slot) {
+            fadeOut(voice);
+            // A fading voice outlives its source; it keeps the settings it last had.
+            voice.slot = -1;
+        }
+    }
+    slots_[static_cast<std::size_t>(slot)] = SourceSlot{};
+}
+
+void Mixer::updateSlot(int slot, const AudioSource& source) {
+    std::lock_guard lock(mutex_);
+    SourceSlot& s = slots_[static_cast<std::size_t>(slot)];
+    s.clip = source.clip().get();
+    s.volume = source.volume();
+    s.pitch = source.pitch();
+    s.loop = source.loop();
+    s.bypass = source.bypassListenerEffects();
+}
+
+void Mixer::retain(const ClipPtr& clip) {
+    if (clip == nullptr) {
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    if (std::find(retained_.begin(), retained_.end(), clip) == retained_.end()) {
+        retained_.push_back(clip);
+    }
+}
+
+void Mixer::fadeOut(Voice& voice) {
+    if (!voice.fading) {
+        voice.fading = true;
+        voice.fadeLeft = kFadeFrames;
+    }
+}
+
+int Mixer::claimVoice() {
+    int live = 0;
+    for (const Voice& voice : voices_) {
+        live += voice.active && !voice.fading ? 1 : 0;
+    }
+    if (live >= kMaxVoices) {
+        // Steal the oldest voice, sparing looping ones (music, engines) while any other can go.
+        Voice* victim = nullptr;
+        for (Voice& voice : voices_) {
+            if (!voice.active || voice.fading) {
+                continue;
+            }
+            const bool looping = voice.loop && !voice.oneShot;
+            const bool victimLooping = victim != nullptr && victim->loop && !victim->oneShot;
+            if (victim == nullptr || (victimLooping && !looping) ||
+                (victimLooping == looping && voice.serial < victim->serial)) {
+                victim = &voice;
+            }
+        }
+        fadeOut(*victim);
+    }
+    auto freeVoice = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.active; });
+    if (freeVoice == voices_.end()) {
+        // Every fade slot is busy: cut the fade closest to silence.
+        freeVoice = std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
+            return (a.fading ? a.gain * static_cast<float>(a.fadeLeft) : 1e30f) <
+                   (b.fading ? b.gain * static_cast<float>(b.fadeLeft) : 1e30f);
+        });
+    }
+    return static_cast<int>(freeVoice - voices_.begin());
+}
+
+void Mixer::startVoice(int slot, const ClipPtr& clip, float volumeScale, bool oneShot) {
+    std::lock_guard lock(mutex_);
+    if (!oneShot) {
+        fadeSlotVoices(slot, false);
+    }
+    Voice& voice = voices_[static_cast<std::size_t>(claimVoice())];
+    const SourceSlot& s = slots_[static_cast<std::size_t>(slot)];
+    voice = Voice{};
+    voice.clip = clip.get();
+    voice.slot = slot;
+    voice.volumeScale = volumeScale;
+    // Clips start from silence, so the voice can start at full gain and keep its attack.
+    voice.gain = s.volume * volumeScale;
+    voice.targetGain = voice.gain;
+    voice.pitch = s.pitch;
+    voice.loop = !oneShot && s.loop;
+    voice.bypass = s.bypass;
+    voice.serial = nextSerial_++;
+    voice.active = true;
+    voice.oneShot = oneShot;
+}
+
+void Mixer::stopSlot(int slot) {
+    std::lock_guard lock(mutex_);
+    fadeSlotVoices(slot, true);
+}
+
+void Mixer::fadeSlotVoices(int slot, bool oneShotsToo) {
+    for (Voice& voice : voices_) {
+        if (voice.active && voice.slot == slot && (oneShotsToo || !voice.oneShot)) {
+            fadeOut(voice);
+        }
+    }
+}
+
+bool Mixer::slotPlaying(int slot) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [slot](const Voice& v) { return v.active && !v.fading && v.slot == slot; });
+}
+
+int Mixer::activeVoices() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active && !v.fading; }));
+}
+
+void Mixer::setMasterVolume(float volume) {
+    masterVolume_.store(std::max(volume, 0.0f), std::memory_order_relaxed);
+}
+
+void Mixer::setLowPassEnabled(bool enabled) {
+    lowPassEnabled_.store(enabled, std::memory_order_relaxed);
+}
+
+void Mixer::setLowPassCutoff(float hz) {
+    lowPassCutoff_.store(hz, std::memory_order_relaxed);
+}
+
+void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
+    const AudioClip& clip = *voice.clip;
+    const float* data = clip.samples().data();
+    const int channels = clip.channels();
+    const int clipFrames = clip.frames();
+    const int count = voice.fading ? std::min(frames, voice.fadeLeft) : frames;
+    const float startGain = voice.gain;
+    const float endGain = voice.fading ? startGain * static_cast<float>(voice.fadeLeft - count) /
+                                             static_cast<float>(voice.fadeLeft)
+                                       : voice.targetGain;
+    const float gainStep = (endGain - startGain) / static_cast<float>(count);
+    const double step = voice.pitch;
+    Cursor cursor{voice.position, startGain, gainStep};
+    bool ended = false;
+    int i = 0;
+    while (i < count) {
+        if (cursor.position >= clipFrames) {
+            if (!voice.loop || clipFrames == 0) {
+                ended = true;
+                break;
+            }
+            cursor.position -= clipFrames;
+        }
+        const int k = static_cast<int>(cursor.position);
+        float* dst = bus + 2 * i;
+        if (step == 1.0 && cursor.position == k) {
+            // Unpitched and on a sample: a plain scaled copy up to the clip's end.
+            const int run = std::min(count - i, clipFrames - k);
+            channels == 1 ? copyRun<1>(data, cursor, dst, run) : copyRun<2>(data, cursor, dst, run);
+            i += run;
+        } else if (k >= 1 && k + 2 < clipFrames) {
+            // Every frame whose four neighbours lie inside the clip goes through the unchecked loop; one
+            // fewer than the exact count, so that rounding in the accumulated position can never read past
+            // the end.
+            const double room = std::min((clipFrames - 2 - cursor.position) / std::max(step, 1e-9),
+                                         static_cast<double>(count - i) + 1.0);
+            const int run = std::clamp(static_cast<int>(std::ceil(room)) - 1, 1, count - i);
+            channels == 1 ? interpolateRun<1>(data, cursor, step, dst, run)
+                          : interpolateRun<2>(data, cursor, step, dst, run);
+            i += run;
+        } else {
+            // Near the ends the neighbours wrap (loops) or are silence (one-shots).
+            const float t = static_cast<float>(cursor.position - k);
+            float sides[2] = {0.0f, 0.0f};
+            for (int channel = 0; channel < channels; ++channel) {
+                sides[channel] =
+                    interpolate(fetch(data, channels, channel, clipFrames, k - 1, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
+                                fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
+            }
+            dst[0] += sides[0] * cursor.gain;
+            dst[1] += sides[channels - 1] * cursor.gain;
+            cursor.gain += cursor.gainStep;
+            cursor.position += step;
+            ++i;
+        }
+    }
+    voice.position = cursor.position;
+    voice.gain = endGain;
+    if (voice.fading) {
+        voice.fadeLeft -= count;
+        ended = ended || voice.fadeLeft == 0;
+    }
+    if (ended) {
+        voice.active = false;
+    }
+}
+
+void Mixer::render(float* out, int frames) {
+    int done = 0;
+    while (done < frames) {
+        const int count = std::min(frames - done, kBlockFrames);
+        std::fill(filteredBus_.begin(), filteredBus_.begin() + 2 * count, 0.0f);
+        std::fill(dryBus_.begin(), dryBus_.begin() + 2 * count, 0.0f);
+        const bool filterOn = lowPassEnabled_.load(std::memory_order_relaxed);
+        if (filterOn && !lowPassWasOn_) {
+            // A filter switched on starts clean at its cutoff rather than gliding from a stale one.
+            lowPass_.reset();
+            lowPass_.snapTo(lowPassCutoff_.load(std::memory_order_relaxed));
+        }
+        lowPassWasOn_ = filterOn;
+        lowPass_.setTarget(lowPassCutoff_.load(std::memory_order_relaxed));
+        {
+            std::lock_guard lock(mutex_);
+            for (Voice& voice : voices_) {
+                if (!voice.active) {
+                    continue;
+                }
+                if (!voice.fading && voice.slot >= 0) {
+                    const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
+                    voice.targetGain = s.volume * voice.volumeScale;
+                    voice.pitch = s.pitch;
+                    voice.loop = !voice.oneShot && s.loop;
+                    voice.bypass = s.bypass;
+                }
+                mixVoice(voice, filterOn && !voice.bypass ? filteredBus_.data() : dryBus_.data(), count);
+            }
+        }
+        if (filterOn) {
+            lowPass_.process(filteredBus_.data(), count);
+        }
+        const float targetGain = masterVolume_.load(std::memory_order_relaxed);
+        const float gainStep = (targetGain - masterGain_) / static_cast<float>(count);
+        float* dst = out + 2 * done;
+        for (int i = 0; i < count; ++i) {
+            masterGain_ += gainStep;
+            for (int channel = 0; channel < 2; ++channel) {
+                const float mixed = (filteredBus_[2 * i + channel] + dryBus_[2 * i + channel]) * masterGain_;
+                dst[2 * i + channel] = limit(mixed);
+            }
+        }
+        masterGain_ = targetGain;
+        done += count;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,282 @@
+#include "platform/audio/MusicLoop.h"
+
+#include "platform/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+using Wave = Synth::Wave;
+using Band = Synth::Band;
+using Tone = Synth::Tone;
+using Noise = Synth::Noise;
+
+constexpr double kBeat = 60.0 / MusicLoop::kTempo;
+constexpr int kBeatFrames = kAudioSampleRate * 60 / MusicLoop::kTempo;
+
+enum class Instrument { Pad, Bass, Arp, Lead, Kick, Snare, Hat };
+
+// One chord a bar: the pad's three notes and the bass root (MIDI numbers).
+struct Chord {
+    int pad[3];
+    int root;
+};
+
+constexpr Chord kC{{60, 64, 67}, 36};
+constexpr Chord kG{{59, 62, 67}, 43};
+constexpr Chord kAm{{60, 64, 69}, 45};
+constexpr Chord kF{{60, 65, 69}, 41};
+constexpr Chord kEm{{59, 64, 67}, 40};
+
+// Two lines of the familiar C-G-Am-F, then a turn through F-G-Em-Am and home via G, which leads back to C.
+constexpr Chord kProgression[MusicLoop::kBars] = {kC, kG, kAm, kF,  kC, kG, kAm, kF,
+                                                  kF, kG, kEm, kAm, kF, kG, kC,  kG};
+
+struct Note {
+    double beat;
+    double beats;
+    int midi;
+};
+
+// The melody of the second half, in beats from bar 9.
+constexpr Note kMelody[] = {
+    {0, 1, 69},  {1, 1, 72},  {2, 2, 77},    {4, 1, 76},      {5, 1, 74},  {6, 2, 71},  {8, 1, 67},
+    {9, 1, 71},  {10, 2, 76}, {12, 1.5, 72}, {13.5, 0.5, 71}, {14, 2, 69}, {16, 1, 69}, {17, 1, 72},
+    {18, 1, 77}, {19, 1, 76}, {20, 2, 74},   {22, 1, 71},     {23, 1, 74}, {24, 1, 76}, {25, 1, 74},
+    {26, 2, 72}, {28, 1, 71}, {29, 1, 67},   {30, 2, 74},
+};
+
+// Renders one note of an instrument into a mono buffer.
+std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
+    const double hz = Synth::noteHz(midi);
+    const double seconds = beats * kBeat;
+    switch (instrument) {
+    case Instrument::Pad: {
+        // Two slightly detuned triangles and a soft octave: a warm, slow-breathing chord tone.
+        Synth s(seconds + 1.0, 100);
+        for (double detune : {0.997, 1.003}) {
+            s.add(Tone{.length = seconds + 1.0,
+                       .from = hz * detune,
+                       .to = hz * detune,
+                       .wave = Wave::Triangle,
+                       .amplitude = 0.5f,
+                       .envelope = {.attack = 0.35, .hold = seconds - 0.35, .decay = 0.3},
+                       .vibratoHz = 4.5,
+                       .vibratoDepth = 0.002});
+        }
+        s.add(Tone{.length = seconds + 1.0,
+                   .from = hz * 2.0,
+                   .to = hz * 2.0,
+                   .amplitude = 0.12f,
+                   .envelope = {.attack = 0.5, .hold = seconds - 0.5, .decay = 0.3}});
+        return s.samples();
+    }
+    case Instrument::Bass: {
+        Synth s(seconds + 0.2, 101);
+        s.add(Tone{.length = seconds + 0.2,
+                   .from = hz,
+                   .to = hz,
+                   .amplitude = 0.8f,
+                   .envelope = {.attack = 0.004, .hold = 0.05, .decay = 0.35}});
+        s.add(Tone{.length = seconds + 0.2,
+                   .from = hz * 2.0,
+                   .to = hz * 2.0,
+                   .wave = Wave::Triangle,
+                   .amplitude = 0.2f,
+                   .envelope = {.attack = 0.004, .decay = 0.12}});
+        return s.samples();
+    }
+    case Instrument::Arp: {
+        // A plucked bell: the overtone dies first, as on a real string.
+        Synth s(0.9, 102);
+        s.add(Tone{.length = 0.9,
+                   .from = hz,
+                   .to = hz,
+                   .amplitude = 0.6f,
+                   .envelope = {.attack = 0.003, .decay = 0.22}});
+        s.add(Tone{.length = 0.5,
+                   .from = hz * 2.0,
+                   .to = hz * 2.0,
+                   .wave = Wave::Triangle,
+                   .amplitude = 0.18f,
+                   .envelope = {.attack = 0.002, .decay = 0.08}});
+        return s.samples();
+    }
+    case Instrument::Lead: {
+        Synth s(seconds + 0.3, 103);
+        s.add(Tone{.length = seconds + 0.3,
+                   .from = hz,
+                   .to = hz,
+                   .wave = Wave::Triangle,
+                   .amplitude = 0.6f,
+                   .envelope = {.attack = 0.02, .hold = seconds * 0.6, .decay = 0.25},
+                   .vibratoHz = 5.0,
+                   .vibratoDepth = 0.005});
+        s.add(Tone{.length = seconds + 0.3,
+                   .from = hz,
+                   .to = hz,
+                   .wave = Wave::Square,
+                   .amplitude = 0.08f,
+                   .envelope = {.attack = 0.02, .hold = seconds * 0.5, .decay = 0.2}});
+        return s.samples();
+    }
+    case Instrument::Kick: {
+        Synth s(0.4, 104);
+        s.add(Tone{.length = 0.4,
+                   .from = 120.0,
+                   .to = 42.0,
+                   .amplitude = 1.0f,
+                   .envelope = {.attack = 0.001, .decay = 0.12}});
+        return s.samples();
+    }
+    case Instrument::Snare: {
+        // A soft brushed snare rather than a crack.
+        Synth s(0.3, 105);
+        s.add(Noise{.length = 0.3,
+                    .amplitude = 1.0f,
+                    .envelope = {.attack = 0.002, .decay = 0.07},
+                    .band = Band::BandPass,
+                    .cutoffFrom = 2200.0,
+                    .cutoffTo = 1500.0,
+                    .q = 0.8});
+        s.add(Tone{.length = 0.12,
+                   .from = 200.0,
+                   .to = 160.0,
+                   .amplitude = 0.3f,
+                   .envelope = {.attack = 0.001, .decay = 0.03}});
+        return s.samples();
+    }
+    case Instrument::Hat: {
+        Synth s(0.08, 106);
+        s.add(Noise{.length = 0.08,
+                    .amplitude = 1.0f,
+                    .envelope = {.attack = 0.0005, .decay = 0.015},
+                    .band = Band::HighPass,
+                    .cutoffFrom = 6500.0,
+                    .cutoffTo = 6500.0,
+                    .q = 0.8});
+        return s.samples();
+    }
+    }
+    return {};
+}
+
+// Adds notes to a stereo loop, rendering each distinct note once and folding tails past the end to the start.
+class Arranger {
+  public:
+    explicit Arranger(int frames) : left_(static_cast<std::size_t>(frames), 0.0f), right_(left_) {}
+
+    void place(Instrument instrument, int midi, double beats, double atBeat, float gain, float pan) {
+        const auto key = std::make_tuple(instrument, midi, beats);
+        auto cached = cache_.find(key);
+        if (cached == cache_.end()) {
+            cached = cache_.emplace(key, renderNote(instrument, midi, beats)).first;
+        }
+        // Equal-power pan: -1 left, 0 centre, 1 right.
+        const double angle = (pan + 1.0) * 0.25 * 3.14159265358979323846;
+        const float gainLeft = gain * static_cast<float>(std::cos(angle));
+        const float gainRight = gain * static_cast<float>(std::sin(angle));
+        const std::size_t frames = left_.size();
+        std::size_t at = static_cast<std::size_t>(std::lround(atBeat * kBeatFrames)) % frames;
+        for (float sample : cached->second) {
+            left_[at] += sample * gainLeft;
+            right_[at] += sample * gainRight;
+            if (++at == frames) {
+                at = 0;
+            }
+        }
+    }
+
+    ClipPtr finish(float peak) {
+        blockDc(left_);
+        blockDc(right_);
+        float loudest = 0.0f;
+        for (std::size_t i = 0; i < left_.size(); ++i) {
+            loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
+        }
+        const float scale = loudest > 0.0f ? peak / loudest : 1.0f;
+        std::vector<float> interleaved(2 * left_.size(), 0.0f);
+        for (std::size_t i = 0; i < left_.size(); ++i) {
+            interleaved[2 * i] = left_[i] * scale;
+            interleaved[2 * i + 1] = right_[i] * scale;
+        }
+        return AudioClip::stereo(std::move(interleaved));
+    }
+
+  private:
+    // A DC blocker run twice round the loop: the first pass settles its state, so the second is as periodic
+    // as the music and the seam stays clean.
+    static void blockDc(std::vector<float>& channel) {
+        const float r = 1.0f - static_cast<float>(2.0 * 3.14159265358979323846 * 20.0 / kAudioSampleRate);
+        float previousIn = 0.0f;
+        float previousOut = 0.0f;
+        for (float sample : channel) {
+            previousOut = sample - previousIn + r * previousOut;
+            previousIn = sample;
+        }
+        for (float& sample : channel) {
+            const float y = sample - previousIn + r * previousOut;
+            previousIn = sample;
+            previousOut = y;
+            sample = y;
+        }
+    }
+
+    std::vector<float> left_;
+    std::vector<float> right_;
+    std::map<std::tuple<Instrument, int, double>, std::vector<float>> cache_;
+};
+
+} // namespace
+
+ClipPtr MusicLoop::compose() {
+    Arranger song(kBars * 4 * kBeatFrames);
+    // Chord tones walked up and down in eighths; the last step reaches an octave above the root.
+    constexpr int kArpSteps[8] = {0, 1, 2, 3, 2, 1, 0, 1};
+    for (int bar = 0; bar < kBars; ++bar) {
+        const Chord& chord = kProgression[bar];
+        const double barBeat = bar * 4.0;
+        for (int note : chord.pad) {
+            song.place(Instrument::Pad, note, 4.0, barBeat, 0.11f,
+                       note == chord.pad[0]   ? -0.4f
+                       : note == chord.pad[2] ? 0.4f
+                                              : 0.0f);
+        }
+        // Bass: root on one, again on the and of two, the fifth on three, the root leading on the and of
+        // four.
+        song.place(Instrument::Bass, chord.root, 1.5, barBeat, 0.45f, 0.0f);
+        song.place(Instrument::Bass, chord.root, 0.5, barBeat + 1.5, 0.3f, 0.0f);
+        song.place(Instrument::Bass, chord.root + 7, 1.5, barBeat + 2.0, 0.38f, 0.0f);
+        song.place(Instrument::Bass, chord.root + 12, 0.5, barBeat + 3.5, 0.25f, 0.0f);
+        for (int step = 0; step < 8; ++step) {
+            const int index = kArpSteps[step];
+            const int midi = (index < 3 ? chord.pad[index] : chord.pad[0] + 12) + 12;
+            const double at = barBeat + 0.5 * step;
+            const float accent = step % 2 == 0 ? 0.16f : 0.11f;
+            song.place(Instrument::Arp, midi, 0.5, at, accent, -0.35f);
+            // Dotted-quarter echoes on the other side widen the arpeggio.
+            song.place(Instrument::Arp, midi, 0.5, at + 1.5, accent * 0.35f, 0.5f);
+            song.place(Instrument::Arp, midi, 0.5, at + 3.0, accent * 0.12f, -0.5f);
+        }
+        song.place(Instrument::Kick, 0, 1.0, barBeat, 0.5f, 0.0f);
+        song.place(Instrument::Kick, 0, 1.0, barBeat + 2.0, 0.45f, 0.0f);
+        song.place(Instrument::Snare, 0, 1.0, barBeat + 1.0, 0.16f, 0.1f);
+        song.place(Instrument::Snare, 0, 1.0, barBeat + 3.0, 0.16f, 0.1f);
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            song.place(Instrument::Hat, 0, 0.5, barBeat + 0.5 * eighth, eighth % 2 == 0 ? 0.05f : 0.08f,
+                       0.3f);
+        }
+    }
+    constexpr double kMelodyStart = 8 * 4.0;
+    for (const Note& note : kMelody) {
+        song.place(Instrument::Lead, note.midi, note.beats, kMelodyStart + note.beat, 0.2f, 0.15f);
+    }
+    // Peak 0.6 leaves room for the effects on top, even with the music turned up to 1.15.
+    return song.finish(0.6f);
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+// The game's music: a calm sixteen-bar tune (pad chords, bass, arpeggio, a melody in the second half and
+// soft drums) composed by code into one stereo clip that loops without a seam.
+
+#include "platform/audio/AudioClip.h"
+
+namespace platform {
+
+/// Composes the music loop.
+class MusicLoop {
+  public:
+    /// Beats per minute of the tune.
+    static constexpr int kTempo = 120;
+    /// Bars of four beats in one pass of the loop (32 seconds at the tempo).
+    static constexpr int kBars = 16;
+
+    /// The loop as a stereo clip; every note's tail that runs past the end is folded back onto the start.
+    static ClipPtr compose();
+};
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "audio/SoundTable.h"
+
+#include "platform/audio/ClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+// Every name the game plays through the audio manager.
+const char* const kPlayedNames[] = {
+    "Song",    "Button", "Hit",    "slowmo",    "Jump",     "KillPlayer", "Explosion", "Combo1", "Combo2",
+    "Combo3",  "Combo4", "Combo5", "ComboLost", "Cash",     "Coin",       "DirChange", "Coin2",  "LevelUp",
+    "Filling", "Rocket", "Hiss",   "BossSpawn", "BossKill", "Speech",     "Buy",       "Error",
+};
+
+TEST(SoundTable, EveryPlayedNameResolvesToAClip) {
+    const platform::ClipLibrary library;
+    const std::vector<Audio::Sound> sounds = Audio::SoundTable::build(Audio::SoundTable::sounds(), library);
+    for (const char* name : kPlayedNames) {
+        const auto found = std::find_if(sounds.begin(), sounds.end(),
+                                        [name](const Audio::Sound& s) { return s.name == name; });
+        ASSERT_NE(found, sounds.end()) << name;
+        ASSERT_NE(found->clip, nullptr) << name;
+        EXPECT_GT(found->clip->frames(), 0) << name;
+        EXPECT_GT(found->volume, 0.0f) << name;
+        EXPECT_GT(found->pitch, 0.0f) << name;
+    }
+    const std::vector<Audio::Sound> explosions =
+        Audio::SoundTable::build(Audio::SoundTable::explosions(), library);
+    ASSERT_GE(explosions.size(), 4u);
+    for (const Audio::Sound& sound : explosions) {
+        EXPECT_NE(sound.clip, nullptr) << sound.name;
+    }
+}
+
+TEST(SoundTable, NamesAreUniqueAndOnlyTheMusicLoopsUnderTheFilter) {
+    std::set<std::string_view> seen;
+    for (const Audio::SoundTable::Entry& entry : Audio::SoundTable::sounds()) {
+        // A second row of the same name could never be played: the manager uses the first.
+        EXPECT_TRUE(seen.insert(entry.name).second) << entry.name;
+        const bool music = entry.name == "Song";
+        EXPECT_EQ(entry.loop, music) << entry.name;
+        // The music dulls under slow motion; effects must stay clear.
+        EXPECT_EQ(entry.bypass, !music) << entry.name;
+    }
+}
+
+} // namespace
