@@ -252,7 +252,12 @@ void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
     }
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr, flip);
+    if (rotation == 0.0f && flip == SDL_FLIP_NONE) {
+        // The plain copy is much cheaper on the software renderer.
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr, flip);
+    }
 }
 
 } // namespace
