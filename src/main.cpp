@@ -1,13 +1,92 @@
-// Skyfling's entry point: reads the command line, then plays, or runs a save command.
+// Skyfling's entry point: reads the command line, then plays, or runs a save or renderer command.
 
 #include "game/LaunchOptions.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/MainLoop.h"
+#include "platform/app/RenderTestScene.h"
+#include "platform/app/SdlBackend.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
 #include "save/SaveCommands.h"
 
+#include <atomic>
+#include <csignal>
 #include <iostream>
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void requestStop(int) { stopRequested = true; }
+
+platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
+    platform::SdlBackendOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.renderDriver = options.renderDriver;
+    window.showFps = options.showFps;
+    if (options.screenshot) {
+        window.screenshotPath = *options.screenshot;
+        window.screenshotFrame = options.frames.value_or(1);
+    }
+    return window;
+}
+
+int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    platform::PreferencesStore store(dataDir);
+    if (!store.usable()) {
+        std::cerr << "Cannot use the data folder " << dataDir << ": choose another with --data-dir DIR\n";
+        return 1;
+    }
+    platform::openLogFile(dataDir / "skyfling.log");
+
+    // Declared before the engine so they outlive every component that uses them.
+    platform::Mixer mixer;
+    platform::ClipLibrary clips;
+    platform::RenderSystem renderSystem;
+    const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
+    std::unique_ptr<platform::FrameBackend> backend;
+    if (options.headless) {
+        backend = std::make_unique<platform::HeadlessBackend>();
+    } else {
+        backend = platform::SdlBackend::create(windowOptions(options));
+        if (backend == nullptr) {
+            std::cerr << "No display could be opened; run with --headless to play without a window\n";
+            return 1;
+        }
+    }
+
+    platform::Engine engine(options.seed);
+    engine.services().provide(&renderSystem);
+    engine.services().provide(&mixer);
+    engine.services().provide(&clips);
+    engine.services().provide(&store);
+    engine.setInputSource(&backend->inputSource());
+
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    platform::runMainLoop(engine, *backend, {options.frames, options.seconds}, [&] {
+        audio->advance(engine.time().unscaledDeltaTime);
+        return !stopRequested;
+    });
+    store.flush();
+    const auto* window = dynamic_cast<platform::SdlBackend*>(backend.get());
+    if (options.screenshot && (window == nullptr || !window->screenshotWritten())) {
+        std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const Game::LaunchOptions options = Game::parseCommandLine(argc, argv);
@@ -16,11 +95,10 @@ int main(int argc, char** argv) {
     case Game::LaunchMode::Exit: return options.exitCode;
     case Game::LaunchMode::SaveShow: return runSaveShow(dataDir, std::cout, std::cerr);
     case Game::LaunchMode::SaveCheck: return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
+    case Game::LaunchMode::ProbePng: return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
+    case Game::LaunchMode::TestScene:
+        return platform::runRenderTestScene(options.testScene, windowOptions(options), options.frames.value_or(30));
     case Game::LaunchMode::Play: break;
     }
-    platform::Engine engine(options.seed);
-    platform::HeadlessBackend backend;
-    engine.setInputSource(&backend.inputSource());
-    platform::runMainLoop(engine, backend, {options.frames, options.seconds});
-    return 0;
+    return play(options, dataDir);
 }

@@ -56,6 +56,11 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     screenshotOpt->needs(framesOpt);
     screenshotOpt->excludes(headless);
 
+    // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
+    auto* testSceneOpt = app.add_option("--test-scene", o.testScene)->group("");
+    std::vector<std::string> probe;
+    auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
+
     auto* saveCommand = app.add_subcommand("save", "Inspect the save text");
     saveCommand->require_subcommand(1);
     auto* show = saveCommand->add_subcommand("show", "Print the stored save text exactly as stored");
@@ -96,6 +101,22 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     }
     if (*screenshotOpt) {
         o.screenshot = screenshot;
+    }
+    if (*probeOpt) {
+        o.mode = LaunchMode::ProbePng;
+        o.probeFile = probe[0];
+        try {
+            o.probeX = std::stoi(probe[1]);
+            o.probeY = std::stoi(probe[2]);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "--probe-png: expected FILE X Y with whole-number coordinates\n");
+            o.mode = LaunchMode::Exit;
+            o.exitCode = kBadUsage;
+        }
+        return o;
+    }
+    if (*testSceneOpt) {
+        o.mode = LaunchMode::TestScene;
     }
     if (show->parsed()) {
         o.mode = LaunchMode::SaveShow;

@@ -9,7 +9,7 @@
 namespace Game {
 
 /// What a start of the program should do.
-enum class LaunchMode { Play, SaveShow, SaveCheck, Exit };
+enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
 
 struct LaunchOptions {
     LaunchMode mode = LaunchMode::Play;
@@ -30,6 +30,11 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     /// File for `save check` ("-" reads standard input).
     std::string saveCheckFile;
+    /// Renderer checks: a fixed test scene, and one pixel of a PNG the game wrote.
+    std::string testScene;
+    std::string probeFile;
+    int probeX = 0;
+    int probeY = 0;
 };
 
 /// Parses the arguments; prints help, version or a clear error itself (errors exit with status 2).

@@ -1,0 +1,168 @@
+// A frame of 2,000 tinted sprites and 20 text labels drawn through the render system, next to a bare
+// SDL loop copying the same textures, both on the software renderer into an off-screen surface (no
+// display needed); and the same frame with every post-processing effect on.
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SpriteRasterizer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kSprites = 2000;
+constexpr int kLabels = 20;
+
+// An off-screen software renderer; empty when SDL cannot make one.
+struct Canvas {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Canvas() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+};
+
+// Where sprite i sits and how it is tinted, shared by both loops so they draw the same picture.
+struct Placement {
+    platform::Vec2 position;
+    platform::Color color;
+    platform::SpriteId sprite = platform::SpriteId::Circle;
+};
+
+std::vector<Placement> placements() {
+    platform::Random random(7);
+    std::vector<Placement> all;
+    for (int i = 0; i < kSprites; ++i) {
+        Placement p;
+        p.position = {random.range(-8.5f, 8.5f), random.range(-4.8f, 4.8f)};
+        p.color = {random.value(), random.value(), random.value(), 1.0f};
+        p.sprite = static_cast<platform::SpriteId>(1 + i % 9);
+        all.push_back(p);
+    }
+    return all;
+}
+
+// Sprites half a world unit across at 72 pixels per unit.
+constexpr float kSpritePixelsOnScreen = 36.0f;
+
+void runOurs(benchmark::State& state, bool post) {
+    Canvas canvas;
+    if (canvas.renderer == nullptr) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    platform::RenderSystem system;
+    platform::Engine engine;
+    engine.services().provide(&system);
+    platform::Scene& scene = engine.scene();
+    scene.createObject("camera").addComponent<platform::Camera>().setOrthographicSize(5.0f);
+    for (const Placement& p : placements()) {
+        platform::GameObject& object = scene.createObject("sprite");
+        object.setPosition(p.position);
+        auto& sprite = object.addComponent<platform::SpriteRenderer>(p.sprite);
+        sprite.setColor(p.color);
+        sprite.setSize({0.5f, 0.5f});
+    }
+    for (int i = 0; i < kLabels; ++i) {
+        platform::GameObject& object = scene.createObject("label");
+        object.addComponent<platform::UiRect>(platform::anchors::kTopLeft, platform::Vec2{20.0f, -30.0f * static_cast<float>(i)},
+                                              platform::Vec2{300.0f, 30.0f});
+        object.addComponent<platform::TextLabel>("Label number " + std::to_string(i), 24.0f);
+    }
+    scene.awakenAll();
+    if (post) {
+        system.postProcess().vignette.intensity = 0.3f;
+        system.postProcess().chromaticAberration.intensity = 0.7f;
+        system.postProcess().bloom.enabled = true;
+    }
+    platform::SdlRenderer drawer(canvas.renderer);
+    drawer.draw(engine, system);
+    for (auto _ : state) {
+        drawer.draw(engine, system);
+        SDL_RenderFlush(canvas.renderer);
+    }
+}
+
+void BM_OursSpriteFrame(benchmark::State& state) { runOurs(state, false); }
+void BM_OursSpriteFramePost(benchmark::State& state) { runOurs(state, true); }
+
+void BM_BareSpriteFrame(benchmark::State& state) {
+    Canvas canvas;
+    if (canvas.renderer == nullptr || (TTF_WasInit() == 0 && TTF_Init() != 0)) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    std::vector<SDL_Texture*> sprites;
+    for (int i = 0; i < platform::kSpriteCount; ++i) {
+        const platform::Pixmap image = platform::rasterizeSprite(static_cast<platform::SpriteId>(i));
+        SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 image.width, image.height);
+        SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        sprites.push_back(texture);
+    }
+    TTF_Font* font = TTF_OpenFont(SKYFLING_FONT_DIR "/DejaVuSans.ttf", 24);
+    std::vector<SDL_Texture*> labels;
+    std::vector<SDL_Rect> labelRects;
+    for (int i = 0; i < kLabels && font != nullptr; ++i) {
+        const std::string text = "Label number " + std::to_string(i);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        labels.push_back(SDL_CreateTextureFromSurface(canvas.renderer, surface));
+        labelRects.push_back({20, 30 * i, surface->w, surface->h});
+        SDL_FreeSurface(surface);
+    }
+    const std::vector<Placement> all = placements();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(canvas.renderer, 26, 31, 46, 255);
+        SDL_RenderClear(canvas.renderer);
+        for (const Placement& p : all) {
+            SDL_Texture* texture = sprites[static_cast<std::size_t>(p.sprite)];
+            SDL_SetTextureColorMod(texture, static_cast<Uint8>(p.color.r * 255.0f), static_cast<Uint8>(p.color.g * 255.0f),
+                                   static_cast<Uint8>(p.color.b * 255.0f));
+            SDL_SetTextureAlphaMod(texture, 255);
+            const SDL_FRect dst{p.position.x * 72.0f + kWidth / 2.0f - kSpritePixelsOnScreen / 2.0f,
+                                kHeight / 2.0f - p.position.y * 72.0f - kSpritePixelsOnScreen / 2.0f,
+                                kSpritePixelsOnScreen, kSpritePixelsOnScreen};
+            SDL_RenderCopyF(canvas.renderer, texture, nullptr, &dst);
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SDL_RenderCopy(canvas.renderer, labels[i], nullptr, &labelRects[i]);
+        }
+        SDL_RenderFlush(canvas.renderer);
+    }
+    for (SDL_Texture* texture : labels) {
+        SDL_DestroyTexture(texture);
+    }
+    for (SDL_Texture* texture : sprites) {
+        SDL_DestroyTexture(texture);
+    }
+    TTF_CloseFont(font);
+}
+
+} // namespace
+
+BENCHMARK(BM_OursSpriteFrame)->Name("Ours/SpriteFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSpriteFrame)->Name("Bare/SpriteFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursSpriteFramePost)->Name("Ours/SpriteFramePost")->Unit(benchmark::kMillisecond);

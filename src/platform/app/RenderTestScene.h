@@ -1,0 +1,21 @@
+#pragma once
+// A fixed scene of sprites, a line, particles, text and an interface panel, drawn in a window for
+// end-to-end checks of the renderer (screenshots compared at known pixels) and for looking at.
+
+#include "platform/app/SdlBackend.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+/// Runs the named test scene ("render", or "render-post" with every post-processing effect on) in a
+/// window for the given number of frames; returns the process exit code (0 on success, 1 when the
+/// window could not be opened or the screenshot not written, 2 for an unknown scene name).
+int runRenderTestScene(std::string_view name, const SdlBackendOptions& options, std::uint64_t frames);
+
+/// Prints the red, green, blue and alpha of one pixel (x, y from the top-left) of a PNG this game
+/// wrote, as "R G B A"; returns the exit code (0, or 1 for an unreadable file or outside pixel).
+int probePngPixel(const std::string& path, int x, int y);
+
+} // namespace platform

@@ -1,0 +1,244 @@
+#include "platform/app/SdlBackend.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+// Sleeping is coarse; the last stretch before a frame's deadline is spun to hit it.
+constexpr double kSpinSeconds = 0.002;
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Touches arrive as finger events; the copies SDL makes of them as mouse events are skipped below.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!options.renderDriver.empty()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window = SDL_CreateWindow("Skyfling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          std::max(options.width, 1), std::max(options.height, 1), flags);
+    if (window == nullptr) {
+        log(std::string("Could not open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | vsync);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
+    if (renderer == nullptr) {
+        log(std::string("Could not create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(options, window, renderer));
+}
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer)
+    : options_(options), window_(window), renderer_(renderer), drawer_(std::make_unique<SdlRenderer>(renderer)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) {
+        refreshRate_ = mode.refresh_rate;
+    }
+    log(std::string("Renderer: ") + info.name + (vsyncActive_ ? " with vsync" : ""));
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Vec2 SdlBackend::windowToPixels(float x, float y) const {
+    int windowW = 1;
+    int windowH = 1;
+    int outputW = 1;
+    int outputH = 1;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
+    const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1));
+    return {x * sx, static_cast<float>(outputH) - y * sy};
+}
+
+void SdlBackend::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::pumpEvents() {
+    if (quitAfterFrame_) {
+        quit_ = true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+    return !quit_;
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            focused_ = false;
+            pointer_.releaseAll();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            focused_ = true;
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+        // The fullscreen keys belong to the window; the game never sees them.
+        if (key == SDLK_F11 || altEnter) {
+            if (down && event.key.repeat == 0) {
+                toggleFullscreen();
+            }
+        } else if (key == SDLK_SPACE) {
+            pointer_.key(Key::Space, down);
+        } else if (key == SDLK_k) {
+            pointer_.key(Key::K, down);
+        } else if (key == SDLK_ESCAPE) {
+            pointer_.key(Key::Escape, down);
+            // One more frame runs, so the game sees the key, then the loop ends.
+            quitAfterFrame_ = quitAfterFrame_ || down;
+        }
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            pointer_.mouseButton(event.type == SDL_MOUSEBUTTONDOWN,
+                                 windowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            pointer_.mouseMoved(windowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int outputW = 1;
+        int outputH = 1;
+        SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+        // Finger positions come normalised to the window, y down.
+        const Vec2 pixels{event.tfinger.x * static_cast<float>(outputW), (1.0f - event.tfinger.y) * static_cast<float>(outputH)};
+        if (event.type == SDL_FINGERDOWN) {
+            pointer_.fingerDown(event.tfinger.fingerId, pixels);
+        } else if (event.type == SDL_FINGERMOTION) {
+            pointer_.fingerMoved(event.tfinger.fingerId, pixels);
+        } else {
+            pointer_.fingerUp(event.tfinger.fingerId, pixels);
+        }
+        break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+        drawer_->onTargetsReset();
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        drawer_->onDeviceReset();
+        break;
+    default:
+        break;
+    }
+}
+
+float SdlBackend::nextFrameDelta() {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    updateFpsText(static_cast<float>(seconds));
+    return static_cast<float>(seconds);
+}
+
+void SdlBackend::updateFpsText(float delta) {
+    fpsAccumulated_ += delta;
+    ++fpsFrames_;
+    // Refreshed twice a second, so the text (and its texture) changes rarely.
+    if (fpsAccumulated_ >= 0.5f) {
+        const float average = fpsAccumulated_ / static_cast<float>(fpsFrames_);
+        std::snprintf(fpsText_, sizeof fpsText_, "%.2f ms  %.0f fps", static_cast<double>(average * 1000.0f),
+                      static_cast<double>(1.0f / std::max(average, 1e-6f)));
+        fpsAccumulated_ = 0.0f;
+        fpsFrames_ = 0;
+    }
+}
+
+void SdlBackend::present(Engine& engine) {
+    if (RenderSystem* system = RenderSystem::of(engine)) {
+        drawer_->draw(engine, *system);
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    if (options_.showFps) {
+        drawer_->drawOverlayText(fpsText_);
+    }
+    ++presented_;
+    if (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame) {
+        screenshotWritten_ = drawer_->readPixels(capture_) && writePng(options_.screenshotPath, capture_);
+        log(screenshotWritten_ ? "Screenshot written to " + options_.screenshotPath.string()
+                               : "Could not write the screenshot " + options_.screenshotPath.string());
+        quitAfterFrame_ = true;
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::pace(int targetFrameRate) {
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / static_cast<std::uint64_t>(std::max(targetFrameRate, 1));
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // Vsync already holds each frame to the display; a faster display still gets the target rate.
+    if (vsyncActive_ && refreshRate_ > 0 && refreshRate_ <= targetFrameRate + 1) {
+        deadline_ = now;
+        return;
+    }
+    deadline_ += period;
+    if (deadline_ + period < now || deadline_ > now + 2 * period) {
+        // Far behind (a stall) or a fresh start: start counting from now rather than rushing.
+        deadline_ = now + period;
+    }
+    const double remaining = static_cast<double>(deadline_ - std::min(deadline_, now)) / static_cast<double>(frequency);
+    if (remaining > kSpinSeconds) {
+        SDL_Delay(static_cast<Uint32>((remaining - kSpinSeconds) * 1000.0));
+    }
+    while (SDL_GetPerformanceCounter() < deadline_) {
+        // Spin out the last moments for an exact deadline.
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// The window back end: an SDL window and renderer, its events as input, drawing the render system
+// with post-processing, frame pacing, the frame-time display and screenshots.
+//
+// The view: the renderer draws at its full output size (high-DPI screens get every pixel); the
+// camera's orthographic size fixes the world's visible height and the width follows the window's
+// aspect, so there are no letterbox bars. Pointer positions are reported in output pixels, y up.
+
+#include "platform/app/FrameBackend.h"
+#include "platform/input/PointerTracker.h"
+#include "platform/render/Pixmap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class SdlRenderer;
+
+struct SdlBackendOptions {
+    /// Window size in screen points while windowed.
+    int width = 1280;
+    int height = 720;
+    /// Starts in desktop fullscreen (F11 or Alt+Enter toggles).
+    bool fullscreen = false;
+    /// Waits for the display's refresh when presenting, where the driver allows.
+    bool vsync = true;
+    /// SDL render driver name ("software", "opengl", "opengles2"...); empty lets SDL choose.
+    std::string renderDriver;
+    /// Shows the frame time in the top-left corner.
+    bool showFps = false;
+    /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
+    std::filesystem::path screenshotPath;
+    std::uint64_t screenshotFrame = 0;
+};
+
+class SdlBackend : public FrameBackend {
+public:
+    /// Opens the window, or returns nullptr (with a log line) when there is no display.
+    static std::unique_ptr<SdlBackend> create(const SdlBackendOptions& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool pumpEvents() override;
+    InputSource& inputSource() override { return pointer_; }
+    float nextFrameDelta() override;
+    bool focused() const override { return focused_; }
+    void present(Engine& engine) override;
+    void pace(int targetFrameRate) override;
+
+    /// Whether the requested screenshot was written.
+    bool screenshotWritten() const { return screenshotWritten_; }
+
+private:
+    SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
+    void handle(const SDL_Event& event);
+    Vec2 windowToPixels(float x, float y) const;
+    void toggleFullscreen();
+    void updateFpsText(float delta);
+
+    SdlBackendOptions options_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    PointerTracker pointer_;
+    bool focused_ = true;
+    bool quit_ = false;
+    bool quitAfterFrame_ = false;
+    bool vsyncActive_ = false;
+    int refreshRate_ = 0;
+    std::uint64_t lastCounter_ = 0;
+    std::uint64_t deadline_ = 0;
+    std::uint64_t presented_ = 0;
+    bool screenshotWritten_ = false;
+    Pixmap capture_;
+    float fpsAccumulated_ = 0.0f;
+    int fpsFrames_ = 0;
+    char fpsText_[48] = "";
+};
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
+namespace platform {
+
+RenderSystem* RenderSystem::of(Engine& engine) { return engine.services().find<RenderSystem>(); }
+
+void RenderSystem::setScreenSize(Vec2 pixels) {
+    screenSize_ = pixels;
+    for (Camera* camera : cameras_) {
+        camera->setScreenSize(pixels);
+    }
+}
+
+float RenderSystem::uiScale() const {
+    const float reference = std::min(referenceResolution_.x, referenceResolution_.y);
+    return reference > 0.0f ? std::min(screenSize_.x, screenSize_.y) / reference : 1.0f;
+}
+
+void RenderSystem::addCamera(Camera& camera) {
+    camera.setScreenSize(screenSize_);
+    cameras_.push_back(&camera);
+}
+
+void RenderSystem::removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderSystem::addWorld(DrawKind kind, const void* item) {
+    world_.push_back({0, nextSequence_++, kind, item});
+}
+
+void RenderSystem::addInterface(DrawKind kind, const void* item) {
+    interface_.push_back({0, nextSequence_++, kind, item});
+}
+
+void RenderSystem::remove(const void* item) {
+    const auto matches = [item](const DrawItem& entry) { return entry.item == item; };
+    std::erase_if(world_, matches);
+    std::erase_if(interface_, matches);
+}
+
+void RenderSystem::addButton(Button& button) { buttons_.push_back(&button); }
+
+void RenderSystem::removeButton(Button& button) { std::erase(buttons_, &button); }
+
+bool RenderSystem::pointerOverButton(Vec2 pixels) const {
+    return std::any_of(buttons_.begin(), buttons_.end(),
+                       [pixels](const Button* button) { return button->hitTest(pixels); });
+}
+
+} // namespace platform

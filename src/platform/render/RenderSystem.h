@@ -1,0 +1,78 @@
+#pragma once
+// What there is to draw: the cameras, the world's renderers and the interface's graphics, the
+// post-processing profile and the screen size. The game creates one and provides it as a service
+// (engine.services().provide(&renderSystem)); components register with it while enabled. It knows
+// nothing of SDL: the window's renderer reads it, and headless runs simply never draw it.
+
+#include "platform/core/Vec2.h"
+#include "platform/render/DrawItem.h"
+#include "platform/render/PostProcessProfile.h"
+
+#include <vector>
+
+namespace platform {
+
+class Button;
+class Camera;
+class Engine;
+
+class RenderSystem {
+public:
+    /// The render system provided to an engine, or nullptr.
+    static RenderSystem* of(Engine& engine);
+
+    /// The screen in pixels (the renderer's output size; 1280x720 until told otherwise).
+    Vec2 screenSize() const { return screenSize_; }
+    /// Sets the screen size and passes it on to every camera.
+    void setScreenSize(Vec2 pixels);
+
+    /// Screen size the interface is laid out for; offsets and sizes in reference pixels scale
+    /// with the shorter screen side, so a layout keeps its proportions in portrait and landscape.
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(Vec2 pixels) { referenceResolution_ = pixels; }
+    /// Screen pixels per reference pixel.
+    float uiScale() const;
+
+    /// The shared post-processing profile.
+    PostProcessProfile& postProcess() { return postProcess_; }
+    const PostProcessProfile& postProcess() const { return postProcess_; }
+
+    /// The camera that draws the world (the first enabled), or nullptr.
+    Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
+
+    /// Adds an item to the world's or the interface's draw list; the pointer must stay valid
+    /// until removed.
+    void addWorld(DrawKind kind, const void* item);
+    void addInterface(DrawKind kind, const void* item);
+    /// Removes an item from whichever list holds it.
+    void remove(const void* item);
+    /// The registered world items and interface items, unsorted.
+    const std::vector<DrawItem>& worldItems() const { return world_; }
+    const std::vector<DrawItem>& interfaceItems() const { return interface_; }
+
+    void addButton(Button& button);
+    void removeButton(Button& button);
+    /// Whether an enabled, interactable button covers a screen position (pixels, y up); the game
+    /// uses it so a tap on a button does not also act on the world.
+    bool pointerOverButton(Vec2 pixels) const;
+
+    /// Text labels removed since the last call; the renderer frees their textures.
+    std::vector<std::uint64_t>& releasedLabels() { return releasedLabels_; }
+    /// Records that a label's cached texture is no longer needed.
+    void releaseLabel(std::uint64_t labelId) { releasedLabels_.push_back(labelId); }
+
+private:
+    Vec2 screenSize_{1280.0f, 720.0f};
+    Vec2 referenceResolution_{1280.0f, 720.0f};
+    PostProcessProfile postProcess_;
+    std::vector<Camera*> cameras_;
+    std::vector<DrawItem> world_;
+    std::vector<DrawItem> interface_;
+    std::vector<Button*> buttons_;
+    std::vector<std::uint64_t> releasedLabels_;
+    std::uint64_t nextSequence_ = 0;
+};
+
+} // namespace platform

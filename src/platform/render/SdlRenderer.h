@@ -1,0 +1,105 @@
+#pragma once
+// Draws a render system with an SDL renderer: the world (sprites, lines, particles, world text) by
+// sort order, into an off-screen target when post-processing is on, then the effects, then the
+// interface. Works on every SDL renderer that has render targets (software and OpenGL included).
+// Used by the window back end and by the benchmarks; the game never sees it.
+
+#include "platform/render/DrawItem.h"
+#include "platform/render/Pixmap.h"
+#include "platform/render/SpriteId.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class Camera;
+class Engine;
+class Image;
+class LineRenderer;
+class ParticleSystem;
+class RenderSystem;
+class SpriteRenderer;
+class TextLabel;
+struct ScreenRect;
+
+class SdlRenderer {
+public:
+    /// Draws with the renderer (not owned); generates the sprites and opens the fonts.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Draws the frame (everything except presenting it) at the renderer's output size, which is
+    /// also passed to the render system as the screen size.
+    void draw(Engine& engine, RenderSystem& system);
+    /// Draws a small diagnostic text in the top-left corner (the frame-time display).
+    void drawOverlayText(std::string_view text);
+    /// Reads back the frame drawn so far.
+    bool readPixels(Pixmap& out);
+    /// The off-screen targets lost their contents: rebuilt on the next frame.
+    void onTargetsReset();
+    /// Every texture was lost with the device: all rebuilt on demand.
+    void onDeviceReset();
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t version = 0;
+        int pixelSize = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void createSpriteTextures();
+    void destroyTextures();
+    void ensureTargets(int width, int height);
+    void destroyTargets();
+    TTF_Font* font(bool bold, int pixelSize);
+    bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize, std::uint32_t version);
+    void releaseLabels(RenderSystem& system);
+
+    void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);
+    void drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha);
+    void drawLine(const LineRenderer& line, const Camera& camera);
+    void drawParticles(const ParticleSystem& particles, const Camera& camera);
+    void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
+    void drawPostProcessing(const RenderSystem& system);
+    void drawInterface(const RenderSystem& system);
+    void drawImage(const Image& image, const ScreenRect& rect);
+    void drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale);
+    void sortInto(const std::vector<DrawItem>& items);
+
+    SDL_Renderer* renderer_;
+    std::array<Pixmap, kSpriteCount> spritePixels_;
+    std::array<SDL_Texture*, kSpriteCount> sprites_{};
+    Pixmap vignettePixels_;
+    SDL_Texture* vignette_ = nullptr;
+    SDL_Texture* worldTarget_ = nullptr;
+    SDL_Texture* bloomTarget_ = nullptr;
+    SDL_Texture* bloomWideTarget_ = nullptr;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    std::unordered_map<std::uint64_t, TextTexture> labels_;
+    TextTexture overlay_;
+    std::string overlayText_;
+    std::uint32_t overlayVersion_ = 0;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::vector<DrawItem> sorted_;
+    std::vector<SDL_Vertex> vertices_;
+    bool ttfReady_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// Draws one generated sprite at its object's interpolated pose, tinted, in sort order.
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+#include "platform/render/DrawRegistration.h"
+#include "platform/render/SpriteId.h"
+
+namespace platform {
+
+class SpriteRenderer : public Component {
+public:
+    /// A renderer of the given sprite; white (untinted) and one world unit across.
+    explicit SpriteRenderer(SpriteId sprite = SpriteId::Circle) : sprite_(sprite) {}
+
+    SpriteId sprite() const { return sprite_; }
+    void setSprite(SpriteId sprite) { sprite_ = sprite; }
+    /// The tint multiplied into the white sprite (alpha included).
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    /// Lower orders are drawn first, further back.
+    int sortOrder() const { return sortOrder_; }
+    void setSortOrder(int order) { sortOrder_ = order; }
+    /// Width and height in world units before the object's scale.
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) { size_ = size; }
+    /// Mirrors the sprite horizontally or vertically.
+    bool flipX() const { return flipX_; }
+    void setFlipX(bool flip) { flipX_ = flip; }
+    bool flipY() const { return flipY_; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    SpriteId sprite_;
+    Color color_;
+    int sortOrder_ = 0;
+    Vec2 size_{1.0f, 1.0f};
+    bool flipX_ = false;
+    bool flipY_ = false;
+    DrawRegistration registration_;
+};
+
+} // namespace platform

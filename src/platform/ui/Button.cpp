@@ -1,0 +1,75 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiRect.h"
+
+namespace platform {
+
+void Button::click() {
+    // A listener may add or remove listeners (a screen rebinding its buttons), so index, don't iterate.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        const std::function<void()> listener = listeners_[i];
+        listener();
+    }
+}
+
+void Button::setInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable) {
+        pressed_ = false;
+    }
+    showState();
+}
+
+bool Button::hitTest(Vec2 pixels) const {
+    const UiRect* rect = gameObject().getComponent<UiRect>();
+    return interactable_ && isActiveAndEnabled() && rect != nullptr && rect->screenRect().contains(pixels);
+}
+
+void Button::onCreate() {
+    if (target_ == nullptr) {
+        target_ = gameObject().getComponent<Graphic>();
+    }
+    showState();
+}
+
+void Button::onEnable() {
+    system_ = RenderSystem::of(engine());
+    if (system_ != nullptr) {
+        system_->addButton(*this);
+    }
+}
+
+void Button::onDisable() {
+    pressed_ = false;
+    showState();
+    if (system_ != nullptr) {
+        system_->removeButton(*this);
+        system_ = nullptr;
+    }
+}
+
+void Button::onUpdate() {
+    const Input& input = engine().input();
+    if (input.pointerPressed()) {
+        pressed_ = hitTest(input.firstTouchPosition());
+        showState();
+    } else if (input.pointerReleased() && pressed_) {
+        pressed_ = false;
+        showState();
+        if (hitTest(input.firstTouchPosition())) {
+            click();
+        }
+    }
+}
+
+void Button::showState() {
+    if (target_ != nullptr) {
+        target_->setStateTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
+    }
+}
+
+} // namespace platform

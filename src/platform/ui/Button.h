@@ -1,0 +1,59 @@
+#pragma once
+// A pressable interface element: a press that starts inside its UiRect and a release inside it
+// make one click; a release outside cancels. While held it darkens its image; while not
+// interactable it is dimmed and ignores the pointer.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Graphic;
+class RenderSystem;
+
+class Button : public Behaviour {
+public:
+    /// Adds a function called on every click, after those added before it.
+    void addClickListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    /// Forgets every click listener.
+    void removeAllListeners() { listeners_.clear(); }
+    /// Calls the click listeners as a click would.
+    void click();
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable);
+    /// Held down by the pointer right now.
+    bool pressed() const { return pressed_; }
+
+    /// The graphic tinted to show the state; the image or label on the same object unless set.
+    void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
+    /// Tints for the three states.
+    Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
+    Color disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+
+    /// Whether the button takes a pointer at a screen position (pixels, y up): active, enabled,
+    /// interactable and covering it.
+    bool hitTest(Vec2 pixels) const;
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    void showState();
+
+    std::vector<std::function<void()>> listeners_;
+    Graphic* target_ = nullptr;
+    RenderSystem* system_ = nullptr;
+    bool interactable_ = true;
+    bool pressed_ = false;
+};
+
+} // namespace platform

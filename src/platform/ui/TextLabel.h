@@ -1,0 +1,55 @@
+#pragma once
+// A line (or lines) of text in DejaVu Sans. On screen it sits in its UiRect with a font size in
+// reference pixels; in world space (score pop-ups) it is centred on its object with a line height in
+// world units. The renderer keeps one texture per label and rebuilds it only when the text, size or
+// weight changes; colour and fades are applied when drawing.
+
+#include "platform/ui/Graphic.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class TextAlignment : std::uint8_t { Left, Center, Right };
+
+class TextLabel : public Graphic {
+public:
+    TextLabel();
+    explicit TextLabel(std::string text, float fontSize = 32.0f);
+    ~TextLabel() override;
+
+    const std::string& text() const { return text_; }
+    /// Changes the text; the same text again costs nothing.
+    void setText(std::string text);
+    /// Line height: reference pixels on screen, world units in world space.
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    bool bold() const { return bold_; }
+    void setBold(bool bold);
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    /// Drawn among the world's renderers at the object's position instead of on the interface.
+    bool worldSpace() const { return worldSpace_; }
+    void setWorldSpace(bool world);
+
+    /// Identifies the label's cached texture.
+    std::uint64_t id() const { return id_; }
+    /// Rises whenever the texture must be rebuilt.
+    std::uint32_t version() const { return version_; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::string text_;
+    float fontSize_ = 32.0f;
+    bool bold_ = false;
+    bool worldSpace_ = false;
+    TextAlignment alignment_ = TextAlignment::Center;
+    std::uint64_t id_ = 0;
+    std::uint32_t version_ = 0;
+};
+
+} // namespace platform
