@@ -1,8 +1,13 @@
 // Skyfling's entry point: reads the command line, then plays, or runs a save or renderer command.
 
+#include "game/AutoPlayer.h"
 #include "game/LaunchOptions.h"
+#include "game/RunReport.h"
+#include "game/SampleScene.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/MainLoop.h"
+#include "platform/app/RecordingBackend.h"
+#include "platform/app/ReplayFile.h"
 #include "platform/app/RenderTestScene.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioDevice.h"
@@ -10,6 +15,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
 #include "save/SaveCommands.h"
@@ -17,6 +23,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -39,6 +46,15 @@ platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
 }
 
 int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    std::optional<platform::Replay> replay;
+    if (options.replay) {
+        std::string error;
+        replay = platform::readReplay(*options.replay, error);
+        if (!replay) {
+            std::cerr << error << "\n";
+            return 1;
+        }
+    }
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
     platform::PreferencesStore store(dataDir);
@@ -53,32 +69,62 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
     platform::ClipLibrary clips;
     platform::RenderSystem renderSystem;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
-    std::unique_ptr<platform::FrameBackend> backend;
+    std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
-        backend = std::make_unique<platform::HeadlessBackend>();
+        device = std::make_unique<platform::HeadlessBackend>();
     } else {
-        backend = platform::SdlBackend::create(windowOptions(options));
-        if (backend == nullptr) {
+        device = platform::SdlBackend::create(windowOptions(options));
+        if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;
         }
     }
 
-    platform::Engine engine(options.seed);
+    const std::uint64_t seed = replay ? replay->seed : options.seed;
+    platform::Engine engine(seed);
     engine.services().provide(&renderSystem);
     engine.services().provide(&mixer);
     engine.services().provide(&clips);
     engine.services().provide(&store);
-    engine.setInputSource(&backend->inputSource());
+    std::string error;
+    if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    engine.scene().loadSceneNow("SampleScene");
+    if (options.autoplay || options.record || options.replay) {
+        platform::GameObject& reporter = engine.scene().createObject("Run Report");
+        reporter.setSurvivesSceneLoad(true);
+        reporter.addComponent<Game::RunReport>(std::cout);
+        engine.scene().awaken(reporter);
+    }
+
+    // Input: the devices, or the bot; recorded as it goes, or taken from a replay instead.
+    Game::AutoPlayer bot(engine);
+    platform::InputSource& liveInput = options.autoplay ? static_cast<platform::InputSource&>(bot) : device->inputSource();
+    std::optional<platform::ReplayWriter> writer;
+    std::unique_ptr<platform::FrameBackend> wrapper;
+    if (replay) {
+        wrapper = std::make_unique<platform::ReplayBackend>(*device, *replay);
+    } else if (options.record) {
+        writer.emplace(*options.record, seed);
+        if (!writer->ok()) {
+            std::cerr << "Cannot write the replay file " << *options.record << "\n";
+            return 1;
+        }
+        wrapper = std::make_unique<platform::RecordingBackend>(*device, liveInput, *writer);
+    }
+    platform::FrameBackend& backend = wrapper ? *wrapper : *device;
+    engine.setInputSource(wrapper ? &wrapper->inputSource() : &liveInput);
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    platform::runMainLoop(engine, *backend, {options.frames, options.seconds}, [&] {
+    platform::runMainLoop(engine, backend, {options.frames, options.seconds}, [&] {
         audio->advance(engine.time().unscaledDeltaTime);
         return !stopRequested;
     });
     store.flush();
-    const auto* window = dynamic_cast<platform::SdlBackend*>(backend.get());
+    const auto* window = dynamic_cast<platform::SdlBackend*>(device.get());
     if (options.screenshot && (window == nullptr || !window->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
         return 1;

@@ -1,6 +1,5 @@
 #include "game/AutoPlayer.h"
 
-#include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -8,7 +7,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
-#include "progression/Score.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +28,6 @@ platform::InputFrame touchAt(platform::Vec2 pixels) { return platform::InputFram
 } // namespace
 
 platform::InputFrame AutoPlayer::poll() {
-    reportRunIfEnded();
     ++framesSinceLaunch_;
     if (planned_.empty()) {
         const GameController* game = GameController::Instance;
@@ -96,21 +93,6 @@ void AutoPlayer::planLaunch() {
     }
     planned_.push_back({});
     framesSinceLaunch_ = 0;
-}
-
-void AutoPlayer::reportRunIfEnded() {
-    const GameController* game = GameController::Instance;
-    const bool playing = game != nullptr && game->playing;
-    if (wasPlaying_ && !playing) {
-        ++runs_;
-        const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-        const SpawnEnemies* spawner = SpawnEnemies::Instance;
-        out_ << "run " << runs_ << " score " << (Score::Instance != nullptr ? Score::Instance->GetScore() : 0)
-             << " distance " << (spawner != nullptr ? spawner->GetDistTravelled() : 0) << " kills "
-             << (player != nullptr ? player->kills : 0) << " death "
-             << (player != nullptr ? player->deathCause : "unknown") << std::endl;
-    }
-    wasPlaying_ = playing;
 }
 
 } // namespace Game

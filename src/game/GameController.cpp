@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerMovement.h"
+#include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/PpController.h"
 #include "progression/Score.h"
@@ -69,6 +70,13 @@ void GameController::RestartGame() {
     }
     lobby = false;
     cutscene = false;
+    for (platform::ObjectHandle h : lavaWalls) {
+        if (platform::GameObject* o = scene().get(h)) {
+            if (auto* wall = o->getComponent<StartLavaWall>()) {
+                wall->Restart();
+            }
+        }
+    }
     obstacle = false;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
 
+#include <vector>
+
 namespace platform {
 class Image;
 }
@@ -30,6 +32,8 @@ public:
     platform::ObjectHandle healthBar;
     platform::ObjectHandle autoBounceBtn;
     platform::Image* overlay = nullptr;
+    /// Lava-wall triggers, put back at every new run.
+    std::vector<platform::ObjectHandle> lavaWalls;
 
     /// Bound to the start button; ignored while a run is playing.
     void StartGame();

@@ -56,6 +56,15 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     screenshotOpt->needs(framesOpt);
     screenshotOpt->excludes(headless);
 
+    app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
+    std::string record;
+    std::string replay;
+    std::string world;
+    auto* recordOpt = app.add_option("--record", record, "Record the seed, every frame's input and delta to FILE");
+    auto* replayOpt = app.add_option("--replay", replay, "Play back a recorded FILE to the same result");
+    replayOpt->excludes(recordOpt);
+    auto* worldOpt = app.add_option("--world", world, "World layout file to build the scene from");
+
     // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
     auto* testSceneOpt = app.add_option("--test-scene", o.testScene)->group("");
     std::vector<std::string> probe;
@@ -101,6 +110,15 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     }
     if (*screenshotOpt) {
         o.screenshot = screenshot;
+    }
+    if (*recordOpt) {
+        o.record = record;
+    }
+    if (*replayOpt) {
+        o.replay = replay;
+    }
+    if (*worldOpt) {
+        o.world = world;
     }
     if (*probeOpt) {
         o.mode = LaunchMode::ProbePng;

@@ -28,6 +28,13 @@ struct LaunchOptions {
     bool showFps = false;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
+    /// The bot plays, printing one line per finished run.
+    bool autoplay = false;
+    /// Write every frame's delta and input to a replay file; or play one back.
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
+    /// World layout to build the scene from (the shipped one unless given).
+    std::optional<std::filesystem::path> world;
     /// File for `save check` ("-" reads standard input).
     std::string saveCheckFile;
     /// Renderer checks: a fixed test scene, and one pixel of a PNG the game wrote.

@@ -11,6 +11,19 @@ constexpr float kWallSpeed = 3.5f;
 
 } // namespace
 
+void StartLavaWall::onStart() {
+    if (const platform::GameObject* wall = scene().get(lavaWall)) {
+        wallStart_ = wall->position();
+    }
+}
+
+void StartLavaWall::Restart() {
+    activated = false;
+    if (platform::GameObject* wall = scene().get(lavaWall)) {
+        wall->setPosition(wallStart_);
+    }
+}
+
 void StartLavaWall::onTriggerEnter(platform::Collider& other) {
     CameraShake::ShakeOnce(0.2f, 5.0f);
     if (other.gameObject().compareTag("Player")) {

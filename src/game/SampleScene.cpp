@@ -1,0 +1,71 @@
+#include "game/SampleScene.h"
+
+#include "entities/EntityScene.h"
+#include "game/DontDestroy.h"
+#include "game/GameController.h"
+#include "game/SceneParts.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
+
+#include <memory>
+
+namespace Game {
+namespace {
+
+const std::vector<World::PieceSchema> kLayoutSchema = {
+    {"camera", {"x", "y", "zoom"}, 1, 1},
+    {"ground", {"top", "from", "segment", "thickness"}, 1, 1},
+    {"lava", {"x", "y", "width", "height"}, 0, 100},
+    {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
+    {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},
+};
+
+void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const World::WorldLayout& layout) {
+    // The save holder survives reloads; a reload must not load a second record over the live one.
+    if (SaveManager::Instance == nullptr) {
+        platform::GameObject& holder = scene.createObject("SaveManager");
+        holder.addComponent<SaveManager>(store);
+        holder.addComponent<DontDestroy>();
+        scene.awaken(holder);
+    }
+    scene.createObject("SpriteManager").addComponent<SpriteManager>();
+    registerPlayerEffects(scene);
+
+    GameController& game = scene.createObject("GameController").addComponent<GameController>();
+    platform::GameObject& player = buildPlayer(scene);
+    platform::GameObject& rig = buildCamera(scene, layout, player);
+    buildWorld(scene, layout, game, rig);
+    const HudLabels hud = buildInterface(scene, game);
+    Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
+}
+
+} // namespace
+
+void setUpLayers(platform::Engine& engine) {
+    platform::Layers& layers = engine.layers();
+    layers.setName(8, "Player");
+    layers.setName(9, "Enemy");
+    layers.setName(10, "Ground");
+    layers.setName(11, "Boss");
+}
+
+bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
+                         const std::filesystem::path& layoutFile, std::string& error) {
+    auto layout = World::loadWorldLayout(layoutFile, kLayoutSchema, error);
+    if (!layout) {
+        return false;
+    }
+    setUpLayers(engine);
+    auto shared = std::make_shared<World::WorldLayout>(std::move(*layout));
+    engine.scene().registerScene("SampleScene", [&store, shared](platform::Scene& scene) {
+        buildScene(scene, store, *shared);
+    });
+    return true;
+}
+
+std::filesystem::path defaultLayoutFile() { return std::filesystem::path(SKYFLING_DATA_DIR) / "world.txt"; }
+
+} // namespace Game

@@ -1,0 +1,121 @@
+// The interface of the game scene: health bar, overlay, score HUD, lobby and run summary.
+
+#include "game/GameController.h"
+#include "game/SceneKit.h"
+#include "game/SceneParts.h"
+#include "menus/RunScreens.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "player/HealthController.h"
+
+namespace Game {
+namespace {
+
+namespace anchors = platform::anchors;
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
+const Color kBarFill{0.35f, 0.95f, 0.45f, 1.0f};
+const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
+const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
+const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
+const Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
+
+constexpr int kHudOrder = 40;
+constexpr int kOverlayOrder = 50;
+constexpr int kPanelOrder = 60;
+
+GameObject& buildHealthBar(platform::Scene& scene, GameController& game) {
+    GameObject& health = SceneKit::panel(scene, "Health", nullptr, anchors::kTop, {0.0f, -28.0f}, {440.0f, 30.0f});
+    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {440.0f, 30.0f}, &kBarBack,
+                                      kHudOrder);
+    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {432.0f, 22.0f}, &kBarFill,
+                                       kHudOrder + 1);
+    bar.addComponent<UI::HealthController>().green = fill.handle();
+    game.health = health.handle();
+    game.healthBar = bar.handle();
+    health.setActive(false);
+    bar.setActive(false);
+    return health;
+}
+
+HudLabels buildScoreHud(platform::Scene& scene, GameController& game) {
+    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {24.0f, -20.0f}, {400.0f, 150.0f});
+    HudLabels labels;
+    labels.score = &SceneKit::label(scene, "Score Text", &hud, anchors::kTopLeft, {}, "0", 44.0f, kHudOrder);
+    labels.score->setBold(true);
+    labels.combo = &SceneKit::label(scene, "Combo Text", &hud, anchors::kTopLeft, {0.0f, -62.0f}, "x1", 30.0f, kHudOrder);
+    labels.combo->setColor({1.0f, 0.85f, 0.3f, 1.0f});
+    labels.highScore =
+        &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight, {-24.0f, -20.0f}, "0", 28.0f, kHudOrder);
+    platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight, {-24.0f, -60.0f},
+                                                  "NEW BEST!", 26.0f, kHudOrder);
+    marker.setColor({1.0f, 0.85f, 0.3f, 1.0f});
+    labels.newScoreMarker = &marker.gameObject();
+    marker.gameObject().setActive(false);
+    game.score = hud.handle();
+    hud.setActive(false);
+    return labels;
+}
+
+void buildOverlay(platform::Scene& scene, GameController& game) {
+    GameObject& overlay = scene.createObject("Overlay");
+    overlay.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& image = overlay.addComponent<platform::Image>();
+    image.setColor(kOverlay);
+    image.setSortOrder(kOverlayOrder);
+    // Clear until the first death dims the world behind the run summary.
+    image.setFadeAlpha(0.0f);
+    game.overlay = &image;
+}
+
+} // namespace
+
+HudLabels buildInterface(platform::Scene& scene, GameController& game) {
+    buildHealthBar(scene, game);
+    const HudLabels labels = buildScoreHud(scene, game);
+    buildOverlay(scene, game);
+
+    GameObject& lobby = SceneKit::panel(scene, "Lobby", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
+    platform::TextLabel& title =
+        SceneKit::label(scene, "Title", &lobby, anchors::kTop, {0.0f, -40.0f}, "SKYFLING", 96.0f, kPanelOrder);
+    title.setBold(true);
+    title.setColor(kTitleColor);
+    SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
+                    "Press anywhere, drag and release to fling", 30.0f, kPanelOrder);
+
+    GameObject& summary = SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
+    SceneKit::label(scene, "Heading", &summary, anchors::kTop, {0.0f, -40.0f}, "RUN OVER", 60.0f, kPanelOrder)
+        .setBold(true);
+    platform::TextLabel& summaryScore =
+        SceneKit::label(scene, "Run Score", &summary, anchors::kTop, {0.0f, -140.0f}, "0", 84.0f, kPanelOrder);
+    summaryScore.setBold(true);
+    platform::TextLabel& summaryDetails =
+        SceneKit::label(scene, "Run Details", &summary, anchors::kTop, {0.0f, -260.0f}, "", 28.0f, kPanelOrder);
+    summary.setActive(false);
+
+    // The start button hides itself when pressed; the controller shows it again at death.
+    GameObject& startButton = SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 150.0f},
+                                               {320.0f, 96.0f}, "START", kStartColor, [&scene, &game] {
+                                                   game.StartGame();
+                                                   if (GameObject* b = scene.get(game.startButton)) {
+                                                       b->setActive(false);
+                                                   }
+                                               });
+    game.startButton = startButton.handle();
+    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 20.0f}, {240.0f, 70.0f}, "LOBBY",
+                     kLobbyColor, [&game] { game.EnterLobby(); });
+
+    auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
+    screens.lobbyPanel = lobby.handle();
+    screens.summaryPanel = summary.handle();
+    screens.summaryScore = &summaryScore;
+    screens.summaryDetails = &summaryDetails;
+    return labels;
+}
+
+} // namespace Game

@@ -1,0 +1,59 @@
+#include "game/SceneKit.h"
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+namespace Game::SceneKit {
+namespace {
+
+constexpr int kButtonSortOrder = 70;
+
+} // namespace
+
+platform::GameObject& panel(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                            platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                            const platform::Color* fill, int sortOrder) {
+    platform::GameObject& o = scene.createObject(name, parent);
+    o.addComponent<platform::UiRect>(anchor, offset, size);
+    if (fill != nullptr) {
+        auto& image = o.addComponent<platform::Image>();
+        image.setColor(*fill);
+        image.setSortOrder(sortOrder);
+    }
+    return o;
+}
+
+platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text, float fontSize,
+                           int sortOrder) {
+    platform::GameObject& o = scene.createObject(name, parent);
+    o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, fontSize * 1.4f});
+    auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
+    l.setSortOrder(sortOrder);
+    if (anchor.x == 0.5f) {
+        l.setAlignment(platform::TextAlignment::Center);
+    } else if (anchor.x == 1.0f) {
+        l.setAlignment(platform::TextAlignment::Right);
+    }
+    return l;
+}
+
+platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                             const std::string& caption, platform::Color fill, std::function<void()> onClick) {
+    platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &fill, kButtonSortOrder);
+    auto& b = o.addComponent<platform::Button>();
+    b.addClickListener(std::move(onClick));
+    platform::GameObject& text = scene.createObject(name + " Caption", &o);
+    text.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& l = text.addComponent<platform::TextLabel>(caption, size.y * 0.45f);
+    l.setBold(true);
+    l.setAlignment(platform::TextAlignment::Center);
+    l.setSortOrder(kButtonSortOrder + 1);
+    return o;
+}
+
+} // namespace Game::SceneKit

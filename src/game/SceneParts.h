@@ -1,0 +1,37 @@
+#pragma once
+// The pieces the game scene is built from; SampleScene.cpp puts them together.
+
+#include "world/WorldLayout.h"
+
+namespace platform {
+class GameObject;
+class Scene;
+class TextLabel;
+} // namespace platform
+
+namespace Game {
+
+class GameController;
+
+/// The HUD labels the score display drives.
+struct HudLabels {
+    platform::TextLabel* score = nullptr;
+    platform::TextLabel* combo = nullptr;
+    platform::TextLabel* highScore = nullptr;
+    platform::GameObject* newScoreMarker = nullptr;
+};
+
+/// Ground, lava and the lava wall, as the layout places them.
+void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                platform::GameObject& cameraRig);
+/// The player with its sprite, face and trajectory preview.
+platform::GameObject& buildPlayer(platform::Scene& scene);
+/// The camera rig with the main camera, resting at the layout's lobby position.
+platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayout& layout,
+                                  platform::GameObject& player);
+/// The dust, launch and death effect templates.
+void registerPlayerEffects(platform::Scene& scene);
+/// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
+HudLabels buildInterface(platform::Scene& scene, GameController& game);
+
+} // namespace Game

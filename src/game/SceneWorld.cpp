@@ -1,0 +1,176 @@
+// The world side of the game scene: player, camera rig, ground, lava and the player's effects.
+
+#include "game/GameController.h"
+#include "game/SceneParts.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/Lava.h"
+#include "player/PlayerMovement.h"
+#include "player/StartLavaWall.h"
+#include "presentation/CameraMovement.h"
+#include "presentation/CameraShake.h"
+#include "world/GroundStrip.h"
+
+namespace Game {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+const Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
+const Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
+const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.55f};
+// Enough ground segments to cover the widest view (zoom 21 on a wide screen) on both sides.
+constexpr int kGroundSegments = 6;
+
+GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e) {
+    GameObject& lava = scene.createObject(name);
+    lava.setPosition({e["x"], e["y"]});
+    lava.addComponent<platform::BoxCollider>(Vec2{e["width"], e["height"]});
+    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Square);
+    sprite.setSize({e["width"], e["height"]});
+    sprite.setColor(kLavaColor);
+    sprite.setSortOrder(-5);
+    lava.addComponent<Lava>();
+    return lava;
+}
+
+// A one-shot burst that removes its object when its last particle is gone.
+void registerBurst(platform::Scene& scene, const std::string& name, platform::ParticleSettings settings) {
+    settings.destroyWhenFinished = true;
+    settings.playOnAwake = true;
+    scene.registerTemplate(name, [settings](GameObject& o) { o.addComponent<platform::ParticleSystem>(settings); });
+}
+
+} // namespace
+
+void registerPlayerEffects(platform::Scene& scene) {
+    platform::ParticleSettings dust;
+    dust.bursts = {{0.0f, 10}};
+    dust.startColor = {0.75f, 0.78f, 0.9f, 0.8f};
+    dust.arcDirection = 90.0f;
+    dust.arcWidth = 160.0f;
+    dust.speedMin = 1.0f;
+    dust.speedMax = 3.0f;
+    dust.lifetimeMin = 0.25f;
+    dust.lifetimeMax = 0.5f;
+    dust.sprite = platform::SpriteId::Circle;
+    dust.sizeMin = 0.15f;
+    dust.sizeMax = 0.3f;
+    registerBurst(scene, "Dust", dust);
+
+    platform::ParticleSettings jump = dust;
+    jump.bursts = {{0.0f, 16}};
+    jump.startColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    jump.arcWidth = 360.0f;
+    jump.speedMax = 5.0f;
+    jump.sprite = platform::SpriteId::GlowDot;
+    registerBurst(scene, "JumpFx", jump);
+
+    platform::ParticleSettings kill = jump;
+    kill.bursts = {{0.0f, 48}};
+    kill.startColor = {1.0f, 0.35f, 0.3f, 1.0f};
+    kill.speedMin = 2.0f;
+    kill.speedMax = 9.0f;
+    kill.lifetimeMax = 1.2f;
+    kill.maxParticles = 64;
+    kill.sizeMax = 0.5f;
+    registerBurst(scene, "KillFx", kill);
+}
+
+GameObject& buildPlayer(platform::Scene& scene) {
+    platform::Engine& engine = scene.engine();
+    GameObject& player = scene.createObject("Player");
+    player.setTag("Player");
+    player.setLayer(engine.layers().index("Player"));
+    auto& body = player.addComponent<platform::RigidBody>();
+    body.setMass(1.0f);
+    body.setFreezeRotation(true);
+    body.setGravityScale(1.5f);
+    auto& collider = player.addComponent<platform::CircleCollider>(0.5f);
+    collider.setFriction(0.2f);
+
+    GameObject& sprite = scene.createObject("Sprite", &player);
+    sprite.addComponent<platform::SpriteRenderer>(platform::SpriteId::Circle).setSortOrder(20);
+    GameObject& face = scene.createObject("Face", &sprite);
+    auto& faceSprite = face.addComponent<platform::SpriteRenderer>(platform::SpriteId::None);
+    faceSprite.setSortOrder(21);
+
+    GameObject& preview = scene.createObject("Trajectory");
+    auto& line = preview.addComponent<platform::LineRenderer>();
+    line.setStartWidth(0.14f);
+    line.setEndWidth(0.04f);
+    line.setColor(kPreviewColor);
+    line.setSortOrder(15);
+    line.setEnabled(false);
+
+    auto& movement = player.addComponent<Player::PlayerMovement>();
+    movement.whatIsGround = engine.layers().mask({"Ground"});
+    movement.sprite = sprite.handle();
+    movement.extraSprite = &faceSprite;
+    movement.lr = &line;
+    movement.dust = "Dust";
+    movement.jumpFx = "JumpFx";
+    movement.killFx = "KillFx";
+    movement.hitFx = "HitFx";
+    movement.scoreFx = "ScorePop";
+    movement.explosion = "Explosion";
+    movement.missile = "PlayerMissile";
+    return player;
+}
+
+GameObject& buildCamera(platform::Scene& scene, const World::WorldLayout& layout, GameObject& player) {
+    const World::LayoutEntry& view = layout.first("camera");
+    GameObject& rig = scene.createObject("CameraRig");
+    GameObject& cameraObject = scene.createObject("Main Camera", &rig);
+    auto& camera = cameraObject.addComponent<platform::Camera>();
+    camera.setOrthographicSize(view["zoom"]);
+    camera.setBackgroundColor(kSkyColor);
+    cameraObject.addComponent<CameraShake>();
+    auto& movement = rig.addComponent<CameraMovement>();
+    movement.player = player.handle();
+    movement.cam = &camera;
+    // The shake records its resting offset when created, with the rig still at the origin; the rig
+    // then moves to the lobby view, which it records as its start before its first frame.
+    scene.awaken(rig);
+    rig.setPosition({view["x"], view["y"]});
+    return rig;
+}
+
+void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                GameObject& cameraRig) {
+    const World::LayoutEntry& groundEntry = layout.first("ground");
+    GameObject& groundObject = scene.createObject("Ground Strip");
+    auto& ground = groundObject.addComponent<World::GroundStrip>();
+    ground.top = groundEntry["top"];
+    ground.from = groundEntry["from"];
+    ground.segmentWidth = groundEntry["segment"];
+    ground.thickness = groundEntry["thickness"];
+    ground.follow = cameraRig.handle();
+    ground.build(kGroundSegments);
+
+    for (const World::LayoutEntry* lava : layout.all("lava")) {
+        lavaBlock(scene, "Lava", *lava);
+    }
+    const auto walls = layout.all("lavaWall");
+    const auto triggers = layout.all("lavaWallTrigger");
+    if (!walls.empty() && !triggers.empty()) {
+        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front());
+        const World::LayoutEntry& t = *triggers.front();
+        GameObject& trigger = scene.createObject("Lava Wall Trigger");
+        trigger.setPosition({t["x"], t["y"]});
+        trigger.addComponent<platform::BoxCollider>(Vec2{t["width"], t["height"]}).setTrigger(true);
+        trigger.addComponent<StartLavaWall>().lavaWall = wall.handle();
+        game.lavaWalls.push_back(trigger.handle());
+    }
+}
+
+} // namespace Game
