@@ -10,9 +10,17 @@ namespace platform {
 
 Scene::Scene(Engine& engine) : engine_(&engine) {}
 
-// Components are destroyed with their slots; their hooks are not run at teardown because the
-// engine (physics, audio) they would talk to is being torn down too.
-Scene::~Scene() = default;
+// Teardown runs the usual disable and destroy hooks, so one-of-a-kind instances unregister and
+// bodies leave the world; the engine destroys the scene first, while its services still exist.
+Scene::~Scene() {
+    for (const Slot& slot : slots_) {
+        if (slot.object != nullptr && slot.object->parent_ == nullptr) {
+            destroy(*slot.object);
+        }
+    }
+    pendingScene_.clear();
+    sweep();
+}
 
 // [SECTION] Objects and handles
 
