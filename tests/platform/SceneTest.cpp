@@ -54,8 +54,9 @@ protected:
         return o;
     }
 
-    Engine engine;
+    // The journal outlives the engine: teardown runs destroy hooks that still write to it.
     std::vector<std::string> journal;
+    Engine engine;
 };
 
 TEST_F(SceneTest, HooksRunInFrameOrderWithFixedStepsFirst) {
