@@ -92,10 +92,11 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
         return 1;
     }
     engine.scene().loadSceneNow("SampleScene");
+    Game::RunReport* report = nullptr;
     if (options.autoplay || options.record || options.replay) {
         platform::GameObject& reporter = engine.scene().createObject("Run Report");
         reporter.setSurvivesSceneLoad(true);
-        reporter.addComponent<Game::RunReport>(std::cout);
+        report = &reporter.addComponent<Game::RunReport>(std::cout);
         engine.scene().awaken(reporter);
     }
 
@@ -123,6 +124,9 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
         audio->advance(engine.time().unscaledDeltaTime);
         return !stopRequested;
     });
+    if (report != nullptr) {
+        report->writeStop();
+    }
     store.flush();
     const auto* window = dynamic_cast<platform::SdlBackend*>(device.get());
     if (options.screenshot && (window == nullptr || !window->screenshotWritten())) {

@@ -12,10 +12,15 @@ class RunReport : public platform::Behaviour {
 public:
     explicit RunReport(std::ostream& out) : out_(out) {}
 
+    /// Writes the state of the run in progress when the program stops ("stopped ...").
+    void writeStop();
+
 protected:
     void onLateUpdate() override;
 
 private:
+    void writeRun(const char* heading);
+
     std::ostream& out_;
     bool wasPlaying_ = false;
     int runs_ = 0;

@@ -1,0 +1,97 @@
+// Death and the next run: lava, the grace of invincibility, one death per run, and what a restart
+// puts back.
+
+#include "GameFixture.h"
+#include "game/GameController.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "player/PlayerMovement.h"
+#include "player/StartLavaWall.h"
+#include "save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game::GameController;
+using Player::PlayerMovement;
+
+class PlayerDeathTest : public ::testing::Test {
+protected:
+    PlayerDeathTest() {
+        game.startRun();
+        game.landPlayer();
+    }
+    PlayerMovement& player() { return *PlayerMovement::Instance; }
+    GameController& controller() { return *GameController::Instance; }
+    // Drops the player onto the lava sea beyond the left end of the ground.
+    void dropIntoLava() {
+        player().gameObject().setPosition({-2000.0f, -2.0f});
+        player().rb->setVelocity({0.0f, -5.0f});
+    }
+
+    testsupport::GameFixture game;
+};
+
+TEST_F(PlayerDeathTest, LavaKillsAndHandsTheDeathOverOnce) {
+    dropIntoLava();
+    game.runFrames(60);
+    EXPECT_FALSE(controller().playing);
+    EXPECT_EQ(player().deathCause, "lava");
+    EXPECT_FALSE(player().gameObject().activeSelf());
+    EXPECT_EQ(controller().gameCounter, 1);
+    // A second kill in the same run is not a second death.
+    player().KillPlayer("spike");
+    EXPECT_EQ(controller().gameCounter, 1);
+    EXPECT_EQ(player().deathCause, "lava");
+}
+
+TEST_F(PlayerDeathTest, InvincibilityHoldsOffLavaUntilItEnds) {
+    player().invincible = true;
+    dropIntoLava();
+    game.runFrames(60);
+    EXPECT_TRUE(controller().playing);
+    // Still lying in the lava: the persisting contact kills on the next physics step.
+    player().ResetInvincibility();
+    game.runFrames(3);
+    EXPECT_FALSE(controller().playing);
+}
+
+TEST_F(PlayerDeathTest, RestartPutsTheRunBack) {
+    player().ChangeGravity();
+    controller().cutscene = true;
+    controller().obstacle = true;
+    player().KillPlayer("spike");
+    ASSERT_FALSE(controller().playing);
+    controller().StartGame();
+    EXPECT_TRUE(controller().playing);
+    EXPECT_FALSE(controller().cutscene);
+    EXPECT_FALSE(controller().obstacle);
+    EXPECT_FALSE(player().readyToJump);
+    EXPECT_EQ(player().kills, 0);
+    EXPECT_EQ(player().gameObject().position(), (platform::Vec2{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(player().currentHealth, static_cast<float>(SaveManager::Instance->state.GetJuice()));
+    EXPECT_FLOAT_EQ(player().GetHealthRatio(), 1.0f);
+    // The gravity switch of the last run does not carry over.
+    EXPECT_FLOAT_EQ(player().rb->gravityScale(), player().deafultGravity);
+    EXPECT_TRUE(player().gameObject().activeSelf());
+}
+
+TEST_F(PlayerDeathTest, TheLavaWallGoesBackAtEveryRun) {
+    platform::GameObject* trigger = game.engine->scene().find("Lava Wall Trigger");
+    platform::GameObject* wall = game.engine->scene().find("Lava Wall");
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_NE(wall, nullptr);
+    const platform::Vec2 wallStart = wall->position();
+    player().gameObject().setPosition(trigger->position());
+    game.runFrames(120);
+    auto* lavaWall = trigger->getComponent<StartLavaWall>();
+    ASSERT_TRUE(lavaWall->activated);
+    EXPECT_GT(wall->position().x, wallStart.x + 1.0f);
+    player().KillPlayer("lava");
+    controller().StartGame();
+    EXPECT_FALSE(lavaWall->activated);
+    EXPECT_EQ(wall->position(), wallStart);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The slingshot: slow motion while aiming, the launch along or against the drag, its costs and
+// bounds, and when input is refused.
+
+#include "GameFixture.h"
+#include "game/GameController.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/LineRenderer.h"
+#include "player/PlayerMovement.h"
+#include "save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Vec2;
+using Player::PlayerMovement;
+
+class PlayerLaunchTest : public ::testing::Test {
+protected:
+    // A run with plenty of health (upgrade level 9), the player standing on the ground.
+    void startWithControls(bool pull) {
+        SaveManager::Instance->state.juiceUpgrade = 9;
+        SaveManager::Instance->state.pull = pull;
+        game.startRun();
+        game.landPlayer();
+        ASSERT_TRUE(player().readyToJump);
+        game.runFrames(60);
+    }
+    PlayerMovement& player() { return *PlayerMovement::Instance; }
+    Vec2 velocity() { return player().rb->velocity(); }
+
+    // Press at one point, hold at another long enough for the aim to settle, then release.
+    void aimAndRelease(Vec2 press, Vec2 release, int settleFrames = 30) {
+        game.input.hold(press);
+        game.input.hold(release, settleFrames);
+        game.input.idle();
+        game.runFrames(settleFrames + 2);
+    }
+
+    testsupport::GameFixture game;
+};
+
+TEST_F(PlayerLaunchTest, HoldingSlowsTimeAndShowsThePreview) {
+    startWithControls(true);
+    game.input.hold({640.0f, 360.0f}, 40);
+    game.runFrames(40);
+    EXPECT_LT(game.engine->time().timeScale, 0.2f);
+    EXPECT_GE(game.engine->time().timeScale, player().slowmoScale - 1e-4f);
+    EXPECT_TRUE(player().lr->enabled());
+    game.input.idle();
+    game.runFrames(1);
+    EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
+    EXPECT_FALSE(player().lr->enabled());
+}
+
+TEST(PlayerLaunch, LaunchFollowsTheControlDirection) {
+    const struct {
+        bool pull;
+        float expectedVx;
+    } cases[] = {{true, 16.0f}, {false, -16.0f}};
+    for (const auto& c : cases) {
+        testsupport::GameFixture fresh;
+        SaveManager::Instance->state.juiceUpgrade = 9;
+        SaveManager::Instance->state.pull = c.pull;
+        fresh.startRun();
+        fresh.landPlayer();
+        fresh.runFrames(60);
+        PlayerMovement& p = *PlayerMovement::Instance;
+        const float before = p.currentHealth;
+        // A 60-pixel drag to the left is 9 units of direction, bounded to the launch speed of 8.
+        fresh.input.hold({100.0f, 100.0f});
+        fresh.input.hold({40.0f, 100.0f}, 30);
+        fresh.input.idle();
+        fresh.runFrames(32);
+        EXPECT_NEAR(p.rb->velocity().x, c.expectedVx, 1e-3f) << "pull " << c.pull;
+        EXPECT_NEAR(p.rb->velocity().y, 0.0f, 1e-3f);
+        // The launch costs 15, the aim a little more.
+        EXPECT_LT(p.currentHealth, before - 15.0f);
+    }
+}
+
+TEST_F(PlayerLaunchTest, DirectionIsBoundedPerAxisAlongItsOwnLine) {
+    startWithControls(false);
+    PlayerMovement& p = player();
+    p.startHoldPosition = {0.0f, 0.0f};
+    // Raw direction (20, 40): the x rule leaves (20, 40), the y rule shrinks it to (4, 8).
+    const Vec2 pointer{20.0f / 0.15f, 40.0f / 0.15f};
+    Vec2 d;
+    for (int i = 0; i < 400; ++i) {
+        d = p.GetLaunchDirection(pointer);
+    }
+    EXPECT_NEAR(d.x, 4.0f, 1e-3f);
+    EXPECT_NEAR(d.y, 8.0f, 1e-3f);
+}
+
+TEST_F(PlayerLaunchTest, NoLaunchBeforeTheFirstGroundContact) {
+    SaveManager::Instance->state.juiceUpgrade = 9;
+    game.startRun();
+    ASSERT_FALSE(player().readyToJump);
+    aimAndRelease({100.0f, 100.0f}, {40.0f, 100.0f}, 3);
+    EXPECT_FALSE(player().lr->enabled());
+    EXPECT_LE(velocity().x, 1e-3f);
+    EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
+}
+
+TEST_F(PlayerLaunchTest, NoLaunchWithoutHealth) {
+    startWithControls(true);
+    player().currentHealth = 0.0f;
+    // At 120 frames per second the ground gives nothing back, so the health stays at zero.
+    aimAndRelease({100.0f, 100.0f}, {40.0f, 100.0f});
+    EXPECT_NEAR(velocity().x, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
+}
+
+TEST_F(PlayerLaunchTest, GroundRefillCountsFramesAndTheAirDrains) {
+    startWithControls(true);
+    const struct {
+        float delta;
+        float gainPerFrame;
+    } cases[] = {{1.0f / 120.0f, 0.0f}, {1.0f / 60.0f, 1.0f}, {0.034f, 3.0f}};
+    for (const auto& c : cases) {
+        player().currentHealth = 10.0f;
+        game.runFrames(10, c.delta);
+        EXPECT_FLOAT_EQ(player().currentHealth, 10.0f + 10.0f * c.gainPerFrame) << "delta " << c.delta;
+    }
+    // High in the air: 3 health per second of game time.
+    player().gameObject().setPosition({0.0f, 80.0f});
+    player().currentHealth = 50.0f;
+    game.runFrames(60);
+    EXPECT_NEAR(player().currentHealth, 50.0f - 3.0f * 0.5f, 0.05f);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "GameFixture.h"
+
+#include "game/GameController.h"
+#include "game/SampleScene.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "player/PlayerMovement.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+const platform::ClipLibrary& GameFixture::clips() {
+    // Synthesising every clip takes a while; all fixtures of a test program share one library.
+    static const platform::ClipLibrary library;
+    return library;
+}
+
+GameFixture::GameFixture(std::uint64_t seed) {
+    platform::setLogToStderr(false);
+    store = std::make_unique<platform::PreferencesStore>(data.path());
+    engine = std::make_unique<platform::Engine>(seed);
+    engine->services().provide(&renderSystem);
+    engine->services().provide(&mixer);
+    engine->services().provide(&clips());
+    engine->services().provide(store.get());
+    engine->setInputSource(&input);
+    std::string error;
+    if (!Game::registerSampleScene(*engine, *store, Game::defaultLayoutFile(), error)) {
+        throw std::runtime_error(error);
+    }
+    engine->scene().loadSceneNow("SampleScene");
+}
+
+GameFixture::~GameFixture() {
+    engine.reset();
+    store.reset();
+    platform::setLogToStderr(true);
+}
+
+void GameFixture::runFrames(int count, float delta) {
+    for (int i = 0; i < count; ++i) {
+        engine->runFrame(delta);
+    }
+}
+
+void GameFixture::startRun() {
+    runFrames(1);
+    Game::GameController::Instance->StartGame();
+    runFrames(1);
+}
+
+void GameFixture::landPlayer(int maxFrames) {
+    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->readyToJump; ++i) {
+        runFrames(1);
+    }
+}
+
+} // namespace testsupport

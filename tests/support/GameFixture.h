@@ -1,0 +1,41 @@
+#pragma once
+// The whole game scene, headless, on a scratch data folder: what the game's tests drive with
+// scripted input, frame by frame.
+
+#include "TestSupport.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/storage/PreferencesStore.h"
+
+#include <memory>
+
+namespace testsupport {
+
+class GameFixture {
+public:
+    /// Builds "SampleScene" from the shipped world layout.
+    explicit GameFixture(std::uint64_t seed = 1);
+    ~GameFixture();
+
+    /// Runs frames of the given real length (1/120 s unless told).
+    void runFrames(int count, float delta = 1.0f / 120.0f);
+    /// Presses the start button the way the controller's button does.
+    void startRun();
+    /// Runs frames until the player has touched the ground (input is accepted from then on).
+    void landPlayer(int maxFrames = 600);
+
+    ScratchDir data{"game"};
+    platform::Mixer mixer;
+    platform::RenderSystem renderSystem;
+    std::unique_ptr<platform::PreferencesStore> store;
+    std::unique_ptr<platform::Engine> engine;
+    platform::ScriptedInput input;
+
+private:
+    static const platform::ClipLibrary& clips();
+};
+
+} // namespace testsupport
