@@ -20,6 +20,9 @@ struct EntitySceneRefs {
     platform::GameObject* newScoreMarker = nullptr;
 };
 
+/// Registers every entity kind's template and the hit, pop-up, explosion and world-piece templates.
+void registerEntityTemplates(platform::Scene& scene);
+
 /// Registers the templates and builds the spawner, lookup, world pieces, clean-up trigger and score.
 void addEntityScene(platform::Scene& scene, const EntitySceneRefs& refs);
 

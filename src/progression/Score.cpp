@@ -1,0 +1,154 @@
+#include "progression/Score.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/ui/TextLabel.h"
+#include "progression/ScoreText.h"
+#include "save/SaveManager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float kPopFactor = 1.25f;
+constexpr float kComboLostPop = 1.5f;
+constexpr float kMaxPop = 2.5f;
+constexpr float kComboSeconds = 1.5f;
+constexpr float kHighScaleTime = 0.25f;
+// Points are kept in single precision below this cap; anything beyond is dropped.
+constexpr float kScoreCap = 1e11f;
+const std::array<const char*, 5> kComboSounds{"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"};
+
+void play(const char* name) {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance) {
+        audio->Play(name);
+    }
+}
+
+void setLabel(platform::TextLabel* label, std::string text) {
+    if (label != nullptr) {
+        label->setText(std::move(text));
+    }
+}
+
+platform::Vec2 scaleOf(platform::Scene& scene, platform::ObjectHandle h) {
+    const platform::GameObject* o = scene.get(h);
+    return o != nullptr ? o->localScale() : platform::Vec2{};
+}
+
+// Enlarges a counter by a factor, but never past its largest pop.
+void pop(platform::Scene& scene, platform::ObjectHandle h, float factor, platform::Vec2 largest) {
+    platform::GameObject* o = scene.get(h);
+    if (o == nullptr) {
+        return;
+    }
+    const platform::Vec2 scaled = o->localScale() * factor;
+    o->setLocalScale(scaled.x > largest.x ? largest : scaled);
+}
+
+// Eases a counter's scale back towards its target.
+void settle(platform::Scene& scene, platform::ObjectHandle h, platform::Vec2 target, platform::Vec2& velocity,
+            float smoothTime, float delta) {
+    platform::GameObject* o = scene.get(h);
+    if (o == nullptr) {
+        return;
+    }
+    o->setLocalScale(platform::smoothDamp(o->localScale(), target, velocity, smoothTime, platform::kUnlimitedSpeed,
+                                          delta));
+}
+
+} // namespace
+
+void Score::onStart() {
+    highScore = static_cast<float>(SaveManager::Instance->state.highScore);
+    registerInstance(this);
+    defaultScale = scaleOf(scene(), scoreText);
+    defaultComboScale = scaleOf(scene(), comboText);
+    maxComboScale = defaultComboScale * kMaxPop;
+    maxScale = defaultScale * kMaxPop;
+    defaultHighScale = scaleOf(scene(), highText);
+    desiredHighScale = {};
+    if (platform::GameObject* high = scene().get(highText)) {
+        high->setLocalScale({});
+    }
+}
+
+void Score::onDestroy() { clearInstance(this); }
+
+void Score::onUpdate() {
+    const float delta = engine().time().deltaTime;
+    settle(scene(), scoreText, defaultScale, velScale, scaleSpeed, delta);
+    settle(scene(), comboText, defaultComboScale, velComboScale, scaleSpeed, delta);
+    settle(scene(), highText, desiredHighScale, velHigh, kHighScaleTime, delta);
+}
+
+void Score::AddScore(float score) {
+    const Game::GameController* game = Game::GameController::Instance;
+    if (game == nullptr || !game->playing) {
+        return;
+    }
+    cancelInvoke();
+    combo = std::min(combo + 1, maxCombo);
+    setLabel(textMeshCombo, "x" + std::to_string(combo));
+    pop(scene(), comboText, kPopFactor, maxComboScale);
+    if (combo <= static_cast<int>(kComboSounds.size())) {
+        play(kComboSounds[static_cast<std::size_t>(combo - 1)]);
+    }
+    pop(scene(), scoreText, kPopFactor, maxScale);
+    totalScore = std::min(totalScore + score, kScoreCap);
+    setLabel(textMeshScore, "SCORE: " + Progression::ScoreText(totalScore));
+    invoke("ResetCombo", kComboSeconds, [this] { ResetCombo(); });
+}
+
+void Score::ResetCombo() {
+    combo = 1;
+    setLabel(textMeshCombo, "x1");
+    pop(scene(), comboText, kComboLostPop, maxComboScale);
+    play("ComboLost");
+}
+
+void Score::ResetScore() {
+    maxCombo = SaveManager::Instance->state.GetMaxCombo();
+    totalScore = 0.0f;
+    setLabel(textMeshScore, "Score: 0");
+    cancelInvoke();
+    ResetCombo();
+    desiredHighScale = {};
+}
+
+void Score::CheckHighscore() {
+    platform::GameObject* marker = scene().get(newScore);
+    if (totalScore > highScore) {
+        highScore = totalScore;
+        setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
+        // The stored record is an int: a run past the int range stores the largest int.
+        SaveManager::Instance->SetHighscore(GetScore());
+        if (marker != nullptr) {
+            marker->setActive(true);
+        }
+    } else {
+        setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
+        if (marker != nullptr) {
+            marker->setActive(false);
+        }
+    }
+    desiredHighScale = defaultHighScale;
+}
+
+int Score::GetScore() const {
+    // Beyond the int range (the cap allows 1e11) the run summary reads the largest int.
+    constexpr float kIntLimit = 2147483647.0f;
+    return totalScore >= kIntLimit ? 2147483647 : static_cast<int>(totalScore);
+}
+
+void Score::ButtonSound() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance) {
+        audio->PlayButton();
+    }
+}

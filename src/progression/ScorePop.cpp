@@ -1,0 +1,50 @@
+#include "progression/ScorePop.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+constexpr float kRise = 2.0f;
+// The creator may have enlarged the pop-up; it shrinks back by this factor.
+constexpr float kShrink = 1.5f;
+constexpr float kLifetime = 2.5f;
+constexpr float kFadeSeconds = 1.0f;
+
+} // namespace
+
+void ScorePop::SetText(std::string s) {
+    if (textMesh != nullptr) {
+        textMesh->setText(std::move(s));
+    }
+}
+
+void ScorePop::onStart() {
+    desiredPosition = gameObject().position() + platform::Vec2{0.0f, kRise};
+    if (const platform::GameObject* shown = scene().get(score)) {
+        desiredScale = shown->localScale() / kShrink;
+    }
+    invoke("DestroySelf", kLifetime, [this] { DestroySelf(); });
+}
+
+void ScorePop::onUpdate() {
+    platform::GameObject* shown = scene().get(score);
+    if (shown != nullptr) {
+        const float delta = engine().time().deltaTime;
+        shown->setPosition(platform::smoothDamp(shown->position(), desiredPosition, velPos, moveSpeed,
+                                                platform::kUnlimitedSpeed, delta));
+        shown->setLocalScale(platform::smoothDamp(shown->localScale(), desiredScale, velScale, scaleSpeed,
+                                                  platform::kUnlimitedSpeed, delta));
+    }
+    if (textMesh != nullptr) {
+        textMesh->crossFadeAlpha(0.0f, kFadeSeconds, false);
+    }
+}
+
+void ScorePop::DestroySelf() {
+    if (platform::GameObject* root = scene().get(parent)) {
+        scene().destroy(*root);
+    }
+}

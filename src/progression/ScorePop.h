@@ -1,0 +1,35 @@
+#pragma once
+// The floating number of a hit or a payout: it rises, shrinks and fades, then removes its pop-up.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Vec2.h"
+
+#include <string>
+
+namespace platform {
+class TextLabel;
+}
+
+class ScorePop : public platform::Behaviour {
+public:
+    /// The object that rises and shrinks.
+    platform::ObjectHandle score;
+    platform::TextLabel* textMesh = nullptr;
+    /// The pop-up's root, removed at the end.
+    platform::ObjectHandle parent;
+    platform::Vec2 desiredPosition, velPos;
+    platform::Vec2 desiredScale, velScale;
+    float moveSpeed = 1.0f;
+    float scaleSpeed = 1.0f;
+
+    /// Sets the shown text.
+    void SetText(std::string s);
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void DestroySelf();
+};
