@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "game/GameController.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerMovement.h"

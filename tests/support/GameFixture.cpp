@@ -10,9 +10,9 @@
 
 namespace testsupport {
 
-const platform::ClipLibrary& GameFixture::clips() {
+platform::ClipLibrary& GameFixture::clips() {
     // Synthesising every clip takes a while; all fixtures of a test program share one library.
-    static const platform::ClipLibrary library;
+    static platform::ClipLibrary library;
     return library;
 }
 

@@ -35,7 +35,7 @@ public:
     platform::ScriptedInput input;
 
 private:
-    static const platform::ClipLibrary& clips();
+    static platform::ClipLibrary& clips();
 };
 
 } // namespace testsupport

@@ -1,0 +1,36 @@
+#include "EntityHelpers.h"
+
+#include "platform/core/Scene.h"
+#include "player/PlayerMovement.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+RunFixture::RunFixture(std::uint64_t seed) : game(seed) {
+    game.startRun();
+    game.landPlayer();
+    Player::PlayerMovement& p = player();
+    p.explosionChance = 0.0f;
+    p.splitChance = 0.0f;
+    p.missileChance = 0.0f;
+}
+
+Player::PlayerMovement& RunFixture::player() { return *Player::PlayerMovement::Instance; }
+
+platform::GameObject& RunFixture::spawn(const std::string& templateName, platform::Vec2 at) {
+    platform::GameObject* o = game.engine->scene().instantiate(templateName, at);
+    if (o == nullptr) {
+        throw std::runtime_error("no template " + templateName);
+    }
+    return *o;
+}
+
+bool RunFixture::gone(platform::ObjectHandle handle, int maxFrames) {
+    for (int i = 0; i < maxFrames && game.engine->scene().get(handle) != nullptr; ++i) {
+        game.runFrames(1);
+    }
+    return game.engine->scene().get(handle) == nullptr;
+}
+
+} // namespace testsupport
