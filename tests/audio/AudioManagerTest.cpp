@@ -40,7 +40,14 @@ protected:
         engine.services().provide(&mixer);
         engine.services().provide(library.get());
     }
-    void TearDown() override { platform::setLogToStderr(true); }
+    // The engine's teardown runs no destruction hooks, so the objects go first and the class-wide
+    // instance does not outlive its test.
+    void TearDown() override {
+        engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
+        engine.runFrame(0.0f);
+        EXPECT_EQ(AudioManager::Instance, nullptr);
+        platform::setLogToStderr(true);
+    }
 
     // The manager on its own object, created (sources built, music started); sounds may be preset.
     AudioManager& create(std::vector<Sound> preset = {}) {
