@@ -57,10 +57,13 @@ void AudioManager::onUpdate() {
                                                   platform::kUnlimitedSpeed, engine().time().deltaTime));
 }
 
-void AudioManager::onDestroy() { clearInstance(this); }
+void AudioManager::onDestroy() {
+    clearInstance(this);
+}
 
 Sound* AudioManager::find(const std::string& n) {
-    const auto found = std::find_if(sounds.begin(), sounds.end(), [&n](const Sound& s) { return s.name == n; });
+    const auto found =
+        std::find_if(sounds.begin(), sounds.end(), [&n](const Sound& s) { return s.name == n; });
     if (found == sounds.end()) {
         platform::log("Sound not found: " + n);
         return nullptr;
@@ -107,7 +110,9 @@ void AudioManager::PlayButton() {
     }
 }
 
-void AudioManager::MuteSounds(bool b) { muted = b; }
+void AudioManager::MuteSounds(bool b) {
+    muted = b;
+}
 
 void AudioManager::SetVolume(float v) {
     if (Sound* s = find("Song")) {
@@ -116,10 +121,16 @@ void AudioManager::SetVolume(float v) {
     }
 }
 
-void AudioManager::MuteMusic() { SetVolume(0.0f); }
+void AudioManager::MuteMusic() {
+    SetVolume(0.0f);
+}
 
-void AudioManager::UnmuteMusic() { SetVolume(1.15f); }
+void AudioManager::UnmuteMusic() {
+    SetVolume(1.15f);
+}
 
-void AudioManager::SetFreq(float f) { desiredFreq = f; }
+void AudioManager::SetFreq(float f) {
+    desiredFreq = f;
+}
 
 } // namespace Audio

@@ -15,7 +15,7 @@ class Mixer;
 namespace Audio {
 
 class AudioManager : public platform::Behaviour, public platform::UniqueInstance<AudioManager> {
-public:
+  public:
     /// The named sounds; left empty by the scene, it is filled from the game's sound table at creation.
     std::vector<Sound> sounds;
     /// Enemy-hit sounds picked at random, at least four; filled from the sound table like `sounds`.
@@ -45,12 +45,12 @@ public:
     /// Target cutoff of the music's low-pass filter, in Hz; the filter glides there.
     void SetFreq(float f);
 
-protected:
+  protected:
     void onCreate() override;
     void onUpdate() override;
     void onDestroy() override;
 
-private:
+  private:
     /// The first sound of that name, or null.
     Sound* find(const std::string& n);
 };

@@ -4,7 +4,9 @@
 #include "platform/core/GameObject.h"
 #include "presentation/TriangleWave.h"
 
-void Move::onStart() { startPos = gameObject().position(); }
+void Move::onStart() {
+    startPos = gameObject().position();
+}
 
 void Move::onUpdate() {
     const float gameTime = static_cast<float>(engine().time().time);

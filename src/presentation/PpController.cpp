@@ -39,7 +39,9 @@ void PpController::onUpdate() {
     chroma_->intensity = c + (chromaDesired - c) * t;
 }
 
-void PpController::onDestroy() { clearInstance(this); }
+void PpController::onDestroy() {
+    clearInstance(this);
+}
 
 void PpController::StartSlowmo() {
     chromaDesired = chromaSlowmo;

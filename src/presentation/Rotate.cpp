@@ -2,4 +2,6 @@
 
 #include "platform/core/GameObject.h"
 
-void Rotate::onUpdate() { gameObject().setLocalRotation(gameObject().localRotation() + speed); }
+void Rotate::onUpdate() {
+    gameObject().setLocalRotation(gameObject().localRotation() + speed);
+}

@@ -31,7 +31,7 @@ const char* const kPlayedNames[] = {
 };
 
 class AudioManagerTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { library = std::make_unique<platform::ClipLibrary>(); }
     static void TearDownTestSuite() { library.reset(); }
 
@@ -239,7 +239,8 @@ TEST_F(AudioManagerTest, CutoffGlidesWithSlowMotionFlightAndDeath) {
         float timeScale;
         int frames;
     };
-    const Phase phases[] = {{300.0f, 0.25f, 90}, {22000.0f, 1.0f, 60}, {600.0f, 1.0f, 60}, {22000.0f, 0.0f, 10}};
+    const Phase phases[] = {
+        {300.0f, 0.25f, 90}, {22000.0f, 1.0f, 60}, {600.0f, 1.0f, 60}, {22000.0f, 0.0f, 10}};
     const float realDelta = 1.0f / 60.0f;
     for (const Phase& phase : phases) {
         manager.SetFreq(phase.target);
@@ -250,7 +251,8 @@ TEST_F(AudioManagerTest, CutoffGlidesWithSlowMotionFlightAndDeath) {
             engine.runFrame(realDelta);
             reference.step(phase.target, static_cast<double>(realDelta) * phase.timeScale);
             const float cutoff = mixer.lowPassCutoff();
-            ASSERT_NEAR(cutoff, reference.value, 1e-3 * reference.value + 1e-2) << phase.target << " " << frame;
+            ASSERT_NEAR(cutoff, reference.value, 1e-3 * reference.value + 1e-2)
+                << phase.target << " " << frame;
             // Never past the target, and always moving towards it.
             EXPECT_TRUE(rising ? (cutoff <= phase.target && cutoff >= before)
                                : (cutoff >= phase.target && cutoff <= before))

@@ -28,9 +28,9 @@ TEST(TriangleWave, RisesToItsLengthAndFallsBack) {
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 0.3f, 0.0f},   {0.15f, 0.3f, 0.15f}, {0.3f, 0.3f, 0.3f},  {0.45f, 0.3f, 0.15f},
-        {0.6f, 0.3f, 0.0f},   {0.75f, 0.3f, 0.15f}, {-0.15f, 0.3f, 0.15f}, {5.5f, 2.0f, 1.5f},
-        {100.25f, 1.0f, 0.25f}, {1.0f, 0.0f, 0.0f}, {1.0f, -1.0f, 0.0f},
+        {0.0f, 0.3f, 0.0f},     {0.15f, 0.3f, 0.15f}, {0.3f, 0.3f, 0.3f},    {0.45f, 0.3f, 0.15f},
+        {0.6f, 0.3f, 0.0f},     {0.75f, 0.3f, 0.15f}, {-0.15f, 0.3f, 0.15f}, {5.5f, 2.0f, 1.5f},
+        {100.25f, 1.0f, 0.25f}, {1.0f, 0.0f, 0.0f},   {1.0f, -1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(triangleWave(c.t, c.length), c.expected, 1e-5f) << c.t << " " << c.length;
@@ -38,7 +38,7 @@ TEST(TriangleWave, RisesToItsLengthAndFallsBack) {
 }
 
 class AnimatorsTest : public ::testing::Test {
-protected:
+  protected:
     GameObject& object(Vec2 scale = {1.0f, 1.0f}) {
         GameObject& o = engine.scene().createObject("Decoration");
         o.setLocalScale(scale);
