@@ -1,15 +1,35 @@
 #pragma once
 // The named sound table, the music and its low-pass filter, and the button click sounds.
 
+#include "audio/Sound.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"
 
 #include <string>
+#include <vector>
+
+namespace platform {
+class Mixer;
+}
 
 namespace Audio {
 
 class AudioManager : public platform::Behaviour, public platform::UniqueInstance<AudioManager> {
-public:
+  public:
+    /// The named sounds; left empty by the scene, it is filled from the game's sound table at creation.
+    std::vector<Sound> sounds;
+    /// Enemy-hit sounds picked at random, at least four; filled from the sound table like `sounds`.
+    std::vector<Sound> explosions;
+    /// The mixer whose listener low-pass is glided; the mixer service unless set, none: no glide.
+    platform::Mixer* filter = nullptr;
+    /// Cutoff the filter glides towards, Hz; the lobby's dull 500 at the start.
+    float desiredFreq = 500.0f;
+    float velFreq = 0.0f;
+    /// Smoothing time of the cutoff's glide, seconds.
+    float freqSpeed = 0.2f;
+    /// Only the music plays while set.
+    bool muted = false;
+
     /// Plays (restarts) the named sound; muted sounds other than the music, and unknown names, do nothing.
     void Play(const std::string& n);
     /// Stops the named sound.
@@ -24,6 +44,15 @@ public:
     void UnmuteMusic();
     /// Target cutoff of the music's low-pass filter, in Hz; the filter glides there.
     void SetFreq(float f);
+
+  protected:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+  private:
+    /// The first sound of that name, or null.
+    Sound* find(const std::string& n);
 };
 
 } // namespace Audio

@@ -51,11 +51,13 @@ constexpr SoundTable::Entry kSounds[] = {
     {"Error", "error", 0.32f, 1.0f, false, true},
 };
 
+// The enemy-hit sounds always pass through the listener's low-pass (the manager gives them no bypass), so
+// hits during an auto-bounce sound as muffled as the music.
 constexpr SoundTable::Entry kExplosions[] = {
-    {"EnemyHit1", "bounce", 0.6f, 1.0f, false, true},
-    {"EnemyHit2", "bounce-2", 0.6f, 1.0f, false, true},
-    {"EnemyHit3", "bounce-3", 0.6f, 1.0f, false, true},
-    {"EnemyHit4", "bounce-4", 0.6f, 1.0f, false, true},
+    {"EnemyHit1", "bounce", 0.6f, 1.0f, false, false},
+    {"EnemyHit2", "bounce-2", 0.6f, 1.0f, false, false},
+    {"EnemyHit3", "bounce-3", 0.6f, 1.0f, false, false},
+    {"EnemyHit4", "bounce-4", 0.6f, 1.0f, false, false},
 };
 
 } // namespace

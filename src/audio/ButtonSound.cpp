@@ -1,0 +1,25 @@
+#include "audio/ButtonSound.h"
+
+#include "platform/audio/Mixer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+void ButtonSound::onStart() {
+    if (platform::Mixer* mixer = engine().services().find<platform::Mixer>()) {
+        platform::AudioSourceSettings settings;
+        settings.clip = sound;
+        settings.playOnCreation = false;
+        source_ = mixer->createSource(settings);
+    }
+    if (platform::Button* button = gameObject().getComponent<platform::Button>()) {
+        button->addClickListener([this] { PlaySound(); });
+    }
+}
+
+void ButtonSound::PlaySound() {
+    // One-shots overlap, so quick taps each get their whole click.
+    if (sound != nullptr) {
+        source_.playOneShot(sound);
+    }
+}

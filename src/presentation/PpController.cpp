@@ -1,0 +1,72 @@
+#include "presentation/PpController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "save/SaveManager.h"
+
+#include <algorithm>
+
+void PpController::onCreate() {
+    // A second controller (a scene loaded over a kept one) would fight the first over the same profile.
+    if (Instance != nullptr && Instance != this && !Instance->gameObject().destroyed()) {
+        scene().destroy(gameObject());
+        return;
+    }
+    registerInstance(this);
+    if (profile != nullptr) {
+        vignette_ = &profile->vignette;
+        chroma_ = &profile->chromaticAberration;
+        bloom_ = &profile->bloom;
+    }
+}
+
+void PpController::onStart() {
+    if (Instance == this) {
+        UpdateSave();
+    }
+}
+
+void PpController::onUpdate() {
+    if (Instance != this || vignette_ == nullptr) {
+        return;
+    }
+    // Scaled time: the effects settle slowly in slow motion and hold still while the game is paused.
+    const float t = std::clamp(engine().time().deltaTime * animateSpeed, 0.0f, 1.0f);
+    const float v = vignette_->intensity;
+    const float c = chroma_->intensity;
+    vignette_->intensity = v + (vignetteDesired - v) * t;
+    chroma_->intensity = c + (chromaDesired - c) * t;
+}
+
+void PpController::onDestroy() {
+    clearInstance(this);
+}
+
+void PpController::StartSlowmo() {
+    chromaDesired = chromaSlowmo;
+    vignetteDesired = vignetteSlowmo;
+}
+
+void PpController::StartAutoBounce() {
+    chromaDesired = chromaAuto;
+    vignetteDesired = vignetteAuto;
+}
+
+void PpController::StopSlowmo() {
+    chromaDesired = chromaDefault;
+    vignetteDesired = vignetteDefault;
+}
+
+void PpController::UpdateSave() {
+    if (SaveManager::Instance == nullptr) {
+        return;
+    }
+    // Performance mode trades the glow and the three-way colour split for a smoother frame rate.
+    const bool performance = SaveManager::Instance->state.performance;
+    engine().time().targetFrameRate = performance ? 120 : 60;
+    if (chroma_ != nullptr) {
+        chroma_->fastMode = performance;
+        bloom_->enabled = !performance;
+    }
+}

@@ -1,0 +1,274 @@
+// The audio manager over a real mixer (nothing listens): sources built from the sound table, the music,
+// the mute switch, unknown names and the glide of the music's low-pass.
+
+#include "audio/AudioManager.h"
+
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/Mixer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Audio::AudioManager;
+using Audio::Sound;
+
+namespace {
+
+// Every name the game plays through the manager.
+const char* const kPlayedNames[] = {
+    "Song",    "Button", "Hit",    "slowmo",    "Jump",     "KillPlayer", "Explosion", "Combo1", "Combo2",
+    "Combo3",  "Combo4", "Combo5", "ComboLost", "Cash",     "Coin",       "DirChange", "Coin2",  "LevelUp",
+    "Filling", "Rocket", "Hiss",   "BossSpawn", "BossKill", "Speech",     "Buy",       "Error",
+};
+
+class AudioManagerTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { library = std::make_unique<platform::ClipLibrary>(); }
+    static void TearDownTestSuite() { library.reset(); }
+
+    void SetUp() override {
+        platform::setLogToStderr(false);
+        engine.services().provide(&mixer);
+        engine.services().provide(library.get());
+    }
+    // The engine's teardown runs no destruction hooks, so the objects go first and the class-wide
+    // instance does not outlive its test.
+    void TearDown() override {
+        engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
+        engine.runFrame(0.0f);
+        EXPECT_EQ(AudioManager::Instance, nullptr);
+        platform::setLogToStderr(true);
+    }
+
+    // The manager on its own object, created (sources built, music started); sounds may be preset.
+    AudioManager& create(std::vector<Sound> preset = {}) {
+        platform::GameObject& object = engine.scene().createObject("Audio");
+        AudioManager& manager = object.addComponent<AudioManager>();
+        manager.sounds = std::move(preset);
+        engine.scene().awaken(object);
+        return manager;
+    }
+
+    static Sound& named(AudioManager& manager, const std::string& name) {
+        const auto found = std::find_if(manager.sounds.begin(), manager.sounds.end(),
+                                        [&name](const Sound& s) { return s.name == name; });
+        EXPECT_NE(found, manager.sounds.end()) << name;
+        return *found;
+    }
+
+    static int explosionsPlaying(const AudioManager& manager) {
+        return static_cast<int>(std::count_if(manager.explosions.begin(), manager.explosions.end(),
+                                              [](const Sound& s) { return s.source.isPlaying(); }));
+    }
+
+    static inline std::unique_ptr<platform::ClipLibrary> library;
+    // The mixer outlives the engine, whose scene owns the sources.
+    platform::Mixer mixer;
+    platform::Engine engine;
+};
+
+TEST_F(AudioManagerTest, CreationStartsTheLoopingMusicUnderTheDullLobbyFilter) {
+    AudioManager& manager = create();
+    EXPECT_EQ(AudioManager::Instance, &manager);
+    const Sound& song = named(manager, "Song");
+    EXPECT_TRUE(song.source.isPlaying());
+    EXPECT_TRUE(song.source.loop());
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.7f);
+    EXPECT_FALSE(song.source.bypassListenerEffects());
+    EXPECT_TRUE(mixer.lowPassEnabled());
+    EXPECT_FLOAT_EQ(mixer.lowPassCutoff(), 500.0f);
+    EXPECT_EQ(manager.filter, &mixer);
+    // Nothing but the music sounds at the start.
+    EXPECT_EQ(mixer.activeVoices(), 1);
+    // The hit sounds never skip the filter.
+    ASSERT_GE(manager.explosions.size(), 4u);
+    for (const Sound& s : manager.explosions) {
+        EXPECT_TRUE(s.source.valid()) << s.name;
+        EXPECT_FALSE(s.source.bypassListenerEffects()) << s.name;
+    }
+}
+
+TEST_F(AudioManagerTest, EveryPlayedNameSoundsThroughItsOwnSource) {
+    AudioManager& manager = create();
+    for (const char* name : kPlayedNames) {
+        Sound& s = named(manager, name);
+        s.source.stop();
+        manager.Play(name);
+        EXPECT_TRUE(s.source.isPlaying()) << name;
+        ASSERT_NE(s.clip, nullptr) << name;
+        EXPECT_EQ(s.source.clip(), s.clip) << name;
+        EXPECT_FLOAT_EQ(s.source.volume(), s.volume) << name;
+        EXPECT_FLOAT_EQ(s.source.pitch(), s.pitch) << name;
+        EXPECT_EQ(s.source.bypassListenerEffects(), s.bypass) << name;
+        manager.Stop(name);
+        EXPECT_FALSE(s.source.isPlaying()) << name;
+    }
+}
+
+TEST_F(AudioManagerTest, MutedOnlyTheMusicPlaysAndStopStillWorks) {
+    AudioManager& manager = create();
+    Sound& song = named(manager, "Song");
+    const float buttonPitch = named(manager, "Button").source.pitch();
+    manager.MuteSounds(true);
+    manager.Stop("Song");
+    EXPECT_FALSE(song.source.isPlaying());
+    manager.Play("Song");
+    EXPECT_TRUE(song.source.isPlaying());
+    manager.Play("Cash");
+    manager.PlayButton();
+    manager.PlayHitEnemy();
+    EXPECT_EQ(mixer.activeVoices(), 1);
+    EXPECT_FLOAT_EQ(named(manager, "Button").source.pitch(), buttonPitch);
+    manager.Stop("Song");
+    EXPECT_FALSE(song.source.isPlaying());
+
+    manager.MuteSounds(false);
+    manager.Play("Cash");
+    EXPECT_TRUE(named(manager, "Cash").source.isPlaying());
+}
+
+TEST_F(AudioManagerTest, HitEnemyPlaysTheHitAndOneExplosionButtonClicksNearPitch08) {
+    AudioManager& manager = create();
+    for (int i = 0; i < 20; ++i) {
+        for (Sound& s : manager.explosions) {
+            s.source.stop();
+        }
+        manager.PlayHitEnemy();
+        EXPECT_TRUE(named(manager, "Hit").source.isPlaying());
+        EXPECT_EQ(explosionsPlaying(manager), 1);
+
+        manager.PlayButton();
+        const Sound& button = named(manager, "Button");
+        EXPECT_TRUE(button.source.isPlaying());
+        EXPECT_GE(button.source.pitch(), 0.77f - 1e-6f);
+        EXPECT_LE(button.source.pitch(), 0.83f + 1e-6f);
+    }
+}
+
+TEST_F(AudioManagerTest, MusicVolumeSwitches) {
+    AudioManager& manager = create();
+    const Sound& song = named(manager, "Song");
+    manager.MuteMusic();
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.0f);
+    manager.UnmuteMusic();
+    EXPECT_FLOAT_EQ(song.source.volume(), 1.15f);
+    manager.SetVolume(0.4f);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.4f);
+    EXPECT_FLOAT_EQ(song.volume, 0.4f);
+}
+
+TEST_F(AudioManagerTest, UnknownNamesAreIgnoredWithALogLine) {
+    AudioManager& manager = create();
+    std::vector<std::string> lines;
+    const platform::LogListener listener([&lines](std::string_view line) { lines.emplace_back(line); });
+    const int before = mixer.activeVoices();
+    manager.Play("song");
+    manager.Stop("Nope");
+    EXPECT_EQ(mixer.activeVoices(), before);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Sound not found: song", "Sound not found: Nope"}));
+}
+
+TEST_F(AudioManagerTest, OfTwoSoundsWithOneNameOnlyTheFirstIsUsed) {
+    std::vector<Sound> preset(3);
+    preset[0].name = "Song";
+    preset[0].clip = library->clip("music");
+    preset[1].name = "Cash";
+    preset[1].clip = library->clip("cash");
+    preset[2].name = "Cash";
+    preset[2].clip = library->clip("coin");
+    AudioManager& manager = create(std::move(preset));
+    manager.Play("Cash");
+    EXPECT_TRUE(manager.sounds[1].source.isPlaying());
+    EXPECT_FALSE(manager.sounds[2].source.isPlaying());
+    manager.sounds[2].source.play();
+    manager.Stop("Cash");
+    EXPECT_FALSE(manager.sounds[1].source.isPlaying());
+    EXPECT_TRUE(manager.sounds[2].source.isPlaying());
+}
+
+TEST_F(AudioManagerTest, WithoutAMixerEverythingIsSilentAndSafe) {
+    engine.services().remove<platform::Mixer>();
+    AudioManager& manager = create();
+    manager.Play("Song");
+    manager.PlayHitEnemy();
+    manager.PlayButton();
+    manager.SetFreq(300.0f);
+    engine.runFrame(1.0f / 60.0f);
+    EXPECT_EQ(manager.filter, nullptr);
+    EXPECT_EQ(mixer.activeVoices(), 0);
+}
+
+// The cutoff follows the critically damped glide, written out here in double precision:
+// ω = 2 / T, x = ω Δ, e = 1 / (1 + x + 0.48 x² + 0.235 x³), clamped at the target.
+struct Glide {
+    double value = 500.0;
+    double velocity = 0.0;
+
+    void step(double target, double delta) {
+        const double omega = 2.0 / 0.2;
+        const double x = omega * delta;
+        const double e = 1.0 / (1.0 + x + 0.48 * x * x + 0.235 * x * x * x);
+        const double change = value - target;
+        const double temp = (velocity + omega * change) * delta;
+        velocity = (velocity - omega * temp) * e;
+        double result = target + (change + temp) * e;
+        if ((target > value) == (result > target)) {
+            result = target;
+            velocity = 0.0;
+        }
+        value = result;
+    }
+};
+
+TEST_F(AudioManagerTest, CutoffGlidesWithSlowMotionFlightAndDeath) {
+    AudioManager& manager = create();
+    Glide reference;
+    // Aiming: slow motion at a quarter speed drags the glide to 300; the launch opens the filter fully at
+    // normal speed; the death dulls it to 600; a pause holds it.
+    struct Phase {
+        float target;
+        float timeScale;
+        int frames;
+    };
+    const Phase phases[] = {
+        {300.0f, 0.25f, 90}, {22000.0f, 1.0f, 60}, {600.0f, 1.0f, 60}, {22000.0f, 0.0f, 10}};
+    const float realDelta = 1.0f / 60.0f;
+    for (const Phase& phase : phases) {
+        manager.SetFreq(phase.target);
+        engine.time().timeScale = phase.timeScale;
+        const bool rising = phase.target > reference.value;
+        for (int frame = 0; frame < phase.frames; ++frame) {
+            const float before = mixer.lowPassCutoff();
+            engine.runFrame(realDelta);
+            reference.step(phase.target, static_cast<double>(realDelta) * phase.timeScale);
+            const float cutoff = mixer.lowPassCutoff();
+            ASSERT_NEAR(cutoff, reference.value, 1e-3 * reference.value + 1e-2)
+                << phase.target << " " << frame;
+            // Never past the target, and always moving towards it.
+            EXPECT_TRUE(rising ? (cutoff <= phase.target && cutoff >= before)
+                               : (cutoff >= phase.target && cutoff <= before))
+                << phase.target << " " << frame;
+        }
+    }
+}
+
+TEST_F(AudioManagerTest, CutoffReaches300InAFewTenthsOfASecond) {
+    AudioManager& manager = create();
+    manager.SetFreq(300.0f);
+    // 0.8 s at normal speed.
+    for (int frame = 0; frame < 48; ++frame) {
+        engine.runFrame(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(mixer.lowPassCutoff(), 300.0f, 2.0f);
+}
+
+} // namespace
