@@ -101,7 +101,7 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
     }
 
     // Input: the devices, or the bot; recorded as it goes, or taken from a replay instead.
-    Game::AutoPlayer bot(engine);
+    Game::AutoPlayer bot(engine, seed ^ 0x5EEDB07ull);
     platform::InputSource& liveInput = options.autoplay ? static_cast<platform::InputSource&>(bot) : device->inputSource();
     std::optional<platform::ReplayWriter> writer;
     std::unique_ptr<platform::FrameBackend> wrapper;

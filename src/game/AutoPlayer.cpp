@@ -19,8 +19,9 @@ constexpr float kPixelsPerDirectionUnit = 1.0f / 0.15f;
 // Frames spent dragging, then held still so the aim settles, before the release.
 constexpr int kDragFrames = 6;
 constexpr int kSettleFrames = 4;
-// A launch costs 15 health; keep a little in hand for the aim itself.
-constexpr float kHealthForLaunch = 17.0f;
+// The aim costs a few health points before the release; any launch after that is allowed, even one
+// that costs more than is left (it leaves zero).
+constexpr float kHealthForLaunch = 4.0f;
 constexpr int kFramesBetweenLaunches = 30;
 
 platform::InputFrame touchAt(platform::Vec2 pixels) { return platform::InputFrame{1, pixels, 0}; }
@@ -75,11 +76,10 @@ void AutoPlayer::planLaunch() {
         return;
     }
     // Up and to the right, steeper when low, flatter when high; a little seeded variety keeps runs apart.
-    platform::Random& random = engine_.random();
     const float height = player->gameObject().position().y;
     const float bound = player->maxLaunchSpeed;
-    const float up = std::clamp(bound - height * 0.05f, 2.0f, bound) * random.range(0.8f, 1.0f);
-    const float right = bound * random.range(0.5f, 1.0f);
+    const float up = std::clamp(bound - height * 0.05f, 2.0f, bound) * random_.range(0.8f, 1.0f);
+    const float right = bound * random_.range(0.5f, 1.0f);
     const platform::Vec2 direction{right, up};
 
     const platform::Vec2 pressAt = camera->screenSize() * 0.5f;

@@ -2,6 +2,7 @@
 // The bot: plays through the same input path a person uses (press, drag, release on the screen,
 // clicks on the start button), so tests, demos and soak runs exercise the real game.
 
+#include "platform/core/Random.h"
 #include "platform/input/InputSource.h"
 
 #include <cstdint>
@@ -15,7 +16,9 @@ namespace Game {
 
 class AutoPlayer : public platform::InputSource {
 public:
-    explicit AutoPlayer(platform::Engine& engine) : engine_(engine) {}
+    /// The bot draws its own random numbers (seeded apart from the game's), so a recorded bot
+    /// session replays exactly without the bot.
+    AutoPlayer(platform::Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {}
 
     platform::InputFrame poll() override;
 
@@ -24,6 +27,7 @@ private:
     void planLaunch();
 
     platform::Engine& engine_;
+    platform::Random random_;
     /// Input frames already decided (a gesture spans several frames).
     std::deque<platform::InputFrame> planned_;
     int framesSinceLaunch_ = 0;

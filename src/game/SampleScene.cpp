@@ -4,6 +4,9 @@
 #include "game/DontDestroy.h"
 #include "game/GameController.h"
 #include "game/SceneParts.h"
+#include "audio/AudioManager.h"
+#include "platform/render/RenderSystem.h"
+#include "presentation/PpController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,6 +35,10 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
         scene.awaken(holder);
     }
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
+    scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
+    platform::RenderSystem* renderSystem = platform::RenderSystem::of(scene.engine());
+    scene.createObject("PostProcessing")
+        .addComponent<PpController>(renderSystem != nullptr ? &renderSystem->postProcess() : nullptr);
     registerPlayerEffects(scene);
 
     GameController& game = scene.createObject("GameController").addComponent<GameController>();

@@ -1,5 +1,8 @@
 #include "game/SceneKit.h"
 
+#include "audio/ButtonSound.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,6 +50,9 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
     platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &fill, kButtonSortOrder);
     auto& b = o.addComponent<platform::Button>();
     b.addClickListener(std::move(onClick));
+    if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {
+        o.addComponent<ButtonSound>().sound = clips->clip("click");
+    }
     platform::GameObject& text = scene.createObject(name + " Caption", &o);
     text.addComponent<platform::UiRect>().setFillsParent(true);
     auto& l = text.addComponent<platform::TextLabel>(caption, size.y * 0.45f);

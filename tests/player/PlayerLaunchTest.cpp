@@ -43,10 +43,17 @@ protected:
 
 TEST_F(PlayerLaunchTest, HoldingSlowsTimeAndShowsThePreview) {
     startWithControls(true);
-    game.input.hold({640.0f, 360.0f}, 40);
-    game.runFrames(40);
-    EXPECT_LT(game.engine->time().timeScale, 0.2f);
-    EXPECT_GE(game.engine->time().timeScale, player().slowmoScale - 1e-4f);
+    // The time scale eases down on the scaled frame delta, so it slows as it falls.
+    float previous = 1.0f;
+    for (int i = 0; i < 240; ++i) {
+        game.input.hold({640.0f, 360.0f});
+        game.runFrames(1);
+        ASSERT_LE(game.engine->time().timeScale, previous);
+        previous = game.engine->time().timeScale;
+    }
+    // Without the slow-motion upgrade the aim settles at a time scale of 0.35.
+    EXPECT_FLOAT_EQ(player().slowmoScale, 0.35f);
+    EXPECT_NEAR(game.engine->time().timeScale, 0.35f, 0.01f);
     EXPECT_TRUE(player().lr->enabled());
     game.input.idle();
     game.runFrames(1);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# A person's first minute, scripted through a replay file so it is exact: click START, fall to the
+# ground, press and drag, and take a screenshot mid-aim, where the trajectory preview shows.
+set -u
+bin="$1"
+scratch="$2"
+rm -rf "$scratch" && mkdir -p "$scratch/data"
+
+# One frame per line: delta, touch count, x, y (pixels, y up), keys. START sits at the bottom
+# centre of a 1280x720 window; the drag goes down and left, which aims up and right.
+awk 'BEGIN {
+    d = 1 / 120
+    print "skyfling-replay 1"; print "seed 3"
+    print d, 0, 0, 0, 0
+    print d, 1, 640, 198, 0
+    for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
+    for (i = 0; i <= 30; i++) print d, 1, 640 - 2 * i, 360 - 2 * i, 0
+    for (i = 0; i < 60; i++) print d, 1, 580, 300, 0
+    print d, 0, 0, 0, 0
+}' >"$scratch/aim.replay"
+
+"$bin" --replay "$scratch/aim.replay" --data-dir "$scratch/data" --size 1280x720 --mute \
+    --screenshot "$scratch/aim.png" --frames 350 >"$scratch/out.txt" 2>"$scratch/err.txt"
+status=$?
+if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
+    echo "FAIL: mid-aim screenshot not taken (exit $status)"
+    cat "$scratch/err.txt"
+    exit 1
+fi
+echo "screenshot: $scratch/aim.png"
