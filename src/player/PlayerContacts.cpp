@@ -145,6 +145,8 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
         }
     }
     if (p > 0.0f) {
+        // Out of the world at once: a frame that runs another physics step must not collide with it.
+        entity.setActive(false);
         scene().destroy(entity);
     }
 }

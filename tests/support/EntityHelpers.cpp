@@ -2,12 +2,15 @@
 
 #include "platform/core/Scene.h"
 #include "player/PlayerMovement.h"
+#include "save/SaveManager.h"
 
 #include <stdexcept>
 
 namespace testsupport {
 
 RunFixture::RunFixture(std::uint64_t seed) : game(seed) {
+    // Room above the hit heals, so a heal of 25 and one of 125 end apart.
+    SaveManager::Instance->state.juiceUpgrade = 9;
     game.startRun();
     game.landPlayer();
     Player::PlayerMovement& p = player();

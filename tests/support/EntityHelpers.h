@@ -17,7 +17,7 @@ namespace testsupport {
 
 class RunFixture {
 public:
-    /// Starts a run and lands the player; explosions, splits and missiles are switched off.
+    /// Starts a run with 150 health and lands the player; explosions, splits and missiles are off.
     explicit RunFixture(std::uint64_t seed = 1);
 
     Player::PlayerMovement& player();
