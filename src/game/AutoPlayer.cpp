@@ -1,8 +1,10 @@
 #include "game/AutoPlayer.h"
 
+#include "entities/EntityTargets.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
@@ -80,7 +82,14 @@ void AutoPlayer::planLaunch() {
     const float bound = player->maxLaunchSpeed;
     const float up = std::clamp(bound - height * 0.05f, 2.0f, bound) * random_.range(0.8f, 1.0f);
     const float right = bound * random_.range(0.5f, 1.0f);
-    const platform::Vec2 direction{right, up};
+    platform::Vec2 direction{right, up};
+    // A safe entity within reach is worth more than a blind hop: it scores and keeps the combo.
+    const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
+    const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
+    if (const auto aim = Entities::launchTowardsSafeEntity(engine_.scene(), player->gameObject().position(),
+                                                            bound * launchScale, gravity)) {
+        direction = *aim / launchScale;
+    }
 
     const platform::Vec2 pressAt = camera->screenSize() * 0.5f;
     const platform::Vec2 drag = direction * kPixelsPerDirectionUnit;

@@ -36,10 +36,13 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
     o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, fontSize * 1.4f});
     auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
     l.setSortOrder(sortOrder);
-    if (anchor.x == 0.5f) {
-        l.setAlignment(platform::TextAlignment::Center);
+    // Text keeps to the side of its rectangle that it is anchored to.
+    if (anchor.x == 0.0f) {
+        l.setAlignment(platform::TextAlignment::Left);
     } else if (anchor.x == 1.0f) {
         l.setAlignment(platform::TextAlignment::Right);
+    } else {
+        l.setAlignment(platform::TextAlignment::Center);
     }
     return l;
 }

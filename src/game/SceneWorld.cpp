@@ -35,7 +35,7 @@ GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::Lay
     GameObject& lava = scene.createObject(name);
     lava.setPosition({e["x"], e["y"]});
     lava.addComponent<platform::BoxCollider>(Vec2{e["width"], e["height"]});
-    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Square);
+    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
     sprite.setSize({e["width"], e["height"]});
     sprite.setColor(kLavaColor);
     sprite.setSortOrder(-5);

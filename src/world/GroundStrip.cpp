@@ -21,7 +21,7 @@ void GroundStrip::build(int count) {
         platform::GameObject& segment = s.createObject("Ground", &gameObject());
         segment.setLayer(groundLayer);
         segment.addComponent<platform::BoxCollider>(platform::Vec2{segmentWidth, thickness});
-        auto& sprite = segment.addComponent<platform::SpriteRenderer>(platform::SpriteId::Square);
+        auto& sprite = segment.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
         sprite.setSize({segmentWidth, thickness});
         sprite.setColor(kGroundColor);
         sprite.setSortOrder(-10);

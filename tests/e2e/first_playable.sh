@@ -27,4 +27,23 @@ if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
     cat "$scratch/err.txt"
     exit 1
 fi
+
+# The player's shape in its saved colour, resting on the ground.
+read -r r g b _ <<<"$("$bin" --probe-png "$scratch/aim.png" 542 450)"
+if [ "$r" -gt 110 ] || [ "$g" -lt 160 ] || [ "$b" -lt 220 ]; then
+    echo "FAIL: no player at 542,450 (got $r $g $b)"
+    exit 1
+fi
+# The light trajectory preview crosses x = 620 a little above the player, over the dark sky.
+found=0
+for y in $(seq 366 392); do
+    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/aim.png" 620 "$y")"
+    if [ "$r" -gt 140 ] && [ "$g" -gt 140 ] && [ "$b" -gt 140 ]; then
+        found=1
+    fi
+done
+if [ $found -ne 1 ]; then
+    echo "FAIL: no trajectory preview at x = 620"
+    exit 1
+fi
 echo "screenshot: $scratch/aim.png"

@@ -19,6 +19,8 @@ enum class SpriteId : std::uint8_t {
     FaceEyes,
     FaceHappy,
     FaceAngry,
+    /// A plain rectangle with square corners, for ground and walls that tile edge to edge.
+    Block,
     Count
 };
 

@@ -98,6 +98,7 @@ Coverage supersampled(std::function<bool(float, float)> inside) {
 Coverage coverageOf(SpriteId id) {
     switch (id) {
     case SpriteId::None:
+    case SpriteId::Block:
         return [](float, float) { return 1.0f; };
     case SpriteId::Circle:
         return supersampled([](float x, float y) { return x * x + y * y <= 0.96f * 0.96f; });
