@@ -99,7 +99,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     summary.setActive(false);
 
     // The start button hides itself when pressed; the controller shows it again at death.
-    GameObject& startButton = SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 150.0f},
+    GameObject& startButton = SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 16.0f},
                                                {320.0f, 96.0f}, "START", kStartColor, [&scene, &game] {
                                                    game.StartGame();
                                                    if (GameObject* b = scene.get(game.startButton)) {

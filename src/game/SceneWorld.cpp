@@ -16,6 +16,7 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "save/SaveManager.h"
 #include "world/GroundStrip.h"
 
 namespace Game {
@@ -99,7 +100,12 @@ GameObject& buildPlayer(platform::Scene& scene) {
     collider.setFriction(0.2f);
 
     GameObject& sprite = scene.createObject("Sprite", &player);
-    sprite.addComponent<platform::SpriteRenderer>(platform::SpriteId::Circle).setSortOrder(20);
+    auto& shape = sprite.addComponent<platform::SpriteRenderer>(platform::SpriteId::Circle);
+    shape.setSortOrder(20);
+    // The lobby shows the player in the saved colour; each run's restart applies the whole look.
+    if (SaveManager::Instance != nullptr) {
+        shape.setColor(SaveManager::Instance->state.currentColor.toPlatform());
+    }
     GameObject& face = scene.createObject("Face", &sprite);
     auto& faceSprite = face.addComponent<platform::SpriteRenderer>(platform::SpriteId::None);
     faceSprite.setSortOrder(21);

@@ -12,7 +12,7 @@ awk 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
-    print d, 1, 640, 198, 0
+    print d, 1, 640, 64, 0
     for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
     for (i = 0; i <= 30; i++) print d, 1, 640 - 2 * i, 360 - 2 * i, 0
     for (i = 0; i < 60; i++) print d, 1, 580, 300, 0
