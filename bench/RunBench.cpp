@@ -1,0 +1,35 @@
+// A frame of a run in flight (the whole game scene with the bot playing: player, camera, health
+// bar, spawner) beside an empty engine frame, both headless.
+
+#include "GameFixture.h"
+#include "game/AutoPlayer.h"
+#include "game/GameController.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 120.0f;
+
+void runFrameInFlight(benchmark::State& state) {
+    testsupport::GameFixture game(9);
+    Game::AutoPlayer bot(*game.engine, 9);
+    game.engine->setInputSource(&bot);
+    // Warm up into the middle of a run: started, landed, flinging.
+    game.runFrames(600, kFrame);
+    for (auto _ : state) {
+        game.engine->runFrame(kFrame);
+    }
+    state.counters["playing"] = Game::GameController::Instance->playing ? 1.0 : 0.0;
+}
+BENCHMARK(runFrameInFlight)->Name("Ours/RunFrame")->Unit(benchmark::kMicrosecond);
+
+void emptyEngineFrame(benchmark::State& state) {
+    platform::Engine engine(9);
+    for (auto _ : state) {
+        engine.runFrame(kFrame);
+    }
+}
+BENCHMARK(emptyEngineFrame)->Name("Bare/RunFrame")->Unit(benchmark::kMicrosecond);
+
+} // namespace
