@@ -46,6 +46,13 @@ TEST_F(PlayerDeathTest, LavaKillsAndHandsTheDeathOverOnce) {
     EXPECT_EQ(player().deathCause, "lava");
 }
 
+TEST_F(PlayerDeathTest, AutoBouncingHoldsOffLava) {
+    player().autoBouncing = true;
+    dropIntoLava();
+    game.runFrames(60);
+    EXPECT_TRUE(controller().playing);
+}
+
 TEST_F(PlayerDeathTest, InvincibilityHoldsOffLavaUntilItEnds) {
     player().invincible = true;
     dropIntoLava();

@@ -2,7 +2,9 @@
 // bounds, and when input is refused.
 
 #include "GameFixture.h"
+#include "audio/AudioManager.h"
 #include "game/GameController.h"
+#include "presentation/PpController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
@@ -55,10 +57,15 @@ TEST_F(PlayerLaunchTest, HoldingSlowsTimeAndShowsThePreview) {
     EXPECT_FLOAT_EQ(player().slowmoScale, 0.35f);
     EXPECT_NEAR(game.engine->time().timeScale, 0.35f, 0.01f);
     EXPECT_TRUE(player().lr->enabled());
+    // The music dulls and the screen effects take the slow-motion look while aiming.
+    EXPECT_FLOAT_EQ(Audio::AudioManager::Instance->desiredFreq, 300.0f);
+    EXPECT_FLOAT_EQ(PpController::Instance->chromaDesired, PpController::Instance->chromaSlowmo);
     game.input.idle();
     game.runFrames(1);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
     EXPECT_FALSE(player().lr->enabled());
+    EXPECT_FLOAT_EQ(Audio::AudioManager::Instance->desiredFreq, 22000.0f);
+    EXPECT_FLOAT_EQ(PpController::Instance->chromaDesired, PpController::Instance->chromaDefault);
 }
 
 TEST(PlayerLaunch, LaunchFollowsTheControlDirection) {
