@@ -133,4 +133,16 @@ void AudioManager::SetFreq(float f) {
     desiredFreq = f;
 }
 
+void AudioManager::PlayIfPresent(const std::string& n) {
+    if (Instance != nullptr) {
+        Instance->Play(n);
+    }
+}
+
+void AudioManager::SetFreqIfPresent(float f) {
+    if (Instance != nullptr) {
+        Instance->SetFreq(f);
+    }
+}
+
 } // namespace Audio

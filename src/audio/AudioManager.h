@@ -45,6 +45,11 @@ class AudioManager : public platform::Behaviour, public platform::UniqueInstance
     /// Target cutoff of the music's low-pass filter, in Hz; the filter glides there.
     void SetFreq(float f);
 
+    /// Plays a named sound through the scene's manager; scenes without one (tests, tools) stay silent.
+    static void PlayIfPresent(const std::string& n);
+    /// Sets the music's cutoff through the scene's manager, if there is one.
+    static void SetFreqIfPresent(float f);
+
   protected:
     void onCreate() override;
     void onUpdate() override;

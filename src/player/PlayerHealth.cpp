@@ -35,16 +35,11 @@ void PlayerMovement::KillPlayer(std::string_view cause) {
     deathCause = cause;
     currentHealth = 0.0f;
     CameraShake::ShakeOnce(0.5f, 8.0f);
-    Audio::AudioManager* audio = Audio::AudioManager::Instance;
-    if (audio != nullptr) {
-        audio->SetFreq(600.0f);
-    }
+    Audio::AudioManager::SetFreqIfPresent(600.0f);
     scene().instantiate(killFx, gameObject().position());
     gameObject().setActive(false);
     engine().time().timeScale = 1.0f;
-    if (audio != nullptr) {
-        audio->Play("KillPlayer");
-    }
+    Audio::AudioManager::PlayIfPresent("KillPlayer");
     if (Game::GameController::Instance != nullptr) {
         Game::GameController::Instance->PlayerDied();
     }
@@ -92,9 +87,7 @@ void PlayerMovement::RestartGame() {
     cancelInvoke();
     // The cancelled calls include a pending gravity restore: start every run with normal gravity.
     rb->setGravityScale(deafultGravity);
-    if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->SetFreq(22000.0f);
-    }
+    Audio::AudioManager::SetFreqIfPresent(22000.0f);
     readyToAuto = true;
     invincible = false;
     pull = save.pull;

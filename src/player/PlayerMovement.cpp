@@ -37,18 +37,6 @@ constexpr float kObstacleLaunchBound = 9.0f;
 constexpr float kMusicCutoffAiming = 300.0f;
 constexpr float kMusicCutoffOpen = 22000.0f;
 
-void playSound(const char* name) {
-    if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->Play(name);
-    }
-}
-
-void setMusicCutoff(float hz) {
-    if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->SetFreq(hz);
-    }
-}
-
 } // namespace
 
 void PlayerMovement::onStart() {
@@ -121,11 +109,11 @@ void PlayerMovement::onLateUpdate() {
 
 void PlayerMovement::StartJump(Vec2 p) {
     startHoldPosition = p;
-    playSound("slowmo");
+    Audio::AudioManager::PlayIfPresent("slowmo");
     if (PpController::Instance != nullptr) {
         PpController::Instance->StartSlowmo();
     }
-    setMusicCutoff(kMusicCutoffAiming);
+    Audio::AudioManager::SetFreqIfPresent(kMusicCutoffAiming);
 }
 
 void PlayerMovement::HoldJump(Vec2 p) {
@@ -160,8 +148,8 @@ void PlayerMovement::ResetSlowmo() {
     if (lr != nullptr) {
         lr->setEnabled(false);
     }
-    setMusicCutoff(kMusicCutoffOpen);
-    playSound("Jump");
+    Audio::AudioManager::SetFreqIfPresent(kMusicCutoffOpen);
+    Audio::AudioManager::PlayIfPresent("Jump");
     engine().time().timeScale = 1.0f;
 }
 
