@@ -10,12 +10,11 @@ void Lava::burn(const platform::Collision& collision) {
     if (other == nullptr) {
         return;
     }
-    const platform::Layers& layers = engine().layers();
-    if (other->layer() == layers.index("Player")) {
+    if (other->isOnLayer("Player")) {
         if (Player::PlayerMovement::Instance != nullptr) {
             Player::PlayerMovement::Instance->KillPlayer("lava");
         }
-    } else if (other->layer() == layers.index("Enemy")) {
+    } else if (other->isOnLayer("Enemy")) {
         scene().destroy(*other);
     }
 }

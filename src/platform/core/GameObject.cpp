@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -33,6 +34,10 @@ GameObject::~GameObject() = default;
 void GameObject::setLayer(int layer) {
     assert(layer >= 0 && layer < 32 && "collision layers are numbered 0 to 31");
     layer_ = std::clamp(layer, 0, 31);
+}
+
+bool GameObject::isOnLayer(std::string_view layerName) const {
+    return layer_ == scene_->engine().layers().index(layerName);
 }
 
 void GameObject::setActive(bool active) {

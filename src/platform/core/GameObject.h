@@ -34,6 +34,8 @@ public:
     /// Collision layer index (0..31); see Layers for names.
     int layer() const { return layer_; }
     void setLayer(int layer);
+    /// Whether the object is on the collision layer of that name.
+    bool isOnLayer(std::string_view layerName) const;
 
     /// The object's own active flag.
     bool activeSelf() const { return activeSelf_; }
