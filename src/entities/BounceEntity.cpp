@@ -61,10 +61,6 @@ platform::Color BounceEntity::GetColor() const {
     return renderer != nullptr ? renderer->color() : platform::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-void BounceEntity::Play(const char* name) {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance) {
-        audio->Play(name);
-    }
-}
+void BounceEntity::Play(const char* name) { Audio::AudioManager::PlayIfPresent(name); }
 
 } // namespace Entities

@@ -262,7 +262,7 @@ void registerExplosion(platform::Scene& scene) {
 // Tall silhouettes far behind the play, so the sideways scrolling reads at a glance.
 void registerWorldPiece(platform::Scene& scene) {
     scene.registerTemplate("WorldPiece", [](GameObject& o) {
-        auto& sprite = o.addComponent<platform::SpriteRenderer>(SpriteId::Square);
+        auto& sprite = o.addComponent<platform::SpriteRenderer>(SpriteId::Block);
         sprite.setSize({12.0f, 44.0f});
         sprite.setColor({0.11f, 0.13f, 0.24f, 1.0f});
         sprite.setSortOrder(-30);

@@ -15,7 +15,7 @@ void Explosion::onTriggerEnter(platform::Collider& other) {
     if (object.destroyed()) {
         return;
     }
-    if (object.layer() == engine().layers().index("Enemy")) {
+    if (object.isOnLayer("Enemy")) {
         if (PlayerMovement::Instance != nullptr) {
             PlayerMovement::Instance->HitEntity(object, false, false);
         }

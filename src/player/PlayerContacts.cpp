@@ -53,9 +53,6 @@ std::string pointsText(float p) {
     return std::string(text.data(), end);
 }
 
-bool onLayer(const platform::GameObject& object, const char* layerName) {
-    return object.layer() == object.scene().engine().layers().index(layerName);
-}
 
 } // namespace
 
@@ -64,23 +61,21 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
     if (other == nullptr) {
         return;
     }
-    if (onLayer(*other, "Ground")) {
+    if (other->isOnLayer("Ground")) {
         grounded = true;
         readyToJump = true;
-        if (Audio::AudioManager::Instance != nullptr) {
-            Audio::AudioManager::Instance->Play("Hit");
-        }
+        Audio::AudioManager::PlayIfPresent("Hit");
         scene().instantiate(dust, gameObject().position());
         Heal(kGroundHeal);
     }
-    if (onLayer(*other, "Enemy")) {
+    if (other->isOnLayer("Enemy")) {
         HitEntity(*other, true, false);
     }
 }
 
 void PlayerMovement::onCollisionExit(const platform::Collision& collision) {
     platform::GameObject* other = collision.other;
-    if (other != nullptr && onLayer(*other, "Ground")) {
+    if (other != nullptr && other->isOnLayer("Ground")) {
         grounded = false;
     }
 }
@@ -191,9 +186,7 @@ void PlayerMovement::MakeExplosion(platform::Vec2 position) {
             holder.child(i).setLocalScale({explosionScale, explosionScale});
         }
     }
-    if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->Play("Explosion");
-    }
+    Audio::AudioManager::PlayIfPresent("Explosion");
 }
 
 void PlayerMovement::SquashPlayer() {

@@ -25,12 +25,6 @@ constexpr float kHighScaleTime = 0.25f;
 constexpr float kScoreCap = 1e11f;
 const std::array<const char*, 5> kComboSounds{"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"};
 
-void play(const char* name) {
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance) {
-        audio->Play(name);
-    }
-}
-
 void setLabel(platform::TextLabel* label, std::string text) {
     if (label != nullptr) {
         label->setText(std::move(text));
@@ -95,10 +89,13 @@ void Score::AddScore(float score) {
     }
     cancelInvoke();
     combo = std::min(combo + 1, maxCombo);
-    setLabel(textMeshCombo, "x" + std::to_string(combo));
+    // Appended rather than concatenated: GCC 12 warns falsely on "x" + std::to_string(...).
+    std::string comboLabel = "x";
+    comboLabel += std::to_string(combo);
+    setLabel(textMeshCombo, std::move(comboLabel));
     pop(scene(), comboText, kPopFactor, maxComboScale);
     if (combo <= static_cast<int>(kComboSounds.size())) {
-        play(kComboSounds[static_cast<std::size_t>(combo - 1)]);
+        Audio::AudioManager::PlayIfPresent(kComboSounds[static_cast<std::size_t>(combo - 1)]);
     }
     pop(scene(), scoreText, kPopFactor, maxScale);
     totalScore = std::min(totalScore + score, kScoreCap);
@@ -110,7 +107,7 @@ void Score::ResetCombo() {
     combo = 1;
     setLabel(textMeshCombo, "x1");
     pop(scene(), comboText, kComboLostPop, maxComboScale);
-    play("ComboLost");
+    Audio::AudioManager::PlayIfPresent("ComboLost");
 }
 
 void Score::ResetScore() {
