@@ -60,8 +60,15 @@ public:
 
     /// Text labels removed since the last call; the renderer frees their textures.
     std::vector<std::uint64_t>& releasedLabels() { return releasedLabels_; }
-    /// Records that a label's cached texture is no longer needed.
-    void releaseLabel(std::uint64_t labelId) { releasedLabels_.push_back(labelId); }
+    /// Records that a label's cached texture is no longer needed. Nothing is recorded until a
+    /// renderer caches textures, so headless runs (which never draw) do not pile up ids.
+    void releaseLabel(std::uint64_t labelId) {
+        if (labelTexturesCached_) {
+            releasedLabels_.push_back(labelId);
+        }
+    }
+    /// Called by a renderer that keeps a texture per label and drains releasedLabels() each frame.
+    void setLabelTexturesCached(bool cached) { labelTexturesCached_ = cached; }
 
 private:
     Vec2 screenSize_{1280.0f, 720.0f};
@@ -72,6 +79,7 @@ private:
     std::vector<DrawItem> interface_;
     std::vector<Button*> buttons_;
     std::vector<std::uint64_t> releasedLabels_;
+    bool labelTexturesCached_ = false;
     std::uint64_t nextSequence_ = 0;
 };
 

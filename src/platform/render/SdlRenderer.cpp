@@ -171,6 +171,7 @@ void SdlRenderer::onDeviceReset() {
 // [SECTION] The frame
 
 void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
+    system.setLabelTexturesCached(true);
     releaseLabels(system);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
