@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace Entities {
@@ -35,12 +37,16 @@ void CashEntity::SpecificAct(Player::PlayerMovement&) {
     if (fx != nullptr && fx->childCount() > 0) {
         platform::GameObject& popObject = fx->child(0);
         if (auto* pop = popObject.getComponent<ScorePop>()) {
-            pop->SetText("$" + std::to_string(amount));
+            // Appended rather than concatenated: GCC 12 warns falsely on "$" + std::to_string(...).
+            std::string text = "$";
+            text += std::to_string(amount);
+            pop->SetText(text);
         }
         popObject.setLocalScale(popObject.localScale() * kPopEnlarge);
     }
     Play("Cash");
-    save.money += amount;
+    // Money saturates instead of wrapping round to a negative balance.
+    save.money = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(save.money) + amount));
     SaveManager::Instance->Save();
 }
 

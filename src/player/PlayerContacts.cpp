@@ -28,7 +28,6 @@
 namespace Player {
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr int kGroundHeal = 30;
 // A falling player leaves an entity upwards at 40 % of its falling speed.
 constexpr float kFallReversal = -2.5f;
@@ -199,7 +198,7 @@ void PlayerMovement::SquashPlayer() {
         return;
     }
     const platform::Vec2 v = rb->velocity();
-    spriteChild->setRotation(std::atan2(v.y, v.x) * kRadiansToDegrees - 90.0f);
+    spriteChild->setRotation(std::atan2(v.y, v.x) * platform::kRadiansToDegrees - 90.0f);
     const float speed = v.length();
     const float k = speed < 7.0f ? 1.0f : std::min(speed, 16.0f) / 10.0f;
     spriteChild->setLocalScale(platform::smoothDamp(spriteChild->localScale(), {defaultScale.x / k, defaultScale.y},

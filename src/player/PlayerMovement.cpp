@@ -24,7 +24,6 @@ using platform::Vec2;
 namespace Player {
 namespace {
 
-constexpr float kRadiansToDegrees = 57.29578f;
 constexpr float kGroundProbeRadius = 1.1f;
 constexpr float kLaunchCost = 15.0f;
 constexpr float kAimCostPerSecond = 1.5f;
@@ -125,7 +124,7 @@ void PlayerMovement::HoldJump(Vec2 p) {
         spriteChild->setLocalScale(
             smoothDamp(spriteChild->localScale(), squashScale, velSquash, 0.1f, kUnlimitedSpeed, time.deltaTime));
         const Vec2 d = GetLaunchDirection(p);
-        spriteChild->setRotation(std::atan2(d.y, d.x) * kRadiansToDegrees + 270.0f);
+        spriteChild->setRotation(std::atan2(d.y, d.x) * platform::kRadiansToDegrees + 270.0f);
     }
 }
 

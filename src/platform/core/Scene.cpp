@@ -311,36 +311,35 @@ void Scene::runFixedUpdatePhase() {
     runPhase([](Behaviour& b) { b.onFixedUpdate(); });
 }
 
-void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision) {
-    // Behaviours added by these hooks hear from the next contact on.
+// Behaviours added by these hooks hear from the next contact on; one destroyed by them hears no more.
+template <class Hook> void Scene::forEachListening(GameObject& object, Hook hook) {
     const std::size_t count = object.behaviours_.size();
     for (std::size_t i = 0; i < count && !object.destroyed_; ++i) {
         Behaviour* b = object.behaviours_[i];
-        if (!b->isActiveAndEnabled()) {
-            continue;
-        }
-        switch (phase) {
-        case ContactPhase::Enter: b->onCollisionEnter(collision); break;
-        case ContactPhase::Stay: b->onCollisionStay(collision); break;
-        case ContactPhase::Exit: b->onCollisionExit(collision); break;
+        if (b->isActiveAndEnabled()) {
+            hook(*b);
         }
     }
 }
 
-void Scene::dispatchTrigger(GameObject& object, ContactPhase phase, Collider& other) {
-    // Behaviours added by these hooks hear from the next contact on.
-    const std::size_t count = object.behaviours_.size();
-    for (std::size_t i = 0; i < count && !object.destroyed_; ++i) {
-        Behaviour* b = object.behaviours_[i];
-        if (!b->isActiveAndEnabled()) {
-            continue;
-        }
+void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision) {
+    forEachListening(object, [&](Behaviour& b) {
         switch (phase) {
-        case ContactPhase::Enter: b->onTriggerEnter(other); break;
-        case ContactPhase::Stay: b->onTriggerStay(other); break;
-        case ContactPhase::Exit: b->onTriggerExit(other); break;
+        case ContactPhase::Enter: b.onCollisionEnter(collision); break;
+        case ContactPhase::Stay: b.onCollisionStay(collision); break;
+        case ContactPhase::Exit: b.onCollisionExit(collision); break;
         }
-    }
+    });
+}
+
+void Scene::dispatchTrigger(GameObject& object, ContactPhase phase, Collider& other) {
+    forEachListening(object, [&](Behaviour& b) {
+        switch (phase) {
+        case ContactPhase::Enter: b.onTriggerEnter(other); break;
+        case ContactPhase::Stay: b.onTriggerStay(other); break;
+        case ContactPhase::Exit: b.onTriggerExit(other); break;
+        }
+    });
 }
 
 } // namespace platform

@@ -100,6 +100,7 @@ private:
     void release(GameObject& object);
     void destroyAllExceptSurvivors();
     template <class Hook> void runPhase(Hook hook);
+    template <class Hook> void forEachListening(GameObject& object, Hook hook);
 
     Engine* engine_;
     std::vector<Slot> slots_;

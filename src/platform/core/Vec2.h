@@ -5,6 +5,9 @@
 
 namespace platform {
 
+/// Degrees in a radian, in single precision as angles from atan2 are turned into rotations.
+inline constexpr float kRadiansToDegrees = 57.29578f;
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
