@@ -33,7 +33,8 @@ constexpr platform::Vec2 kGroundSize{400.0f, 2.0f};
 constexpr int kSettleSteps = 20;
 
 platform::Vec2 entityPosition(int i) {
-    return {static_cast<float>(i % kPerRow) * kSpacing, kLowestRow + static_cast<float>(i / kPerRow) * kSpacing};
+    return {static_cast<float>(i % kPerRow) * kSpacing,
+            kLowestRow + static_cast<float>(i / kPerRow) * kSpacing};
 }
 
 void oursEntityFrame(benchmark::State& state) {

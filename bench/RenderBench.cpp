@@ -86,7 +86,8 @@ void runOurs(benchmark::State& state, bool post) {
     }
     for (int i = 0; i < kLabels; ++i) {
         platform::GameObject& object = scene.createObject("label");
-        object.addComponent<platform::UiRect>(platform::anchors::kTopLeft, platform::Vec2{20.0f, -30.0f * static_cast<float>(i)},
+        object.addComponent<platform::UiRect>(platform::anchors::kTopLeft,
+                                              platform::Vec2{20.0f, -30.0f * static_cast<float>(i)},
                                               platform::Vec2{300.0f, 30.0f});
         object.addComponent<platform::TextLabel>("Label number " + std::to_string(i), 24.0f);
     }
@@ -104,8 +105,12 @@ void runOurs(benchmark::State& state, bool post) {
     }
 }
 
-void BM_OursSpriteFrame(benchmark::State& state) { runOurs(state, false); }
-void BM_OursSpriteFramePost(benchmark::State& state) { runOurs(state, true); }
+void BM_OursSpriteFrame(benchmark::State& state) {
+    runOurs(state, false);
+}
+void BM_OursSpriteFramePost(benchmark::State& state) {
+    runOurs(state, true);
+}
 
 void BM_BareSpriteFrame(benchmark::State& state) {
     Canvas canvas;
@@ -116,8 +121,8 @@ void BM_BareSpriteFrame(benchmark::State& state) {
     std::vector<SDL_Texture*> sprites;
     for (int i = 0; i < platform::kSpriteCount; ++i) {
         const platform::Pixmap image = platform::rasterizeSprite(static_cast<platform::SpriteId>(i));
-        SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 image.width, image.height);
+        SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGBA32,
+                                                 SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -139,7 +144,8 @@ void BM_BareSpriteFrame(benchmark::State& state) {
         SDL_RenderClear(canvas.renderer);
         for (const Placement& p : all) {
             SDL_Texture* texture = sprites[static_cast<std::size_t>(p.sprite)];
-            SDL_SetTextureColorMod(texture, static_cast<Uint8>(p.color.r * 255.0f), static_cast<Uint8>(p.color.g * 255.0f),
+            SDL_SetTextureColorMod(texture, static_cast<Uint8>(p.color.r * 255.0f),
+                                   static_cast<Uint8>(p.color.g * 255.0f),
                                    static_cast<Uint8>(p.color.b * 255.0f));
             SDL_SetTextureAlphaMod(texture, 255);
             const SDL_FRect dst{p.position.x * 72.0f + kWidth / 2.0f - kSpritePixelsOnScreen / 2.0f,

@@ -17,7 +17,7 @@ namespace {
 
 // A scratch data directory removed again after the benchmark.
 class BenchDir {
-  public:
+public:
     explicit BenchDir(const char* label)
         : path_(std::filesystem::temp_directory_path() /
                 (std::string("skyfling-bench-") + label + "-" + std::to_string(::getpid()))) {
@@ -30,7 +30,7 @@ class BenchDir {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

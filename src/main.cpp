@@ -7,8 +7,8 @@
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/RecordingBackend.h"
-#include "platform/app/ReplayFile.h"
 #include "platform/app/RenderTestScene.h"
+#include "platform/app/ReplayFile.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipLibrary.h"
@@ -29,7 +29,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void requestStop(int) { stopRequested = true; }
+void requestStop(int) {
+    stopRequested = true;
+}
 
 platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
     platform::SdlBackendOptions window;
@@ -102,7 +104,8 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
 
     // Input: the devices, or the bot; recorded as it goes, or taken from a replay instead.
     Game::AutoPlayer bot(engine, seed ^ 0x5EEDB07ull);
-    platform::InputSource& liveInput = options.autoplay ? static_cast<platform::InputSource&>(bot) : device->inputSource();
+    platform::InputSource& liveInput =
+        options.autoplay ? static_cast<platform::InputSource&>(bot) : device->inputSource();
     std::optional<platform::ReplayWriter> writer;
     std::unique_ptr<platform::FrameBackend> wrapper;
     if (replay) {
@@ -142,13 +145,19 @@ int main(int argc, char** argv) {
     const Game::LaunchOptions options = Game::parseCommandLine(argc, argv);
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {
-    case Game::LaunchMode::Exit: return options.exitCode;
-    case Game::LaunchMode::SaveShow: return runSaveShow(dataDir, std::cout, std::cerr);
-    case Game::LaunchMode::SaveCheck: return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
-    case Game::LaunchMode::ProbePng: return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
+    case Game::LaunchMode::Exit:
+        return options.exitCode;
+    case Game::LaunchMode::SaveShow:
+        return runSaveShow(dataDir, std::cout, std::cerr);
+    case Game::LaunchMode::SaveCheck:
+        return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
+    case Game::LaunchMode::ProbePng:
+        return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
     case Game::LaunchMode::TestScene:
-        return platform::runRenderTestScene(options.testScene, windowOptions(options), options.frames.value_or(30));
-    case Game::LaunchMode::Play: break;
+        return platform::runRenderTestScene(options.testScene, windowOptions(options),
+                                            options.frames.value_or(30));
+    case Game::LaunchMode::Play:
+        break;
     }
     return play(options, dataDir);
 }

@@ -15,7 +15,7 @@ class Mixer;
 namespace Audio {
 
 class AudioManager : public platform::Behaviour, public platform::UniqueInstance<AudioManager> {
-  public:
+public:
     /// The named sounds; left empty by the scene, it is filled from the game's sound table at creation.
     std::vector<Sound> sounds;
     /// Enemy-hit sounds picked at random, at least four; filled from the sound table like `sounds`.
@@ -50,12 +50,12 @@ class AudioManager : public platform::Behaviour, public platform::UniqueInstance
     /// Sets the music's cutoff through the scene's manager, if there is one.
     static void SetFreqIfPresent(float f);
 
-  protected:
+protected:
     void onCreate() override;
     void onUpdate() override;
     void onDestroy() override;
 
-  private:
+private:
     /// The first sound of that name, or null.
     Sound* find(const std::string& n);
 };

@@ -6,14 +6,14 @@
 #include "platform/core/Behaviour.h"
 
 class ButtonSound : public platform::Behaviour {
-  public:
+public:
     /// The click sound.
     platform::ClipPtr sound;
 
-  protected:
+protected:
     void onStart() override;
 
-  private:
+private:
     void PlaySound();
 
     platform::AudioSource source_;

@@ -16,7 +16,7 @@ namespace Audio {
 
 /// The rows of the audio manager's `sounds` and `explosions` tables.
 class SoundTable {
-  public:
+public:
     /// One row: a sound's name and the library clip it plays, with its settings.
     struct Entry {
         std::string_view name;

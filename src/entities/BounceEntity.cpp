@@ -32,7 +32,8 @@ void BounceEntity::ApplyLook() {
     // The zone is judged by where the spawner (the player) stands now, not by the entity's own x.
     if (Game::SpawnEnemies::Instance != nullptr && Game::SpawnEnemies::Instance->CubeZone()) {
         renderer->setSprite(sprites->cube);
-    } else if (SaveManager::Instance != nullptr && SaveManager::Instance->state.currentShapeInt == kHeartShape) {
+    } else if (SaveManager::Instance != nullptr &&
+               SaveManager::Instance->state.currentShapeInt == kHeartShape) {
         renderer->setSprite(sprites->heart);
     }
 }
@@ -54,13 +55,17 @@ void BounceEntity::Act(Player::PlayerMovement& player, bool isPlayer) {
 
 void BounceEntity::SpecificAct(Player::PlayerMovement&) {}
 
-int BounceEntity::GetScore() const { return 100; }
+int BounceEntity::GetScore() const {
+    return 100;
+}
 
 platform::Color BounceEntity::GetColor() const {
     const auto* renderer = gameObject().getComponent<platform::SpriteRenderer>();
     return renderer != nullptr ? renderer->color() : platform::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-void BounceEntity::Play(const char* name) { Audio::AudioManager::PlayIfPresent(name); }
+void BounceEntity::Play(const char* name) {
+    Audio::AudioManager::PlayIfPresent(name);
+}
 
 } // namespace Entities

@@ -5,9 +5,8 @@
 #include "save/SaveManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace Entities {
@@ -20,7 +19,9 @@ constexpr float kPopEnlarge = 1.5f;
 
 } // namespace
 
-int CashEntity::GetScore() const { return 5000; }
+int CashEntity::GetScore() const {
+    return 5000;
+}
 
 int CashEntity::Payout(int level) {
     int amount = kPayPerLevel * level;
@@ -33,7 +34,8 @@ int CashEntity::Payout(int level) {
 void CashEntity::SpecificAct(Player::PlayerMovement&) {
     Game::PlayerSave& save = SaveManager::Instance->state;
     const int amount = Payout(save.GetLevel());
-    platform::GameObject* fx = scene().instantiate(moneyFx, gameObject().position() + platform::Vec2{0.0f, 2.0f});
+    platform::GameObject* fx =
+        scene().instantiate(moneyFx, gameObject().position() + platform::Vec2{0.0f, 2.0f});
     if (fx != nullptr && fx->childCount() > 0) {
         platform::GameObject& popObject = fx->child(0);
         if (auto* pop = popObject.getComponent<ScorePop>()) {

@@ -10,7 +10,9 @@
 
 namespace Entities {
 
-int DeterminedDirEnemy::GetScore() const { return 600; }
+int DeterminedDirEnemy::GetScore() const {
+    return 600;
+}
 
 void DeterminedDirEnemy::onStart() {
     ApplyLook();

@@ -6,7 +6,9 @@
 
 namespace Entities {
 
-int DirectionEnemy::GetScore() const { return 500; }
+int DirectionEnemy::GetScore() const {
+    return 500;
+}
 
 void DirectionEnemy::Bounce(Player::PlayerMovement& player) {
     constexpr float kFling = 1500.0f;

@@ -30,10 +30,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/TextLabel.h"
 #include "player/Explosion.h"
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
-#include "platform/ui/TextLabel.h"
 
 #include <functional>
 #include <string>
@@ -78,9 +78,15 @@ struct KindLook {
 
 const Color kFaceColor{0.08f, 0.08f, 0.12f, 0.9f};
 
-Decoration face(SpriteId sprite) { return {sprite, kFaceColor, 0.9f, 0.0f, {}, 1}; }
-Decoration glow(Color c, float size) { return {SpriteId::GlowDot, c.withAlpha(0.55f), size, 0.0f, {}, -2}; }
-Decoration spikes(Color c, float size, float turn) { return {SpriteId::Spike, c, size, turn, {}, -1}; }
+Decoration face(SpriteId sprite) {
+    return {sprite, kFaceColor, 0.9f, 0.0f, {}, 1};
+}
+Decoration glow(Color c, float size) {
+    return {SpriteId::GlowDot, c.withAlpha(0.55f), size, 0.0f, {}, -2};
+}
+Decoration spikes(Color c, float size, float turn) {
+    return {SpriteId::Spike, c, size, turn, {}, -1};
+}
 
 template <class Kind> std::function<void(GameObject&)> kind() {
     return [](GameObject& o) { o.addComponent<Kind>(); };
@@ -103,7 +109,10 @@ std::vector<KindLook> kindLooks() {
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
     return {
         {"Enemy", SpriteId::Circle, red, {face(SpriteId::FaceAngry)}, kind<BounceEntity>()},
-        {"SpikeEnemy", SpriteId::Circle, spikeGrey.withAlpha(1.0f), {spikes(spikeGrey, 1.55f, 0.0f), face(SpriteId::FaceAngry)},
+        {"SpikeEnemy",
+         SpriteId::Circle,
+         spikeGrey.withAlpha(1.0f),
+         {spikes(spikeGrey, 1.55f, 0.0f), face(SpriteId::FaceAngry)},
          kind<SpikeEntity>()},
         {"SuperSpikeEnemy",
          SpriteId::Circle,
@@ -119,7 +128,8 @@ std::vector<KindLook> kindLooks() {
         {"DirectionEnemy",
          SpriteId::Ring,
          cyan,
-         {{SpriteId::Triangle, cyan, 0.45f, 0.0f, {0.0f, 0.0f}, 1}, {SpriteId::Triangle, cyan, 0.45f, 180.0f, {}, 1}},
+         {{SpriteId::Triangle, cyan, 0.45f, 0.0f, {0.0f, 0.0f}, 1},
+          {SpriteId::Triangle, cyan, 0.45f, 180.0f, {}, 1}},
          kind<DirectionEnemy>()},
         // An arrow along the entity's own x axis: the way it will launch the player.
         {"DetDirectionEnemy",
@@ -127,13 +137,21 @@ std::vector<KindLook> kindLooks() {
          teal,
          {{SpriteId::Triangle, white, 0.7f, -90.0f, {0.15f, 0.0f}, 1}},
          kind<DeterminedDirEnemy>()},
-        {"GoldenEnemy", SpriteId::Pentagon, gold, {glow(gold, 2.6f), face(SpriteId::FaceHappy)}, kind<GoldenEnemy>()},
+        {"GoldenEnemy",
+         SpriteId::Pentagon,
+         gold,
+         {glow(gold, 2.6f), face(SpriteId::FaceHappy)},
+         kind<GoldenEnemy>()},
         {"GoldenEnemy 1",
          SpriteId::Square,
          cashGreen,
          {glow(cashGreen, 2.8f), {SpriteId::Square, white.withAlpha(0.35f), 0.55f, 45.0f, {}, 1}},
          [](GameObject& o) { o.addComponent<CashEntity>().moneyFx = "MoneyPop"; }},
-        {"HealerEnemy", SpriteId::Heart, pink, {glow(pink, 2.2f), face(SpriteId::FaceHappy)}, kind<HealEntity>()},
+        {"HealerEnemy",
+         SpriteId::Heart,
+         pink,
+         {glow(pink, 2.2f), face(SpriteId::FaceHappy)},
+         kind<HealEntity>()},
         {"BlackHole",
          SpriteId::Circle,
          hole,
@@ -142,7 +160,8 @@ std::vector<KindLook> kindLooks() {
         {"MissileEnemy",
          SpriteId::Square,
          missileRust,
-         {{SpriteId::Ring, white.withAlpha(0.8f), 0.7f, 0.0f, {}, 1}, {SpriteId::GlowDot, red, 0.5f, 0.0f, {}, 2}},
+         {{SpriteId::Ring, white.withAlpha(0.8f), 0.7f, 0.0f, {}, 1},
+          {SpriteId::GlowDot, red, 0.5f, 0.0f, {}, 2}},
          kind<MissileEntity>()},
         {"GravityEnemy",
          SpriteId::Blob,

@@ -34,8 +34,8 @@ std::optional<platform::Vec2> lowerArc(platform::Vec2 d, float speed, float grav
 
 } // namespace
 
-std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& scene, platform::Vec2 from, float speed,
-                                                      float gravity) {
+std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& scene, platform::Vec2 from,
+                                                      float speed, float gravity) {
     const Game::SpawnEnemies* spawner = Game::SpawnEnemies::Instance;
     if (spawner == nullptr || gravity <= 0.0f) {
         return std::nullopt;

@@ -15,7 +15,7 @@ namespace Entities {
 /// The launch velocity (of the given speed, under the given gravity) whose lower arc from `from`
 /// reaches the nearest spawned entity ahead that does not kill or drain the player; none when no
 /// such entity is within reach.
-std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& scene, platform::Vec2 from, float speed,
-                                                      float gravity);
+std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& scene, platform::Vec2 from,
+                                                      float speed, float gravity);
 
 } // namespace Entities

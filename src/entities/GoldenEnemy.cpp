@@ -2,8 +2,12 @@
 
 namespace Entities {
 
-int GoldenEnemy::GetScore() const { return 2000; }
+int GoldenEnemy::GetScore() const {
+    return 2000;
+}
 
-void GoldenEnemy::SpecificAct(Player::PlayerMovement&) { Play("Coin"); }
+void GoldenEnemy::SpecificAct(Player::PlayerMovement&) {
+    Play("Coin");
+}
 
 } // namespace Entities

@@ -4,7 +4,9 @@
 
 namespace Entities {
 
-int GravityEnemy::GetScore() const { return 1000; }
+int GravityEnemy::GetScore() const {
+    return 1000;
+}
 
 void GravityEnemy::SpecificAct(Player::PlayerMovement&) {
     // The gravity change always goes to the one player, whoever made the hit.

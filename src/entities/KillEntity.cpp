@@ -4,7 +4,9 @@
 
 namespace Entities {
 
-int KillEntity::GetScore() const { return 1; }
+int KillEntity::GetScore() const {
+    return 1;
+}
 
 void KillEntity::Act(Player::PlayerMovement& player, bool isPlayer) {
     if (isPlayer && !player.autoBouncing) {

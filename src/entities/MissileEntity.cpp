@@ -5,7 +5,9 @@
 
 namespace Entities {
 
-int MissileEntity::GetScore() const { return 1000; }
+int MissileEntity::GetScore() const {
+    return 1000;
+}
 
 void MissileEntity::onStart() {
     // It faces its target rather than taking a random turn.

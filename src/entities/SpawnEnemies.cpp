@@ -33,7 +33,9 @@ void SpawnEnemies::onCreate() {
     goldMultiplier = 1.0f;
 }
 
-void SpawnEnemies::onDestroy() { clearInstance(this); }
+void SpawnEnemies::onDestroy() {
+    clearInstance(this);
+}
 
 void SpawnEnemies::onUpdate() {
     if (const platform::GameObject* target = scene().get(follow)) {
@@ -76,34 +78,55 @@ void SpawnEnemies::ResetGame() {
     goldMultiplier = save.goldMultiplier ? 3.0f : 1.0f;
 }
 
-int SpawnEnemies::GetDistTravelled() const { return static_cast<int>(distanceTravelled); }
+int SpawnEnemies::GetDistTravelled() const {
+    return static_cast<int>(distanceTravelled);
+}
 
-void SpawnEnemies::SetDistTravelled(int d) { distanceTravelled = static_cast<float>(d); }
+void SpawnEnemies::SetDistTravelled(int d) {
+    distanceTravelled = static_cast<float>(d);
+}
 
-float SpawnEnemies::GetCurrentDistance() const { return distance; }
+float SpawnEnemies::GetCurrentDistance() const {
+    return distance;
+}
 
-bool SpawnEnemies::CubeZone() const { return distance > kCubeZoneFrom; }
+bool SpawnEnemies::CubeZone() const {
+    return distance > kCubeZoneFrom;
+}
 
 const std::string& SpawnEnemies::ChooseTemplate(float r, float travelled, float atDistance) const {
     switch (SpawnBands::at(travelled, goldMultiplier, gravity).pick(r)) {
-    case SpawnKind::Healer: return healerEnemy;
+    case SpawnKind::Healer:
+        return healerEnemy;
     case SpawnKind::Position:
         if (atDistance > kSpikeStretchFrom && atDistance < kCubeZoneFrom) {
             return spikeEnemy;
         }
         return atDistance < kSuperSpikeStretchBelow ? superSpikeEnemy : normalEnemy;
-    case SpawnKind::Spike: return spikeEnemy;
-    case SpawnKind::Direction: return directionEnemy;
-    case SpawnKind::Golden: return goldenEnemy;
-    case SpawnKind::BlackHole: return blackHoleEnemy;
-    case SpawnKind::Cash: return cashEnemy;
-    case SpawnKind::SuperSpike: return superSpikeEnemy;
-    case SpawnKind::Missile: return missileEnemy;
-    case SpawnKind::SuperDuperSpike: return superDuperSpikeEnemy;
-    case SpawnKind::Gravity: return gravityEnemy;
-    case SpawnKind::DeterminedDirection: return detEnemy;
-    case SpawnKind::Succ: return succEnemy;
-    case SpawnKind::Normal: break;
+    case SpawnKind::Spike:
+        return spikeEnemy;
+    case SpawnKind::Direction:
+        return directionEnemy;
+    case SpawnKind::Golden:
+        return goldenEnemy;
+    case SpawnKind::BlackHole:
+        return blackHoleEnemy;
+    case SpawnKind::Cash:
+        return cashEnemy;
+    case SpawnKind::SuperSpike:
+        return superSpikeEnemy;
+    case SpawnKind::Missile:
+        return missileEnemy;
+    case SpawnKind::SuperDuperSpike:
+        return superDuperSpikeEnemy;
+    case SpawnKind::Gravity:
+        return gravityEnemy;
+    case SpawnKind::DeterminedDirection:
+        return detEnemy;
+    case SpawnKind::Succ:
+        return succEnemy;
+    case SpawnKind::Normal:
+        break;
     }
     return normalEnemy;
 }

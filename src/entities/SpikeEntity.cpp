@@ -4,8 +4,12 @@
 
 namespace Entities {
 
-int SpikeEntity::GetScore() const { return 400; }
+int SpikeEntity::GetScore() const {
+    return 400;
+}
 
-void SpikeEntity::Act(Player::PlayerMovement& player, bool isPlayer) { SpikeAct(player, isPlayer, player.GetSpikeCrusher() || player.autoBouncing); }
+void SpikeEntity::Act(Player::PlayerMovement& player, bool isPlayer) {
+    SpikeAct(player, isPlayer, player.GetSpikeCrusher() || player.autoBouncing);
+}
 
 } // namespace Entities

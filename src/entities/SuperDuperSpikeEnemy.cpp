@@ -4,8 +4,12 @@
 
 namespace Entities {
 
-int SuperDuperSpikeEnemy::GetScore() const { return 2500; }
+int SuperDuperSpikeEnemy::GetScore() const {
+    return 2500;
+}
 
-void SuperDuperSpikeEnemy::Act(Player::PlayerMovement& player, bool isPlayer) { SpikeAct(player, isPlayer, false); }
+void SuperDuperSpikeEnemy::Act(Player::PlayerMovement& player, bool isPlayer) {
+    SpikeAct(player, isPlayer, false);
+}
 
 } // namespace Entities

@@ -4,8 +4,12 @@
 
 namespace Entities {
 
-int SuperSpikeEnemy::GetScore() const { return 1200; }
+int SuperSpikeEnemy::GetScore() const {
+    return 1200;
+}
 
-void SuperSpikeEnemy::Act(Player::PlayerMovement& player, bool isPlayer) { SpikeAct(player, isPlayer, player.GetSuperSpikeCrusher() || player.autoBouncing); }
+void SuperSpikeEnemy::Act(Player::PlayerMovement& player, bool isPlayer) {
+    SpikeAct(player, isPlayer, player.GetSuperSpikeCrusher() || player.autoBouncing);
+}
 
 } // namespace Entities

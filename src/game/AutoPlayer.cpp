@@ -26,7 +26,9 @@ constexpr int kSettleFrames = 4;
 constexpr float kHealthForLaunch = 4.0f;
 constexpr int kFramesBetweenLaunches = 30;
 
-platform::InputFrame touchAt(platform::Vec2 pixels) { return platform::InputFrame{1, pixels, 0}; }
+platform::InputFrame touchAt(platform::Vec2 pixels) {
+    return platform::InputFrame{1, pixels, 0};
+}
 
 } // namespace
 
@@ -87,7 +89,7 @@ void AutoPlayer::planLaunch() {
     const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
     const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
     if (const auto aim = Entities::launchTowardsSafeEntity(engine_.scene(), player->gameObject().position(),
-                                                            bound * launchScale, gravity)) {
+                                                           bound * launchScale, gravity)) {
         direction = *aim / launchScale;
     }
 

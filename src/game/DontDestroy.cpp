@@ -4,8 +4,12 @@
 
 namespace Game {
 
-void DontDestroy::onStart() { gameObject().setSurvivesSceneLoad(true); }
+void DontDestroy::onStart() {
+    gameObject().setSurvivesSceneLoad(true);
+}
 
-void DontDestroy::LoadGame() { scene().loadScene("SampleScene"); }
+void DontDestroy::LoadGame() {
+    scene().loadScene("SampleScene");
+}
 
 } // namespace Game

@@ -31,7 +31,9 @@ void GameController::onStart() {
     engine().time().timeScale = 1.0f;
 }
 
-void GameController::onDestroy() { clearInstance(this); }
+void GameController::onDestroy() {
+    clearInstance(this);
+}
 
 void GameController::UpdatePP() {
     if (PpController::Instance != nullptr) {
@@ -105,6 +107,8 @@ void GameController::IncrementGameCounter() {
     }
 }
 
-void GameController::EnterLobby() { lobby = true; }
+void GameController::EnterLobby() {
+    lobby = true;
+}
 
 } // namespace Game

@@ -40,8 +40,8 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     auto* headless = app.add_flag("--headless", o.headless, "Run without a window or audio device");
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")
                           ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
-    auto* secondsOpt =
-        app.add_option("--seconds", seconds, "Stop after S seconds of unscaled game time")->check(CLI::Range(0.001, 1.0e7));
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after S seconds of unscaled game time")
+                           ->check(CLI::Range(0.001, 1.0e7));
     app.add_option("--seed", o.seed, "Seed of the random draws (a seeded headless run is reproducible)");
     app.add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
     auto* windowedOpt = app.add_flag("--windowed", windowed, "Start in a window");
@@ -60,7 +60,8 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     std::string record;
     std::string replay;
     std::string world;
-    auto* recordOpt = app.add_option("--record", record, "Record the seed, every frame's input and delta to FILE");
+    auto* recordOpt =
+        app.add_option("--record", record, "Record the seed, every frame's input and delta to FILE");
     auto* replayOpt = app.add_option("--replay", replay, "Play back a recorded FILE to the same result");
     replayOpt->excludes(recordOpt);
     auto* worldOpt = app.add_option("--world", world, "World layout file to build the scene from");
@@ -74,7 +75,8 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     saveCommand->require_subcommand(1);
     auto* show = saveCommand->add_subcommand("show", "Print the stored save text exactly as stored");
     show->add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
-    auto* check = saveCommand->add_subcommand("check", "Read a save text and print what the game would store");
+    auto* check =
+        saveCommand->add_subcommand("check", "Read a save text and print what the game would store");
     check->add_option("FILE", o.saveCheckFile, "Save text to read, or - for standard input")->required();
 
     try {
@@ -94,7 +96,8 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
         return o;
     }
     if (*sizeOpt && !parseSize(size, o.width, o.height)) {
-        std::fprintf(stderr, "--size: expected WxH with sides from 64 to 16384 pixels, got \"%s\"\n", size.c_str());
+        std::fprintf(stderr, "--size: expected WxH with sides from 64 to 16384 pixels, got \"%s\"\n",
+                     size.c_str());
         o.mode = LaunchMode::Exit;
         o.exitCode = kBadUsage;
         return o;

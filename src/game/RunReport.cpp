@@ -2,8 +2,8 @@
 
 #include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
-#include "player/PlayerMovement.h"
 #include "platform/core/GameObject.h"
+#include "player/PlayerMovement.h"
 #include "progression/Score.h"
 
 #include <string>
@@ -20,13 +20,16 @@ void RunReport::onLateUpdate() {
     wasPlaying_ = playing;
 }
 
-void RunReport::writeStop() { writeRun("stopped"); }
+void RunReport::writeStop() {
+    writeRun("stopped");
+}
 
 void RunReport::writeRun(const char* heading) {
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
     const SpawnEnemies* spawner = SpawnEnemies::Instance;
-    out_ << heading << " score " << (Score::Instance != nullptr ? Score::Instance->GetScore() : 0) << " distance "
-         << (spawner != nullptr ? spawner->GetDistTravelled() : 0) << " kills " << (player != nullptr ? player->kills : 0);
+    out_ << heading << " score " << (Score::Instance != nullptr ? Score::Instance->GetScore() : 0)
+         << " distance " << (spawner != nullptr ? spawner->GetDistTravelled() : 0) << " kills "
+         << (player != nullptr ? player->kills : 0);
     if (heading[0] == 'r') {
         out_ << " death " << (player != nullptr ? player->deathCause : std::string("unknown"));
     } else if (player != nullptr) {

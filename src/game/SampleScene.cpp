@@ -1,15 +1,15 @@
 #include "game/SampleScene.h"
 
+#include "audio/AudioManager.h"
 #include "entities/EntityScene.h"
 #include "game/DontDestroy.h"
 #include "game/GameController.h"
 #include "game/SceneParts.h"
-#include "audio/AudioManager.h"
-#include "platform/render/RenderSystem.h"
-#include "presentation/PpController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "presentation/PpController.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -67,12 +67,13 @@ bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& s
     }
     setUpLayers(engine);
     auto shared = std::make_shared<World::WorldLayout>(std::move(*layout));
-    engine.scene().registerScene("SampleScene", [&store, shared](platform::Scene& scene) {
-        buildScene(scene, store, *shared);
-    });
+    engine.scene().registerScene(
+        "SampleScene", [&store, shared](platform::Scene& scene) { buildScene(scene, store, *shared); });
     return true;
 }
 
-std::filesystem::path defaultLayoutFile() { return std::filesystem::path(SKYFLING_DATA_DIR) / "world.txt"; }
+std::filesystem::path defaultLayoutFile() {
+    return std::filesystem::path(SKYFLING_DATA_DIR) / "world.txt";
+}
 
 } // namespace Game

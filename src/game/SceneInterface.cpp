@@ -30,11 +30,12 @@ constexpr int kOverlayOrder = 50;
 constexpr int kPanelOrder = 60;
 
 GameObject& buildHealthBar(platform::Scene& scene, GameController& game) {
-    GameObject& health = SceneKit::panel(scene, "Health", nullptr, anchors::kTop, {0.0f, -28.0f}, {440.0f, 30.0f});
-    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {440.0f, 30.0f}, &kBarBack,
-                                      kHudOrder);
-    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {432.0f, 22.0f}, &kBarFill,
-                                       kHudOrder + 1);
+    GameObject& health =
+        SceneKit::panel(scene, "Health", nullptr, anchors::kTop, {0.0f, -28.0f}, {440.0f, 30.0f});
+    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {440.0f, 30.0f},
+                                      &kBarBack, kHudOrder);
+    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {432.0f, 22.0f},
+                                       &kBarFill, kHudOrder + 1);
     bar.addComponent<UI::HealthController>().green = fill.handle();
     game.health = health.handle();
     game.healthBar = bar.handle();
@@ -44,16 +45,18 @@ GameObject& buildHealthBar(platform::Scene& scene, GameController& game) {
 }
 
 HudLabels buildScoreHud(platform::Scene& scene, GameController& game) {
-    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {24.0f, -20.0f}, {400.0f, 150.0f});
+    GameObject& hud =
+        SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {24.0f, -20.0f}, {400.0f, 150.0f});
     HudLabels labels;
     labels.score = &SceneKit::label(scene, "Score Text", &hud, anchors::kTopLeft, {}, "0", 44.0f, kHudOrder);
     labels.score->setBold(true);
-    labels.combo = &SceneKit::label(scene, "Combo Text", &hud, anchors::kTopLeft, {0.0f, -62.0f}, "x1", 30.0f, kHudOrder);
+    labels.combo = &SceneKit::label(scene, "Combo Text", &hud, anchors::kTopLeft, {0.0f, -62.0f}, "x1", 30.0f,
+                                    kHudOrder);
     labels.combo->setColor({1.0f, 0.85f, 0.3f, 1.0f});
-    labels.highScore =
-        &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight, {-24.0f, -20.0f}, "0", 28.0f, kHudOrder);
-    platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight, {-24.0f, -60.0f},
-                                                  "NEW BEST!", 26.0f, kHudOrder);
+    labels.highScore = &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight,
+                                        {-24.0f, -20.0f}, "0", 28.0f, kHudOrder);
+    platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight,
+                                                  {-24.0f, -60.0f}, "NEW BEST!", 26.0f, kHudOrder);
     marker.setColor({1.0f, 0.85f, 0.3f, 1.0f});
     labels.newScoreMarker = &marker.gameObject();
     marker.gameObject().setActive(false);
@@ -81,34 +84,36 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildOverlay(scene, game);
 
     GameObject& lobby = SceneKit::panel(scene, "Lobby", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
-    platform::TextLabel& title =
-        SceneKit::label(scene, "Title", &lobby, anchors::kTop, {0.0f, -40.0f}, "SKYFLING", 96.0f, kPanelOrder);
+    platform::TextLabel& title = SceneKit::label(scene, "Title", &lobby, anchors::kTop, {0.0f, -40.0f},
+                                                 "SKYFLING", 96.0f, kPanelOrder);
     title.setBold(true);
     title.setColor(kTitleColor);
     SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
                     "Press anywhere, drag and release to fling", 30.0f, kPanelOrder);
 
-    GameObject& summary = SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
+    GameObject& summary =
+        SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
     SceneKit::label(scene, "Heading", &summary, anchors::kTop, {0.0f, -40.0f}, "RUN OVER", 60.0f, kPanelOrder)
         .setBold(true);
-    platform::TextLabel& summaryScore =
-        SceneKit::label(scene, "Run Score", &summary, anchors::kTop, {0.0f, -140.0f}, "0", 84.0f, kPanelOrder);
+    platform::TextLabel& summaryScore = SceneKit::label(scene, "Run Score", &summary, anchors::kTop,
+                                                        {0.0f, -140.0f}, "0", 84.0f, kPanelOrder);
     summaryScore.setBold(true);
-    platform::TextLabel& summaryDetails =
-        SceneKit::label(scene, "Run Details", &summary, anchors::kTop, {0.0f, -260.0f}, "", 28.0f, kPanelOrder);
+    platform::TextLabel& summaryDetails = SceneKit::label(scene, "Run Details", &summary, anchors::kTop,
+                                                          {0.0f, -260.0f}, "", 28.0f, kPanelOrder);
     summary.setActive(false);
 
     // The start button hides itself when pressed; the controller shows it again at death.
-    GameObject& startButton = SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 16.0f},
-                                               {320.0f, 96.0f}, "START", kStartColor, [&scene, &game] {
-                                                   game.StartGame();
-                                                   if (GameObject* b = scene.get(game.startButton)) {
-                                                       b->setActive(false);
-                                                   }
-                                               });
+    GameObject& startButton =
+        SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 16.0f}, {320.0f, 96.0f},
+                         "START", kStartColor, [&scene, &game] {
+                             game.StartGame();
+                             if (GameObject* b = scene.get(game.startButton)) {
+                                 b->setActive(false);
+                             }
+                         });
     game.startButton = startButton.handle();
-    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 20.0f}, {240.0f, 70.0f}, "LOBBY",
-                     kLobbyColor, [&game] { game.EnterLobby(); });
+    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 20.0f}, {240.0f, 70.0f},
+                     "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.handle();

@@ -30,8 +30,8 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
 }
 
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text, float fontSize,
-                           int sortOrder) {
+                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                           float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(name, parent);
     o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, fontSize * 1.4f});
     auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
@@ -49,7 +49,8 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
 
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill, std::function<void()> onClick) {
+                             const std::string& caption, platform::Color fill,
+                             std::function<void()> onClick) {
     platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &fill, kButtonSortOrder);
     auto& b = o.addComponent<platform::Button>();
     b.addClickListener(std::move(onClick));

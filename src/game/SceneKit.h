@@ -22,8 +22,8 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
 
 /// A text label anchored in its parent.
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text, float fontSize,
-                           int sortOrder = 0);
+                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                           float fontSize, int sortOrder = 0);
 
 /// A button with a caption that calls onClick.
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,

@@ -48,7 +48,8 @@ GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::Lay
 void registerBurst(platform::Scene& scene, const std::string& name, platform::ParticleSettings settings) {
     settings.destroyWhenFinished = true;
     settings.playOnAwake = true;
-    scene.registerTemplate(name, [settings](GameObject& o) { o.addComponent<platform::ParticleSystem>(settings); });
+    scene.registerTemplate(name,
+                           [settings](GameObject& o) { o.addComponent<platform::ParticleSystem>(settings); });
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 namespace Game {
 
-const char* versionText() { return "Skyfling " SKYFLING_VERSION; }
+const char* versionText() {
+    return "Skyfling " SKYFLING_VERSION;
+}
 
 } // namespace Game

@@ -33,14 +33,16 @@ void RunScreens::onUpdate() {
 void RunScreens::fillSummary() {
     const int score = Score::Instance != nullptr ? Score::Instance->GetScore() : 0;
     const int best = SaveManager::Instance != nullptr ? SaveManager::Instance->state.highScore : 0;
-    const int kills = Player::PlayerMovement::Instance != nullptr ? Player::PlayerMovement::Instance->kills : 0;
-    const int distance = Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetDistTravelled() : 0;
+    const int kills =
+        Player::PlayerMovement::Instance != nullptr ? Player::PlayerMovement::Instance->kills : 0;
+    const int distance =
+        Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetDistTravelled() : 0;
     if (summaryScore != nullptr) {
         summaryScore->setText(std::to_string(score));
     }
     if (summaryDetails != nullptr) {
-        summaryDetails->setText("best " + std::to_string(best) + "   kills " + std::to_string(kills) + "   distance " +
-                                std::to_string(distance));
+        summaryDetails->setText("best " + std::to_string(best) + "   kills " + std::to_string(kills) +
+                                "   distance " + std::to_string(distance));
     }
 }
 

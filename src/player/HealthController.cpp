@@ -14,7 +14,9 @@ void HealthController::onStart() {
     }
 }
 
-void HealthController::onDestroy() { clearInstance(this); }
+void HealthController::onDestroy() {
+    clearInstance(this);
+}
 
 void HealthController::onUpdate() {
     platform::GameObject* fill = scene().get(green);
@@ -29,8 +31,9 @@ void HealthController::onUpdate() {
         fill->setLocalScale({0.0f, defaultScale.y});
         return;
     }
-    fill->setLocalScale(platform::smoothDamp(fill->localScale(), {r * defaultScale.x, defaultScale.y}, velScale,
-                                             scaleSpeed * time.timeScale, platform::kUnlimitedSpeed, time.deltaTime));
+    fill->setLocalScale(platform::smoothDamp(fill->localScale(), {r * defaultScale.x, defaultScale.y},
+                                             velScale, scaleSpeed * time.timeScale, platform::kUnlimitedSpeed,
+                                             time.deltaTime));
 }
 
 } // namespace UI

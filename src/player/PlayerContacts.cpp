@@ -21,8 +21,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace Player {
@@ -51,7 +51,6 @@ std::string pointsText(float p) {
     const auto end = std::to_chars(text.data(), text.data() + text.size(), p).ptr;
     return std::string(text.data(), end);
 }
-
 
 } // namespace
 
@@ -201,9 +200,9 @@ void PlayerMovement::SquashPlayer() {
     spriteChild->setRotation(std::atan2(v.y, v.x) * platform::kRadiansToDegrees - 90.0f);
     const float speed = v.length();
     const float k = speed < 7.0f ? 1.0f : std::min(speed, 16.0f) / 10.0f;
-    spriteChild->setLocalScale(platform::smoothDamp(spriteChild->localScale(), {defaultScale.x / k, defaultScale.y},
-                                                    velSquashConstant, 0.2f, platform::kUnlimitedSpeed,
-                                                    engine().time().deltaTime));
+    spriteChild->setLocalScale(
+        platform::smoothDamp(spriteChild->localScale(), {defaultScale.x / k, defaultScale.y},
+                             velSquashConstant, 0.2f, platform::kUnlimitedSpeed, engine().time().deltaTime));
 }
 
 } // namespace Player

@@ -18,13 +18,21 @@
 
 namespace Player {
 
-void PlayerMovement::DamagePlayer(float damage) { currentHealth = std::max(currentHealth - damage, 0.0f); }
+void PlayerMovement::DamagePlayer(float damage) {
+    currentHealth = std::max(currentHealth - damage, 0.0f);
+}
 
-void PlayerMovement::Heal(int h) { currentHealth = std::min(currentHealth + static_cast<float>(h), maxHealth); }
+void PlayerMovement::Heal(int h) {
+    currentHealth = std::min(currentHealth + static_cast<float>(h), maxHealth);
+}
 
-float PlayerMovement::GetHealthRatio() const { return currentHealth / maxHealth; }
+float PlayerMovement::GetHealthRatio() const {
+    return currentHealth / maxHealth;
+}
 
-void PlayerMovement::ResetInvincibility() { invincible = false; }
+void PlayerMovement::ResetInvincibility() {
+    invincible = false;
+}
 
 void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.

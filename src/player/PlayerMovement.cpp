@@ -55,7 +55,9 @@ void PlayerMovement::onStart() {
     ignoreBounce = false;
 }
 
-void PlayerMovement::onDestroy() { clearInstance(this); }
+void PlayerMovement::onDestroy() {
+    clearInstance(this);
+}
 
 void PlayerMovement::onLateUpdate() {
     SquashPlayer();
@@ -66,7 +68,8 @@ void PlayerMovement::onLateUpdate() {
     platform::Engine& e = engine();
     const float delta = e.time().deltaTime;
 
-    closeToGround = e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround) != nullptr;
+    closeToGround =
+        e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround) != nullptr;
     if (closeToGround) {
         // Whole points only: the refill counts frames, so it depends on the frame rate.
         currentHealth += std::trunc(delta * 100.0f);
@@ -117,12 +120,14 @@ void PlayerMovement::StartJump(Vec2 p) {
 
 void PlayerMovement::HoldJump(Vec2 p) {
     platform::Time& time = engine().time();
-    currentHealth = std::max(currentHealth - kAimCostPerSecond * time.unscaledDeltaTime / time.timeScale, 0.0f);
-    time.timeScale = smoothDamp(time.timeScale, slowmoScale, velSlowmo, 0.1f, kUnlimitedSpeed, time.deltaTime);
+    currentHealth =
+        std::max(currentHealth - kAimCostPerSecond * time.unscaledDeltaTime / time.timeScale, 0.0f);
+    time.timeScale =
+        smoothDamp(time.timeScale, slowmoScale, velSlowmo, 0.1f, kUnlimitedSpeed, time.deltaTime);
     DrawLine(p);
     if (platform::GameObject* spriteChild = scene().get(sprite)) {
-        spriteChild->setLocalScale(
-            smoothDamp(spriteChild->localScale(), squashScale, velSquash, 0.1f, kUnlimitedSpeed, time.deltaTime));
+        spriteChild->setLocalScale(smoothDamp(spriteChild->localScale(), squashScale, velSquash, 0.1f,
+                                              kUnlimitedSpeed, time.deltaTime));
         const Vec2 d = GetLaunchDirection(p);
         spriteChild->setRotation(std::atan2(d.y, d.x) * platform::kRadiansToDegrees + 270.0f);
     }
@@ -154,7 +159,8 @@ void PlayerMovement::ResetSlowmo() {
 
 Vec2 PlayerMovement::GetLaunchDirection(Vec2 p) {
     const float s = sensitivity;
-    const bool obstacle = Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    const bool obstacle =
+        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
     const float bound = obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
     Vec2 r = pull ? (startHoldPosition - p) * kDragToDirection : (p - startHoldPosition) * kDragToDirection;
     if (s < 1.0f) {
@@ -207,6 +213,8 @@ void PlayerMovement::ChangeGravity() {
     invoke("ResetGravity", 15.0f, [this] { ResetGravity(); });
 }
 
-void PlayerMovement::ResetGravity() { rb->setGravityScale(deafultGravity); }
+void PlayerMovement::ResetGravity() {
+    rb->setGravityScale(deafultGravity);
+}
 
 } // namespace Player

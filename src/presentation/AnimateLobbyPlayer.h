@@ -5,11 +5,11 @@
 #include "platform/core/Vec2.h"
 
 class AnimateLobbyPlayer : public platform::Behaviour {
-  protected:
+protected:
     void onStart() override;
     void onUpdate() override;
 
-  private:
+private:
     // Smoothing time of the squash, seconds.
     float speed = 2.0f;
     platform::Vec2 defaultScale;

@@ -29,7 +29,9 @@ void CameraMovement::onStart() {
     startPos = gameObject().position();
 }
 
-void CameraMovement::onDestroy() { clearInstance(this); }
+void CameraMovement::onDestroy() {
+    clearInstance(this);
+}
 
 void CameraMovement::SetPosition(platform::ObjectHandle pos, float zoom) {
     bossPos = pos;
@@ -41,7 +43,9 @@ void CameraMovement::ResetGame() {
     bossPos = {};
 }
 
-void CameraMovement::StartPos() { gameObject().setPosition(startPos); }
+void CameraMovement::StartPos() {
+    gameObject().setPosition(startPos);
+}
 
 Vec2 CameraMovement::GetScorePos() const {
     const Vec2 p = gameObject().position();
@@ -57,13 +61,16 @@ void CameraMovement::onUpdate() {
     platform::GameObject& rig = gameObject();
 
     if (Game::GameController::Instance != nullptr && Game::GameController::Instance->lobby) {
-        cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), kLobbyZoom, velZoom, 0.1f, kUnlimitedSpeed, delta));
+        cam->setOrthographicSize(
+            smoothDamp(cam->orthographicSize(), kLobbyZoom, velZoom, 0.1f, kUnlimitedSpeed, delta));
         rig.setPosition(startPos);
         return;
     }
     if (const platform::GameObject* boss = scene().get(bossPos); boss != nullptr && !boss->destroyed()) {
-        rig.setPosition(smoothDamp(rig.position(), boss->position(), velSpeed, speed, kUnlimitedSpeed, delta));
-        cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), bossZoom, velZoom, 0.25f, kUnlimitedSpeed, delta));
+        rig.setPosition(
+            smoothDamp(rig.position(), boss->position(), velSpeed, speed, kUnlimitedSpeed, delta));
+        cam->setOrthographicSize(
+            smoothDamp(cam->orthographicSize(), bossZoom, velZoom, 0.25f, kUnlimitedSpeed, delta));
         return;
     }
 
@@ -85,9 +92,10 @@ void CameraMovement::onUpdate() {
     Vec2 position = smoothDamp(rig.position(), target, velSpeed, speed, kUnlimitedSpeed, delta);
 
     const float distanceToPlayer = platform::distance(position, p);
-    const float zoom =
-        std::min(defaultZoom + 3.0f * distanceToPlayer + std::min(std::abs(p.y * 0.125f), 4.0f), kMaxFollowZoom);
-    cam->setOrthographicSize(smoothDamp(cam->orthographicSize(), zoom, velZoom, zoomSpeed, kUnlimitedSpeed, delta));
+    const float zoom = std::min(
+        defaultZoom + 3.0f * distanceToPlayer + std::min(std::abs(p.y * 0.125f), 4.0f), kMaxFollowZoom);
+    cam->setOrthographicSize(
+        smoothDamp(cam->orthographicSize(), zoom, velZoom, zoomSpeed, kUnlimitedSpeed, delta));
 
     if (position.y < yMin && p.y > kFloorReleaseHeight) {
         position.y = yMin;

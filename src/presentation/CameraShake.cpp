@@ -31,8 +31,8 @@ void CameraShake::onUpdate() {
     if (shakeDuration > 0.0f) {
         const platform::Vec3 r = e.random().insideUnitSphere();
         const platform::Vec2 target = originalPos + platform::Vec2{r.x, r.y} * shakeAmount;
-        shaken->setLocalPosition(
-            platform::smoothDamp(shaken->localPosition(), target, vel2, 0.05f, platform::kUnlimitedSpeed, delta));
+        shaken->setLocalPosition(platform::smoothDamp(shaken->localPosition(), target, vel2, 0.05f,
+                                                      platform::kUnlimitedSpeed, delta));
         shakeDuration -= delta;
         shakeAmount = platform::smoothDamp(shakeAmount, 0.0f, vel, 0.7f, platform::kUnlimitedSpeed, delta);
     } else {

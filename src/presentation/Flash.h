@@ -8,10 +8,10 @@ class SpriteRenderer;
 }
 
 class Flash : public platform::Behaviour {
-  public:
+public:
     /// The sprite renderer to fade (its colour is kept, only the alpha moves).
     platform::SpriteRenderer* sr = nullptr;
 
-  protected:
+protected:
     void onUpdate() override;
 };

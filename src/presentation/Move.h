@@ -5,7 +5,7 @@
 #include "platform/core/Vec2.h"
 
 class Move : public platform::Behaviour {
-  public:
+public:
     // Amplitudes in world units; 0 holds that axis still.
     float dx = 0.0f;
     float dy = 0.0f;
@@ -15,10 +15,10 @@ class Move : public platform::Behaviour {
     /// Phase offsets of the two waves, so neighbouring objects do not move in step.
     platform::Vec2 offset;
 
-  protected:
+protected:
     void onStart() override;
     void onUpdate() override;
 
-  private:
+private:
     platform::Vec2 startPos;
 };

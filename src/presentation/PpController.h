@@ -7,7 +7,7 @@
 #include "platform/render/PostProcessProfile.h"
 
 class PpController : public platform::Behaviour, public platform::UniqueInstance<PpController> {
-  public:
+public:
     /// Drives the given profile, the one the renderer draws with (null: nothing is drawn or applied).
     explicit PpController(platform::PostProcessProfile* profile = nullptr) : profile(profile) {}
 
@@ -35,13 +35,13 @@ class PpController : public platform::Behaviour, public platform::UniqueInstance
     /// Applies the save record's performance flag: frame-rate target and effect settings.
     void UpdateSave();
 
-  protected:
+protected:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
 
-  private:
+private:
     platform::VignetteSettings* vignette_ = nullptr;
     platform::ChromaticAberrationSettings* chroma_ = nullptr;
     platform::BloomSettings* bloom_ = nullptr;

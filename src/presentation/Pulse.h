@@ -5,7 +5,7 @@
 #include "platform/core/Vec2.h"
 
 class Pulse : public platform::Behaviour {
-  public:
+public:
     /// Smoothing time of the scale, seconds.
     float spasm = 0.07f;
     /// Swing of the scale factor above baseStart.
@@ -15,11 +15,11 @@ class Pulse : public platform::Behaviour {
     /// Lowest scale factor.
     float baseStart = 1.0f;
 
-  protected:
+protected:
     void onStart() override;
     void onUpdate() override;
 
-  private:
+private:
     platform::Vec2 defaultScale;
     platform::Vec2 velP;
 };

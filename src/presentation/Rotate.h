@@ -4,10 +4,10 @@
 #include "platform/core/Behaviour.h"
 
 class Rotate : public platform::Behaviour {
-  public:
+public:
     /// Degrees per frame, counter-clockwise.
     float speed = 0.5f;
 
-  protected:
+protected:
     void onUpdate() override;
 };

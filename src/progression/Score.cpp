@@ -53,8 +53,8 @@ void settle(platform::Scene& scene, platform::ObjectHandle h, platform::Vec2 tar
     if (o == nullptr) {
         return;
     }
-    o->setLocalScale(platform::smoothDamp(o->localScale(), target, velocity, smoothTime, platform::kUnlimitedSpeed,
-                                          delta));
+    o->setLocalScale(platform::smoothDamp(o->localScale(), target, velocity, smoothTime,
+                                          platform::kUnlimitedSpeed, delta));
 }
 
 } // namespace
@@ -73,7 +73,9 @@ void Score::onStart() {
     }
 }
 
-void Score::onDestroy() { clearInstance(this); }
+void Score::onDestroy() {
+    clearInstance(this);
+}
 
 void Score::onUpdate() {
     const float delta = engine().time().deltaTime;

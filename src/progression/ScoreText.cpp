@@ -13,7 +13,8 @@ std::string ScoreText(float value) {
     std::snprintf(general.data(), general.size(), "%.7g", static_cast<double>(value));
     const double rounded = std::strtod(general.data(), nullptr);
     std::array<char, 400> plain{};
-    const auto result = std::to_chars(plain.data(), plain.data() + plain.size(), rounded, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(plain.data(), plain.data() + plain.size(), rounded, std::chars_format::fixed);
     return std::string(plain.data(), result.ptr);
 }
 

@@ -13,7 +13,7 @@
 namespace Game {
 
 class PlayerSave {
-  public:
+public:
     int highScore = 0;
     int money = 0;
     float xp = 0.0f;

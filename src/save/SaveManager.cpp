@@ -8,4 +8,6 @@ void SaveManager::onCreate() {
     Load();
 }
 
-void SaveManager::onDestroy() { clearInstance(this); }
+void SaveManager::onDestroy() {
+    clearInstance(this);
+}

@@ -29,7 +29,7 @@ struct SaveReadResult {
 };
 
 class SaveReader {
-  public:
+public:
     // Texts beyond this are refused unread: a real save is under two kilobytes.
     static constexpr std::size_t kMaxTextBytes = 64u << 20;
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 class SaveStore {
-  public:
+public:
     static constexpr std::string_view kKey = "save";
 
     explicit SaveStore(platform::PreferencesStore& store);
@@ -35,7 +35,7 @@ class SaveStore {
     // The record of a text; fields that cannot be read keep their defaults.
     static Game::PlayerSave Deserialize(std::string_view text);
 
-  private:
+private:
     // Keeps a copy of text that could not be read fully; false when even that failed.
     bool keepAside(std::string_view label, const std::string& text);
 

@@ -9,7 +9,7 @@
 namespace Game {
 
 class SaveWriter {
-  public:
+public:
     static std::string write(const PlayerSave& record);
 };
 

@@ -9,7 +9,7 @@ namespace Player {
 
 /// A named palette entry; the class-wide entries are the whole palette.
 class Colors {
-  public:
+public:
     constexpr Colors(std::string_view name, Game::Color color) : name_(name), color_(color) {}
 
     constexpr std::string_view Name() const { return name_; }
@@ -27,7 +27,7 @@ class Colors {
     static const Colors selectedColor;
     static const Colors fadedColor;
 
-  private:
+private:
     std::string_view name_;
     Game::Color color_;
 };

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class Purchases {
-  public:
+public:
     static constexpr int kSpikePrice = 50000;
     static constexpr int kCubePrice = 100000;
     static constexpr int kTrianglePrice = 500000;
@@ -32,7 +32,7 @@ class Purchases {
     bool BuyGold();
     bool BuyLove();
 
-  private:
+private:
     // Takes `price` and saves after `apply` when the money covers it and `owned` is not already set.
     template <typename Apply> bool buyItem(bool owned, int price, Apply apply);
 

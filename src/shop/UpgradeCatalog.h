@@ -16,7 +16,7 @@ struct Upgrade {
 };
 
 class UpgradeCatalog {
-  public:
+public:
     // The shop sells no level beyond this one.
     static constexpr int kMaxLevel = 9;
     // Price parameters of a name outside the table.

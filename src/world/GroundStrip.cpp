@@ -41,16 +41,19 @@ void GroundStrip::onUpdate() {
     }
     // Keep the followed x inside the second segment, so one segment always lies behind it.
     const auto count = static_cast<int>(segments.size());
-    const int wanted = std::max(0, static_cast<int>(std::floor((target->position().x - from) / segmentWidth)) - 1);
+    const int wanted =
+        std::max(0, static_cast<int>(std::floor((target->position().x - from) / segmentWidth)) - 1);
     while (firstSlot_ != wanted) {
         if (wanted > firstSlot_) {
             // The leftmost segment leapfrogs to the right end.
-            platform::GameObject* segment = scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
+            platform::GameObject* segment =
+                scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
             place(*segment, firstSlot_ + count);
             ++firstSlot_;
         } else {
             --firstSlot_;
-            platform::GameObject* segment = scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
+            platform::GameObject* segment =
+                scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
             place(*segment, firstSlot_);
         }
     }

@@ -58,7 +58,9 @@ std::vector<const LayoutEntry*> WorldLayout::all(std::string_view kind) const {
     return found;
 }
 
-const LayoutEntry& WorldLayout::first(std::string_view kind) const { return *all(kind).front(); }
+const LayoutEntry& WorldLayout::first(std::string_view kind) const {
+    return *all(kind).front();
+}
 
 std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::vector<PieceSchema>& schema,
                                             const std::string& sourceName, std::string& error) {
@@ -81,7 +83,8 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
         }
         const PieceSchema* piece = findSchema(schema, entry.kind);
         if (piece == nullptr) {
-            return fail(lineNumber, "unknown piece \"" + entry.kind + "\" (known: " + knownKinds(schema) + ")");
+            return fail(lineNumber,
+                        "unknown piece \"" + entry.kind + "\" (known: " + knownKinds(schema) + ")");
         }
         std::string word;
         while (words >> word) {
@@ -112,15 +115,16 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
     for (const PieceSchema& piece : schema) {
         const auto count = static_cast<int>(layout.all(piece.kind).size());
         if (count < piece.minCount || count > piece.maxCount) {
-            return fail(lineNumber, "\"" + piece.kind + "\" appears " + std::to_string(count) + " times, expected " +
-                                        std::to_string(piece.minCount) + " to " + std::to_string(piece.maxCount));
+            return fail(lineNumber, "\"" + piece.kind + "\" appears " + std::to_string(count) +
+                                        " times, expected " + std::to_string(piece.minCount) + " to " +
+                                        std::to_string(piece.maxCount));
         }
     }
     return layout;
 }
 
-std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path, const std::vector<PieceSchema>& schema,
-                                           std::string& error) {
+std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path,
+                                           const std::vector<PieceSchema>& schema, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read world layout " + path.string();

@@ -44,7 +44,7 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
                                             const std::string& sourceName, std::string& error);
 
 /// Reads and checks a layout file.
-std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path, const std::vector<PieceSchema>& schema,
-                                           std::string& error);
+std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path,
+                                           const std::vector<PieceSchema>& schema, std::string& error);
 
 } // namespace World

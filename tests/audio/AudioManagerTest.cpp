@@ -31,7 +31,7 @@ const char* const kPlayedNames[] = {
 };
 
 class AudioManagerTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { library = std::make_unique<platform::ClipLibrary>(); }
     static void TearDownTestSuite() { library.reset(); }
 

@@ -68,29 +68,30 @@ TEST_P(EntityReactionTest, HitReactsAsTheKindSays) {
 // Heal 25 on every non-killing hit; the healer adds 100; the succ drains everything on body contact.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EntityReactionTest,
-    ::testing::Values(Reaction{"Enemy", true, false, false, 35.0f, false, false, false, 100},
-                      Reaction{"HealerEnemy", true, false, false, 135.0f, false, false, false, 100},
-                      Reaction{"HealerEnemy", false, false, false, 135.0f, false, false, false, 100},
-                      Reaction{"GoldenEnemy", true, false, false, 35.0f, false, false, false, 2000},
-                      Reaction{"GoldenEnemy 1", false, false, false, 35.0f, false, false, true, 5000},
-                      Reaction{"GravityEnemy", false, false, false, 35.0f, false, true, false, 1000},
-                      Reaction{"DirectionEnemy", true, false, false, 35.0f, false, false, false, 500},
-                      Reaction{"DetDirectionEnemy", true, false, false, 35.0f, false, false, false, 600},
-                      Reaction{"SuccEnemy", true, false, false, 0.0f, false, false, false, 100},
-                      Reaction{"SuccEnemy", false, false, false, 35.0f, false, false, false, 100},
-                      Reaction{"MissileEnemy", true, false, false, 35.0f, false, false, false, 1000},
-                      Reaction{"BlackHole", true, false, false, 0.0f, true, false, false, 0},
-                      Reaction{"BlackHole", false, false, false, kStartHealth, false, false, false, 1},
-                      Reaction{"SpikeEnemy", true, false, false, 0.0f, true, false, false, 0},
-                      Reaction{"SpikeEnemy", true, true, false, 35.0f, false, false, false, 400},
-                      Reaction{"SpikeEnemy", false, false, false, 35.0f, false, false, false, 400},
-                      Reaction{"SuperSpikeEnemy", true, false, false, 0.0f, true, false, false, 0},
-                      Reaction{"SuperSpikeEnemy", true, true, false, 35.0f, false, false, false, 1200},
-                      Reaction{"SuperSpikeEnemy", true, false, true, 35.0f, false, false, false, 1200},
-                      Reaction{"SuperDuperSpikeEnemy", true, true, false, 0.0f, true, false, false, 0},
-                      // Auto-bouncing refuses the kill; the spike still scores but heals nothing.
-                      Reaction{"SuperDuperSpikeEnemy", true, false, true, kStartHealth, false, false, false, 2500},
-                      Reaction{"SuperDuperSpikeEnemy", false, false, false, 35.0f, false, false, false, 2500}));
+    ::testing::Values(
+        Reaction{"Enemy", true, false, false, 35.0f, false, false, false, 100},
+        Reaction{"HealerEnemy", true, false, false, 135.0f, false, false, false, 100},
+        Reaction{"HealerEnemy", false, false, false, 135.0f, false, false, false, 100},
+        Reaction{"GoldenEnemy", true, false, false, 35.0f, false, false, false, 2000},
+        Reaction{"GoldenEnemy 1", false, false, false, 35.0f, false, false, true, 5000},
+        Reaction{"GravityEnemy", false, false, false, 35.0f, false, true, false, 1000},
+        Reaction{"DirectionEnemy", true, false, false, 35.0f, false, false, false, 500},
+        Reaction{"DetDirectionEnemy", true, false, false, 35.0f, false, false, false, 600},
+        Reaction{"SuccEnemy", true, false, false, 0.0f, false, false, false, 100},
+        Reaction{"SuccEnemy", false, false, false, 35.0f, false, false, false, 100},
+        Reaction{"MissileEnemy", true, false, false, 35.0f, false, false, false, 1000},
+        Reaction{"BlackHole", true, false, false, 0.0f, true, false, false, 0},
+        Reaction{"BlackHole", false, false, false, kStartHealth, false, false, false, 1},
+        Reaction{"SpikeEnemy", true, false, false, 0.0f, true, false, false, 0},
+        Reaction{"SpikeEnemy", true, true, false, 35.0f, false, false, false, 400},
+        Reaction{"SpikeEnemy", false, false, false, 35.0f, false, false, false, 400},
+        Reaction{"SuperSpikeEnemy", true, false, false, 0.0f, true, false, false, 0},
+        Reaction{"SuperSpikeEnemy", true, true, false, 35.0f, false, false, false, 1200},
+        Reaction{"SuperSpikeEnemy", true, false, true, 35.0f, false, false, false, 1200},
+        Reaction{"SuperDuperSpikeEnemy", true, true, false, 0.0f, true, false, false, 0},
+        // Auto-bouncing refuses the kill; the spike still scores but heals nothing.
+        Reaction{"SuperDuperSpikeEnemy", true, false, true, kStartHealth, false, false, false, 2500},
+        Reaction{"SuperDuperSpikeEnemy", false, false, false, 35.0f, false, false, false, 2500}));
 
 TEST(CashPayout, GrowsWithTheLevelUpToItsCap) {
     const struct {
@@ -134,7 +135,8 @@ TEST(EntityPushes, DeterminedDirectionLaunchesAlongItsFacing) {
 
 TEST(MissileEnemy, CountsOnlyTheFramesSpentInRange) {
     testsupport::RunFixture run;
-    platform::GameObject& entity = run.spawn("MissileEnemy", run.player().gameObject().position() + platform::Vec2{5.0f, 5.0f});
+    platform::GameObject& entity =
+        run.spawn("MissileEnemy", run.player().gameObject().position() + platform::Vec2{5.0f, 5.0f});
     auto* missile = entity.getComponent<Entities::MissileEntity>();
     run.game.runFrames(10);
     const int near = missile->Tick();

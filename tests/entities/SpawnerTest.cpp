@@ -36,15 +36,24 @@ TEST(SpawnBands, TellingRowsMatchTheirShares) {
         float percent;
     };
     const Row rows[] = {
-        {0.0f, SpawnKind::Healer, 4.9f},       {0.0f, SpawnKind::Position, 94.0f},
-        {0.0f, SpawnKind::Golden, 1.0f},       {0.0f, SpawnKind::Cash, 0.1f},
-        {1000.0f, SpawnKind::Healer, 2.4f},    {1000.0f, SpawnKind::Position, 46.1f},
-        {1000.0f, SpawnKind::Spike, 24.3f},    {1000.0f, SpawnKind::SuperSpike, 5.7f},
-        {1000.0f, SpawnKind::Direction, 4.9f}, {1000.0f, SpawnKind::SuperDuperSpike, 4.9f},
-        {1000.0f, SpawnKind::DeterminedDirection, 4.9f}, {1000.0f, SpawnKind::Succ, 3.2f},
-        {1000.0f, SpawnKind::Golden, 1.5f},    {1000.0f, SpawnKind::Missile, 1.4f},
-        {1000.0f, SpawnKind::Cash, 0.5f},      {1000.0f, SpawnKind::BlackHole, 0.3f},
-        {10000.0f, SpawnKind::Position, 12.9f}, {10000.0f, SpawnKind::SuperSpike, 15.8f},
+        {0.0f, SpawnKind::Healer, 4.9f},
+        {0.0f, SpawnKind::Position, 94.0f},
+        {0.0f, SpawnKind::Golden, 1.0f},
+        {0.0f, SpawnKind::Cash, 0.1f},
+        {1000.0f, SpawnKind::Healer, 2.4f},
+        {1000.0f, SpawnKind::Position, 46.1f},
+        {1000.0f, SpawnKind::Spike, 24.3f},
+        {1000.0f, SpawnKind::SuperSpike, 5.7f},
+        {1000.0f, SpawnKind::Direction, 4.9f},
+        {1000.0f, SpawnKind::SuperDuperSpike, 4.9f},
+        {1000.0f, SpawnKind::DeterminedDirection, 4.9f},
+        {1000.0f, SpawnKind::Succ, 3.2f},
+        {1000.0f, SpawnKind::Golden, 1.5f},
+        {1000.0f, SpawnKind::Missile, 1.4f},
+        {1000.0f, SpawnKind::Cash, 0.5f},
+        {1000.0f, SpawnKind::BlackHole, 0.3f},
+        {10000.0f, SpawnKind::Position, 12.9f},
+        {10000.0f, SpawnKind::SuperSpike, 15.8f},
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(share(SpawnBands::at(row.t, 1.0f, false), row.kind), row.percent, 0.05f)
@@ -52,8 +61,10 @@ TEST(SpawnBands, TellingRowsMatchTheirShares) {
     }
     // Nothing else is open at the start, and gravity stays closed without its upgrade.
     EXPECT_EQ(SpawnBands::at(0.0f, 1.0f, false).total(), 1.011f);
-    EXPECT_EQ(SpawnBands::at(1000.0f, 1.0f, false).widths()[static_cast<std::size_t>(SpawnKind::Gravity)], 0.0f);
-    EXPECT_GT(SpawnBands::at(1000.0f, 1.0f, true).widths()[static_cast<std::size_t>(SpawnKind::Gravity)], 0.0f);
+    EXPECT_EQ(SpawnBands::at(1000.0f, 1.0f, false).widths()[static_cast<std::size_t>(SpawnKind::Gravity)],
+              0.0f);
+    EXPECT_GT(SpawnBands::at(1000.0f, 1.0f, true).widths()[static_cast<std::size_t>(SpawnKind::Gravity)],
+              0.0f);
 }
 
 TEST(SpawnBands, DangerousBandsOpenAtTheirDistances) {
@@ -84,7 +95,8 @@ TEST(SpawnBands, SeededDrawsFallIntoBandsByTheirWidths) {
         counts[static_cast<std::size_t>(bands.pick(random.range(0.0f, bands.total())))] += 1;
     }
     for (std::size_t i = 0; i < SpawnBands::kBandCount; ++i) {
-        EXPECT_NEAR(100.0f * static_cast<float>(counts[i]) / kDraws, share(bands, static_cast<SpawnKind>(i)), 0.2f)
+        EXPECT_NEAR(100.0f * static_cast<float>(counts[i]) / kDraws, share(bands, static_cast<SpawnKind>(i)),
+                    0.2f)
             << "band " << i;
     }
     // The top of the draw gives a normal enemy.

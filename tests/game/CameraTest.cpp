@@ -1,11 +1,11 @@
 // The camera: the lobby view holds still, the follow mode chases the player above the floor, and a
 // shake request replaces the running shake.
 
+#include "platform/render/Camera.h"
 #include "GameFixture.h"
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Camera.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"

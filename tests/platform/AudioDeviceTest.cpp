@@ -53,7 +53,7 @@ TEST(AudioDevice, NullDeviceKeepsPlaybackMovingWithTheClock) {
 
 // Sets an environment variable for the life of the object (SDL picks its audio driver from the environment).
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
         const char* old = std::getenv(name);
         had_ = old != nullptr;
@@ -64,7 +64,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     const char* name_;
     std::string old_;
     bool had_ = false;

@@ -1,8 +1,8 @@
+#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 
@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         engine.services().provide(&renderSystem);
         platform::GameObject& object = engine.scene().createObject("button");
-        object.addComponent<platform::UiRect>(platform::anchors::kBottomRight, Vec2{-20.0f, 20.0f}, Vec2{200.0f, 100.0f});
+        object.addComponent<platform::UiRect>(platform::anchors::kBottomRight, Vec2{-20.0f, 20.0f},
+                                              Vec2{200.0f, 100.0f});
         image = &object.addComponent<platform::Image>();
         button = &object.addComponent<platform::Button>();
         button->addClickListener([this] { ++clicks; });

@@ -1,7 +1,7 @@
+#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,8 @@ class Caller : public platform::Behaviour {};
 
 class DelayedCallsTest : public ::testing::Test {
 protected:
-    DelayedCallsTest() : object(engine.scene().createObject("caller")), caller(object.addComponent<Caller>()) {
+    DelayedCallsTest()
+        : object(engine.scene().createObject("caller")), caller(object.addComponent<Caller>()) {
         engine.scene().awaken(object);
     }
     void runSeconds(float realSeconds, float frame = 0.01f) {

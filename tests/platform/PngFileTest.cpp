@@ -36,7 +36,8 @@ TEST(PngFileTest, RoundTripsLargeImagesAndRejectsDamage) {
 }
 
 TEST(PngFileTest, GeneratedSpritesAreWhiteWithSoftEdges) {
-    for (const platform::SpriteId id : {platform::SpriteId::Circle, platform::SpriteId::Heart, platform::SpriteId::Ring}) {
+    for (const platform::SpriteId id :
+         {platform::SpriteId::Circle, platform::SpriteId::Heart, platform::SpriteId::Ring}) {
         const platform::Pixmap sprite = platform::rasterizeSprite(id);
         int partial = 0;
         for (std::size_t i = 0; i < sprite.rgba.size(); i += 4) {

@@ -1,5 +1,5 @@
-#include "platform/input/Input.h"
 #include "platform/input/PointerTracker.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Replay files keep every bit of deltas and positions, and bad files are refused with the line named.
 
-#include "TestSupport.h"
 #include "platform/app/ReplayFile.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Scene semantics the game relies on: hook order, deferred destruction, stale handles, templates,
 // survivors of a scene reload.
 
+#include "platform/core/Scene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ namespace {
 // Writes "<label>:<hook>" for every hook it receives.
 class Recorder : public Behaviour {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    Recorder(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
 
     std::function<void()> onUpdateExtra;
 
@@ -94,7 +95,8 @@ TEST_F(SceneTest, DestroyIsDeferredToFrameEndAndHandlesGoStale) {
 
     // A new object reuses the slot under a new generation: the old handle stays stale.
     GameObject& reused = engine.scene().createObject("reused");
-    EXPECT_EQ(reused.handle().index == parentHandle.index || reused.handle().index == childHandle.index, true);
+    EXPECT_EQ(reused.handle().index == parentHandle.index || reused.handle().index == childHandle.index,
+              true);
     EXPECT_EQ(engine.scene().get(parentHandle), nullptr);
     EXPECT_EQ(engine.scene().get(childHandle), nullptr);
 }

@@ -1,7 +1,7 @@
 // Smooth-damp against the independently computed reference tables (single precision throughout).
 
-#include "TestSupport.h"
 #include "platform/core/SmoothDamp.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +74,10 @@ TEST(SmoothDamp, VectorFormMatchesReferenceTable) {
     for (const auto& r : rows) {
         ASSERT_EQ(r.size(), 13u);
         platform::Vec2 velocity{r[4], r[5]};
-        const platform::Vec2 result = platform::smoothDamp({r[0], r[1]}, {r[2], r[3]}, velocity, r[6], r[7], r[8]);
-        SCOPED_TRACE(::testing::Message() << "from (" << r[0] << "," << r[1] << ") to (" << r[2] << "," << r[3]
-                                          << ") T " << r[6] << " max " << r[7] << " delta " << r[8]);
+        const platform::Vec2 result =
+            platform::smoothDamp({r[0], r[1]}, {r[2], r[3]}, velocity, r[6], r[7], r[8]);
+        SCOPED_TRACE(::testing::Message() << "from (" << r[0] << "," << r[1] << ") to (" << r[2] << ","
+                                          << r[3] << ") T " << r[6] << " max " << r[7] << " delta " << r[8]);
         EXPECT_LE(ulps(result.x, r[9]), kUlpTolerance) << result.x << " vs " << r[9];
         EXPECT_LE(ulps(result.y, r[10]), kUlpTolerance) << result.y << " vs " << r[10];
         EXPECT_LE(ulps(velocity.x, r[11]), kUlpTolerance) << velocity.x << " vs " << r[11];

@@ -131,7 +131,8 @@ TEST_F(PlayerHitsTest, ExplosionHitsNeighboursWithoutChainingAndRemovesEnemyMiss
     player().explosionChance = 1.0f;
     const platform::Vec2 at{-40.0f, 60.0f};
     platform::GameObject& first = run.spawn("Enemy", at);
-    const platform::ObjectHandle neighbour = run.spawn("SpikeEnemy", at + platform::Vec2{1.5f, 0.0f}).handle();
+    const platform::ObjectHandle neighbour =
+        run.spawn("SpikeEnemy", at + platform::Vec2{1.5f, 0.0f}).handle();
     // A stand-in for an enemy missile: a tagged body with a collider.
     platform::GameObject& missile = scene().createObject("EnemyMissile");
     missile.setTag("EnemyMissile");

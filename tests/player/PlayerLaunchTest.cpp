@@ -4,11 +4,11 @@
 #include "GameFixture.h"
 #include "audio/AudioManager.h"
 #include "game/GameController.h"
-#include "presentation/PpController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerMovement.h"
+#include "presentation/PpController.h"
 #include "save/SaveManager.h"
 
 #include <gtest/gtest.h>

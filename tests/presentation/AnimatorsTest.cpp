@@ -38,7 +38,7 @@ TEST(TriangleWave, RisesToItsLengthAndFallsBack) {
 }
 
 class AnimatorsTest : public ::testing::Test {
-  protected:
+protected:
     GameObject& object(Vec2 scale = {1.0f, 1.0f}) {
         GameObject& o = engine.scene().createObject("Decoration");
         o.setLocalScale(scale);

@@ -18,7 +18,7 @@
 namespace {
 
 class PpControllerTest : public ::testing::Test {
-  protected:
+protected:
     // The engine's teardown runs no destruction hooks, so the objects go first and the class-wide
     // instance does not outlive its test.
     void TearDown() override {
@@ -100,7 +100,7 @@ TEST_F(PpControllerTest, ASecondControllerRemovesItselfAndChangesNothing) {
 }
 
 class PpControllerPerformanceTest : public PpControllerTest, public ::testing::WithParamInterface<bool> {
-  protected:
+protected:
     void SetUp() override {
         platform::setLogToStderr(false);
         store = std::make_unique<platform::PreferencesStore>(scratch.path());

@@ -1,12 +1,12 @@
 // Score, combo and high score: the chain of hits, its cap, its fall-back after 1.5 s of game time
 // (also under slow motion), the counters' texts, and the record kept in the save across a reload.
 
+#include "progression/Score.h"
 #include "EntityHelpers.h"
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
-#include "progression/Score.h"
 #include "progression/ScorePop.h"
 #include "progression/ScoreText.h"
 #include "save/SaveManager.h"
@@ -85,8 +85,12 @@ TEST(ScoreText, KeepsSevenDigitsWithoutExponent) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{0.0f, "0"}, {100.0f, "100"}, {9999999.0f, "9999999"}, {12345678.0f, "12345680"},
-                 {123456789.0f, "123456800"}, {99999997952.0f, "100000000000"}};
+    } cases[] = {{0.0f, "0"},
+                 {100.0f, "100"},
+                 {9999999.0f, "9999999"},
+                 {12345678.0f, "12345680"},
+                 {123456789.0f, "123456800"},
+                 {99999997952.0f, "100000000000"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Progression::ScoreText(c.value), c.text) << c.value;
     }

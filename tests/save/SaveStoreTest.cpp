@@ -18,7 +18,7 @@ using testsupport::ScratchDir;
 
 // Captures the log lines written while it lives, keeping them off stderr.
 class LogCapture {
-  public:
+public:
     LogCapture() : listener_([this](std::string_view line) { lines.emplace_back(line); }) {
         platform::setLogToStderr(false);
     }
@@ -29,7 +29,7 @@ class LogCapture {
     }
     std::vector<std::string> lines;
 
-  private:
+private:
     platform::LogListener listener_;
 };
 

@@ -48,7 +48,7 @@ TEST(UpgradePrices, EveryUpgradeAtEveryLevel) {
 }
 
 class PurchasesTest : public ::testing::Test {
-  protected:
+protected:
     PurchasesTest() : prefs(dir.path()), save(prefs), shop(save) {
         platform::setLogToStderr(false);
         save.Load();

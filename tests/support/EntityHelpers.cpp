@@ -19,7 +19,9 @@ RunFixture::RunFixture(std::uint64_t seed) : game(seed) {
     p.missileChance = 0.0f;
 }
 
-Player::PlayerMovement& RunFixture::player() { return *Player::PlayerMovement::Instance; }
+Player::PlayerMovement& RunFixture::player() {
+    return *Player::PlayerMovement::Instance;
+}
 
 platform::GameObject& RunFixture::spawn(const std::string& templateName, platform::Vec2 at) {
     platform::GameObject* o = game.engine->scene().instantiate(templateName, at);

@@ -13,9 +13,10 @@ const std::vector<World::PieceSchema> kSchema = {
 
 TEST(WorldLayout, ReadsPiecesWithCommentsAndBlankLines) {
     std::string error;
-    const auto layout = World::parseWorldLayout("# the start\n\nplayer x=0 y=1e1  # spawn\nlava x=-50 y=-4 width=20 "
-                                                "height=2\nlava x=-90 y=-4 width=5 height=2\n",
-                                                kSchema, "world.txt", error);
+    const auto layout =
+        World::parseWorldLayout("# the start\n\nplayer x=0 y=1e1  # spawn\nlava x=-50 y=-4 width=20 "
+                                "height=2\nlava x=-90 y=-4 width=5 height=2\n",
+                                kSchema, "world.txt", error);
     ASSERT_TRUE(layout) << error;
     EXPECT_FLOAT_EQ(layout->first("player")["y"], 10.0f);
     ASSERT_EQ(layout->all("lava").size(), 2u);
@@ -29,7 +30,8 @@ TEST(WorldLayout, MistakesNameTheLineAndTheEntry) {
         const char* message;
     } cases[] = {
         {"player x=0 y=0\nlavva x=1 y=1 width=1 height=1\n", "world.txt:2: unknown piece \"lavva\""},
-        {"player x=0 y=0\nlava x=1 y=1 width=wide height=1\n", "world.txt:2: lava: width must be a number, got \"wide\""},
+        {"player x=0 y=0\nlava x=1 y=1 width=wide height=1\n",
+         "world.txt:2: lava: width must be a number, got \"wide\""},
         {"player x=0 y=0\nlava x=1 y=1 height=1\n", "world.txt:2: lava: missing width"},
         {"player x=0 y=0 z=3\n", "world.txt:1: player: unknown key \"z\""},
         {"player x=0 x=1 y=0\n", "world.txt:1: player: x given twice"},

@@ -40,8 +40,8 @@ void buildScene(Scene& scene) {
     addSprite(scene, SpriteId::Square, {0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
     addSprite(scene, SpriteId::Triangle, {2.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
     // The rest of the sprite set in a row below, for looking at.
-    const std::array<SpriteId, 9> gallery{SpriteId::Pentagon, SpriteId::Heart, SpriteId::Blob,
-                                          SpriteId::Ring,     SpriteId::Spike, SpriteId::GlowDot,
+    const std::array<SpriteId, 9> gallery{SpriteId::Pentagon, SpriteId::Heart,     SpriteId::Blob,
+                                          SpriteId::Ring,     SpriteId::Spike,     SpriteId::GlowDot,
                                           SpriteId::FaceEyes, SpriteId::FaceHappy, SpriteId::FaceAngry};
     for (std::size_t i = 0; i < gallery.size(); ++i) {
         const float x = (static_cast<float>(i) - 4.0f) * 0.6f;
@@ -54,7 +54,8 @@ void buildScene(Scene& scene) {
 
     GameObject& lineObject = scene.createObject("line");
     auto& line = lineObject.addComponent<LineRenderer>();
-    const std::array<Vec2, 4> points{Vec2{-6.0f, -3.0f}, Vec2{-1.0f, -3.0f}, Vec2{1.0f, -3.0f}, Vec2{6.0f, -2.0f}};
+    const std::array<Vec2, 4> points{Vec2{-6.0f, -3.0f}, Vec2{-1.0f, -3.0f}, Vec2{1.0f, -3.0f},
+                                     Vec2{6.0f, -2.0f}};
     line.setPositions(points);
     line.setStartWidth(0.3f);
     line.setColor({1.0f, 1.0f, 0.0f, 1.0f});
@@ -148,7 +149,8 @@ int probePngPixel(const std::string& path, int x, int y) {
         return 1;
     }
     const std::size_t at = image->offset(x, y);
-    std::printf("%d %d %d %d\n", image->rgba[at], image->rgba[at + 1], image->rgba[at + 2], image->rgba[at + 3]);
+    std::printf("%d %d %d %d\n", image->rgba[at], image->rgba[at + 1], image->rgba[at + 2],
+                image->rgba[at + 3]);
     return 0;
 }
 

@@ -61,8 +61,8 @@ std::optional<Replay> readReplay(const std::filesystem::path& path, std::string&
         double y = 0.0;
         int touches = 0;
         unsigned keys = 0;
-        if (std::sscanf(line.c_str(), "%la %d %la %la %u", &delta, &touches, &x, &y, &keys) != 5 || delta < 0.0 ||
-            delta > 10.0 || touches < 0 || touches > 64 || keys > 0xFFu) {
+        if (std::sscanf(line.c_str(), "%la %d %la %la %u", &delta, &touches, &x, &y, &keys) != 5 ||
+            delta < 0.0 || delta > 10.0 || touches < 0 || touches > 64 || keys > 0xFFu) {
             error = path.string() + ":" + std::to_string(lineNumber) + ": bad frame \"" + line + "\"";
             return std::nullopt;
         }

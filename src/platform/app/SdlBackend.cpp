@@ -54,7 +54,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
 }
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer)
-    : options_(options), window_(window), renderer_(renderer), drawer_(std::make_unique<SdlRenderer>(renderer)) {
+    : options_(options), window_(window), renderer_(renderer),
+      drawer_(std::make_unique<SdlRenderer>(renderer)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -107,7 +108,8 @@ void SdlBackend::handle(const SDL_Event& event) {
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             focused_ = false;
             pointer_.releaseAll();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -119,7 +121,8 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_KEYUP: {
         const bool down = event.type == SDL_KEYDOWN;
         const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+        const bool altEnter =
+            (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
         // The fullscreen keys belong to the window; the game never sees them.
         if (key == SDLK_F11 || altEnter) {
             if (down && event.key.repeat == 0) {
@@ -139,13 +142,15 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            pointer_.mouseButton(event.type == SDL_MOUSEBUTTONDOWN,
-                                 windowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            pointer_.mouseButton(
+                event.type == SDL_MOUSEBUTTONDOWN,
+                windowToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            pointer_.mouseMoved(windowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            pointer_.mouseMoved(
+                windowToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_FINGERDOWN:
@@ -155,7 +160,8 @@ void SdlBackend::handle(const SDL_Event& event) {
         int outputH = 1;
         SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
         // Finger positions come normalised to the window, y down.
-        const Vec2 pixels{event.tfinger.x * static_cast<float>(outputW), (1.0f - event.tfinger.y) * static_cast<float>(outputH)};
+        const Vec2 pixels{event.tfinger.x * static_cast<float>(outputW),
+                          (1.0f - event.tfinger.y) * static_cast<float>(outputH)};
         if (event.type == SDL_FINGERDOWN) {
             pointer_.fingerDown(event.tfinger.fingerId, pixels);
         } else if (event.type == SDL_FINGERMOTION) {
@@ -178,7 +184,8 @@ void SdlBackend::handle(const SDL_Event& event) {
 
 float SdlBackend::nextFrameDelta() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds =
+        static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     updateFpsText(static_cast<float>(seconds));
     return static_cast<float>(seconds);
@@ -232,7 +239,8 @@ void SdlBackend::pace(int targetFrameRate) {
         // Far behind (a stall) or a fresh start: start counting from now rather than rushing.
         deadline_ = now + period;
     }
-    const double remaining = static_cast<double>(deadline_ - std::min(deadline_, now)) / static_cast<double>(frequency);
+    const double remaining =
+        static_cast<double>(deadline_ - std::min(deadline_, now)) / static_cast<double>(frequency);
     if (remaining > kSpinSeconds) {
         SDL_Delay(static_cast<Uint32>((remaining - kSpinSeconds) * 1000.0));
     }

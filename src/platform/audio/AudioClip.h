@@ -12,7 +12,7 @@ inline constexpr int kAudioSampleRate = 48000;
 
 /// Immutable sample data shared by every source and voice that plays it.
 class AudioClip {
-  public:
+public:
     /// A clip of one channel; both speakers hear the same signal.
     static std::shared_ptr<const AudioClip> mono(std::vector<float> samples);
     /// A clip of two channels, interleaved left, right.
@@ -30,7 +30,7 @@ class AudioClip {
     /// Takes the samples (whole frames of `channels`, 1 or 2); prefer mono() and stereo().
     AudioClip(std::vector<float> samples, int channels);
 
-  private:
+private:
     std::vector<float> samples_;
     int channels_ = 1;
     int frames_ = 0;

@@ -10,7 +10,7 @@ class Mixer;
 
 /// A consumer of the mixer's output.
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
 
     /// Whether samples reach a sound card.

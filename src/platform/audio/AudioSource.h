@@ -25,7 +25,7 @@ struct AudioSourceSettings {
 
 /// Owning handle to a mixer source; destroying it stops whatever it plays. The mixer must outlive it.
 class AudioSource {
-  public:
+public:
     /// An empty handle: every call does nothing and isPlaying() is false.
     AudioSource() = default;
     /// Stops and frees the source.
@@ -70,7 +70,7 @@ class AudioSource {
     /// Whether any voice of this source is sounding.
     bool isPlaying() const;
 
-  private:
+private:
     friend class Mixer;
     AudioSource(Mixer* mixer, int slot, const AudioSourceSettings& settings);
     void release();

@@ -6,7 +6,7 @@ namespace platform {
 
 /// Stereo low-pass biquad with a gliding cutoff; runs on the audio thread only.
 class BiquadLowPass {
-  public:
+public:
     /// Quality factor of the section: maximally flat, no resonant bump.
     static constexpr double kQ = 0.70710678118654752;
     /// Time constant of the cutoff's glide (in log-frequency), long enough to hide per-frame steps.
@@ -28,7 +28,7 @@ class BiquadLowPass {
     /// Forgets the signal history (silence in, silence out).
     void reset();
 
-  private:
+private:
     struct Coefficients {
         float b0 = 1.0f;
         float b1 = 0.0f;

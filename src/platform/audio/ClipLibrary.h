@@ -13,7 +13,7 @@ namespace platform {
 /// The named clips: effects ("bounce", "hit", "coin", "launch", "explosion", "death", "click", "heal",
 /// "power-up", ...) and the looping "music".
 class ClipLibrary {
-  public:
+public:
     /// Synthesises every clip; deterministic, a few hundred milliseconds at most in an optimised build.
     ClipLibrary();
 
@@ -22,7 +22,7 @@ class ClipLibrary {
     /// Every clip with its name, in a fixed order.
     const std::vector<std::pair<std::string, ClipPtr>>& all() const { return clips_; }
 
-  private:
+private:
     std::vector<std::pair<std::string, ClipPtr>> clips_;
 };
 

@@ -15,7 +15,7 @@ namespace platform {
 
 /// Mixes every source's voices into interleaved stereo float at the clip rate.
 class Mixer {
-  public:
+public:
     /// Voices that may sound at once; a further one steals the oldest non-looping voice.
     static constexpr int kMaxVoices = 32;
     /// Extra voices that only fade out stopped or stolen sounds, so a steal never clicks.
@@ -56,7 +56,7 @@ class Mixer {
     /// Voices sounding now, not counting fading ones.
     int activeVoices() const;
 
-  private:
+private:
     friend class AudioSource;
 
     struct SourceSlot {

@@ -167,7 +167,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
 
 // Adds notes to a stereo loop, rendering each distinct note once and folding tails past the end to the start.
 class Arranger {
-  public:
+public:
     explicit Arranger(int frames) : left_(static_cast<std::size_t>(frames), 0.0f), right_(left_) {}
 
     void place(Instrument instrument, int midi, double beats, double atBeat, float gain, float pan) {
@@ -207,7 +207,7 @@ class Arranger {
         return AudioClip::stereo(std::move(interleaved));
     }
 
-  private:
+private:
     // A DC blocker run twice round the loop: the first pass settles its state, so the second is as periodic
     // as the music and the seam stays clean.
     static void blockDc(std::vector<float>& channel) {

@@ -8,7 +8,7 @@ namespace platform {
 
 /// Composes the music loop.
 class MusicLoop {
-  public:
+public:
     /// Beats per minute of the tune.
     static constexpr int kTempo = 120;
     /// Bars of four beats in one pass of the loop (32 seconds at the tempo).

@@ -9,7 +9,7 @@ namespace platform {
 
 /// Plays nothing; advance() renders the elapsed time into a scratch buffer so playback state still moves.
 class NullAudioDevice : public AudioDevice {
-  public:
+public:
     /// A device consuming this mixer's output; the mixer must outlive it.
     explicit NullAudioDevice(Mixer& mixer);
 
@@ -17,7 +17,7 @@ class NullAudioDevice : public AudioDevice {
     void advance(double seconds) override;
     std::string describe() const override { return "null"; }
 
-  private:
+private:
     Mixer& mixer_;
     std::vector<float> scratch_;
     // Fractions of a frame carried between calls so that time is not lost to rounding.

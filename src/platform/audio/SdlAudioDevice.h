@@ -10,7 +10,7 @@ namespace platform {
 
 /// An open SDL audio device playing the mixer; closing it stops SDL's audio thread.
 class SdlAudioDevice : public AudioDevice {
-  public:
+public:
     /// Opens the default output; returns null and fills `error` when there is none.
     static std::unique_ptr<SdlAudioDevice> open(Mixer& mixer, std::string& error);
     /// Closes the device; SDL's audio thread has stopped calling the mixer when this returns.
@@ -22,7 +22,7 @@ class SdlAudioDevice : public AudioDevice {
     void advance(double) override {}
     std::string describe() const override;
 
-  private:
+private:
     SdlAudioDevice(Mixer& mixer, std::uint32_t device);
     static void pull(void* user, std::uint8_t* stream, int bytes);
 

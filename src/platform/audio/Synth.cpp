@@ -26,7 +26,7 @@ double polyBlep(double phase, double increment) {
 // Sine by table lookup with linear interpolation (error below -140 dB): a libm call per sample would make
 // the music take a large part of start-up.
 class SineTable {
-  public:
+public:
     static constexpr int kSize = 4096;
     SineTable() {
         for (int i = 0; i <= kSize; ++i) {
@@ -42,7 +42,7 @@ class SineTable {
         return a + (values_[static_cast<std::size_t>(index) + 1] - a) * t;
     }
 
-  private:
+private:
     double values_[kSize + 1] = {};
 };
 
@@ -71,7 +71,7 @@ double oscillator(Synth::Wave wave, double phase, double increment) {
 
 // Walks an envelope sample by sample with multiplications instead of an exp per sample.
 class EnvelopeCursor {
-  public:
+public:
     EnvelopeCursor(const Synth::Envelope& envelope, std::size_t frames)
         : attackFrames_(envelope.attack * kAudioSampleRate),
           holdEnd_(attackFrames_ + envelope.hold * kAudioSampleRate),
@@ -93,7 +93,7 @@ class EnvelopeCursor {
         return toEnd < rampFrames_ ? level * toEnd / rampFrames_ : level;
     }
 
-  private:
+private:
     double attackFrames_ = 0.0;
     double holdEnd_ = 0.0;
     double decayFactor_ = 1.0;

@@ -11,7 +11,7 @@ namespace platform {
 
 /// Builds one mono sound of a fixed length; everything is deterministic for a given seed.
 class Synth {
-  public:
+public:
     /// Oscillator shapes; square and saw are band-limited so high notes do not alias.
     enum class Wave { Sine, Triangle, Square, Saw };
     /// Which part of the noise's spectrum a noise layer keeps.
@@ -89,7 +89,7 @@ class Synth {
     /// Frequency in Hz of a MIDI note number (69 is A 440).
     static double noteHz(double midiNote);
 
-  private:
+private:
     float nextNoise();
 
     std::vector<float> samples_;

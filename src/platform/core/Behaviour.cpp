@@ -10,10 +10,16 @@ void Behaviour::invoke(const std::string& name, float delay, std::function<void(
     e.delayedCalls().schedule(gameObject().handle(), this, name, e.time().time + delay, std::move(fn));
 }
 
-void Behaviour::cancelInvoke() { engine().delayedCalls().cancelAll(this); }
+void Behaviour::cancelInvoke() {
+    engine().delayedCalls().cancelAll(this);
+}
 
-void Behaviour::cancelInvoke(const std::string& name) { engine().delayedCalls().cancel(this, name); }
+void Behaviour::cancelInvoke(const std::string& name) {
+    engine().delayedCalls().cancel(this, name);
+}
 
-bool Behaviour::isInvoking(const std::string& name) const { return engine().delayedCalls().pending(this, name); }
+bool Behaviour::isInvoking(const std::string& name) const {
+    return engine().delayedCalls().pending(this, name);
+}
 
 } // namespace platform

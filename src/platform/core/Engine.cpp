@@ -8,7 +8,8 @@
 namespace platform {
 
 Engine::Engine(std::uint64_t seed)
-    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), scene_(std::make_unique<Scene>(*this)) {}
+    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), scene_(std::make_unique<Scene>(*this)) {
+}
 
 Engine::~Engine() {
     // Objects go before the world their bodies live in.

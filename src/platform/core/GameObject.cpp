@@ -18,7 +18,9 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Vec2 scaled(Vec2 v, Vec2 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vec2 scaled(Vec2 v, Vec2 scale) {
+    return {v.x * scale.x, v.y * scale.y};
+}
 
 Vec2 unscaled(Vec2 v, Vec2 scale) {
     return {scale.x != 0.0f ? v.x / scale.x : 0.0f, scale.y != 0.0f ? v.y / scale.y : 0.0f};
@@ -166,8 +168,8 @@ Vec2 GameObject::renderPosition(float alpha) const {
         return localPosition_;
     }
     // A child of a moving body is drawn relative to where its parent is drawn.
-    return parent_->renderPosition(alpha) + rotate(scaled(localPosition_, parent_->lossyScale()),
-                                                   parent_->renderRotation(alpha));
+    return parent_->renderPosition(alpha) +
+           rotate(scaled(localPosition_, parent_->lossyScale()), parent_->renderRotation(alpha));
 }
 
 float GameObject::renderRotation(float alpha) const {

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-Layers::Layers() { names_[0] = "Default"; }
+Layers::Layers() {
+    names_[0] = "Default";
+}
 
 void Layers::setName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) {

@@ -4,9 +4,13 @@ namespace platform {
 
 // SplitMix64: tiny, fast, and the same sequence on every compiler and library (std distributions
 // are not, which would break replays across machines).
-Random::Random(std::uint64_t seed) { reseed(seed); }
+Random::Random(std::uint64_t seed) {
+    reseed(seed);
+}
 
-void Random::reseed(std::uint64_t seed) { state_ = seed; }
+void Random::reseed(std::uint64_t seed) {
+    state_ = seed;
+}
 
 std::uint64_t Random::next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

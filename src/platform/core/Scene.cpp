@@ -194,9 +194,13 @@ void Scene::forEachObject(const std::function<void(GameObject&)>& fn) const {
 
 // [SECTION] Templates and scene loading
 
-void Scene::registerTemplate(const std::string& name, Builder build) { templates_[name] = std::move(build); }
+void Scene::registerTemplate(const std::string& name, Builder build) {
+    templates_[name] = std::move(build);
+}
 
-bool Scene::hasTemplate(const std::string& name) const { return templates_.contains(name); }
+bool Scene::hasTemplate(const std::string& name) const {
+    return templates_.contains(name);
+}
 
 GameObject* Scene::instantiate(const std::string& name, Vec2 position, float rotationDegrees,
                                GameObject* parent) {
@@ -325,9 +329,15 @@ template <class Hook> void Scene::forEachListening(GameObject& object, Hook hook
 void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision) {
     forEachListening(object, [&](Behaviour& b) {
         switch (phase) {
-        case ContactPhase::Enter: b.onCollisionEnter(collision); break;
-        case ContactPhase::Stay: b.onCollisionStay(collision); break;
-        case ContactPhase::Exit: b.onCollisionExit(collision); break;
+        case ContactPhase::Enter:
+            b.onCollisionEnter(collision);
+            break;
+        case ContactPhase::Stay:
+            b.onCollisionStay(collision);
+            break;
+        case ContactPhase::Exit:
+            b.onCollisionExit(collision);
+            break;
         }
     });
 }
@@ -335,9 +345,15 @@ void Scene::dispatchCollision(GameObject& object, ContactPhase phase, const Coll
 void Scene::dispatchTrigger(GameObject& object, ContactPhase phase, Collider& other) {
     forEachListening(object, [&](Behaviour& b) {
         switch (phase) {
-        case ContactPhase::Enter: b.onTriggerEnter(other); break;
-        case ContactPhase::Stay: b.onTriggerStay(other); break;
-        case ContactPhase::Exit: b.onTriggerExit(other); break;
+        case ContactPhase::Enter:
+            b.onTriggerEnter(other);
+            break;
+        case ContactPhase::Stay:
+            b.onTriggerStay(other);
+            break;
+        case ContactPhase::Exit:
+            b.onTriggerExit(other);
+            break;
         }
     });
 }

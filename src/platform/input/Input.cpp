@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void Input::beginFrame(InputSource* source) { beginFrame(source != nullptr ? source->poll() : InputFrame{}); }
+void Input::beginFrame(InputSource* source) {
+    beginFrame(source != nullptr ? source->poll() : InputFrame{});
+}
 
 void Input::beginFrame(const InputFrame& frame) {
     previous_ = current_;

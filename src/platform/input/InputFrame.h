@@ -22,7 +22,8 @@ struct InputFrame {
     constexpr bool keyHeld(Key k) const { return (keysHeld & (1u << static_cast<unsigned>(k))) != 0; }
     constexpr void setKey(Key k, bool held) {
         const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(k));
-        keysHeld = held ? static_cast<std::uint8_t>(keysHeld | bit) : static_cast<std::uint8_t>(keysHeld & ~bit);
+        keysHeld =
+            held ? static_cast<std::uint8_t>(keysHeld | bit) : static_cast<std::uint8_t>(keysHeld & ~bit);
     }
 };
 

@@ -13,7 +13,9 @@ namespace {
 constexpr float kMinimumSize = 1e-4f;
 } // namespace
 
-Vec2 Camera::position() const { return gameObject().position(); }
+Vec2 Camera::position() const {
+    return gameObject().position();
+}
 
 float Camera::pixelsPerUnit() const {
     return screenSize_.y / (2.0f * std::max(orthographicSize_, kMinimumSize));

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void LineRenderer::setPositionCount(int count) { points_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::setPositionCount(int count) {
+    points_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 Vec2 LineRenderer::position(int index) const {
     return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)] : Vec2{};
@@ -16,10 +18,16 @@ void LineRenderer::setPosition(int index, Vec2 world) {
     }
 }
 
-void LineRenderer::setPositions(std::span<const Vec2> points) { points_.assign(points.begin(), points.end()); }
+void LineRenderer::setPositions(std::span<const Vec2> points) {
+    points_.assign(points.begin(), points.end());
+}
 
-void LineRenderer::onEnable() { registration_.attach(engine(), DrawLayer::World, DrawKind::Line, this); }
+void LineRenderer::onEnable() {
+    registration_.attach(engine(), DrawLayer::World, DrawKind::Line, this);
+}
 
-void LineRenderer::onDisable() { registration_.detach(); }
+void LineRenderer::onDisable() {
+    registration_.detach();
+}
 
 } // namespace platform

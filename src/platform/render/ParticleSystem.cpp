@@ -31,7 +31,9 @@ void ParticleSystem::play() {
     lastEmitterPosition_ = gameObject().position();
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+    emitting_ = false;
+}
 
 void ParticleSystem::clear() {
     emitting_ = false;
@@ -100,7 +102,8 @@ void ParticleSystem::onUpdate() {
         const int trail = static_cast<int>(distanceCarry_);
         distanceCarry_ -= static_cast<float>(trail);
         for (int i = 0; i < trail; ++i) {
-            emitOne(lerp(lastEmitterPosition_, here, (static_cast<float>(i) + 1.0f) / static_cast<float>(trail)));
+            emitOne(
+                lerp(lastEmitterPosition_, here, (static_cast<float>(i) + 1.0f) / static_cast<float>(trail)));
         }
         const int steady = static_cast<int>(rateCarry_);
         rateCarry_ -= static_cast<float>(steady);
@@ -130,6 +133,8 @@ void ParticleSystem::onEnable() {
     }
 }
 
-void ParticleSystem::onDisable() { registration_.detach(); }
+void ParticleSystem::onDisable() {
+    registration_.detach();
+}
 
 } // namespace platform

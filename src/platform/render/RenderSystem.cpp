@@ -8,7 +8,9 @@
 
 namespace platform {
 
-RenderSystem* RenderSystem::of(Engine& engine) { return engine.services().find<RenderSystem>(); }
+RenderSystem* RenderSystem::of(Engine& engine) {
+    return engine.services().find<RenderSystem>();
+}
 
 void RenderSystem::setScreenSize(Vec2 pixels) {
     screenSize_ = pixels;
@@ -27,7 +29,9 @@ void RenderSystem::addCamera(Camera& camera) {
     cameras_.push_back(&camera);
 }
 
-void RenderSystem::removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderSystem::removeCamera(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
 
 void RenderSystem::addWorld(DrawKind kind, const void* item) {
     world_.push_back({0, nextSequence_++, kind, item});
@@ -43,9 +47,13 @@ void RenderSystem::remove(const void* item) {
     std::erase_if(interface_, matches);
 }
 
-void RenderSystem::addButton(Button& button) { buttons_.push_back(&button); }
+void RenderSystem::addButton(Button& button) {
+    buttons_.push_back(&button);
+}
 
-void RenderSystem::removeButton(Button& button) { std::erase(buttons_, &button); }
+void RenderSystem::removeButton(Button& button) {
+    std::erase(buttons_, &button);
+}
 
 bool RenderSystem::pointerOverButton(Vec2 pixels) const {
     return std::any_of(buttons_.begin(), buttons_.end(),

@@ -35,9 +35,13 @@ constexpr int kBloomWide = 16;
 // Colour fringe at the screen's edge, as a fraction of its longer side, at intensity 1.
 constexpr float kAberrationSpread = 0.012f;
 
-std::uint8_t channel(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
@@ -74,7 +78,9 @@ SDL_FRect grown(int width, int height, float amount) {
     return {-amount, -dy, w + 2.0f * amount, h + 2.0f * dy};
 }
 
-const Graphic* asGraphic(const DrawItem& item) { return static_cast<const Graphic*>(item.item); }
+const Graphic* asGraphic(const DrawItem& item) {
+    return static_cast<const Graphic*>(item.item);
+}
 
 int currentSortOrder(const DrawItem& item) {
     switch (item.kind) {
@@ -161,7 +167,9 @@ void SdlRenderer::ensureTargets(int width, int height) {
     targetHeight_ = height;
 }
 
-void SdlRenderer::onTargetsReset() { destroyTargets(); }
+void SdlRenderer::onTargetsReset() {
+    destroyTargets();
+}
 
 void SdlRenderer::onDeviceReset() {
     destroyTextures();
@@ -203,7 +211,8 @@ bool SdlRenderer::readPixels(Pixmap& out) {
     out.width = outputWidth_;
     out.height = outputHeight_;
     out.rgba.resize(static_cast<std::size_t>(outputWidth_) * static_cast<std::size_t>(outputHeight_) * 4);
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), outputWidth_ * 4) == 0;
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                outputWidth_ * 4) == 0;
 }
 
 void SdlRenderer::sortInto(const std::vector<DrawItem>& items) {
@@ -242,8 +251,8 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
 namespace {
 
 // Draws a texture centred on a world point, or skips it when it lies wholly off screen.
-void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize,
-                 float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
+void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
+                 Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
@@ -293,7 +302,8 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     const float height = static_cast<float>(outputHeight_);
     const SDL_Color color = toSdl(line.color());
     const auto widthAt = [&](std::size_t i) {
-        const float t = points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
+        const float t =
+            points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
         return (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu;
     };
     const auto toPixels = [&](Vec2 world) {
@@ -323,7 +333,8 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         }
     }
     if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                           0);
     }
     // Round joints and ends: a disc the line's width across at every point.
     SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
@@ -331,8 +342,8 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
-        drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
-                    outputHeight_);
+        drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE,
+                    outputWidth_, outputHeight_);
     }
 }
 
@@ -350,8 +361,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
         const float size = particle.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t) * ppu;
         const float alpha = particle.color.a * (1.0f + (settings.endAlphaFactor - 1.0f) * t);
         tint(texture, particle.color.withAlpha(alpha));
-        drawCentred(renderer_, texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE,
-                    outputWidth_, outputHeight_);
+        drawCentred(renderer_, texture, camera, particle.position, {size, size}, particle.rotation,
+                    SDL_FLIP_NONE, outputWidth_, outputHeight_);
     }
 }
 
@@ -386,7 +397,8 @@ void SdlRenderer::drawPostProcessing(const RenderSystem& system) {
     if (aberration > 0.0f) {
         // Each colour channel added on its own, the red one spread outwards and the blue one inwards,
         // so edges fringe more the further they are from the centre.
-        const float spread = aberration * kAberrationSpread * static_cast<float>(std::max(outputWidth_, outputHeight_));
+        const float spread =
+            aberration * kAberrationSpread * static_cast<float>(std::max(outputWidth_, outputHeight_));
         SDL_SetTextureBlendMode(worldTarget_, SDL_BLENDMODE_ADD);
         const SDL_FRect red = grown(outputWidth_, outputHeight_, spread);
         SDL_SetTextureColorMod(worldTarget_, 255, 0, 0);
@@ -440,7 +452,8 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
     for (const DrawItem& item : sorted_) {
         const Graphic* graphic = asGraphic(item);
         const UiRect* layout = graphic->gameObject().getComponent<UiRect>();
-        const ScreenRect rect = layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};
+        const ScreenRect rect =
+            layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};
         if (item.kind == DrawKind::Image) {
             drawImage(*static_cast<const Image*>(graphic), rect);
         } else if (item.kind == DrawKind::Text) {
@@ -450,7 +463,8 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
 }
 
 void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
-    const SDL_FRect dst{rect.min.x, static_cast<float>(outputHeight_) - rect.max().y, rect.size.x, rect.size.y};
+    const SDL_FRect dst{rect.min.x, static_cast<float>(outputHeight_) - rect.max().y, rect.size.x,
+                        rect.size.y};
     const Color color = image.drawColor();
     if (image.sprite() == SpriteId::None) {
         const SDL_Color c = toSdl(color);
@@ -495,7 +509,8 @@ void SdlRenderer::drawOverlayText(std::string_view text) {
     if (!refreshText(overlay_, overlayText_, false, std::max(12, outputHeight_ / 45), overlayVersion_)) {
         return;
     }
-    const SDL_FRect back{4.0f, 4.0f, static_cast<float>(overlay_.width + 8), static_cast<float>(overlay_.height + 4)};
+    const SDL_FRect back{4.0f, 4.0f, static_cast<float>(overlay_.width + 8),
+                         static_cast<float>(overlay_.height + 4)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
     SDL_RenderFillRectF(renderer_, &back);
@@ -533,7 +548,8 @@ bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool 
         return false;
     }
     // White text, so the label's colour can be applied (and changed) when drawing.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (surface == nullptr) {
         return false;
     }

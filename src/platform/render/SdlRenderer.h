@@ -66,7 +66,8 @@ private:
     void ensureTargets(int width, int height);
     void destroyTargets();
     TTF_Font* font(bool bold, int pixelSize);
-    bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize, std::uint32_t version);
+    bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
+                     std::uint32_t version);
     void releaseLabels(RenderSystem& system);
 
     void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);

@@ -124,7 +124,8 @@ Coverage coverageOf(SpriteId id) {
         // A wobbly outline with a soft rim.
         return [](float x, float y) {
             const float angle = std::atan2(y, x);
-            const float radius = 0.72f + 0.08f * std::sin(3.0f * angle) + 0.05f * std::sin(5.0f * angle + 1.0f);
+            const float radius =
+                0.72f + 0.08f * std::sin(3.0f * angle) + 0.05f * std::sin(5.0f * angle + 1.0f);
             return 1.0f - smoothstep(radius - 0.12f, radius + 0.16f, std::hypot(x, y));
         };
     case SpriteId::Ring:
@@ -135,7 +136,8 @@ Coverage coverageOf(SpriteId id) {
     case SpriteId::Spike: {
         std::array<Point, 16> star{};
         for (std::size_t i = 0; i < star.size(); ++i) {
-            const float angle = kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(star.size());
+            const float angle =
+                kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(star.size());
             const float radius = i % 2 == 0 ? 0.98f : 0.52f;
             star[i] = {radius * std::cos(angle), radius * std::sin(angle)};
         }
@@ -201,7 +203,8 @@ Pixmap rasterizeVignette(int size) {
             const float dx = (static_cast<float>(column) + 0.5f - half) / half;
             const float dy = (static_cast<float>(row) + 0.5f - half) / half;
             const float alpha = smoothstep(0.45f, 1.45f, std::hypot(dx, dy));
-            image.rgba[image.offset(column, row) + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
+            image.rgba[image.offset(column, row) + 3] =
+                static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
         }
     }
     return image;

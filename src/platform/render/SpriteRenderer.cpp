@@ -2,8 +2,12 @@
 
 namespace platform {
 
-void SpriteRenderer::onEnable() { registration_.attach(engine(), DrawLayer::World, DrawKind::Sprite, this); }
+void SpriteRenderer::onEnable() {
+    registration_.attach(engine(), DrawLayer::World, DrawKind::Sprite, this);
+}
 
-void SpriteRenderer::onDisable() { registration_.detach(); }
+void SpriteRenderer::onDisable() {
+    registration_.detach();
+}
 
 } // namespace platform

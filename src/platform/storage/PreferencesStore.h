@@ -31,7 +31,7 @@ std::filesystem::path defaultDataDirectory();
 
 /// String values by key, persisted atomically, one file per key, written off the calling thread.
 class PreferencesStore {
-  public:
+public:
     /// Opens (creating if needed) the store in `directory` and starts its writer thread.
     explicit PreferencesStore(std::filesystem::path directory);
     /// Flushes every queued write, then stops the writer thread.
@@ -62,7 +62,7 @@ class PreferencesStore {
     /// The file name that holds `key`, or nothing for a refused key name.
     static std::optional<std::string> fileNameForKey(std::string_view key);
 
-  private:
+private:
     void writerLoop();
     std::optional<std::string> readFile(const std::string& fileName) const;
 

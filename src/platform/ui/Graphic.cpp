@@ -14,9 +14,13 @@ Color Graphic::drawColor() const {
             color_.a * stateTint_.a * fade_.value()};
 }
 
-void Graphic::enableDrawing(DrawLayer layer, DrawKind kind) { registration_.attach(engine(), layer, kind, this); }
+void Graphic::enableDrawing(DrawLayer layer, DrawKind kind) {
+    registration_.attach(engine(), layer, kind, this);
+}
 
-void Graphic::onDisable() { registration_.detach(); }
+void Graphic::onDisable() {
+    registration_.detach();
+}
 
 void Graphic::onUpdate() {
     const Time& time = engine().time();

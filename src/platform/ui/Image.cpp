@@ -2,6 +2,8 @@
 
 namespace platform {
 
-void Image::onEnable() { enableDrawing(DrawLayer::Interface, DrawKind::Image); }
+void Image::onEnable() {
+    enableDrawing(DrawLayer::Interface, DrawKind::Image);
+}
 
 } // namespace platform

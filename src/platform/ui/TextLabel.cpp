@@ -15,7 +15,8 @@ std::uint64_t nextLabelId() {
 
 TextLabel::TextLabel() : id_(nextLabelId()) {}
 
-TextLabel::TextLabel(std::string text, float fontSize) : text_(std::move(text)), fontSize_(fontSize), id_(nextLabelId()) {}
+TextLabel::TextLabel(std::string text, float fontSize)
+    : text_(std::move(text)), fontSize_(fontSize), id_(nextLabelId()) {}
 
 TextLabel::~TextLabel() = default;
 

@@ -27,7 +27,8 @@ public:
     UiRect() = default;
     /// An element anchored at a point of its parent, offset and sized in reference pixels; the pivot
     /// defaults to the anchor, so an element anchored to a corner stays inside it.
-    UiRect(Vec2 anchor, Vec2 offset, Vec2 size) : anchor_(anchor), pivot_(anchor), offset_(offset), size_(size) {}
+    UiRect(Vec2 anchor, Vec2 offset, Vec2 size)
+        : anchor_(anchor), pivot_(anchor), offset_(offset), size_(size) {}
 
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }

@@ -16,7 +16,7 @@ struct XmlDocumentData;
 
 /// One element of a parsed document; cheap to copy, valid while its document lives.
 class XmlElement {
-  public:
+public:
     /// Whether this names an element (false past the last child, or on a failed parse).
     bool valid() const { return node_ != nullptr; }
     /// The qualified name as written (prefix included).
@@ -34,7 +34,7 @@ class XmlElement {
     /// The next sibling element (invalid after the last).
     XmlElement nextSibling() const;
 
-  private:
+private:
     friend class XmlDocument;
     XmlElement(const XmlDocumentData* document, void* node) : document_(document), node_(node) {}
 
@@ -44,7 +44,7 @@ class XmlElement {
 
 /// A parsed XML text: either its root element, or an error with the line where parsing stopped.
 class XmlDocument {
-  public:
+public:
     /// Parses `text` (UTF-8, whatever its declaration names).
     static XmlDocument parse(std::string_view text);
     ~XmlDocument();
@@ -60,7 +60,7 @@ class XmlDocument {
     /// The root element (invalid unless ok()).
     XmlElement root() const;
 
-  private:
+private:
     friend class XmlElement;
     XmlDocument();
 
