@@ -31,10 +31,10 @@ constexpr int kPanelOrder = 60;
 
 GameObject& buildHealthBar(platform::Scene& scene, GameController& game) {
     GameObject& health =
-        SceneKit::panel(scene, "Health", nullptr, anchors::kTop, {0.0f, -28.0f}, {440.0f, 30.0f});
-    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {440.0f, 30.0f},
+        SceneKit::panel(scene, "Health", nullptr, anchors::kTopRight, {-24.0f, -30.0f}, {320.0f, 28.0f});
+    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {320.0f, 28.0f},
                                       &kBarBack, kHudOrder);
-    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {432.0f, 22.0f},
+    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {312.0f, 20.0f},
                                        &kBarFill, kHudOrder + 1);
     bar.addComponent<UI::HealthController>().green = fill.handle();
     game.health = health.handle();
@@ -54,9 +54,9 @@ HudLabels buildScoreHud(platform::Scene& scene, GameController& game) {
                                     kHudOrder);
     labels.combo->setColor({1.0f, 0.85f, 0.3f, 1.0f});
     labels.highScore = &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight,
-                                        {-24.0f, -20.0f}, "0", 28.0f, kHudOrder);
+                                        {-24.0f, -70.0f}, "0", 28.0f, kHudOrder);
     platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight,
-                                                  {-24.0f, -60.0f}, "NEW BEST!", 26.0f, kHudOrder);
+                                                  {-24.0f, -108.0f}, "NEW BEST!", 26.0f, kHudOrder);
     marker.setColor({1.0f, 0.85f, 0.3f, 1.0f});
     labels.newScoreMarker = &marker.gameObject();
     marker.gameObject().setActive(false);
