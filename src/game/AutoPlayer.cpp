@@ -16,8 +16,8 @@
 namespace Game {
 namespace {
 
-// Pointer travel in pixels per unit of launch direction (the inverse of the game's drag factor).
-constexpr float kPixelsPerDirectionUnit = 1.0f / 0.15f;
+// Pointer travel in pixels per unit of launch direction.
+constexpr float kPixelsPerDirectionUnit = 1.0f / Player::PlayerMovement::kDragToDirection;
 // Frames spent dragging, then held still so the aim settles, before the release.
 constexpr int kDragFrames = 6;
 constexpr int kSettleFrames = 4;

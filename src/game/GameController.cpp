@@ -16,12 +16,6 @@ namespace {
 
 constexpr float kOverlayFadeSeconds = 0.5f;
 
-void setActive(platform::Scene& scene, platform::ObjectHandle handle, bool active) {
-    if (platform::GameObject* o = scene.get(handle)) {
-        o->setActive(active);
-    }
-}
-
 } // namespace
 
 void GameController::onStart() {
@@ -63,12 +57,12 @@ void GameController::RestartGame() {
     Player::PlayerMovement::Instance->RestartGame();
     CameraMovement::Instance->ResetGame();
     Score::Instance->ResetScore();
-    setActive(scene(), healthBar, true);
+    scene().setActive(healthBar, true);
     if (overlay != nullptr) {
         overlay->crossFadeAlpha(0.0f, kOverlayFadeSeconds);
     }
     if (SaveManager::Instance->state.autoUpgrade >= 1) {
-        setActive(scene(), autoBounceBtn, true);
+        scene().setActive(autoBounceBtn, true);
     }
     lobby = false;
     cutscene = false;
@@ -84,19 +78,19 @@ void GameController::RestartGame() {
 
 void GameController::StartPlaying() {
     engine().time().timeScale = 1.0f;
-    setActive(scene(), health, true);
-    setActive(scene(), score, true);
+    scene().setActive(health, true);
+    scene().setActive(score, true);
     lobby = false;
 }
 
 void GameController::PlayerDied() {
-    setActive(scene(), startButton, true);
+    scene().setActive(startButton, true);
     playing = false;
-    setActive(scene(), healthBar, false);
+    scene().setActive(healthBar, false);
     if (overlay != nullptr) {
         overlay->crossFadeAlpha(1.0f, kOverlayFadeSeconds);
     }
-    setActive(scene(), autoBounceBtn, false);
+    scene().setActive(autoBounceBtn, false);
     IncrementGameCounter();
 }
 

@@ -107,9 +107,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
         SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 16.0f}, {320.0f, 96.0f},
                          "START", kStartColor, [&scene, &game] {
                              game.StartGame();
-                             if (GameObject* b = scene.get(game.startButton)) {
-                                 b->setActive(false);
-                             }
+                             scene.setActive(game.startButton, false);
                          });
     game.startButton = startButton.handle();
     SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 20.0f}, {240.0f, 70.0f},

@@ -18,12 +18,8 @@ void RunScreens::onUpdate() {
         return;
     }
     const bool showSummary = !game->lobby && !game->playing;
-    if (platform::GameObject* lobby = scene().get(lobbyPanel)) {
-        lobby->setActive(game->lobby);
-    }
-    if (platform::GameObject* summary = scene().get(summaryPanel)) {
-        summary->setActive(showSummary);
-    }
+    scene().setActive(lobbyPanel, game->lobby);
+    scene().setActive(summaryPanel, showSummary);
     if (showSummary && !summaryShown_) {
         fillSummary();
     }

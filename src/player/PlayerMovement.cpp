@@ -30,8 +30,6 @@ constexpr float kAimCostPerSecond = 1.5f;
 constexpr float kPreviewStep = 0.02f;
 constexpr float kPreviewGravity = 9.81f;
 constexpr int kPreviewPathLength = 1500;
-// Pointer travel in pixels times this is the raw launch direction.
-constexpr float kDragToDirection = 0.15f;
 constexpr float kObstacleLaunchBound = 9.0f;
 constexpr float kMusicCutoffAiming = 300.0f;
 constexpr float kMusicCutoffOpen = 22000.0f;

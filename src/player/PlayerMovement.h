@@ -25,6 +25,9 @@ namespace Player {
 
 class PlayerMovement : public platform::Behaviour, public platform::UniqueInstance<PlayerMovement> {
 public:
+    /// Pointer travel in pixels times this is the raw launch direction.
+    static constexpr float kDragToDirection = 0.15f;
+
     // Tuning and state; the restart (RestartGame) sets the upgrade values from the save record.
     float constantDamage = 3.0f;
     float maxHealth = 100.0f;

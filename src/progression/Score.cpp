@@ -122,21 +122,14 @@ void Score::ResetScore() {
 }
 
 void Score::CheckHighscore() {
-    platform::GameObject* marker = scene().get(newScore);
-    if (totalScore > highScore) {
+    const bool newRecord = totalScore > highScore;
+    if (newRecord) {
         highScore = totalScore;
-        setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
         // The stored record is an int: a run past the int range stores the largest int.
         SaveManager::Instance->SetHighscore(GetScore());
-        if (marker != nullptr) {
-            marker->setActive(true);
-        }
-    } else {
-        setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
-        if (marker != nullptr) {
-            marker->setActive(false);
-        }
     }
+    setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
+    scene().setActive(newScore, newRecord);
     desiredHighScale = defaultHighScale;
 }
 

@@ -18,17 +18,19 @@ namespace {
 using platform::Vec2;
 using Player::PlayerMovement;
 
+// A run with plenty of health (upgrade level 9) and the given controls, the player standing on the ground.
+void startRunWithControls(testsupport::GameFixture& game, bool pull) {
+    SaveManager::Instance->state.juiceUpgrade = 9;
+    SaveManager::Instance->state.pull = pull;
+    game.startRun();
+    game.landPlayer();
+    ASSERT_TRUE(PlayerMovement::Instance->readyToJump);
+    game.runFrames(60);
+}
+
 class PlayerLaunchTest : public ::testing::Test {
 protected:
-    // A run with plenty of health (upgrade level 9), the player standing on the ground.
-    void startWithControls(bool pull) {
-        SaveManager::Instance->state.juiceUpgrade = 9;
-        SaveManager::Instance->state.pull = pull;
-        game.startRun();
-        game.landPlayer();
-        ASSERT_TRUE(player().readyToJump);
-        game.runFrames(60);
-    }
+    void startWithControls(bool pull) { startRunWithControls(game, pull); }
     PlayerMovement& player() { return *PlayerMovement::Instance; }
     Vec2 velocity() { return player().rb->velocity(); }
 
@@ -75,11 +77,7 @@ TEST(PlayerLaunch, LaunchFollowsTheControlDirection) {
     } cases[] = {{true, 16.0f}, {false, -16.0f}};
     for (const auto& c : cases) {
         testsupport::GameFixture fresh;
-        SaveManager::Instance->state.juiceUpgrade = 9;
-        SaveManager::Instance->state.pull = c.pull;
-        fresh.startRun();
-        fresh.landPlayer();
-        fresh.runFrames(60);
+        startRunWithControls(fresh, c.pull);
         PlayerMovement& p = *PlayerMovement::Instance;
         const float before = p.currentHealth;
         // A 60-pixel drag to the left is 9 units of direction, bounded to the launch speed of 8.

@@ -92,6 +92,12 @@ void Scene::awakenAll() {
     }
 }
 
+void Scene::setActive(ObjectHandle handle, bool active) const {
+    if (GameObject* object = get(handle)) {
+        object->setActive(active);
+    }
+}
+
 void Scene::destroy(GameObject& object) {
     if (object.destroyed_) {
         return;

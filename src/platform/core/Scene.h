@@ -38,6 +38,8 @@ public:
     void awakenAll();
     /// The object a handle names, or nullptr once it has been swept (or for a null handle).
     GameObject* get(ObjectHandle handle) const;
+    /// Activates or deactivates the object a handle names; nothing when it no longer exists.
+    void setActive(ObjectHandle handle, bool active) const;
     /// Marks the object and its children for destruction at the end of the frame.
     void destroy(GameObject& object);
     /// Number of live objects (marked ones included until swept).
