@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 
 #include <ostream>
+#include <string>
 
 namespace Game {
 
@@ -19,7 +20,8 @@ protected:
     void onLateUpdate() override;
 
 private:
-    void writeRun(const char* heading);
+    /// Writes the heading and the run's figures, without ending the line.
+    void writeFigures(const std::string& heading);
 
     std::ostream& out_;
     bool wasPlaying_ = false;
