@@ -19,11 +19,8 @@ ScratchDir::~ScratchDir() {
 }
 
 std::filesystem::path testDataDir() {
-#ifdef SKYFLING_TESTDATA_DIR
-    return SKYFLING_TESTDATA_DIR;
-#else
-    return "../shared/testdata";
-#endif
+    // The reference tables sit in tests/data, beside this folder.
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
 }
 
 } // namespace testsupport
