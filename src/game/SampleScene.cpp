@@ -40,7 +40,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     scene.createObject("PostProcessing")
         .addComponent<PpController>(renderSystem != nullptr ? &renderSystem->postProcess() : nullptr);
     registerPlayerEffects(scene);
-    registerMissileTemplates(scene);
+    addMissiles(scene);
 
     GameController& game = scene.createObject("GameController").addComponent<GameController>();
     platform::GameObject& player = buildPlayer(scene);
@@ -58,6 +58,7 @@ void setUpLayers(platform::Engine& engine) {
     layers.setName(9, "Enemy");
     layers.setName(10, "Ground");
     layers.setName(11, "Boss");
+    layers.setName(12, "PlayerMissile");
 }
 
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
