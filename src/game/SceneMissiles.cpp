@@ -21,8 +21,8 @@ using platform::SpriteId;
 using platform::Vec2;
 
 constexpr int kMissileSortOrder = 25;
-// How far around it a player's rocket notices enemies.
-constexpr float kRocketReach = 10.0f;
+// How far around it a player's rocket notices enemies: about half the height of the view.
+constexpr float kRocketReach = 8.0f;
 const Color kEnemyMissileColor{1.0f, 0.3f, 0.22f, 1.0f};
 const Color kEnemyExhaustColor{1.0f, 0.62f, 0.2f, 0.9f};
 const Color kPlayerExhaustColor{0.75f, 0.9f, 1.0f, 0.9f};
@@ -95,17 +95,16 @@ void registerEnemyMissile(platform::Scene& scene) {
     });
 }
 
-// The rocket takes the player's colour when it is created; its reach is the trigger around it.
+// The rocket takes the player's colour when it is created.
 void registerPlayerMissile(platform::Scene& scene) {
     const int layer = scene.engine().layers().index("PlayerMissile");
     scene.registerTemplate("PlayerMissile", [layer](GameObject& o) {
         o.setLayer(layer);
-        // Its reach must not be swept up by the clean-up area below the ground.
-        o.setTag("NoCollect");
         addMissileBody(o, 0.3f).setGravityScale(0.5f);
-        o.addComponent<platform::CircleCollider>(kRocketReach).setTrigger(true);
         addMissileLook(o, SpriteId::Triangle, {1.0f, 1.0f, 1.0f, 1.0f}, kPlayerExhaustColor);
-        o.addComponent<Missile>().explosion = "MissileBlast";
+        auto& rocket = o.addComponent<Missile>();
+        rocket.explosion = "MissileBlast";
+        rocket.reach = kRocketReach;
     });
 }
 

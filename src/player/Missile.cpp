@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -12,6 +13,7 @@
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,14 +47,22 @@ void Missile::onCreate() {
     }
 }
 
-void Missile::onTriggerEnter(platform::Collider& other) {
-    platform::GameObject& object = other.gameObject();
-    if (object.isOnLayer("Enemy") || object.isOnLayer("Boss")) {
-        entities.push_back(object.handle());
+void Missile::Sense() {
+    std::vector<platform::ObjectHandle> now;
+    const std::uint32_t mask = engine().layers().mask({"Enemy", "Boss"});
+    for (platform::Collider* c : engine().physics().overlapCircleAll(gameObject().position(), reach, mask)) {
+        const platform::ObjectHandle h = c->gameObject().handle();
+        now.push_back(h);
+        // One that left and came back is listed again, as a trigger would report it.
+        if (std::find(inReach_.begin(), inReach_.end(), h) == inReach_.end()) {
+            entities.push_back(h);
+        }
     }
+    inReach_ = std::move(now);
 }
 
 void Missile::onFixedUpdate() {
+    Sense();
     if (!ready || rb == nullptr) {
         return;
     }
