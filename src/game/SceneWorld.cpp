@@ -129,18 +129,18 @@ GameObject& buildPlayer(platform::Scene& scene) {
     collector.addComponent<AutoBounce>();
     // A bright streak behind the player shows the bounce; it lives and ends with the collector.
     platform::ParticleSettings streak;
-    streak.ratePerUnit = 3.0f;
+    streak.ratePerUnit = 6.0f;
     streak.looping = true;
     streak.maxParticles = 96;
-    streak.startColor = {0.85f, 0.95f, 1.0f, 0.85f};
+    streak.startColor = {0.85f, 0.95f, 1.0f, 0.9f};
     streak.sprite = platform::SpriteId::GlowDot;
     streak.speedMin = 0.0f;
     streak.speedMax = 0.3f;
-    streak.lifetimeMin = 0.3f;
-    streak.lifetimeMax = 0.45f;
-    streak.sizeMin = 0.7f;
-    streak.sizeMax = 0.9f;
-    streak.endSizeFactor = 0.2f;
+    streak.lifetimeMin = 0.22f;
+    streak.lifetimeMax = 0.32f;
+    streak.sizeMin = 0.9f;
+    streak.sizeMax = 1.1f;
+    streak.endSizeFactor = 0.35f;
     streak.sortOrder = 18;
     scene.createObject("Trail", &collector).addComponent<platform::ParticleSystem>(streak);
     collector.setActive(false);
