@@ -33,6 +33,12 @@ void requestStop(int) {
     stopRequested = true;
 }
 
+std::atomic<bool> screenshotRequested{false};
+
+void requestScreenshot(int) {
+    screenshotRequested = true;
+}
+
 platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
     platform::SdlBackendOptions window;
     window.width = options.width;
@@ -42,7 +48,12 @@ platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
     window.showFps = options.showFps;
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
-        window.screenshotFrame = options.frames.value_or(1);
+        if (options.screenshotOnSignal) {
+            window.screenshotRequest = &screenshotRequested;
+            std::signal(SIGUSR1, requestScreenshot);
+        } else {
+            window.screenshotFrame = options.frames.value_or(1);
+        }
     }
     return window;
 }

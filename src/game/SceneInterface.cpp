@@ -1,6 +1,8 @@
 // The interface of the game scene: health bar, overlay, score HUD, lobby and run summary.
 
 #include "game/GameController.h"
+#include "game/LobbyLook.h"
+#include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/RunScreens.h"
@@ -118,6 +120,9 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     screens.summaryPanel = summary.handle();
     screens.summaryScore = &summaryScore;
     screens.summaryDetails = &summaryDetails;
+    screens.startButton = startButton.handle();
+    screens.gameObject().addComponent<LobbyLook>();
+    buildLobbyTabs(scene, screens, lobby);
     return labels;
 }
 

@@ -18,12 +18,39 @@ void RunScreens::onUpdate() {
         return;
     }
     const bool showSummary = !game->lobby && !game->playing;
-    scene().setActive(lobbyPanel, game->lobby);
+    if (!game->lobby && openTab_ != platform::ObjectHandle{}) {
+        CloseTab();
+    }
+    scene().setActive(lobbyPanel, game->lobby && openTab_ == platform::ObjectHandle{});
+    showTabs(game->lobby);
     scene().setActive(summaryPanel, showSummary);
     if (showSummary && !summaryShown_) {
         fillSummary();
     }
     summaryShown_ = showSummary;
+}
+
+void RunScreens::OpenTab(platform::ObjectHandle tab) {
+    openTab_ = tab;
+    scene().setActive(lobbyPanel, false);
+    scene().setActive(startButton, false);
+    showTabs(true);
+}
+
+void RunScreens::CloseTab() {
+    openTab_ = {};
+    showTabs(false);
+    const Game::GameController* game = Game::GameController::Instance;
+    if (game != nullptr && game->lobby) {
+        scene().setActive(lobbyPanel, true);
+        scene().setActive(startButton, true);
+    }
+}
+
+void RunScreens::showTabs(bool inLobby) {
+    for (const platform::ObjectHandle tab : lobbyTabs) {
+        scene().setActive(tab, inLobby && tab == openTab_);
+    }
 }
 
 void RunScreens::fillSummary() {

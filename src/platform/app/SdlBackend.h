@@ -10,6 +10,7 @@
 #include "platform/input/PointerTracker.h"
 #include "platform/render/Pixmap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -38,6 +39,9 @@ struct SdlBackendOptions {
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;
+    /// When set, the screenshot is taken at the first frame presented after this flag turns true
+    /// (a signal handler sets it) instead of at screenshotFrame.
+    const std::atomic<bool>* screenshotRequest = nullptr;
 };
 
 class SdlBackend : public FrameBackend {

@@ -61,6 +61,9 @@ private:
         int height = 0;
     };
 
+    /// A texture of the sprite drawn at exactly this many pixels, made on first use and kept while used.
+    SDL_Texture* sizedSprite(SpriteId id, int width, int height);
+    void forgetUnusedSizes();
     void createSpriteTextures();
     void destroyTextures();
     void ensureTargets(int width, int height);
@@ -93,6 +96,12 @@ private:
     int outputHeight_ = 0;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    struct SizedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, SizedTexture> sized_;
+    std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, TextTexture> labels_;
     TextTexture overlay_;
     std::string overlayText_;
