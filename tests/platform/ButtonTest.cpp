@@ -117,11 +117,12 @@ TEST_F(ButtonTest, ClickGoesOnlyToTheTopmostTakingButton) {
         int highClicks;
     };
     const Vec2 overlap{250.0f, 175.0f};
-    for (const Case& c : {Case{"higher sort order wins the overlap", 0, 5, true, overlap, 0, 1},
-                          Case{"lower sort order loses even when enabled later", 5, 0, true, overlap, 1, 0},
-                          Case{"equal orders: the later enabled lies on top", 3, 3, true, overlap, 0, 1},
-                          Case{"a disabled top button lets the one below take it", 0, 5, false, overlap, 1, 0},
-                          Case{"outside the overlap the lower one clicks", 0, 5, true, {150.0f, 125.0f}, 1, 0}}) {
+    for (const Case& c :
+         {Case{"higher sort order wins the overlap", 0, 5, true, overlap, 0, 1},
+          Case{"lower sort order loses even when enabled later", 5, 0, true, overlap, 1, 0},
+          Case{"equal orders: the later enabled lies on top", 3, 3, true, overlap, 0, 1},
+          Case{"a disabled top button lets the one below take it", 0, 5, false, overlap, 1, 0},
+          Case{"outside the overlap the lower one clicks", 0, 5, true, {150.0f, 125.0f}, 1, 0}}) {
         SCOPED_TRACE(c.what);
         platform::Scene& scene = engine.scene();
         int lowClicks = 0;

@@ -5,6 +5,7 @@
 // Used by the window back end and by the benchmarks; the game never sees it.
 
 #include "platform/render/DrawItem.h"
+#include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/SpriteId.h"
 
@@ -18,7 +19,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
@@ -43,7 +43,7 @@ public:
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
     void draw(Engine& engine, RenderSystem& system);
-    /// Draws a small diagnostic text in the top-left corner (the frame-time display).
+    /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
     /// Reads back the frame drawn so far.
     bool readPixels(Pixmap& out);
@@ -65,7 +65,6 @@ private:
     void destroyTextures();
     void ensureTargets(int width, int height);
     void destroyTargets();
-    TTF_Font* font(bool bold, int pixelSize);
     bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                      std::uint32_t version);
     void releaseLabels(RenderSystem& system);
@@ -97,10 +96,9 @@ private:
     TextTexture overlay_;
     std::string overlayText_;
     std::uint32_t overlayVersion_ = 0;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    FontCache fonts_;
     std::vector<DrawItem> sorted_;
     std::vector<SDL_Vertex> vertices_;
-    bool ttfReady_ = false;
 };
 
 } // namespace platform
