@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenEffects.h"
 #include "platform/render/SpriteRasterizer.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/UiRect.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,18 +86,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     for (int i = 0; i < kSpriteCount; ++i) {
         spritePixels_[static_cast<std::size_t>(i)] = rasterizeSprite(static_cast<SpriteId>(i));
     }
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ttfReady_) {
-        log(std::string("Text is unavailable: ") + TTF_GetError());
-    }
     createSpriteTextures();
 }
 
 SdlRenderer::~SdlRenderer() {
     destroyTextures();
-    for (auto& [key, font] : fonts_) {
-        TTF_CloseFont(font);
-    }
 }
 
 void SdlRenderer::createSpriteTextures() {
@@ -481,22 +474,14 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
 }
 
 void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * uiScale)));
     TextTexture& entry = labels_[label.id()];
-    if (!refreshText(entry, label.text(), label.bold(), pixels, label.version())) {
+    if (!refreshText(entry, label.text(), label.bold(), label.pixelSize(uiScale), label.version())) {
         return;
     }
-    const float k = std::abs(label.gameObject().localScale().y);
-    const float w = static_cast<float>(entry.width) * k;
-    const float h = static_cast<float>(entry.height) * k;
-    float x = rect.min.x + (rect.size.x - w) * 0.5f;
-    if (label.alignment() == TextAlignment::Left) {
-        x = rect.min.x;
-    } else if (label.alignment() == TextAlignment::Right) {
-        x = rect.max().x - w;
-    }
-    const float top = static_cast<float>(outputHeight_) - rect.max().y + (rect.size.y - h) * 0.5f;
-    const SDL_FRect dst{x, top, w, h};
+    const ScreenRect placed =
+        label.placeText(rect, {static_cast<float>(entry.width), static_cast<float>(entry.height)});
+    const SDL_FRect dst{placed.min.x, static_cast<float>(outputHeight_) - placed.max().y, placed.size.x,
+                        placed.size.y};
     tint(entry.texture, label.drawColor());
     SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
 }
@@ -506,35 +491,24 @@ void SdlRenderer::drawOverlayText(std::string_view text) {
         overlayText_.assign(text);
         ++overlayVersion_;
     }
-    if (!refreshText(overlay_, overlayText_, false, std::max(12, outputHeight_ / 45), overlayVersion_)) {
+    const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+    if (!refreshText(overlay_, overlayText_, false, readoutPixelSize(screen), overlayVersion_)) {
         return;
     }
-    const SDL_FRect back{4.0f, 4.0f, static_cast<float>(overlay_.width + 8),
-                         static_cast<float>(overlay_.height + 4)};
+    const ScreenRect box =
+        readoutBox({static_cast<float>(overlay_.width), static_cast<float>(overlay_.height)});
+    const float top = screen.y - box.max().y;
+    const SDL_FRect back{box.min.x, top, box.size.x, box.size.y};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
     SDL_RenderFillRectF(renderer_, &back);
-    const SDL_Rect dst{8, 6, overlay_.width, overlay_.height};
+    const SDL_FRect dst{box.min.x + 4.0f, top + 2.0f, static_cast<float>(overlay_.width),
+                        static_cast<float>(overlay_.height)};
     tint(overlay_.texture, Color{1.0f, 1.0f, 0.6f, 1.0f});
-    SDL_RenderCopy(renderer_, overlay_.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, overlay_.texture, nullptr, &dst);
 }
 
 // [SECTION] Text
-
-TTF_Font* SdlRenderer::font(bool bold, int pixelSize) {
-    const int key = pixelSize * 2 + (bold ? 1 : 0);
-    const auto found = fonts_.find(key);
-    if (found != fonts_.end()) {
-        return found->second;
-    }
-    const char* file = bold ? SKYFLING_FONT_DIR "/DejaVuSans-Bold.ttf" : SKYFLING_FONT_DIR "/DejaVuSans.ttf";
-    TTF_Font* opened = TTF_OpenFont(file, pixelSize);
-    if (opened == nullptr) {
-        log(std::string("Could not open the font ") + file + ": " + TTF_GetError());
-    }
-    fonts_[key] = opened;
-    return opened;
-}
 
 bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                               std::uint32_t version) {
@@ -543,13 +517,8 @@ bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool 
     }
     SDL_DestroyTexture(entry.texture);
     entry = {nullptr, version, pixelSize, 0, 0};
-    TTF_Font* face = ttfReady_ && !text.empty() ? font(bold, pixelSize) : nullptr;
-    if (face == nullptr) {
-        return false;
-    }
     // White text, so the label's colour can be applied (and changed) when drawing.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface = fonts_.render(text, bold, pixelSize);
     if (surface == nullptr) {
         return false;
     }

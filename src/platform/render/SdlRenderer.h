@@ -8,6 +8,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawItem.h"
+#include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
 #include "platform/render/SpriteId.h"
@@ -22,7 +23,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
@@ -47,7 +47,7 @@ public:
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
     void draw(Engine& engine, RenderSystem& system);
-    /// Draws a small diagnostic text in the top-left corner (the frame-time display).
+    /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
     /// Reads back the frame drawn so far.
     bool readPixels(Pixmap& out);
@@ -67,7 +67,6 @@ private:
     void destroyTextures();
     void ensureEdgeShades(int width, int height);
     void destroyEdgeShades();
-    TTF_Font* font(bool bold, int pixelSize);
     bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                      std::uint32_t version);
     void releaseLabels(RenderSystem& system);
@@ -105,10 +104,9 @@ private:
     TextTexture overlay_;
     std::string overlayText_;
     std::uint32_t overlayVersion_ = 0;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    FontCache fonts_;
     std::vector<DrawItem> sorted_;
     std::vector<SDL_Vertex> vertices_;
-    bool ttfReady_ = false;
 };
 
 } // namespace platform
