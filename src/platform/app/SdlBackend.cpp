@@ -184,9 +184,6 @@ void SdlBackend::handle(const SDL_Event& event) {
         }
         break;
     }
-    case SDL_RENDER_TARGETS_RESET:
-        drawer_->onTargetsReset();
-        break;
     case SDL_RENDER_DEVICE_RESET:
         drawer_->onDeviceReset();
         break;
