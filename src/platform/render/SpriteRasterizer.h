@@ -15,7 +15,4 @@ Pixmap rasterizeSprite(SpriteId id);
 /// Shapes stretch with the rectangle; the Panel keeps round corners of a fixed share of its height.
 Pixmap rasterizeSprite(SpriteId id, int width, int height);
 
-/// A black square whose alpha rises from the centre to the corners (the vignette's overlay).
-Pixmap rasterizeVignette(int size);
-
 } // namespace platform
