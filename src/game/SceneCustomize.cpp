@@ -108,24 +108,33 @@ void layOutCustomize(const CustomizeParts& parts, Vec2 reference) {
     const float top = kTabHeaderHeight + 3.0f * u;
     const float gap = 2.0f * u;
     const float available = safe.y - top - kMessageHeight - 2.0f * u;
+    const auto buttonSize = [gap](float width) {
+        return std::min(96.0f,
+                        (width - static_cast<float>(kChoices - 1) * gap) / static_cast<float>(kChoices));
+    };
     float preview = 0.0f;
     Vec2 rowsOrigin;
     float rowsWidth = 0.0f;
+    float size = 0.0f;
     if (frame.portrait) {
         preview = std::min({safe.x * 0.6f, 380.0f, available * 0.45f});
-        SceneKit::place(*parts.preview, anchors::kTop, {0.0f, -top}, {preview, preview});
-        rowsOrigin = {0.0f, -(top + preview + 4.0f * u)};
-        rowsWidth = safe.x;
+        size = buttonSize(safe.x);
+        rowsWidth = static_cast<float>(kChoices) * size + static_cast<float>(kChoices - 1) * gap;
+        // The tall screen leaves room: the preview and the rows sit in the middle of it.
+        const float rows = 3.0f * (kSectionLabel + gap * 0.5f + size) + 6.0f * u;
+        const float drop = std::max(0.0f, (available - preview - 4.0f * u - rows) * 0.5f);
+        SceneKit::place(*parts.preview, anchors::kTop, {0.0f, -top - drop}, {preview, preview});
+        rowsOrigin = {(safe.x - rowsWidth) * 0.5f, -(top + drop + preview + 4.0f * u)};
     } else {
         preview = std::min(available, safe.x * 0.34f);
-        SceneKit::place(*parts.preview, anchors::kTopLeft, {0.0f, -top}, {preview, preview});
-        rowsOrigin = {preview + 4.0f * u, -top};
-        rowsWidth = safe.x - preview - 4.0f * u;
+        size = buttonSize(safe.x - preview - 4.0f * u);
+        rowsWidth = static_cast<float>(kChoices) * size + static_cast<float>(kChoices - 1) * gap;
+        // The preview and the rows together, centred across the screen.
+        const float left = (safe.x - (preview + 4.0f * u + rowsWidth)) * 0.5f;
+        SceneKit::place(*parts.preview, anchors::kTopLeft, {left, -top}, {preview, preview});
+        rowsOrigin = {left + preview + 4.0f * u, -top};
     }
     SceneKit::place(*parts.shape, anchors::kCenter, {}, {preview * 0.62f, preview * 0.62f});
-    const float size =
-        std::min(frame.portrait ? 96.0f : 84.0f,
-                 (rowsWidth - static_cast<float>(kChoices - 1) * gap) / static_cast<float>(kChoices));
     for (const Row& r : parts.rows) {
         layOutRow(r, rowsOrigin, rowsWidth, size, gap);
         rowsOrigin.y -= kSectionLabel + gap * 0.5f + size + 3.0f * u;

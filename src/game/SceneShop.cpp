@@ -226,8 +226,6 @@ void registerBurst(platform::Scene& scene) {
         auto& ring = o.addComponent<platform::Image>(SpriteId::Ring);
         ring.setColor(kBurst);
         ring.setSortOrder(kBurstOrder);
-        GameObject& glow = SceneKit::image(o.scene(), "Glow", &o, SpriteId::GlowDot, kBurst, kBurstOrder + 1);
-        glow.getComponent<platform::UiRect>()->setFillsParent(true);
         o.addComponent<PurchaseBurst>();
     });
 }
