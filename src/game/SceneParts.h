@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Handle.h"
 #include "world/WorldLayout.h"
 
 namespace platform {
@@ -33,5 +34,10 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
 void registerPlayerEffects(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
+/// The run summary card with its level bar, counters and effects; inactive until a run ends.
+platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// The kill-event panel and the STATS button in the lobby, and the statistics screen they open
+/// (returned, inactive).
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
 
 } // namespace Game

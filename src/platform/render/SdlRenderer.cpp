@@ -486,7 +486,7 @@ void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect,
     if (!refreshText(entry, label.text(), label.bold(), pixels, label.version())) {
         return;
     }
-    const float k = std::abs(label.gameObject().localScale().y);
+    const float k = std::abs(label.gameObject().lossyScale().y);
     const float w = static_cast<float>(entry.width) * k;
     const float h = static_cast<float>(entry.height) * k;
     float x = rect.min.x + (rect.size.x - w) * 0.5f;
