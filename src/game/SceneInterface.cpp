@@ -91,7 +91,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
                     "Press anywhere, drag and release to fling", 30.0f, kPanelOrder);
 
     GameObject& summary = buildRunSummary(scene, game);
-    const platform::ObjectHandle statistics = buildProgressionMenus(scene, lobby);
+    const ProgressionMenus menus = buildProgressionMenus(scene, lobby);
 
     // The start button hides itself when pressed; the controller shows it again at death.
     GameObject& startButton =
@@ -105,7 +105,8 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.handle();
     screens.summaryPanel = summary.handle();
-    screens.menuScreens.push_back(statistics);
+    screens.menuScreens.push_back(menus.statistics);
+    screens.lobbyEntries.push_back(menus.statsButton);
     return labels;
 }
 

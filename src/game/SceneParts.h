@@ -36,8 +36,12 @@ void registerPlayerEffects(platform::Scene& scene);
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
 platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
-/// The kill-event panel and the STATS button in the lobby, and the statistics screen they open
-/// (returned, inactive).
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
+/// The statistics screen (inactive) and the lobby's STATS button that opens it.
+struct ProgressionMenus {
+    platform::ObjectHandle statistics;
+    platform::ObjectHandle statsButton;
+};
+/// The kill-event panel in the lobby, the STATS button shown with the lobby, and the statistics screen.
+ProgressionMenus buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
 
 } // namespace Game

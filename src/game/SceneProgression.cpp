@@ -65,7 +65,7 @@ void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
 
 // One row of the statistics: its name on the left, the number on the right.
 TextLabel& statRow(platform::Scene& scene, GameObject& card, const std::string& name, int row) {
-    const float y = -(13.0f + 7.0f * static_cast<float>(row)) * kUnit;
+    const float y = -(16.0f + 7.0f * static_cast<float>(row)) * kUnit;
     TextLabel& caption = text(scene, name, card, anchors::kTopLeft, {8.0f * kUnit, y}, name, kBody, 280.0f);
     caption.setColor(kSecondary);
     caption.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
@@ -78,14 +78,20 @@ TextLabel& statRow(platform::Scene& scene, GameObject& card, const std::string& 
 
 // The question before the erase; while it is up the statistics buttons give way to its own.
 void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& buttons, Stats& stats) {
-    GameObject& dialog = SceneKit::card(scene, "Erase Confirmation", &screen, anchors::kCenter, {},
+    // A second veil dims the statistics behind the question.
+    GameObject& layer = scene.createObject("Erase Confirmation", &screen);
+    layer.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& veil = layer.addComponent<platform::Image>();
+    veil.setColor(kVeil);
+    veil.setSortOrder(kDialogOrder - 2);
+    GameObject& dialog = SceneKit::card(scene, "Erase Question Card", &layer, anchors::kCenter, {},
                                         {620.0f, 250.0f}, kDialogOrder);
     text(scene, "Erase Question", dialog, anchors::kTop, {0.0f, -6.0f * kUnit},
          "Erase all progress? This cannot be undone", kBody, 580.0f, kDialogOrder + 1)
         .setBold(true);
     SceneKit::button(scene, "Erase", &dialog, anchors::kBottomLeft, {5.0f * kUnit, 4.0f * kUnit},
                      {220.0f, 64.0f}, "Erase", kEraseColor, [&stats] { stats.DeleteStats(); });
-    const platform::ObjectHandle dialogHandle = dialog.handle();
+    const platform::ObjectHandle dialogHandle = layer.handle();
     const platform::ObjectHandle buttonsHandle = buttons.handle();
     SceneKit::button(scene, "Cancel", &dialog, anchors::kBottomRight, {-5.0f * kUnit, 4.0f * kUnit},
                      {220.0f, 64.0f}, "Cancel", kBackColor, [&scene, dialogHandle, buttonsHandle] {
@@ -97,7 +103,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
                          scene.setActive(buttonsHandle, false);
                          scene.setActive(dialogHandle, true);
                      });
-    dialog.setActive(false);
+    layer.setActive(false);
 }
 
 GameObject& buildStatsScreen(platform::Scene& scene) {
@@ -132,13 +138,15 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
 } // namespace
 
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, GameObject& lobby) {
+ProgressionMenus buildProgressionMenus(platform::Scene& scene, GameObject& lobby) {
     buildEventPanel(scene, lobby);
     GameObject& screen = buildStatsScreen(scene);
     const platform::ObjectHandle screenHandle = screen.handle();
-    SceneKit::button(scene, "Stats Button", &lobby, anchors::kBottom, {0.0f, 20.0f * kUnit}, {240.0f, 64.0f},
-                     "STATS", kStatsColor, [&scene, screenHandle] { scene.setActive(screenHandle, true); });
-    return screenHandle;
+    // In the top right corner of the safe area, clear of the lobby's title and of the player below it.
+    GameObject& button = SceneKit::button(
+        scene, "Stats Button", nullptr, anchors::kTopRight, {-4.0f * kUnit, -4.0f * kUnit}, {200.0f, 60.0f},
+        "STATS", kStatsColor, [&scene, screenHandle] { scene.setActive(screenHandle, true); });
+    return {screenHandle, button.handle()};
 }
 
 } // namespace Game

@@ -21,6 +21,9 @@ void RunScreens::onUpdate() {
     }
     const bool menu = menuOpen();
     scene().setActive(lobbyPanel, game->lobby && !menu);
+    for (platform::ObjectHandle entry : lobbyEntries) {
+        scene().setActive(entry, game->lobby && !menu);
+    }
     scene().setActive(summaryPanel, !game->lobby && !game->playing);
     if (menu != menuWasOpen_) {
         if (menu) {

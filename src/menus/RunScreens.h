@@ -16,6 +16,8 @@ public:
     platform::ObjectHandle summaryPanel;
     /// Screens opened from the lobby; while one is active the lobby panel and start button hide.
     std::vector<platform::ObjectHandle> menuScreens;
+    /// Objects outside the lobby panel that show and hide with it (the buttons that open menus).
+    std::vector<platform::ObjectHandle> lobbyEntries;
 
 protected:
     void onUpdate() override;
