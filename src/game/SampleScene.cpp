@@ -42,6 +42,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     scene.createObject("PostProcessing")
         .addComponent<PpController>(renderSystem != nullptr ? &renderSystem->postProcess() : nullptr);
     registerPlayerEffects(scene);
+    registerMissileTemplates(scene);
 
     GameController& game = scene.createObject("GameController").addComponent<GameController>();
     platform::GameObject& player = buildPlayer(scene);

@@ -88,7 +88,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     title.setBold(true);
     title.setColor(kTitleColor);
     SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
-                    "Press anywhere, drag and release to fling", 30.0f, kPanelOrder);
+                    "Press START, then drag and release to fling", 30.0f, kPanelOrder);
 
     GameObject& summary = buildRunSummary(scene, game);
     const ProgressionMenus menus = buildProgressionMenus(scene, lobby);

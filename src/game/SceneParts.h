@@ -32,6 +32,8 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
                                   platform::GameObject& player);
 /// The dust, launch and death effect templates.
 void registerPlayerEffects(platform::Scene& scene);
+/// The missile templates and the blast a missile ends in.
+void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
