@@ -42,15 +42,16 @@ TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const
     veil.setSortOrder(kVeilOrder);
     tab.safe = &scene.createObject("Safe Area", tab.root);
     tab.safe->addComponent<platform::UiRect>();
+    const platform::ObjectHandle root = tab.root->handle();
     tab.back = &SceneKit::plateButton(scene, "Back", tab.safe, platform::SpriteId::Panel, kPlateOrder,
-                                      [&screens] { screens.CloseTab(); });
+                                      [&scene, root] { scene.setActive(root, false); });
     SceneKit::caption(scene, *tab.back, "BACK", 24.0f, kContentOrder);
     platform::TextLabel& heading =
         SceneKit::text(scene, "Title", *tab.safe, 36.0f, platform::TextAlignment::Left, kContentOrder);
     heading.setText(title);
     heading.setBold(true);
     tab.title = &heading.gameObject();
-    screens.lobbyTabs.push_back(tab.root->handle());
+    screens.menuScreens.push_back(root);
     tab.root->setActive(false);
     return tab;
 }
@@ -66,10 +67,10 @@ void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, platform
     const platform::ObjectHandle shop = buildShopTab(scene, screens).handle();
     const platform::ObjectHandle customize = buildCustomizeTab(scene, screens).handle();
     SceneKit::button(scene, "Shop Button", &lobbyPanel, anchors::kBottom, {-200.0f, 130.0f}, {240.0f, 72.0f},
-                     "SHOP", kTabButtonColor, [&screens, shop] { screens.OpenTab(shop); });
+                     "SHOP", kTabButtonColor, [&scene, shop] { scene.setActive(shop, true); });
     SceneKit::button(scene, "Customize Button", &lobbyPanel, anchors::kBottom, {200.0f, 130.0f},
                      {240.0f, 72.0f}, "CUSTOMIZE", kTabButtonColor,
-                     [&screens, customize] { screens.OpenTab(customize); });
+                     [&scene, customize] { scene.setActive(customize, true); });
 }
 
 } // namespace Game

@@ -3,7 +3,6 @@
 
 #include "GameFixture.h"
 #include "audio/AudioManager.h"
-#include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -54,7 +53,6 @@ public:
 
     void openShop() { click(object("Shop Button")); }
     void openCustomize() { click(object("Customize Button")); }
-    Menus::RunScreens& screens() { return *object("Screens").getComponent<Menus::RunScreens>(); }
 
     GameObject& shopButton(const std::string& name) { return *object("Items").findChild(name); }
     std::string priceText(const std::string& name) {
@@ -106,17 +104,19 @@ class ShopScreensTest : public ::testing::Test, public ShopSession {};
 
 TEST_F(ShopScreensTest, TheLobbyOpensEachScreenAndBackReturns) {
     GameObject& lobby = object("Lobby");
-    for (const char* button : {"Shop Button", "Customize Button"}) {
+    for (const auto& [button, tab] :
+         {std::pair{"Shop Button", "Shop"}, std::pair{"Customize Button", "Customize"}}) {
         click(object(button));
-        const GameObject* open = scene().get(screens().openTab());
-        ASSERT_NE(open, nullptr) << button;
-        EXPECT_TRUE(open->activeInHierarchy());
-        EXPECT_FALSE(lobby.activeInHierarchy());
-        EXPECT_FALSE(object("Start Button").activeInHierarchy());
-        click(*open->findChild("Safe Area")->findChild("Back"));
-        EXPECT_FALSE(open->activeInHierarchy());
-        EXPECT_TRUE(lobby.activeInHierarchy());
-        EXPECT_TRUE(object("Start Button").activeInHierarchy());
+        game.runFrames(1);
+        const GameObject& open = object(tab);
+        EXPECT_TRUE(open.activeInHierarchy()) << tab;
+        EXPECT_FALSE(lobby.activeInHierarchy()) << tab;
+        EXPECT_FALSE(object("Start Button").activeInHierarchy()) << tab;
+        back(tab);
+        game.runFrames(1);
+        EXPECT_FALSE(open.activeInHierarchy()) << tab;
+        EXPECT_TRUE(lobby.activeInHierarchy()) << tab;
+        EXPECT_TRUE(object("Start Button").activeInHierarchy()) << tab;
     }
 }
 
