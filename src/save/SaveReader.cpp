@@ -68,7 +68,11 @@ SaveReadResult SaveReader::read(std::string_view text) {
     }
     const platform::XmlElement root = document.root();
     if (root.name() != "PlayerSave" || !root.namespaceUri().empty()) {
-        result.error = "the root element is " + std::string(root.name()) + ", not PlayerSave";
+        const std::string space = root.namespaceUri();
+        result.error =
+            "the root element is " + std::string(root.name()) +
+            (space.empty() ? ", not PlayerSave"
+                           : " in the namespace \"" + space + "\", not PlayerSave in no namespace");
         result.errorLine = root.line();
         return result;
     }

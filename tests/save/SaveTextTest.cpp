@@ -250,4 +250,19 @@ TEST(SaveText, UnreadableTextsAreRefusedWhole) {
     }
 }
 
+TEST(SaveText, AWrongRootIsNamedWithItsNamespace) {
+    const std::pair<const char*, const char*> table[] = {
+        {"<Other/>", "the root element is Other, not PlayerSave"},
+        {"<PlayerSave xmlns=\"urn:elsewhere\"/>",
+         "the root element is PlayerSave in the namespace \"urn:elsewhere\", not PlayerSave in no namespace"},
+        {"<p:PlayerSave xmlns:p=\"urn:p\"/>",
+         "the root element is p:PlayerSave in the namespace \"urn:p\", not PlayerSave in no namespace"},
+    };
+    for (const auto& [text, error] : table) {
+        const Game::SaveReadResult read = SaveReader::read(text);
+        EXPECT_FALSE(read.readable);
+        EXPECT_EQ(read.error, error);
+    }
+}
+
 } // namespace
