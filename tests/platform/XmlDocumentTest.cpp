@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +35,27 @@ TEST(XmlDocument, ElementsTextLinesAndNamespaces) {
     EXPECT_EQ(c.firstChild().namespaceUri(), "urn:c");
     EXPECT_EQ(c.firstChild().line(), 6);
     EXPECT_FALSE(c.nextSibling().valid());
+}
+
+TEST(XmlDocument, AttributesAreFoundByNamespaceAndLocalName) {
+    const XmlDocument document =
+        XmlDocument::parse("<Root xmlns:a=\"urn:a\" xmlns:b=\"urn:a\" xmlns=\"urn:default\">"
+                           "<e a:x=\"1\" y=\"2\" xmlns:c=\"urn:c\" c:z=\"3\"/></Root>");
+    ASSERT_TRUE(document.ok()) << document.error();
+    const platform::XmlElement e = document.root().firstChild();
+    struct Case {
+        const char* space;
+        const char* local;
+        std::optional<std::string> value;
+    };
+    for (const Case& c : {Case{"urn:a", "x", "1"}, Case{"", "y", "2"}, Case{"urn:c", "z", "3"},
+                          // An unprefixed attribute is in no namespace, not the default one.
+                          Case{"urn:default", "y", std::nullopt}, Case{"", "x", std::nullopt},
+                          Case{"urn:b", "x", std::nullopt}, Case{"urn:a", "missing", std::nullopt},
+                          // Namespace declarations are not attributes of the element.
+                          Case{"", "xmlns", std::nullopt}, Case{"", "c", std::nullopt}}) {
+        EXPECT_EQ(e.attribute(c.space, c.local), c.value) << c.space << " " << c.local;
+    }
 }
 
 TEST(XmlDocument, MalformedTextsGiveAnErrorAndItsLine) {

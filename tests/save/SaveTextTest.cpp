@@ -265,4 +265,50 @@ TEST(SaveText, AWrongRootIsNamedWithItsNamespace) {
     }
 }
 
+TEST(SaveText, ANilShapeIsNullAndIsWrittenBackAsNoElement) {
+    const std::string shapeLine = "  <currentShape>ball</currentShape>";
+    struct Case {
+        const char* what;
+        std::string element;
+        Game::NullableString shape;
+    };
+    const Case cases[] = {
+        {"nil on the root's xsi prefix", "<currentShape xsi:nil=\"true\" />", Game::NullableString::null()},
+        {"nil given as 1, with text inside", "<currentShape xsi:nil=\" 1 \">cube</currentShape>",
+         Game::NullableString::null()},
+        {"nil on another prefix of the same namespace",
+         "<currentShape i:nil=\"true\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" />",
+         Game::NullableString::null()},
+        {"nil false", "<currentShape xsi:nil=\"false\">cube</currentShape>", "cube"},
+        {"nil in no namespace is just an attribute", "<currentShape nil=\"true\">cube</currentShape>",
+         "cube"},
+        {"xsi bound elsewhere on the element",
+         "<currentShape xsi:nil=\"true\" xmlns:xsi=\"urn:other\">heart</currentShape>", "heart"},
+        {"an empty element is the empty string, not null", "<currentShape />", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = linesOf(kDefaultText);
+        std::replace(lines.begin(), lines.end(), shapeLine, "  " + c.element);
+        const Game::SaveReadResult read = SaveReader::read(joined(lines));
+        ASSERT_TRUE(read.readable) << read.error;
+        EXPECT_TRUE(read.problems.empty());
+        EXPECT_EQ(read.record.currentShape, c.shape);
+        if (c.shape.isNull()) {
+            // Written back with no currentShape element at all: the default text less that one line.
+            std::vector<std::string> expected = linesOf(kDefaultText);
+            std::erase(expected, shapeLine);
+            std::string text = joined(expected);
+            text.pop_back();
+            EXPECT_EQ(SaveWriter::write(read.record), text);
+        }
+    }
+    const Game::SaveReadResult bad =
+        SaveReader::read("<PlayerSave xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+                         "<currentShape xsi:nil=\"maybe\">cube</currentShape></PlayerSave>");
+    ASSERT_EQ(bad.problems.size(), 1u);
+    EXPECT_EQ(bad.problems[0].field, "currentShape");
+    EXPECT_EQ(bad.record.currentShape, "ball");
+}
+
 } // namespace

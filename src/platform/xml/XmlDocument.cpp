@@ -137,22 +137,52 @@ std::string_view XmlElement::name() const {
     return node_ ? nodeOf(node_).name() : std::string_view();
 }
 
-std::string XmlElement::namespaceUri() const {
-    const std::string_view qualified = name();
-    const std::size_t colon = qualified.find(':');
-    const std::string attribute =
-        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(qualified.substr(0, colon));
-    if (attribute == "xmlns:xml") {
+namespace {
+
+// The namespace a prefix (empty for the default namespace) is bound to at an element: the nearest
+// declaration on it or an ancestor wins. A loop, however deep the nesting.
+std::string namespaceOfPrefix(pugi::xml_node element, std::string_view prefix) {
+    if (prefix == "xml") {
         return "http://www.w3.org/XML/1998/namespace";
     }
-    // The nearest declaration on the element or an ancestor wins; a loop, however deep the nesting.
-    for (pugi::xml_node node = nodeOf(node_); node && node.type() == pugi::node_element;
-         node = node.parent()) {
+    const std::string attribute = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+    for (pugi::xml_node node = element; node && node.type() == pugi::node_element; node = node.parent()) {
         if (const pugi::xml_attribute declared = node.attribute(attribute.c_str())) {
             return declared.value();
         }
     }
     return {};
+}
+
+} // namespace
+
+std::string XmlElement::namespaceUri() const {
+    const std::string_view qualified = name();
+    const std::size_t colon = qualified.find(':');
+    return namespaceOfPrefix(nodeOf(node_), colon == std::string_view::npos ? std::string_view()
+                                                                            : qualified.substr(0, colon));
+}
+
+std::optional<std::string> XmlElement::attribute(std::string_view namespaceUri,
+                                                 std::string_view localName) const {
+    const pugi::xml_node element = nodeOf(node_);
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view qualified = a.name();
+        const std::size_t colon = qualified.find(':');
+        const std::string_view prefix =
+            colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
+        const std::string_view local =
+            colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+        if (local != localName || prefix == "xmlns" || (prefix.empty() && qualified == "xmlns")) {
+            continue;
+        }
+        // Unprefixed attributes are in no namespace, whatever the default namespace is.
+        const std::string space = prefix.empty() ? std::string() : namespaceOfPrefix(element, prefix);
+        if (space == namespaceUri) {
+            return std::string(a.value());
+        }
+    }
+    return std::nullopt;
 }
 
 std::string XmlElement::text() const {

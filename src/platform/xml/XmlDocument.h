@@ -6,6 +6,7 @@
 // not UTF-8 are refused as malformed.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     std::string_view name() const;
     /// The namespace URI the element's prefix (or the default namespace) is bound to; empty for none.
     std::string namespaceUri() const;
+    /// The value of the attribute `localName` in the namespace `namespaceUri` (empty for an
+    /// unprefixed attribute), or nothing when the element has no such attribute.
+    std::optional<std::string> attribute(std::string_view namespaceUri, std::string_view localName) const;
     /// The element's own text: its direct text and CDATA children joined, entities resolved.
     std::string text() const;
     /// Whether the element has element children.
