@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <random>
 #include <sstream>
@@ -309,6 +311,48 @@ TEST(SaveText, ANilShapeIsNullAndIsWrittenBackAsNoElement) {
     ASSERT_EQ(bad.problems.size(), 1u);
     EXPECT_EQ(bad.problems[0].field, "currentShape");
     EXPECT_EQ(bad.record.currentShape, "ball");
+}
+
+// The text in another encoding, converted by the C library (independently of the game's reader).
+std::string encoded(const std::string& utf8, const char* encoding) {
+    iconv_t converter = iconv_open(encoding, "UTF-8");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << encoding;
+    std::string in = utf8;
+    std::string out(utf8.size() * 4 + 8, '\0');
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    EXPECT_NE(iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft), static_cast<std::size_t>(-1));
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST(SaveText, TextsInAPeersEncodingReadAsTheSameRecord) {
+    struct Case {
+        const char* encoding;
+        const char* declared;
+        const char* bom;
+        const char* shape;
+    };
+    for (const Case& c :
+         {Case{"UTF-16LE", "utf-16", "\xFF\xFE", "\xE2\x82\xAC caf\xC3\xA9"},
+          Case{"UTF-16BE", "utf-16", "\xFE\xFF", "\xE2\x82\xAC caf\xC3\xA9"},
+          Case{"ISO-8859-1", "ISO-8859-1", "", "caf\xC3\xA9 \xC2\xBD"},
+          Case{"WINDOWS-1252", "windows-1252", "", "\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D"}}) {
+        SCOPED_TRACE(c.encoding);
+        PlayerSave record = changedRecord();
+        record.currentShape = c.shape;
+        std::string text = SaveWriter::write(record);
+        text.replace(text.find("utf-16"), 6, c.declared);
+        const std::string bytes = c.bom + encoded(text, c.encoding);
+        ASSERT_NE(bytes, text);
+        const Game::SaveReadResult read = SaveReader::read(bytes);
+        ASSERT_TRUE(read.readable) << read.error;
+        EXPECT_TRUE(read.problems.empty());
+        expectSameRecord(read.record, record);
+    }
 }
 
 } // namespace
