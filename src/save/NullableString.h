@@ -32,6 +32,7 @@ public:
         return a.null_ == b.null_ && a.text_ == b.text_;
     }
     friend bool operator==(const NullableString& a, std::string_view b) { return !a.null_ && a.text_ == b; }
+    friend bool operator==(const NullableString& a, const std::string& b) { return a == std::string_view(b); }
     friend bool operator==(const NullableString& a, const char* b) { return a == std::string_view(b); }
     friend std::ostream& operator<<(std::ostream& out, const NullableString& s) {
         return s.null_ ? out << "(null)" : out << '"' << s.text_ << '"';
