@@ -5,6 +5,7 @@
 
 #include "platform/render/SpriteId.h"
 #include "save/Color.h"
+#include "save/NullableString.h"
 #include "shop/Colors.h"
 
 #include <array>
@@ -35,7 +36,7 @@ public:
     bool missileExplosion = false;
     bool goldMultiplier = false;
     bool love = false;
-    std::string currentShape = "ball";
+    NullableString currentShape = "ball";
     int currentShapeInt = 0;
     bool cube = false;
     bool triangle = false;
@@ -87,7 +88,7 @@ public:
     /// The sprite of the chosen shape (`currentShapeInt`), from the scene's sprite lookup; the ball
     /// where the scene has none.
     platform::SpriteId GetShape() const;
-    const std::string& GetCurrentShape() const { return currentShape; }
+    const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;
 

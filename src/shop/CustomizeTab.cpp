@@ -69,7 +69,7 @@ void CustomizeTab::UpdateTab() {
     const Game::PlayerSave& save = SaveManager::Instance->state;
     shapeUnlocks = save.GetShapeUnlocks();
     extraUnlocks = save.GetExtraUnlocks();
-    currentShape = ShapeToInt(save.currentShape);
+    currentShape = ShapeToInt(save.currentShape.str());
     currentExtra = save.currentFace;
     UpdateButtons();
     UpdateShape();
