@@ -66,7 +66,8 @@ seed_save() {
     local data="$1" pair
     shift
     mkdir -p "$data"
-    "$bin" save show --data-dir "$data" >/dev/null 2>&1
+    # A first start creates the save with every field at its default.
+    "$bin" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1
     for pair in "$@"; do
         sed -i "s|<${pair%%=*}>[^<]*</${pair%%=*}>|<${pair%%=*}>${pair#*=}</${pair%%=*}>|" "$data/save.pref"
     done
