@@ -174,7 +174,7 @@ void SdlRenderer::onDeviceReset() {
 
 // [SECTION] The frame
 
-void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
+void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     system.setLabelTexturesCached(true);
     releaseLabels(system);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -184,12 +184,13 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
     }
     const Camera* camera = system.mainCamera();
     const Color background = camera != nullptr ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
-    const PostProcessProfile& profile = system.postProcess();
+    const PostProcessProfile& profile = postProcessing ? system.postProcess() : PostProcessProfile{};
     effects_.fringe = std::clamp(profile.chromaticAberration.intensity, 0.0f, 1.0f);
     effects_.fringeBothSides = !profile.chromaticAberration.fastMode;
     effects_.glow = profile.bloom.enabled ? std::clamp(profile.bloom.intensity, 0.0f, 1.0f) : 0.0f;
     effects_.maxSpritePixels =
         kEffectMaxSpriteSize * static_cast<float>(std::min(outputWidth_, outputHeight_));
+    spritesDrawn_ = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -244,15 +245,16 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
 
 namespace {
 
-// Draws a texture centred on a world point, or skips it when it lies wholly off screen.
-void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
+// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly off
+// screen.
+bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
                  Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
     if (centre.x + reach < 0.0f || y + reach < 0.0f || centre.x - reach > static_cast<float>(screenWidth) ||
         y - reach > static_cast<float>(screenHeight)) {
-        return;
+        return false;
     }
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
@@ -282,6 +284,7 @@ void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
     } else {
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr, flip);
     }
+    return true;
 }
 
 } // namespace
@@ -309,7 +312,10 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
-    drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_, outputHeight_);
+    if (drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_,
+                    outputHeight_)) {
+        ++spritesDrawn_;
+    }
 }
 
 void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation,

@@ -46,9 +46,11 @@ public:
 
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
-    void draw(Engine& engine, RenderSystem& system);
+    void draw(Engine& engine, RenderSystem& system, bool postProcessing = true);
     /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
+    /// Sprites of the world drawn in the last frame (those off screen are skipped).
+    int spritesDrawn() const { return spritesDrawn_; }
     /// Reads back the frame drawn so far.
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
@@ -96,6 +98,7 @@ private:
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
+    int spritesDrawn_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     // This frame's effect strengths, read from the post-processing profile.
