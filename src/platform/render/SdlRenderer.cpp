@@ -307,6 +307,12 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     }
     const Vec2 position = object.renderPosition(alpha);
     const float rotation = object.renderRotation(alpha);
+    if (sprite.sprite() == SpriteId::Block && rotation == 0.0f) {
+        // A block is a solid rectangle: filling it skips the texture and its stretching, which on the
+        // software renderer makes the ground and the walls nearly free.
+        fillBlock(camera, position, size, sprite.color());
+        return;
+    }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
     if (std::max(size.x, size.y) <= effects_.maxSpritePixels) {
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
@@ -316,6 +322,21 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
                     outputHeight_)) {
         ++spritesDrawn_;
     }
+}
+
+void SdlRenderer::fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color) {
+    const Vec2 centre = camera.worldToScreen(world);
+    const float top = static_cast<float>(outputHeight_) - centre.y - pixelSize.y * 0.5f;
+    const SDL_FRect rect{centre.x - pixelSize.x * 0.5f, top, pixelSize.x, pixelSize.y};
+    if (rect.x > static_cast<float>(outputWidth_) || rect.y > static_cast<float>(outputHeight_) ||
+        rect.x + rect.w < 0.0f || rect.y + rect.h < 0.0f) {
+        return;
+    }
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++spritesDrawn_;
 }
 
 void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation,
@@ -479,6 +500,10 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
     const float scale = system.uiScale();
     for (const DrawItem& item : sorted_) {
         const Graphic* graphic = asGraphic(item);
+        if (graphic->drawColor().a <= 0.0f) {
+            // Faded out (the overlay between runs, a hidden pop-up): blending it would change nothing.
+            continue;
+        }
         const UiRect* layout = graphic->gameObject().getComponent<UiRect>();
         const ScreenRect rect =
             layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};

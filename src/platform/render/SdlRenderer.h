@@ -79,6 +79,7 @@ private:
     void drawLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
+    void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);
