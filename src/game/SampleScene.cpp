@@ -24,6 +24,7 @@ const std::vector<World::PieceSchema> kLayoutSchema = {
     {"lava", {"x", "y", "width", "height"}, 0, 100},
     {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
     {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},
+    {"bossArena", {"boss", "x", "width", "height"}, 0, 2},
 };
 
 void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const World::WorldLayout& layout) {
@@ -46,6 +47,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     platform::GameObject& rig = buildCamera(scene, layout, player);
     buildWorld(scene, layout, game, rig);
     const HudLabels hud = buildInterface(scene, game);
+    buildBosses(scene, layout);
     Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
 }
 
@@ -62,7 +64,7 @@ void setUpLayers(platform::Engine& engine) {
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
                          const std::filesystem::path& layoutFile, std::string& error) {
     auto layout = World::loadWorldLayout(layoutFile, kLayoutSchema, error);
-    if (!layout) {
+    if (!layout || !checkBossArenas(*layout, layoutFile.string(), error)) {
         return false;
     }
     setUpLayers(engine);
