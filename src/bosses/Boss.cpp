@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "bosses/BossController.h"
+#include "bosses/EnemyMissile.h"
 #include "bosses/HpBar.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
@@ -309,22 +310,14 @@ void Boss::Bounce() {
 }
 
 void Boss::LaunchMissile() {
-    const Vec2 from = gameObject().position();
-    platform::GameObject* shot = scene().instantiate(missile, from);
-    if (shot == nullptr) {
-        return;
-    }
     platform::Random& random = engine().random();
     const float rx = random.range(-kMissileSpread, kMissileSpread);
     const float ry = random.range(-kMissileSpread, kMissileSpread);
-    const Vec2 u = (playerPosition() - from).normalized();
-    if (auto* body = shot->getComponent<platform::RigidBody>()) {
-        body->addForce({(u.x + rx) * kMissilePush, (u.y + ry) * kMissilePush});
-    }
-    missiles.push_back(shot->handle());
-    platform::Collider* shotCollider = shot->getComponent<platform::Collider>();
-    if (shotCollider != nullptr && bossCollider != nullptr) {
-        engine().physics().ignoreCollision(*shotCollider, *bossCollider);
+    const Vec2 u = (playerPosition() - gameObject().position()).normalized();
+    const Vec2 push{(u.x + rx) * kMissilePush, (u.y + ry) * kMissilePush};
+    if (platform::GameObject* shot =
+            EnemyMissile::Launch(scene(), missile, gameObject(), bossCollider, push)) {
+        missiles.push_back(shot->handle());
     }
 }
 

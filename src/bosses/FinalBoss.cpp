@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
+#include "world/Warp.h"
 
 #include <sstream>
 #include <string>
@@ -39,5 +40,11 @@ void FinalBoss::dropLoot(platform::Vec2 at) {
                 body->addTorque(kDropTorque);
             }
         }
+    }
+}
+
+void FinalBoss::afterKill(platform::Vec2 at) {
+    if (Warp::Instance != nullptr) {
+        Warp::Instance->OpenHomePortal(at);
     }
 }

@@ -31,4 +31,5 @@ protected:
     int killScore() const override { return bossNr * 1000000; }
     int popUpScore() const override { return 1000000; }
     void dropLoot(platform::Vec2 at) override;
+    void afterKill(platform::Vec2 at) override;
 };

@@ -11,6 +11,9 @@
 #include "presentation/PpController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
+#include "world/Arena.h"
+#include "world/KeyHole.h"
+#include "world/Warp.h"
 
 namespace Game {
 namespace {
@@ -77,7 +80,28 @@ void GameController::RestartGame() {
             }
         }
     }
+    ResetKeyHoles();
+    ResetArenas();
+    if (Warp::Instance != nullptr) {
+        Warp::Instance->Restart();
+    }
     obstacle = false;
+}
+
+void GameController::ResetKeyHoles() {
+    for (platform::ObjectHandle h : keyHoles) {
+        if (platform::GameObject* o = scene().get(h)) {
+            o->getComponent<KeyHole>()->Restart();
+        }
+    }
+}
+
+void GameController::ResetArenas() {
+    for (platform::ObjectHandle h : arenas) {
+        if (platform::GameObject* o = scene().get(h)) {
+            o->getComponent<Arena>()->StartArena();
+        }
+    }
 }
 
 void GameController::StartPlaying() {

@@ -43,8 +43,6 @@ const Color kFaceInk{0.08f, 0.05f, 0.1f, 0.95f};
 const Color kAimColor{1.0f, 0.2f, 0.2f, 0.35f};
 const Color kBarBack{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kBarFill{0.95f, 0.3f, 0.35f, 1.0f};
-const Color kKeyColor{1.0f, 0.85f, 0.25f, 1.0f};
-const Color kPentagonColor{0.55f, 0.75f, 1.0f, 1.0f};
 
 constexpr int kBossSortOrder = 12;
 constexpr float kBossRadius = 4.5f;
@@ -145,27 +143,8 @@ void registerBossKillFx(platform::Scene& scene) {
                            [fx](GameObject& o) { o.addComponent<platform::ParticleSystem>(fx); });
 }
 
-// A dropped collectible: a small tumbling body that lands on the arena floor.
-void registerDrop(platform::Scene& scene, const std::string& name, SpriteId sprite, Color color) {
-    if (scene.hasTemplate(name)) {
-        return;
-    }
-    scene.registerTemplate(name, [sprite, color](GameObject& o) {
-        auto& body = o.addComponent<platform::RigidBody>();
-        body.setMass(1.0f);
-        body.setLinearDrag(0.5f);
-        o.addComponent<platform::CircleCollider>(0.7f).setBounciness(0.4f);
-        auto& s = o.addComponent<platform::SpriteRenderer>(sprite);
-        s.setSize({1.6f, 1.6f});
-        s.setColor(color);
-        s.setSortOrder(kBossSortOrder);
-    });
-}
-
 void registerBossTemplates(platform::Scene& scene) {
     registerBossKillFx(scene);
-    registerDrop(scene, "Key", SpriteId::Ring, kKeyColor);
-    registerDrop(scene, "Pentagon", SpriteId::Pentagon, kPentagonColor);
     scene.registerTemplate("CircleBoss", [](GameObject& o) {
         CircleBoss& boss = buildBoss<CircleBoss>(o, {SpriteId::Circle, SpriteId::FaceAngry, {0.0f}});
         boss.health = 20.0f;
@@ -180,7 +159,8 @@ void registerBossTemplates(platform::Scene& scene) {
         boss.bossNr = 1;
         boss.text1 = "You beat the circle. Cute.";
         boss.text2 = "I am the last wall between you and home!";
-        boss.key = "Key";
+        // The last of the three keys; the world's pieces give its template and the pentagon's.
+        boss.key = "Key 3";
         boss.pentagon = "Pentagon";
         boss.healthBar = &addHealthBar(o.scene(), o);
     });

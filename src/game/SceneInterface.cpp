@@ -89,7 +89,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     title.setBold(true);
     title.setColor(kTitleColor);
     SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
-                    "Press anywhere, drag and release to fling", 30.0f, kPanelOrder);
+                    "Press START, then drag and release to fling", 30.0f, kPanelOrder);
 
     GameObject& summary =
         SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
@@ -110,7 +110,9 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
                              scene.setActive(game.startButton, false);
                          });
     game.startButton = startButton.handle();
-    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 20.0f}, {240.0f, 70.0f},
+    // Above START with a gap: the panel's bottom lies 60 reference pixels over the screen's in
+    // landscape, and START reaches 112.
+    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 72.0f}, {240.0f, 70.0f},
                      "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();

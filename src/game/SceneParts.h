@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
 #include <string>
@@ -26,6 +27,12 @@ struct HudLabels {
 /// Ground, lava and the lava wall, as the layout places them.
 void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
                 platform::GameObject& cameraRig);
+/// A block of lava: deadly to the player, and it burns the entities that touch it.
+platform::GameObject& buildLava(platform::Scene& scene, const char* name, platform::Vec2 centre,
+                                platform::Vec2 size);
+/// Keys, key holes, gates, portals and their holder, collectibles, blocks, arenas and obstacle
+/// courses, as the layout places them; wires the controller's key holes and arenas.
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game);
 /// The player with its sprite, face and trajectory preview.
 platform::GameObject& buildPlayer(platform::Scene& scene);
 /// The camera rig with the main camera, resting at the layout's lobby position.
@@ -37,6 +44,8 @@ void registerPlayerEffects(platform::Scene& scene);
 bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
 /// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
 void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
+/// The missile templates and the blast a missile ends in.
+void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 

@@ -17,6 +17,9 @@
 #include "presentation/CameraMovement.h"
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
+#include "world/Key.h"
+#include "world/Pentagon.h"
+#include "world/Warp.h"
 
 #include <string>
 
@@ -157,29 +160,35 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossRewardTest,
                                            RewardRow{"FinalOfArenaTwo", kFinal, 2, 2000000.0f, "1000000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BossFightTest, TheFinalBossDropsAKeyAndThePentagonWhereItDies) {
+TEST_F(BossFightTest, TheFinalBossDropsTheLastKeyAndThePentagonAndOpensTheHomePortalWhereItDies) {
     Boss& boss = enterArena(kFinal);
     skipIntro(boss);
     boss.health = 1.0f;
     const platform::Vec2 at = boss.gameObject().position();
-    boss.DamageBoss();
     platform::Scene& scene = game.engine->scene();
-    const auto& final = static_cast<const FinalBoss&>(boss);
-    for (const std::string& drop : {final.key, final.pentagon}) {
-        int count = 0;
-        scene.forEachObject([&](platform::GameObject& o) {
-            if (o.name() == drop) {
-                ++count;
-                EXPECT_EQ(o.position(), at) << drop;
-                EXPECT_NE(o.getComponent<platform::RigidBody>(), nullptr) << drop;
-            }
-        });
-        EXPECT_EQ(count, 1) << drop;
-    }
-    // They stay after the boss has shrunk away.
-    game.runFrames(400, 0.02f);
-    EXPECT_NE(scene.find(final.key), nullptr);
-    EXPECT_NE(scene.find(final.pentagon), nullptr);
+    const platform::GameObject& home = *scene.get(Warp::Instance->homeWarp);
+    ASSERT_FALSE(home.activeSelf());
+    boss.DamageBoss();
+    int keys = 0;
+    int pentagons = 0;
+    scene.forEachObject([&](platform::GameObject& o) {
+        if (o.position() != at) {
+            return;
+        }
+        if (const Key* key = o.getComponent<Key>()) {
+            EXPECT_EQ(key->keyNr, 3);
+            ++keys;
+        }
+        pentagons += o.getComponent<Pentagon>() != nullptr ? 1 : 0;
+    });
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(pentagons, 1);
+    EXPECT_TRUE(home.activeSelf());
+    EXPECT_EQ(home.position(), at);
+    // A new run hides the portal again.
+    PlayerMovement::Instance->KillPlayer("test");
+    game.startRun();
+    EXPECT_FALSE(home.activeSelf());
 }
 
 TEST_F(BossFightTest, ADeathMidFightThenARestartPutsTheArenaBack) {

@@ -7,6 +7,7 @@
 // aspect, so there are no letterbox bars. Pointer positions are reported in output pixels, y up.
 
 #include "platform/app/FrameBackend.h"
+#include "platform/app/FramePacer.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/render/Pixmap.h"
 
@@ -76,7 +77,8 @@ private:
     bool vsyncActive_ = false;
     int refreshRate_ = 0;
     std::uint64_t lastCounter_ = 0;
-    std::uint64_t deadline_ = 0;
+    std::unique_ptr<PacerClock> clock_;
+    FramePacer pacer_;
     std::uint64_t presented_ = 0;
     bool screenshotWritten_ = false;
     Pixmap capture_;

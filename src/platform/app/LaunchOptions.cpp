@@ -1,13 +1,11 @@
-#include "game/LaunchOptions.h"
-
-#include "game/Version.h"
+#include "platform/app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <regex>
 
-namespace Game {
+namespace platform {
 namespace {
 
 constexpr int kBadUsage = 2;
@@ -26,10 +24,10 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 } // namespace
 
-LaunchOptions parseCommandLine(int argc, char** argv) {
+LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     LaunchOptions o;
     CLI::App app{"Skyfling: fling the shape, bounce on enemies, keep the combo going."};
-    app.set_version_flag("--version", versionText());
+    app.set_version_flag("--version", versionText);
 
     std::uint64_t frames = 0;
     double seconds = 0.0;
@@ -147,4 +145,4 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     return o;
 }
 
-} // namespace Game
+} // namespace platform
