@@ -75,6 +75,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
+        // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
+        renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         device = platform::SdlBackend::create(windowOptions(options));
         if (device == nullptr) {

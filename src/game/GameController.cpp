@@ -9,6 +9,7 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/PpController.h"
+#include "progression/LevelController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
 #include "world/Arena.h"
@@ -113,6 +114,9 @@ void GameController::StartPlaying() {
 
 void GameController::PlayerDied() {
     scene().setActive(startButton, true);
+    if (LevelController::Instance != nullptr) {
+        LevelController::Instance->SetXp();
+    }
     playing = false;
     scene().setActive(healthBar, false);
     if (overlay != nullptr) {

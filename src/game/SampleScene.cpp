@@ -47,6 +47,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
         holder.addComponent<SaveManager>(store);
         holder.addComponent<DontDestroy>();
         scene.awaken(holder);
+    } else {
+        SaveManager::Instance->LoadIfErased();
     }
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();

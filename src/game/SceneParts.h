@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
@@ -48,5 +49,14 @@ void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
 void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
+/// The run summary card with its level bar, counters and effects; inactive until a run ends.
+platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// The statistics screen (inactive) and the lobby's STATS button that opens it.
+struct ProgressionMenus {
+    platform::ObjectHandle statistics;
+    platform::ObjectHandle statsButton;
+};
+/// The kill-event panel in the lobby, the STATS button shown with the lobby, and the statistics screen.
+ProgressionMenus buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
 
 } // namespace Game
