@@ -126,8 +126,8 @@ void BareSave(benchmark::State& state) {
                         element.append_child("g").text().set(value.g);
                         element.append_child("b").text().set(value.b);
                         element.append_child("a").text().set(value.a);
-                    } else if constexpr (std::is_same_v<Value, std::string>) {
-                        element.text().set(value.c_str());
+                    } else if constexpr (std::is_same_v<Value, Game::NullableString>) {
+                        element.text().set(value.str().c_str());
                     } else {
                         element.text().set(value);
                     }
