@@ -10,20 +10,24 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace testsupport {
 
 class GameFixture {
 public:
-    /// Builds "SampleScene" from the shipped world layout.
-    explicit GameFixture(std::uint64_t seed = 1);
+    /// Builds "SampleScene" from the shipped world layout, or from another layout file.
+    explicit GameFixture(std::uint64_t seed = 1, const std::filesystem::path& layout = {});
     ~GameFixture();
 
     /// Runs frames of the given real length (1/120 s unless told).
     void runFrames(int count, float delta = 1.0f / 120.0f);
     /// Presses the start button the way the controller's button does.
     void startRun();
+    /// Presses and releases the pointer on the middle of the named button, as a player would, and
+    /// runs the frames that deliver the click. Throws when no such button is on screen.
+    void clickButton(const std::string& name);
     /// Runs frames until the player has touched the ground (input is accepted from then on).
     void landPlayer(int maxFrames = 600);
 

@@ -1,12 +1,13 @@
 #pragma once
-// Everything the command line can ask of one start of the game.
+// Everything the command line can ask of one start of the program, and the parser that reads it.
+// The game's entry point decides what to do with it; nothing here knows the game.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace platform {
 
 /// What a start of the program should do.
 enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
@@ -26,8 +27,14 @@ struct LaunchOptions {
     int height = 720;
     bool mute = false;
     bool showFps = false;
+    /// Measuring: draw without post-processing, and write each frame's busy time to a file.
+    bool noPostProcessing = false;
+    std::optional<std::filesystem::path> frameTimes;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
+    /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a
+    /// test driving the window from outside can take it right after its last click.
+    bool screenshotOnSignal = false;
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
     /// Write every frame's delta and input to a replay file; or play one back.
@@ -44,7 +51,8 @@ struct LaunchOptions {
     int probeY = 0;
 };
 
-/// Parses the arguments; prints help, version or a clear error itself (errors exit with status 2).
-LaunchOptions parseCommandLine(int argc, char** argv);
+/// Parses the arguments; prints help, the version text or a clear error itself (errors exit with
+/// status 2).
+LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText);
 
-} // namespace Game
+} // namespace platform
