@@ -61,7 +61,7 @@ void setUpLayers(platform::Engine& engine) {
 
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
                          const std::filesystem::path& layoutFile, std::string& error) {
-    auto layout = World::loadWorldLayout(layoutFile, kLayoutSchema, error);
+    auto layout = World::loadWorldLayout(layoutFile, layoutSchema(), error);
     if (!layout) {
         return false;
     }
@@ -70,6 +70,10 @@ bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& s
     engine.scene().registerScene(
         "SampleScene", [&store, shared](platform::Scene& scene) { buildScene(scene, store, *shared); });
     return true;
+}
+
+const std::vector<World::PieceSchema>& layoutSchema() {
+    return kLayoutSchema;
 }
 
 std::filesystem::path defaultLayoutFile() {

@@ -1,8 +1,11 @@
 #pragma once
 // "SampleScene", the scene that holds the whole game, built from the world layout file.
 
+#include "world/WorldLayout.h"
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -18,6 +21,9 @@ void setUpLayers(platform::Engine& engine);
 /// error naming the file, line and entry) when the layout is unusable.
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
                          const std::filesystem::path& layoutFile, std::string& error);
+
+/// Every kind of piece the scene builder knows, with its keys.
+const std::vector<World::PieceSchema>& layoutSchema();
 
 /// The world layout file shipped with the game.
 std::filesystem::path defaultLayoutFile();
