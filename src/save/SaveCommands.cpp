@@ -1,14 +1,12 @@
 #include "save/SaveCommands.h"
 
+#include "platform/storage/FileRead.h"
 #include "platform/storage/PreferencesStore.h"
 #include "save/SaveReader.h"
 #include "save/SaveStore.h"
 #include "save/SaveWriter.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
     platform::PreferencesStore store(dataDir);
@@ -18,7 +16,10 @@ int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::os
     }
     SaveStore save(store);
     save.Load();
-    store.flush();
+    if (!store.flush()) {
+        err << "skyfling: the save could not be written in " << dataDir.string() << "\n";
+        return 1;
+    }
     out << store.getString(SaveStore::kKey);
     out.flush();
     return 0;
@@ -27,16 +28,24 @@ int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::os
 int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostream& out, std::ostream& err) {
     std::string text;
     std::string shownName = file;
+    // One byte past the reader's limit is enough for it to refuse the text as too large.
+    const std::size_t limit = Game::SaveReader::kMaxTextBytes;
     if (file == "-") {
         shownName = "<stdin>";
-        text.assign(std::istreambuf_iterator<char>(stdinStream), std::istreambuf_iterator<char>());
+        text.resize(limit + 1);
+        stdinStream.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(stdinStream.gcount()));
     } else {
-        std::ifstream input(file, std::ios::binary);
-        if (!input) {
-            err << "skyfling: cannot read " << file << "\n";
+        platform::FileRead read = platform::readRegularFile(file, limit);
+        if (read.status == platform::FileRead::Status::TooLarge) {
+            err << "skyfling: " << file << " is " << read.reason << ": not a save text\n";
             return 1;
         }
-        text.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+        if (!read.ok()) {
+            err << "skyfling: cannot read " << file << ": " << read.reason << "\n";
+            return 1;
+        }
+        text = std::move(read.contents);
     }
     const Game::SaveReadResult read = Game::SaveReader::read(text);
     out << Game::SaveWriter::write(read.record);
