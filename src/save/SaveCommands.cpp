@@ -2,6 +2,7 @@
 
 #include "platform/storage/FileRead.h"
 #include "platform/storage/PreferencesStore.h"
+#include "save/SaveRanges.h"
 #include "save/SaveReader.h"
 #include "save/SaveStore.h"
 #include "save/SaveWriter.h"
@@ -32,9 +33,10 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
     const std::size_t limit = Game::SaveReader::kMaxTextBytes;
     if (file == "-") {
         shownName = "<stdin>";
-        text.resize(limit + 1);
-        stdinStream.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(stdinStream.gcount()));
+        char buffer[16384];
+        while (text.size() <= limit && stdinStream.read(buffer, sizeof buffer).gcount() > 0) {
+            text.append(buffer, static_cast<std::size_t>(stdinStream.gcount()));
+        }
     } else {
         platform::FileRead read = platform::readRegularFile(file, limit);
         if (read.status == platform::FileRead::Status::TooLarge) {
@@ -58,6 +60,12 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
     for (const Game::SaveProblem& problem : read.problems) {
         err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
             << problem.value << "\"; the game would keep its default\n";
+    }
+    // Valid but out of range: stored unchanged, played clamped. A warning, so not a failure by itself.
+    for (const Game::SaveWarning& warning : Game::SaveRanges::check(read.record)) {
+        err << shownName << ": warning: field " << warning.field << ": " << warning.value
+            << " is outside what the game writes (" << warning.expected
+            << "); it is kept, and played within that\n";
     }
     return read.problems.empty() ? 0 : 1;
 }
