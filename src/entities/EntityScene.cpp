@@ -26,6 +26,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
@@ -162,7 +163,11 @@ std::vector<KindLook> kindLooks() {
          missileRust,
          {{SpriteId::Ring, white.withAlpha(0.8f), 0.7f, 0.0f, {}, 1},
           {SpriteId::GlowDot, red, 0.5f, 0.0f, {}, 2}},
-         kind<MissileEntity>()},
+         [](GameObject& o) {
+             auto& shooter = o.addComponent<MissileEntity>();
+             shooter.missile = "EnemyMissile";
+             shooter.myCollider = o.getComponent<platform::Collider>();
+         }},
         {"GravityEnemy",
          SpriteId::Blob,
          violet,
@@ -359,6 +364,14 @@ void addScore(platform::Scene& scene, const EntitySceneRefs& refs) {
 }
 
 } // namespace
+
+std::vector<std::string> entityTemplateNames() {
+    std::vector<std::string> names;
+    for (const KindLook& look : kindLooks()) {
+        names.push_back(look.name);
+    }
+    return names;
+}
 
 void registerEntityTemplates(platform::Scene& scene) {
     for (const KindLook& look : kindLooks()) {

@@ -2,6 +2,7 @@
 // "SampleScene", the scene that holds the whole game, built from the world layout file.
 
 #include "world/WorldLayout.h"
+#include "world/WorldPieces.h"
 
 #include <filesystem>
 #include <string>
@@ -23,7 +24,10 @@ bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& s
                          const std::filesystem::path& layoutFile, std::string& error);
 
 /// Every kind of piece the scene builder knows, with its keys.
-const std::vector<World::PieceSchema>& layoutSchema();
+std::vector<World::PieceSchema> layoutSchema();
+
+/// What the world pieces of a layout may name (the enemy templates the scene has).
+World::WorldPieceRules worldPieceRules();
 
 /// The world layout file shipped with the game.
 std::filesystem::path defaultLayoutFile();

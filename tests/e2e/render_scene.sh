@@ -58,12 +58,16 @@ for driver in "${drivers[@]}"; do
     expect "$port" 50 50 255 255 255 24
     expect "$port" 600 1210 255 128 0 24
 
-    # Post-processing: the middle keeps its colour, the corners darken, the interface is untouched.
+    # Post-processing: the middle keeps its colour, the corners darken, the interface is untouched;
+    # a sprite near a corner fringes red outside and blue inside, while the middle stays sharp.
     post="$OUT/post_$driver.png"
     shoot "post_$driver" render-post "$driver" 1280 720
     expect "$post" 640 360 40 255 40 48
     expect "$post" 3 3 0 0 0 20
     expect "$post" 1160 650 255 128 0 24
+    expect "$post" 1240 115 140 35 35 40   # red ghost beyond the corner square's outer edge
+    expect "$post" 1131 115 35 70 170 40   # blue ghost inside its inner edge
+    expect "$post" 694 360 26 40 46 24     # just right of the green square: no red ghost
 done
 
 if [ "$failures" -ne 0 ]; then

@@ -104,4 +104,50 @@ TEST_F(ButtonTest, ShowsPressedAndDisabledLookAndReportsPointerOver) {
     EXPECT_FALSE(renderSystem.pointerOverButton({1100.0f, 60.0f}));
 }
 
+// Two overlapping buttons: "low" from (100, 100) to (300, 200), "high" from (200, 150) to (400, 250).
+// Only the topmost button under the pointer that takes it may click.
+TEST_F(ButtonTest, ClickGoesOnlyToTheTopmostTakingButton) {
+    struct Case {
+        const char* what;
+        int lowOrder;
+        int highOrder;
+        bool highInteractable;
+        Vec2 at;
+        int lowClicks;
+        int highClicks;
+    };
+    const Vec2 overlap{250.0f, 175.0f};
+    for (const Case& c :
+         {Case{"higher sort order wins the overlap", 0, 5, true, overlap, 0, 1},
+          Case{"lower sort order loses even when enabled later", 5, 0, true, overlap, 1, 0},
+          Case{"equal orders: the later enabled lies on top", 3, 3, true, overlap, 0, 1},
+          Case{"a disabled top button lets the one below take it", 0, 5, false, overlap, 1, 0},
+          Case{"outside the overlap the lower one clicks", 0, 5, true, {150.0f, 125.0f}, 1, 0}}) {
+        SCOPED_TRACE(c.what);
+        platform::Scene& scene = engine.scene();
+        int lowClicks = 0;
+        int highClicks = 0;
+        const auto make = [&](const char* name, Vec2 min, int order, int& counter) -> platform::Button& {
+            platform::GameObject& object = scene.createObject(name);
+            object.addComponent<platform::UiRect>(platform::anchors::kBottomLeft, min, Vec2{200.0f, 100.0f});
+            object.addComponent<platform::Image>().setSortOrder(order);
+            auto& b = object.addComponent<platform::Button>();
+            b.addClickListener([&counter] { ++counter; });
+            scene.awaken(object);
+            return b;
+        };
+        platform::Button& low = make("low", {100.0f, 100.0f}, c.lowOrder, lowClicks);
+        platform::Button& high = make("high", {200.0f, 150.0f}, c.highOrder, highClicks);
+        high.setInteractable(c.highInteractable);
+        frame(0, {});
+        frame(1, c.at);
+        frame(0, {});
+        EXPECT_EQ(lowClicks, c.lowClicks);
+        EXPECT_EQ(highClicks, c.highClicks);
+        scene.destroy(low.gameObject());
+        scene.destroy(high.gameObject());
+        scene.sweep();
+    }
+}
+
 } // namespace

@@ -284,4 +284,40 @@ TEST(Mixer, MonoFeedsBothSidesAndStereoKeepsThem) {
     EXPECT_FLOAT_EQ(out[101], 0.125f);
 }
 
+// Advancing without mixing must end, wrap and fade voices exactly when mixing them would: a run
+// nobody hears keeps the same playback state as one that is heard.
+TEST(Mixer, AdvancingWithoutMixingKeepsTheSamePlaybackState) {
+    struct Row {
+        const char* name;
+        float pitch;
+        bool loop;
+        int stopAtFrame;
+    };
+    const Row rows[] = {
+        {"one-shot at pitch 1", 1.0f, false, -1},       {"one-shot pitched up", 1.5f, false, -1},
+        {"one-shot pitched down", 0.7f, false, -1},     {"loop", 1.3f, true, -1},
+        {"stopped mid-clip (fade)", 1.0f, false, 1000},
+    };
+    constexpr int kClipFrames = 4410;
+    constexpr int kBlock = 367;
+    for (const Row& row : rows) {
+        platform::Mixer heard;
+        platform::Mixer unheard;
+        const platform::AudioSourceSettings settings{
+            .clip = constantClip(0.2f, kClipFrames), .pitch = row.pitch, .loop = row.loop};
+        platform::AudioSource a = heard.createSource(settings);
+        platform::AudioSource b = unheard.createSource(settings);
+        for (int frame = 0; frame < 3 * kClipFrames; frame += kBlock) {
+            if (frame <= row.stopAtFrame && row.stopAtFrame < frame + kBlock) {
+                a.stop();
+                b.stop();
+            }
+            render(heard, kBlock);
+            unheard.advance(kBlock);
+            ASSERT_EQ(a.isPlaying(), b.isPlaying()) << row.name << " at frame " << frame;
+            ASSERT_EQ(heard.activeVoices(), unheard.activeVoices()) << row.name << " at frame " << frame;
+        }
+    }
+}
+
 } // namespace

@@ -129,6 +129,31 @@ TEST_F(SceneTest, DeactivationPausesHooksAndReactivationResumes) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:disable", "c:disable", "p:enable", "c:enable"}));
 }
 
+TEST_F(SceneTest, ActiveAndEnabledFollowsEveryFlagThatMakesIt) {
+    // Each step changes one part of the answer: awake, enabled, the parent's activation, a new
+    // parent, destruction.
+    GameObject& parent = spawn("p");
+    GameObject& other = spawn("o");
+    GameObject& child = engine.scene().createObject("c", &parent);
+    Recorder& recorder = child.addComponent<Recorder>(journal, "c");
+    EXPECT_FALSE(recorder.isActiveAndEnabled()) << "not awake yet";
+    engine.scene().awaken(child);
+    EXPECT_TRUE(recorder.isActiveAndEnabled());
+    recorder.setEnabled(false);
+    EXPECT_FALSE(recorder.isActiveAndEnabled());
+    recorder.setEnabled(true);
+    parent.setActive(false);
+    EXPECT_FALSE(recorder.isActiveAndEnabled());
+    child.setParent(&other);
+    EXPECT_TRUE(recorder.isActiveAndEnabled()) << "moved under an active parent";
+    child.setParent(&parent);
+    EXPECT_FALSE(recorder.isActiveAndEnabled());
+    parent.setActive(true);
+    EXPECT_TRUE(recorder.isActiveAndEnabled());
+    engine.scene().destroy(parent);
+    EXPECT_FALSE(recorder.isActiveAndEnabled()) << "destroyed with its parent";
+}
+
 TEST_F(SceneTest, TemplatesBuildAwakeCopiesAtAPose) {
     engine.scene().registerTemplate("Enemy", [&](GameObject& o) {
         o.setTag("Enemy");

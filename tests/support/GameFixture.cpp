@@ -4,6 +4,8 @@
 #include "game/SampleScene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 
 #include <stdexcept>
@@ -48,6 +50,20 @@ void GameFixture::startRun() {
     runFrames(1);
     Game::GameController::Instance->StartGame();
     runFrames(1);
+}
+
+void GameFixture::clickButton(const std::string& name) {
+    const platform::GameObject* object = engine->scene().find(name);
+    const platform::Button* button = object != nullptr ? object->getComponent<platform::Button>() : nullptr;
+    if (button == nullptr || !button->isActiveAndEnabled()) {
+        throw std::runtime_error("no button \"" + name + "\" on screen");
+    }
+    const platform::ScreenRect rect = object->getComponent<platform::UiRect>()->screenRect();
+    const platform::Vec2 middle = rect.min + rect.size * 0.5f;
+    input.idle();
+    input.hold(middle);
+    input.idle();
+    runFrames(3);
 }
 
 void GameFixture::landPlayer(int maxFrames) {

@@ -24,6 +24,9 @@ public:
     void runFrames(int count, float delta = 1.0f / 120.0f);
     /// Presses the start button the way the controller's button does.
     void startRun();
+    /// Presses and releases the pointer on the middle of the named button, as a player would, and
+    /// runs the frames that deliver the click. Throws when no such button is on screen.
+    void clickButton(const std::string& name);
     /// Runs frames until the player has touched the ground (input is accepted from then on).
     void landPlayer(int maxFrames = 600);
 

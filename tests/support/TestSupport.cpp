@@ -39,9 +39,13 @@ std::string readRaw(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::filesystem::path projectDir() {
+    // This file sits in tests/support.
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path testDataDir() {
-    // The reference tables sit in tests/data, beside this folder.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return projectDir() / "tests" / "data";
 }
 
 } // namespace testsupport

@@ -41,6 +41,9 @@ private:
 /// The whole file, byte for byte (empty when it cannot be read).
 std::string readRaw(const std::filesystem::path& path);
 
+/// The project's source tree (the folder holding src/ and tests/).
+std::filesystem::path projectDir();
+
 /// The folder of reference tables computed independently of the game's code.
 std::filesystem::path testDataDir();
 

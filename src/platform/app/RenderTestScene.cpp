@@ -133,6 +133,10 @@ int runRenderTestScene(std::string_view name, const SdlBackendOptions& options, 
         profile.bloom.enabled = true;
     }
     buildScene(engine.scene());
+    if (name == "render-post") {
+        // Near the top-right corner, where the colour fringe shows: red outside, blue inside.
+        addSprite(engine.scene(), SpriteId::Square, {7.6f, 3.4f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
     engine.scene().awakenAll();
     RunLimits limits;
     if (frames > 0) {

@@ -9,13 +9,25 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace platform {
 
 namespace {
-// Sleeping is coarse; the last stretch before a frame's deadline is spun to hit it.
-constexpr double kSpinSeconds = 0.002;
+
+// SDL's high-resolution counter; sleeps go to the system's nanosecond sleep, finer than SDL_Delay.
+class SdlPacerClock : public PacerClock {
+public:
+    std::uint64_t now() override { return SDL_GetPerformanceCounter(); }
+    std::uint64_t frequency() override { return SDL_GetPerformanceFrequency(); }
+    void sleep(std::uint64_t ticks) override {
+        const double seconds = static_cast<double>(ticks) / static_cast<double>(frequency());
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+};
+
 } // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options) {
@@ -55,7 +67,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer)
     : options_(options), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<SdlRenderer>(renderer)) {
+      drawer_(std::make_unique<SdlRenderer>(renderer)), clock_(std::make_unique<SdlPacerClock>()),
+      pacer_(*clock_) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -68,6 +81,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL
 }
 
 SdlBackend::~SdlBackend() {
+    if (!options_.frameTimesPath.empty()) {
+        writeFrameTimes();
+    }
     drawer_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -171,9 +187,6 @@ void SdlBackend::handle(const SDL_Event& event) {
         }
         break;
     }
-    case SDL_RENDER_TARGETS_RESET:
-        drawer_->onTargetsReset();
-        break;
     case SDL_RENDER_DEVICE_RESET:
         drawer_->onDeviceReset();
         break;
@@ -206,7 +219,7 @@ void SdlBackend::updateFpsText(float delta) {
 
 void SdlBackend::present(Engine& engine) {
     if (RenderSystem* system = RenderSystem::of(engine)) {
-        drawer_->draw(engine, *system);
+        drawer_->draw(engine, *system, options_.postProcessing);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -226,27 +239,31 @@ void SdlBackend::present(Engine& engine) {
 }
 
 void SdlBackend::pace(int targetFrameRate) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t period = frequency / static_cast<std::uint64_t>(std::max(targetFrameRate, 1));
-    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (!options_.frameTimesPath.empty()) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (busySince_ != 0) {
+            const double ms = static_cast<double>(now - busySince_) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            frameTimes_.emplace_back(static_cast<float>(ms), drawer_->spritesDrawn());
+        }
+    }
     // Vsync already holds each frame to the display; a faster display still gets the target rate.
-    if (vsyncActive_ && refreshRate_ > 0 && refreshRate_ <= targetFrameRate + 1) {
-        deadline_ = now;
+    // A virtual display reports a refresh rate of 0 while its vsync still blocks: that counts too.
+    const bool vsyncBlocks = vsyncActive_ && (refreshRate_ == 0 || refreshRate_ <= targetFrameRate + 1);
+    pacer_.pace(targetFrameRate, vsyncBlocks);
+    busySince_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::writeFrameTimes() const {
+    std::FILE* file = std::fopen(options_.frameTimesPath.c_str(), "w");
+    if (file == nullptr) {
+        log("Could not write the frame times to " + options_.frameTimesPath.string());
         return;
     }
-    deadline_ += period;
-    if (deadline_ + period < now || deadline_ > now + 2 * period) {
-        // Far behind (a stall) or a fresh start: start counting from now rather than rushing.
-        deadline_ = now + period;
+    for (const auto& [ms, sprites] : frameTimes_) {
+        std::fprintf(file, "%.3f %d\n", static_cast<double>(ms), sprites);
     }
-    const double remaining =
-        static_cast<double>(deadline_ - std::min(deadline_, now)) / static_cast<double>(frequency);
-    if (remaining > kSpinSeconds) {
-        SDL_Delay(static_cast<Uint32>((remaining - kSpinSeconds) * 1000.0));
-    }
-    while (SDL_GetPerformanceCounter() < deadline_) {
-        // Spin out the last moments for an exact deadline.
-    }
+    std::fclose(file);
 }
 
 } // namespace platform

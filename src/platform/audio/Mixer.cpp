@@ -310,6 +310,52 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
     }
 }
 
+void Mixer::followSlot(Voice& voice) {
+    // A playing voice follows its source's settings; a fading one keeps what it had.
+    if (!voice.fading && voice.slot >= 0) {
+        const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
+        voice.targetGain = s.volume * voice.volumeScale;
+        voice.pitch = s.pitch;
+        voice.loop = !voice.oneShot && s.loop;
+        voice.bypass = s.bypass;
+    }
+}
+
+void Mixer::skipVoice(Voice& voice, int frames) {
+    const int clipFrames = voice.clip->frames();
+    const int count = voice.fading ? std::min(frames, voice.fadeLeft) : frames;
+    voice.position += voice.pitch * count;
+    bool ended = false;
+    if (voice.position >= clipFrames) {
+        if (voice.loop && clipFrames > 0) {
+            voice.position = std::fmod(voice.position, static_cast<double>(clipFrames));
+        } else {
+            ended = true;
+        }
+    }
+    if (voice.fading) {
+        voice.gain *= static_cast<float>(voice.fadeLeft - count) / static_cast<float>(voice.fadeLeft);
+        voice.fadeLeft -= count;
+        ended = ended || voice.fadeLeft == 0;
+    } else {
+        voice.gain = voice.targetGain;
+    }
+    if (ended) {
+        voice.active = false;
+    }
+}
+
+void Mixer::advance(int frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        if (voice.active) {
+            followSlot(voice);
+            skipVoice(voice, frames);
+        }
+    }
+    masterGain_ = masterVolume_.load(std::memory_order_relaxed);
+}
+
 void Mixer::render(float* out, int frames) {
     int done = 0;
     while (done < frames) {
@@ -330,13 +376,7 @@ void Mixer::render(float* out, int frames) {
                 if (!voice.active) {
                     continue;
                 }
-                if (!voice.fading && voice.slot >= 0) {
-                    const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
-                    voice.targetGain = s.volume * voice.volumeScale;
-                    voice.pitch = s.pitch;
-                    voice.loop = !voice.oneShot && s.loop;
-                    voice.bypass = s.bypass;
-                }
+                followSlot(voice);
                 mixVoice(voice, filterOn && !voice.bypass ? filteredBus_.data() : dryBus_.data(), count);
             }
         }

@@ -39,6 +39,10 @@ public:
     /// unchanged, louder ones are bent softly into -1 ... 1.
     void render(float* out, int frames);
 
+    /// Moves every voice on by this many frames as render() would, without computing a sample: voices
+    /// end, loops wrap and fades finish at the same times. For devices nobody hears.
+    void advance(int frames);
+
     /// Sets the gain applied to the whole mix (followed smoothly).
     void setMasterVolume(float volume);
     /// The gain applied to the whole mix.
@@ -99,6 +103,8 @@ private:
     int claimVoice();
     void fadeOut(Voice& voice);
     void mixVoice(Voice& voice, float* bus, int frames);
+    void followSlot(Voice& voice);
+    static void skipVoice(Voice& voice, int frames);
 
     mutable std::mutex mutex_;
     std::vector<SourceSlot> slots_;

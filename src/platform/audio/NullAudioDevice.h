@@ -1,13 +1,11 @@
 #pragma once
-// The device of muted and headless runs: the mix is computed at the game's pace and thrown away.
+// The device of muted and headless runs: voices move on at the game's pace, but no sample is mixed.
 
 #include "platform/audio/AudioDevice.h"
 
-#include <vector>
-
 namespace platform {
 
-/// Plays nothing; advance() renders the elapsed time into a scratch buffer so playback state still moves.
+/// Plays nothing; advance() moves the mixer's voices on by the elapsed time so playback state still moves.
 class NullAudioDevice : public AudioDevice {
 public:
     /// A device consuming this mixer's output; the mixer must outlive it.
@@ -19,7 +17,6 @@ public:
 
 private:
     Mixer& mixer_;
-    std::vector<float> scratch_;
     // Fractions of a frame carried between calls so that time is not lost to rounding.
     double pendingFrames_ = 0.0;
 };

@@ -21,13 +21,14 @@ void Component::setEnabled(bool enabled) {
     refreshLive();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return awake_ && enabled_ && owner_->activeInHierarchy() && !owner_->destroyed();
+void Component::refreshActiveAndEnabled() {
+    activeAndEnabled_ = awake_ && enabled_ && owner_->activeInHierarchy() && !owner_->destroyed();
 }
 
 // Brings the enable/disable hooks in line with the current flags: onEnable and onDisable always
 // alternate, whatever order flags change in.
 void Component::refreshLive() {
+    refreshActiveAndEnabled();
     const bool shouldBeLive = awake_ && enabled_ && owner_->activeInHierarchy();
     if (shouldBeLive == live_) {
         return;

@@ -25,7 +25,7 @@ public:
     /// Turns the component on or off; enable and disable hooks run when that changes its state.
     void setEnabled(bool enabled);
     /// Enabled, awake, and on an object that is active in the hierarchy and not being destroyed.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
 protected:
     Component() = default;
@@ -50,7 +50,11 @@ private:
     bool awake_ = false;
     /// Whether onEnable ran without a matching onDisable yet.
     bool live_ = false;
+    /// isActiveAndEnabled(), kept up to date whenever one of its parts changes: every phase of every
+    /// frame asks it of every behaviour, and the owner's flags would be a cache miss each time.
+    bool activeAndEnabled_ = false;
 
+    void refreshActiveAndEnabled();
     void refreshLive();
 };
 

@@ -189,6 +189,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     scene_->registerBehaviour(added);
     if (awake_) {
         added.awake_ = true;
+        added.refreshActiveAndEnabled();
         added.onCreate();
         added.refreshLive();
     }

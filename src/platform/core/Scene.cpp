@@ -71,6 +71,7 @@ void Scene::awaken(GameObject& object) {
             Component& c = *o->components_[i];
             if (!c.awake_) {
                 c.awake_ = true;
+                c.refreshActiveAndEnabled();
                 c.onCreate();
                 created.push_back(&c);
             }
@@ -107,6 +108,9 @@ void Scene::destroy(GameObject& object) {
 
 void Scene::markDestroyed(GameObject& object) {
     object.destroyed_ = true;
+    for (const auto& component : object.components_) {
+        component->refreshActiveAndEnabled();
+    }
     marked_.push_back(object.handle_);
     for (GameObject* c : object.children_) {
         if (!c->destroyed_) {

@@ -3,8 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -53,6 +55,33 @@ void RenderSystem::addButton(Button& button) {
 
 void RenderSystem::removeButton(Button& button) {
     std::erase(buttons_, &button);
+}
+
+const Button* RenderSystem::topmostButtonAt(Vec2 pixels) const {
+    const Button* top = nullptr;
+    DrawItem topOrder;
+    for (const Button* button : buttons_) {
+        if (!button->hitTest(pixels)) {
+            continue;
+        }
+        const DrawItem order = drawOrderOf(*button);
+        // Equal orders: the later enabled button lies on top, as its graphic would.
+        if (top == nullptr || !(order < topOrder)) {
+            top = button;
+            topOrder = order;
+        }
+    }
+    return top;
+}
+
+DrawItem RenderSystem::drawOrderOf(const Button& button) const {
+    const Graphic* graphic = button.targetGraphic();
+    if (graphic == nullptr) {
+        return {std::numeric_limits<int>::min(), 0};
+    }
+    const auto found = std::find_if(interface_.begin(), interface_.end(),
+                                    [graphic](const DrawItem& item) { return item.item == graphic; });
+    return {graphic->sortOrder(), found != interface_.end() ? found->sequence : 0};
 }
 
 bool RenderSystem::pointerOverButton(Vec2 pixels) const {

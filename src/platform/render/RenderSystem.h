@@ -57,6 +57,11 @@ public:
     /// Whether an enabled, interactable button covers a screen position (pixels, y up); the game
     /// uses it so a tap on a button does not also act on the world.
     bool pointerOverButton(Vec2 pixels) const;
+    /// The button a pointer at a screen position acts on: of those that take it there, the one
+    /// whose graphic is drawn last (highest sort order, then the later registered). nullptr if none.
+    const Button* topmostButtonAt(Vec2 pixels) const;
+    /// The enabled buttons (active or not, interactable or not), in the order they were enabled.
+    const std::vector<Button*>& buttons() const { return buttons_; }
 
     /// Text labels removed since the last call; the renderer frees their textures.
     std::vector<std::uint64_t>& releasedLabels() { return releasedLabels_; }
@@ -71,6 +76,9 @@ public:
     void setLabelTexturesCached(bool cached) { labelTexturesCached_ = cached; }
 
 private:
+    /// Where a button's graphic stands in the interface's draw order.
+    DrawItem drawOrderOf(const Button& button) const;
+
     Vec2 screenSize_{1280.0f, 720.0f};
     Vec2 referenceResolution_{1280.0f, 720.0f};
     PostProcessProfile postProcess_;

@@ -8,7 +8,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenEffects.h"
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -16,7 +18,6 @@
 #include "platform/ui/UiRect.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,12 +29,11 @@ namespace {
 // World text is drawn from a texture of this line height and scaled to its world size, so zooming
 // the camera never rebuilds it.
 constexpr int kWorldTextPixels = 64;
-constexpr int kVignettePixels = 256;
-// Down-scaling factors of the two bloom layers; each is blurred by linear filtering on the way up.
-constexpr int kBloomNear = 4;
-constexpr int kBloomWide = 16;
-// Colour fringe at the screen's edge, as a fraction of its longer side, at intensity 1.
-constexpr float kAberrationSpread = 0.012f;
+// The fringe's ghosts: red pushed outwards, blue pulled inwards; one moved less than a pixel is not
+// worth drawing.
+constexpr Color kOuterGhost{1.0f, 0.15f, 0.1f, 0.55f};
+constexpr Color kInnerGhost{0.1f, 0.35f, 1.0f, 0.55f};
+constexpr float kMinimumGhostOffset = 1.0f;
 
 std::uint8_t channel(float value) {
     // Written so that NaN, which fails every comparison, gives 0 rather than an undefined conversion.
@@ -63,23 +63,6 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, const Pixmap& image) {
     return texture;
 }
 
-SDL_Texture* target(SDL_Renderer* renderer, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                             std::max(width, 1), std::max(height, 1));
-    if (texture != nullptr) {
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
-}
-
-// A rectangle grown (or shrunk, for negative amounts) about the screen's centre.
-SDL_FRect grown(int width, int height, float amount) {
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(height);
-    const float dy = amount * h / w;
-    return {-amount, -dy, w + 2.0f * amount, h + 2.0f * dy};
-}
-
 const Graphic* asGraphic(const DrawItem& item) {
     return static_cast<const Graphic*>(item.item);
 }
@@ -107,36 +90,42 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     for (int i = 0; i < kSpriteCount; ++i) {
         spritePixels_[static_cast<std::size_t>(i)] = rasterizeSprite(static_cast<SpriteId>(i));
     }
-    vignettePixels_ = rasterizeVignette(kVignettePixels);
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ttfReady_) {
-        log(std::string("Text is unavailable: ") + TTF_GetError());
-    }
     createSpriteTextures();
 }
 
 SdlRenderer::~SdlRenderer() {
     destroyTextures();
-    for (auto& [key, font] : fonts_) {
-        TTF_CloseFont(font);
+}
+
+// A copy of a white sprite already in the fringe's colour and opacity, so drawing a ghost needs no
+// colour modulation (the software renderer's modulated blend is several times slower).
+Pixmap ghostOf(const Pixmap& sprite, Color color) {
+    Pixmap ghost = sprite;
+    for (std::size_t at = 0; at < ghost.rgba.size(); at += 4) {
+        ghost.rgba[at] = channel(color.r);
+        ghost.rgba[at + 1] = channel(color.g);
+        ghost.rgba[at + 2] = channel(color.b);
+        ghost.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(ghost.rgba[at + 3] * color.a));
     }
+    return ghost;
 }
 
 void SdlRenderer::createSpriteTextures() {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         sprites_[i] = textureFrom(renderer_, spritePixels_[i]);
+        outerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kOuterGhost));
+        innerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kInnerGhost));
     }
-    vignette_ = textureFrom(renderer_, vignettePixels_);
 }
 
 void SdlRenderer::destroyTextures() {
-    for (SDL_Texture*& texture : sprites_) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
+    for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
+        for (SDL_Texture*& texture : *set) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
     }
-    SDL_DestroyTexture(vignette_);
-    vignette_ = nullptr;
-    destroyTargets();
+    destroyEdgeShades();
     for (auto& [id, entry] : labels_) {
         SDL_DestroyTexture(entry.texture);
     }
@@ -145,32 +134,39 @@ void SdlRenderer::destroyTextures() {
     overlay_ = {};
 }
 
-void SdlRenderer::destroyTargets() {
-    for (SDL_Texture** texture : {&worldTarget_, &bloomTarget_, &bloomWideTarget_}) {
-        SDL_DestroyTexture(*texture);
-        *texture = nullptr;
+void SdlRenderer::destroyEdgeShades() {
+    for (SDL_Texture*& texture : edgeShades_) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
-    targetWidth_ = 0;
-    targetHeight_ = 0;
+    shadeWidth_ = 0;
+    shadeHeight_ = 0;
 }
 
-void SdlRenderer::ensureTargets(int width, int height) {
-    if (worldTarget_ != nullptr && width == targetWidth_ && height == targetHeight_) {
+int SdlRenderer::vignetteDepth() const {
+    return std::max(1, static_cast<int>(std::lround(
+                           kVignetteDepth * static_cast<float>(std::min(outputWidth_, outputHeight_)))));
+}
+
+void SdlRenderer::ensureEdgeShades(int level) {
+    if (edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_ &&
+        level == shadeLevel_) {
         return;
     }
-    destroyTargets();
-    worldTarget_ = target(renderer_, width, height);
-    bloomTarget_ = target(renderer_, width / kBloomNear, height / kBloomNear);
-    bloomWideTarget_ = target(renderer_, width / kBloomWide, height / kBloomWide);
-    if (worldTarget_ == nullptr) {
-        log(std::string("Post-processing is unavailable: ") + SDL_GetError());
+    // Drawn at the screen's exact size, so each strip is a plain blend with no stretching.
+    destroyEdgeShades();
+    const int depth = vignetteDepth();
+    const float strength = static_cast<float>(level) / static_cast<float>(kVignetteLevels);
+    const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
+    for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
+        const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
+        edgeShades_[i] =
+            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : outputWidth_,
+                                                      across ? outputHeight_ : depth, edges[i], strength));
     }
-    targetWidth_ = width;
-    targetHeight_ = height;
-}
-
-void SdlRenderer::onTargetsReset() {
-    destroyTargets();
+    shadeWidth_ = outputWidth_;
+    shadeHeight_ = outputHeight_;
+    shadeLevel_ = level;
 }
 
 void SdlRenderer::onDeviceReset() {
@@ -180,7 +176,7 @@ void SdlRenderer::onDeviceReset() {
 
 // [SECTION] The frame
 
-void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
+void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     system.setLabelTexturesCached(true);
     releaseLabels(system);
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
@@ -190,21 +186,20 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
     }
     const Camera* camera = system.mainCamera();
     const Color background = camera != nullptr ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
-    const bool post = camera != nullptr && system.postProcess().active();
-    if (post) {
-        ensureTargets(outputWidth_, outputHeight_);
-    }
-    const bool offscreen = post && worldTarget_ != nullptr;
-    SDL_SetRenderTarget(renderer_, offscreen ? worldTarget_ : nullptr);
+    const PostProcessProfile& profile = postProcessing ? system.postProcess() : PostProcessProfile{};
+    effects_.fringe = std::clamp(profile.chromaticAberration.intensity, 0.0f, 1.0f);
+    effects_.fringeBothSides = !profile.chromaticAberration.fastMode;
+    effects_.glow = profile.bloom.enabled ? std::clamp(profile.bloom.intensity, 0.0f, 1.0f) : 0.0f;
+    effects_.maxSpritePixels =
+        kEffectMaxSpriteSize * static_cast<float>(std::min(outputWidth_, outputHeight_));
+    spritesDrawn_ = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     if (camera != nullptr) {
         drawWorld(system, *camera, engine.time().interpolation);
-    }
-    if (offscreen) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        drawPostProcessing(system);
+        drawVignette(profile.vignette);
     }
     drawInterface(system);
 }
@@ -252,24 +247,46 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
 
 namespace {
 
-// Draws a texture centred on a world point, or skips it when it lies wholly off screen.
-void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
+// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly off
+// screen.
+bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
                  Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
     if (centre.x + reach < 0.0f || y + reach < 0.0f || centre.x - reach > static_cast<float>(screenWidth) ||
         y - reach > static_cast<float>(screenHeight)) {
-        return;
+        return false;
     }
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
     if (rotation == 0.0f && flip == SDL_FLIP_NONE) {
-        // The plain copy is much cheaper on the software renderer.
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        // The plain copy is much cheaper on the software renderer. A sprite far larger than the
+        // screen (the lava wall, long ground) is cut to the texels that show first: the software
+        // renderer would otherwise stretch the whole of it.
+        int texW = 0;
+        int texH = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+        const float sx = dst.w / static_cast<float>(texW);
+        const float sy = dst.h / static_cast<float>(texH);
+        const int x0 = std::max(0, static_cast<int>(std::floor((0.0f - dst.x) / sx)));
+        const int y0 = std::max(0, static_cast<int>(std::floor((0.0f - dst.y) / sy)));
+        const int x1 =
+            std::min(texW, static_cast<int>(std::ceil((static_cast<float>(screenWidth) - dst.x) / sx)));
+        const int y1 =
+            std::min(texH, static_cast<int>(std::ceil((static_cast<float>(screenHeight) - dst.y) / sy)));
+        if (x0 == 0 && y0 == 0 && x1 == texW && y1 == texH) {
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        } else if (x1 > x0 && y1 > y0) {
+            const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+            const SDL_FRect part{dst.x + static_cast<float>(x0) * sx, dst.y + static_cast<float>(y0) * sy,
+                                 static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy};
+            SDL_RenderCopyF(renderer, texture, &src, &part);
+        }
     } else {
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr, flip);
     }
+    return true;
 }
 
 } // namespace
@@ -290,9 +307,75 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     if (sprite.flipY() != (scale.y < 0.0f)) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    const Vec2 position = object.renderPosition(alpha);
+    const float rotation = object.renderRotation(alpha);
+    if (sprite.sprite() == SpriteId::Block && rotation == 0.0f) {
+        // A block is a solid rectangle: filling it skips the texture and its stretching, which on the
+        // software renderer makes the ground and the walls nearly free.
+        fillBlock(camera, position, size, sprite.color());
+        return;
+    }
+    const auto mirrored = static_cast<SDL_RendererFlip>(flip);
+    if (std::max(size.x, size.y) <= effects_.maxSpritePixels) {
+        drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
+    }
     tint(texture, sprite.color());
-    drawCentred(renderer_, texture, camera, object.renderPosition(alpha), size, object.renderRotation(alpha),
-                static_cast<SDL_RendererFlip>(flip), outputWidth_, outputHeight_);
+    if (drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_,
+                    outputHeight_)) {
+        ++spritesDrawn_;
+    }
+}
+
+void SdlRenderer::fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color) {
+    const Vec2 centre = camera.worldToScreen(world);
+    const float top = static_cast<float>(outputHeight_) - centre.y - pixelSize.y * 0.5f;
+    const SDL_FRect rect{centre.x - pixelSize.x * 0.5f, top, pixelSize.x, pixelSize.y};
+    if (rect.x > static_cast<float>(outputWidth_) || rect.y > static_cast<float>(outputHeight_) ||
+        rect.x + rect.w < 0.0f || rect.y + rect.h < 0.0f) {
+        return;
+    }
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++spritesDrawn_;
+}
+
+void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation,
+                                    int flipFlags, Color color) {
+    const auto flip = static_cast<SDL_RendererFlip>(flipFlags);
+    const float brightness = glowWeight(color);
+    if (effects_.glow > 0.0f && brightness > 0.0f) {
+        // The glow adds light in the sprite's own colour around it, as bright things bloom.
+        SDL_Texture* dot = sprites_[static_cast<std::size_t>(SpriteId::GlowDot)];
+        const float diameter = kGlowScale * std::max(size.x, size.y);
+        SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_ADD);
+        tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
+        drawCentred(renderer_, dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
+                    outputHeight_);
+        SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_BLEND);
+    }
+    if (effects_.fringe <= 0.0f) {
+        return;
+    }
+    const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+    const Vec2 offset = fringeOffset(camera.worldToScreen(world), screen, effects_.fringe);
+    if (std::hypot(offset.x, offset.y) < kMinimumGhostOffset) {
+        return;
+    }
+    // Ghosts go under the sprite, so its own colours stay true and only its edges split.
+    const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
+    const auto index = static_cast<std::size_t>(id);
+    const Uint8 fade = channel(color.a);
+    SDL_SetTextureAlphaMod(outerGhosts_[index], fade);
+    drawCentred(renderer_, outerGhosts_[index], camera, {world.x + worldOffset.x, world.y + worldOffset.y},
+                size, rotation, flip, outputWidth_, outputHeight_);
+    if (effects_.fringeBothSides) {
+        SDL_SetTextureAlphaMod(innerGhosts_[index], fade);
+        drawCentred(renderer_, innerGhosts_[index], camera,
+                    {world.x - worldOffset.x, world.y - worldOffset.y}, size, rotation, flip, outputWidth_,
+                    outputHeight_);
+    }
 }
 
 void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
@@ -390,58 +473,24 @@ void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, fl
 
 // [SECTION] Post-processing
 
-void SdlRenderer::drawPostProcessing(const RenderSystem& system) {
-    const PostProcessProfile& profile = system.postProcess();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
-    const float aberration = std::clamp(profile.chromaticAberration.intensity, 0.0f, 1.0f);
-    if (aberration > 0.0f) {
-        // Each colour channel added on its own, the red one spread outwards and the blue one inwards,
-        // so edges fringe more the further they are from the centre.
-        const float spread =
-            aberration * kAberrationSpread * static_cast<float>(std::max(outputWidth_, outputHeight_));
-        SDL_SetTextureBlendMode(worldTarget_, SDL_BLENDMODE_ADD);
-        const SDL_FRect red = grown(outputWidth_, outputHeight_, spread);
-        SDL_SetTextureColorMod(worldTarget_, 255, 0, 0);
-        SDL_RenderCopyF(renderer_, worldTarget_, nullptr, &red);
-        if (profile.chromaticAberration.fastMode) {
-            SDL_SetTextureColorMod(worldTarget_, 0, 255, 255);
-            SDL_RenderCopy(renderer_, worldTarget_, nullptr, nullptr);
-        } else {
-            const SDL_FRect blue = grown(outputWidth_, outputHeight_, -spread);
-            SDL_SetTextureColorMod(worldTarget_, 0, 255, 0);
-            SDL_RenderCopy(renderer_, worldTarget_, nullptr, nullptr);
-            SDL_SetTextureColorMod(worldTarget_, 0, 0, 255);
-            SDL_RenderCopyF(renderer_, worldTarget_, nullptr, &blue);
-        }
-        SDL_SetTextureColorMod(worldTarget_, 255, 255, 255);
-    } else {
-        SDL_SetTextureBlendMode(worldTarget_, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, worldTarget_, nullptr, nullptr);
+void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
+    // At intensity 1 the edges would be fully black; the game's intensities stay well under it.
+    const float strength = std::clamp(vignette.intensity * 1.6f, 0.0f, 1.0f);
+    const int level = static_cast<int>(std::lround(strength * static_cast<float>(kVignetteLevels)));
+    if (level == 0) {
+        return;
     }
-
-    if (profile.bloom.enabled && bloomTarget_ != nullptr && bloomWideTarget_ != nullptr) {
-        // Shrinking with linear filtering averages neighbours; stretching back blurs them again.
-        SDL_SetTextureBlendMode(worldTarget_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer_, bloomTarget_);
-        SDL_RenderCopy(renderer_, worldTarget_, nullptr, nullptr);
-        SDL_SetTextureBlendMode(bloomTarget_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer_, bloomWideTarget_);
-        SDL_RenderCopy(renderer_, bloomTarget_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        const std::uint8_t strength = channel(profile.bloom.intensity * 0.5f);
-        for (SDL_Texture* layer : {bloomTarget_, bloomWideTarget_}) {
-            SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_ADD);
-            SDL_SetTextureColorMod(layer, strength, strength, strength);
-            SDL_RenderCopy(renderer_, layer, nullptr, nullptr);
+    ensureEdgeShades(level);
+    // The strips overlap in the corners, which darken the most, as a lens's corners do.
+    const int depth = vignetteDepth();
+    const SDL_Rect places[] = {{0, 0, outputWidth_, depth},
+                               {0, outputHeight_ - depth, outputWidth_, depth},
+                               {0, 0, depth, outputHeight_},
+                               {outputWidth_ - depth, 0, depth, outputHeight_}};
+    for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
+        if (edgeShades_[i] != nullptr) {
+            SDL_RenderCopy(renderer_, edgeShades_[i], nullptr, &places[i]);
         }
-    }
-
-    const float vignette = std::clamp(profile.vignette.intensity, 0.0f, 1.0f);
-    if (vignette > 0.0f && vignette_ != nullptr) {
-        SDL_SetTextureAlphaMod(vignette_, channel(vignette * 1.6f));
-        SDL_RenderCopy(renderer_, vignette_, nullptr, nullptr);
     }
 }
 
@@ -453,6 +502,10 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
     const float scale = system.uiScale();
     for (const DrawItem& item : sorted_) {
         const Graphic* graphic = asGraphic(item);
+        if (graphic->drawColor().a <= 0.0f) {
+            // Faded out (the overlay between runs, a hidden pop-up): blending it would change nothing.
+            continue;
+        }
         const UiRect* layout = graphic->gameObject().getComponent<UiRect>();
         const ScreenRect rect =
             layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};
@@ -483,22 +536,14 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
 }
 
 void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(label.fontSize() * uiScale)));
     TextTexture& entry = labels_[label.id()];
-    if (!refreshText(entry, label.text(), label.bold(), pixels, label.version())) {
+    if (!refreshText(entry, label.text(), label.bold(), label.pixelSize(uiScale), label.version())) {
         return;
     }
-    const float k = std::abs(label.gameObject().localScale().y);
-    const float w = static_cast<float>(entry.width) * k;
-    const float h = static_cast<float>(entry.height) * k;
-    float x = rect.min.x + (rect.size.x - w) * 0.5f;
-    if (label.alignment() == TextAlignment::Left) {
-        x = rect.min.x;
-    } else if (label.alignment() == TextAlignment::Right) {
-        x = rect.max().x - w;
-    }
-    const float top = static_cast<float>(outputHeight_) - rect.max().y + (rect.size.y - h) * 0.5f;
-    const SDL_FRect dst{x, top, w, h};
+    const ScreenRect placed =
+        label.placeText(rect, {static_cast<float>(entry.width), static_cast<float>(entry.height)});
+    const SDL_FRect dst{placed.min.x, static_cast<float>(outputHeight_) - placed.max().y, placed.size.x,
+                        placed.size.y};
     tint(entry.texture, label.drawColor());
     SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
 }
@@ -508,35 +553,24 @@ void SdlRenderer::drawOverlayText(std::string_view text) {
         overlayText_.assign(text);
         ++overlayVersion_;
     }
-    if (!refreshText(overlay_, overlayText_, false, std::max(12, outputHeight_ / 45), overlayVersion_)) {
+    const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
+    if (!refreshText(overlay_, overlayText_, false, readoutPixelSize(screen), overlayVersion_)) {
         return;
     }
-    const SDL_FRect back{4.0f, 4.0f, static_cast<float>(overlay_.width + 8),
-                         static_cast<float>(overlay_.height + 4)};
+    const ScreenRect box =
+        readoutBox({static_cast<float>(overlay_.width), static_cast<float>(overlay_.height)});
+    const float top = screen.y - box.max().y;
+    const SDL_FRect back{box.min.x, top, box.size.x, box.size.y};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
     SDL_RenderFillRectF(renderer_, &back);
-    const SDL_Rect dst{8, 6, overlay_.width, overlay_.height};
+    const SDL_FRect dst{box.min.x + 4.0f, top + 2.0f, static_cast<float>(overlay_.width),
+                        static_cast<float>(overlay_.height)};
     tint(overlay_.texture, Color{1.0f, 1.0f, 0.6f, 1.0f});
-    SDL_RenderCopy(renderer_, overlay_.texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, overlay_.texture, nullptr, &dst);
 }
 
 // [SECTION] Text
-
-TTF_Font* SdlRenderer::font(bool bold, int pixelSize) {
-    const int key = pixelSize * 2 + (bold ? 1 : 0);
-    const auto found = fonts_.find(key);
-    if (found != fonts_.end()) {
-        return found->second;
-    }
-    const char* file = bold ? SKYFLING_FONT_DIR "/DejaVuSans-Bold.ttf" : SKYFLING_FONT_DIR "/DejaVuSans.ttf";
-    TTF_Font* opened = TTF_OpenFont(file, pixelSize);
-    if (opened == nullptr) {
-        log(std::string("Could not open the font ") + file + ": " + TTF_GetError());
-    }
-    fonts_[key] = opened;
-    return opened;
-}
 
 bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                               std::uint32_t version) {
@@ -545,13 +579,8 @@ bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool 
     }
     SDL_DestroyTexture(entry.texture);
     entry = {nullptr, version, pixelSize, 0, 0};
-    TTF_Font* face = ttfReady_ && !text.empty() ? font(bold, pixelSize) : nullptr;
-    if (face == nullptr) {
-        return false;
-    }
     // White text, so the label's colour can be applied (and changed) when drawing.
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface = fonts_.render(text, bold, pixelSize);
     if (surface == nullptr) {
         return false;
     }

@@ -1,11 +1,16 @@
 #pragma once
 // Draws a render system with an SDL renderer: the world (sprites, lines, particles, world text) by
-// sort order, into an off-screen target when post-processing is on, then the effects, then the
-// interface. Works on every SDL renderer that has render targets (software and OpenGL included).
+// sort order straight to the screen, each small sprite with its glow and colour fringe, then the
+// vignette, then the interface. No effect copies the whole screen (see ScreenEffects.h), so
+// post-processing stays a small part of a frame even on the software renderer.
 // Used by the window back end and by the benchmarks; the game never sees it.
 
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
 #include "platform/render/DrawItem.h"
+#include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
+#include "platform/render/PostProcessProfile.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
@@ -18,7 +23,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
@@ -42,13 +46,13 @@ public:
 
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
-    void draw(Engine& engine, RenderSystem& system);
-    /// Draws a small diagnostic text in the top-left corner (the frame-time display).
+    void draw(Engine& engine, RenderSystem& system, bool postProcessing = true);
+    /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
+    /// Sprites of the world drawn in the last frame (those off screen are skipped).
+    int spritesDrawn() const { return spritesDrawn_; }
     /// Reads back the frame drawn so far.
     bool readPixels(Pixmap& out);
-    /// The off-screen targets lost their contents: rebuilt on the next frame.
-    void onTargetsReset();
     /// Every texture was lost with the device: all rebuilt on demand.
     void onDeviceReset();
 
@@ -63,9 +67,9 @@ private:
 
     void createSpriteTextures();
     void destroyTextures();
-    void ensureTargets(int width, int height);
-    void destroyTargets();
-    TTF_Font* font(bool bold, int pixelSize);
+    int vignetteDepth() const;
+    void ensureEdgeShades(int level);
+    void destroyEdgeShades();
     bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                      std::uint32_t version);
     void releaseLabels(RenderSystem& system);
@@ -75,7 +79,10 @@ private:
     void drawLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
-    void drawPostProcessing(const RenderSystem& system);
+    void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
+    void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
+                           Color color);
+    void drawVignette(const VignetteSettings& vignette);
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
     void drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale);
@@ -84,23 +91,31 @@ private:
     SDL_Renderer* renderer_;
     std::array<Pixmap, kSpriteCount> spritePixels_;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    Pixmap vignettePixels_;
-    SDL_Texture* vignette_ = nullptr;
-    SDL_Texture* worldTarget_ = nullptr;
-    SDL_Texture* bloomTarget_ = nullptr;
-    SDL_Texture* bloomWideTarget_ = nullptr;
+    // Each sprite in the colour fringe's red and blue.
+    std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
+    std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
+    // Vignette strips at the screen's size: top, bottom, left, right.
+    std::array<SDL_Texture*, 4> edgeShades_{};
+    int shadeWidth_ = 0;
+    int shadeHeight_ = 0;
+    int shadeLevel_ = 0;
+    int spritesDrawn_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
-    int targetWidth_ = 0;
-    int targetHeight_ = 0;
+    // This frame's effect strengths, read from the post-processing profile.
+    struct FrameEffects {
+        float fringe = 0.0f;
+        bool fringeBothSides = false;
+        float glow = 0.0f;
+        float maxSpritePixels = 0.0f;
+    } effects_;
     std::unordered_map<std::uint64_t, TextTexture> labels_;
     TextTexture overlay_;
     std::string overlayText_;
     std::uint32_t overlayVersion_ = 0;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    FontCache fonts_;
     std::vector<DrawItem> sorted_;
     std::vector<SDL_Vertex> vertices_;
-    bool ttfReady_ = false;
 };
 
 } // namespace platform

@@ -195,19 +195,4 @@ Pixmap rasterizeSprite(SpriteId id) {
     return image;
 }
 
-Pixmap rasterizeVignette(int size) {
-    Pixmap image = blankPixmap(size);
-    const float half = static_cast<float>(size) / 2.0f;
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            const float dx = (static_cast<float>(column) + 0.5f - half) / half;
-            const float dy = (static_cast<float>(row) + 0.5f - half) / half;
-            const float alpha = smoothstep(0.45f, 1.45f, std::hypot(dx, dy));
-            image.rgba[image.offset(column, row) + 3] =
-                static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
-        }
-    }
-    return image;
-}
-
 } // namespace platform

@@ -12,7 +12,4 @@ inline constexpr int kSpritePixels = 128;
 /// The sprite's image (square, kSpritePixels a side); None gives an opaque white square.
 Pixmap rasterizeSprite(SpriteId id);
 
-/// A black square whose alpha rises from the centre to the corners (the vignette's overlay).
-Pixmap rasterizeVignette(int size);
-
 } // namespace platform

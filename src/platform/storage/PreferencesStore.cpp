@@ -248,6 +248,22 @@ std::optional<std::string> PreferencesStore::readFile(const std::string& fileNam
     return std::nullopt;
 }
 
+StoredValue PreferencesStore::peek(const std::filesystem::path& directory, std::string_view key) {
+    StoredValue found;
+    const std::optional<std::string> fileName = fileNameForKey(key);
+    if (!fileName) {
+        return found;
+    }
+    found.file = directory / *fileName;
+    FileRead read = readRegularFile(found.file, kMaxValueBytes);
+    if (read.ok()) {
+        found.value = std::move(read.contents);
+    } else if (read.status != FileRead::Status::Missing) {
+        found.error = read.reason;
+    }
+    return found;
+}
+
 bool PreferencesStore::hasKey(std::string_view key) {
     const std::optional<std::string> fileName = fileNameForKey(key);
     if (!fileName) {

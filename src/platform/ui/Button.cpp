@@ -55,15 +55,19 @@ void Button::onDisable() {
 void Button::onUpdate() {
     const Input& input = engine().input();
     if (input.pointerPressed()) {
-        pressed_ = hitTest(input.firstTouchPosition());
+        pressed_ = takesPointer(input.firstTouchPosition());
         showState();
     } else if (input.pointerReleased() && pressed_) {
         pressed_ = false;
         showState();
-        if (hitTest(input.firstTouchPosition())) {
+        if (takesPointer(input.firstTouchPosition())) {
             click();
         }
     }
+}
+
+bool Button::takesPointer(Vec2 pixels) const {
+    return system_ != nullptr ? system_->topmostButtonAt(pixels) == this : hitTest(pixels);
 }
 
 void Button::showState() {

@@ -1,7 +1,8 @@
 #pragma once
 // A pressable interface element: a press that starts inside its UiRect and a release inside it
-// make one click; a release outside cancels. While held it darkens its image; while not
-// interactable it is dimmed and ignores the pointer.
+// make one click; a release outside cancels. Where buttons overlap, only the topmost one (drawn
+// last) takes the pointer. While held it darkens its image; while not interactable it is dimmed and
+// ignores the pointer.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -31,6 +32,7 @@ public:
 
     /// The graphic tinted to show the state; the image or label on the same object unless set.
     void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
+    const Graphic* targetGraphic() const { return target_; }
     /// Tints for the three states.
     Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};
     Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
@@ -47,6 +49,8 @@ protected:
     void onUpdate() override;
 
 private:
+    /// Whether this button is the one the pointer at a screen position acts on.
+    bool takesPointer(Vec2 pixels) const;
     void showState();
 
     std::vector<std::function<void()>> listeners_;

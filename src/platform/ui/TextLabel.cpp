@@ -1,8 +1,11 @@
 #include "platform/ui/TextLabel.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace platform {
 
@@ -39,6 +42,23 @@ void TextLabel::setBold(bool bold) {
         bold_ = bold;
         ++version_;
     }
+}
+
+int TextLabel::pixelSize(float uiScale) const {
+    return std::max(1, static_cast<int>(std::lround(fontSize_ * uiScale)));
+}
+
+ScreenRect TextLabel::placeText(const ScreenRect& rect, Vec2 textPixels) const {
+    // Parents' scales count too, so text shrinks and grows with a panel that pops in.
+    const float k = std::abs(gameObject().lossyScale().y);
+    const Vec2 size = textPixels * k;
+    float x = rect.min.x + (rect.size.x - size.x) * 0.5f;
+    if (alignment_ == TextAlignment::Left) {
+        x = rect.min.x;
+    } else if (alignment_ == TextAlignment::Right) {
+        x = rect.max().x - size.x;
+    }
+    return {{x, rect.min.y + (rect.size.y - size.y) * 0.5f}, size};
 }
 
 void TextLabel::setWorldSpace(bool world) {

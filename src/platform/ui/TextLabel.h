@@ -5,6 +5,7 @@
 // weight changes; colour and fades are applied when drawing.
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenRect.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +33,12 @@ public:
     /// Drawn among the world's renderers at the object's position instead of on the interface.
     bool worldSpace() const { return worldSpace_; }
     void setWorldSpace(bool world);
+
+    /// The font's pixel size on a screen with the given reference-pixel scale.
+    int pixelSize(float uiScale) const;
+    /// Where text of the given pixel size is drawn in the label's rectangle: aligned to its side,
+    /// centred in height, scaled with the object (screen pixels, y up).
+    ScreenRect placeText(const ScreenRect& rect, Vec2 textPixels) const;
 
     /// Identifies the label's cached texture.
     std::uint64_t id() const { return id_; }

@@ -1,0 +1,45 @@
+#pragma once
+// The screen-wide looks, built so that no effect needs a copy of the whole screen:
+// - the colour fringe is a red ghost of each small sprite pushed outwards (and a blue one pulled
+//   inwards in full mode), offset by how far the sprite lies from the centre: the middle of the
+//   screen, where the player and the enemies near it are, stays sharp;
+// - the vignette is four shaded strips along the edges, drawn only where it darkens, with its
+//   strength drawn into them (a plain blend is far cheaper than a modulated one in software);
+// - the glow is a soft dot under each small sprite in the sprite's own colour.
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
+#include "platform/render/Pixmap.h"
+
+namespace platform {
+
+/// Fraction of the screen's longer side a sprite in the far corner is fringed by at intensity 1.
+inline constexpr float kFringeSpread = 0.016f;
+/// Distance from the centre (1 = a corner) inside which nothing fringes.
+inline constexpr float kFringeSharpRadius = 0.4f;
+/// Depth of the vignette's strips as a fraction of the screen's shorter side.
+inline constexpr float kVignetteDepth = 0.12f;
+/// Sprites larger than this fraction of the shorter side (ground, walls) neither fringe nor glow.
+inline constexpr float kEffectMaxSpriteSize = 0.25f;
+/// Glow dot diameter relative to the sprite it lights.
+inline constexpr float kGlowScale = 2.0f;
+
+/// How far (in pixels) the fringe moves a sprite's ghost that sits at this screen point: zero in the
+/// sharp middle, growing with the square of the distance beyond it, largest in the corners.
+Vec2 fringeOffset(Vec2 point, Vec2 screen, float intensity);
+
+/// How strongly a sprite of this colour glows, 0 to 1: only bright colours bloom, in proportion to
+/// how far their luminance lies above a threshold.
+float glowWeight(Color color);
+
+/// Which edge a vignette strip shades.
+enum class ScreenEdge { Top, Bottom, Left, Right };
+
+/// Steps the vignette's strength is rounded to: the strips are redrawn only when it crosses one.
+inline constexpr int kVignetteLevels = 64;
+
+/// A black strip of the given size whose alpha is `strength` (0 to 1) at its edge and falls smoothly
+/// to 0 inwards.
+Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength);
+
+} // namespace platform

@@ -1,0 +1,95 @@
+// The layout check itself: each kind of fault it exists to catch is reported, and a sound layout
+// passes.
+
+#include "LayoutCheck.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Vec2;
+namespace anchors = platform::anchors;
+
+class LayoutCheckTest : public ::testing::Test {
+public:
+    LayoutCheckTest() { engine.services().provide(&renderSystem); }
+
+    void button(const char* name, Vec2 anchor, Vec2 offset, Vec2 size) {
+        platform::GameObject& o = engine.scene().createObject(name);
+        o.addComponent<platform::UiRect>(anchor, offset, size);
+        o.addComponent<platform::Image>();
+        o.addComponent<platform::Button>();
+        engine.scene().awaken(o);
+    }
+    void label(const char* text, Vec2 anchor, Vec2 offset, float fontSize) {
+        platform::GameObject& o = engine.scene().createObject(text);
+        o.addComponent<platform::UiRect>(anchor, offset, Vec2{100.0f, fontSize * 1.4f});
+        o.addComponent<platform::TextLabel>(text, fontSize);
+        engine.scene().awaken(o);
+    }
+
+    platform::RenderSystem renderSystem;
+    platform::Engine engine;
+};
+
+TEST_F(LayoutCheckTest, ReportsEachKindOfFaultAndPassesASoundLayout) {
+    struct Case {
+        const char* what;
+        void (*build)(LayoutCheckTest&);
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"buttons apart, text inside",
+         [](LayoutCheckTest& t) {
+             t.button("A", anchors::kBottom, {0.0f, 100.0f}, {200.0f, 80.0f});
+             t.button("B", anchors::kBottom, {0.0f, 180.0f}, {200.0f, 80.0f});
+             t.label("Title", anchors::kTop, {0.0f, -20.0f}, 40.0f);
+         },
+         nullptr},
+        {"two buttons overlap by 10 px",
+         [](LayoutCheckTest& t) {
+             t.button("A", anchors::kBottom, {0.0f, 100.0f}, {200.0f, 80.0f});
+             t.button("B", anchors::kBottom, {0.0f, 170.0f}, {200.0f, 80.0f});
+         },
+         "buttons overlap: A"},
+        // A label's own rectangle is narrow; its text runs past it, and past the window's edge.
+        {"text runs off the right edge",
+         [](LayoutCheckTest& t) {
+             t.label("A long line of text that does not fit", anchors::kRight, {0.0f, 0.0f}, 40.0f);
+         },
+         "leaves the window"},
+        {"a button off the top",
+         [](LayoutCheckTest& t) {
+             t.button("High", anchors::kTop, {0.0f, 40.0f}, {200.0f, 80.0f});
+         },
+         "High leaves the window"},
+        {"a button in the readout's corner",
+         [](LayoutCheckTest& t) {
+             t.button("Corner", anchors::kBottomLeft, {0.0f, 0.0f}, {100.0f, 60.0f});
+         },
+         "Corner lies on the frame-time readout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.build(*this);
+        const std::vector<std::string> problems = testsupport::layoutProblems(renderSystem);
+        if (c.reported == nullptr) {
+            EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << (problems.empty() ? "" : problems.front());
+            EXPECT_NE(problems.front().find(c.reported), std::string::npos) << problems.front();
+        }
+        engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
+        engine.scene().sweep();
+    }
+}
+
+} // namespace

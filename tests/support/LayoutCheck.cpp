@@ -1,0 +1,133 @@
+#include "LayoutCheck.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/ReadoutPlacement.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+#include <sstream>
+
+namespace testsupport {
+namespace {
+
+// Rectangles computed apart may meet with float noise; less than this is no overlap.
+constexpr float kSlack = 0.5f;
+
+struct Placed {
+    std::string name;
+    platform::ScreenRect rect;
+};
+
+bool overlap(const platform::ScreenRect& a, const platform::ScreenRect& b) {
+    return a.min.x + kSlack < b.max().x && b.min.x + kSlack < a.max().x && a.min.y + kSlack < b.max().y &&
+           b.min.y + kSlack < a.max().y;
+}
+
+bool inside(const platform::ScreenRect& r, platform::Vec2 screen) {
+    return r.min.x >= -kSlack && r.min.y >= -kSlack && r.max().x <= screen.x + kSlack &&
+           r.max().y <= screen.y + kSlack;
+}
+
+std::string describe(const platform::ScreenRect& r) {
+    std::ostringstream out;
+    out << "(" << r.min.x << ", " << r.min.y << ")-(" << r.max().x << ", " << r.max().y << ")";
+    return out.str();
+}
+
+std::vector<LayoutScreen>& registry() {
+    static std::vector<LayoutScreen> screens;
+    return screens;
+}
+
+platform::FontCache& fonts() {
+    static platform::FontCache cache;
+    return cache;
+}
+
+std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
+    std::vector<Placed> placed;
+    for (const platform::Button* button : system.buttons()) {
+        const auto* layout = button->gameObject().getComponent<platform::UiRect>();
+        if (button->isActiveAndEnabled() && layout != nullptr) {
+            placed.push_back(
+                {button->gameObject().name(), layout->screenRect(system.screenSize(), system.uiScale())});
+        }
+    }
+    return placed;
+}
+
+std::vector<Placed> textRects(const platform::RenderSystem& system) {
+    std::vector<Placed> placed;
+    for (const platform::DrawItem& item : system.interfaceItems()) {
+        if (item.kind != platform::DrawKind::Text) {
+            continue;
+        }
+        const auto& label =
+            *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
+        const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+        const platform::ScreenRect area = layout != nullptr
+                                              ? layout->screenRect(system.screenSize(), system.uiScale())
+                                              : platform::ScreenRect{{}, system.screenSize()};
+        const platform::Vec2 text =
+            fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
+        if (text.x > 0.0f) {
+            placed.push_back({"\"" + label.text() + "\"", label.placeText(area, text)});
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
+    std::vector<std::string> problems;
+    const platform::Vec2 screen = system.screenSize();
+    const std::vector<Placed> buttons = buttonRects(system);
+    const std::vector<Placed> texts = textRects(system);
+    if (!fonts().ready()) {
+        problems.emplace_back("text cannot be measured: the font library did not start");
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            if (overlap(buttons[i].rect, buttons[j].rect)) {
+                problems.push_back("buttons overlap: " + buttons[i].name + " " + describe(buttons[i].rect) +
+                                   " and " + buttons[j].name + " " + describe(buttons[j].rect));
+            }
+        }
+    }
+    const platform::ScreenRect readout = platform::readoutBox(
+        fonts().measure(platform::kWidestReadout, false, platform::readoutPixelSize(screen)));
+    for (const std::vector<Placed>* group : {&buttons, &texts}) {
+        for (const Placed& p : *group) {
+            if (!inside(p.rect, screen)) {
+                problems.push_back(p.name + " leaves the window: " + describe(p.rect));
+            }
+            if (overlap(p.rect, readout)) {
+                problems.push_back(p.name + " lies on the frame-time readout " + describe(readout));
+            }
+        }
+    }
+    return problems;
+}
+
+void PrintTo(const LayoutSize& size, std::ostream* out) {
+    *out << size.name;
+}
+
+void PrintTo(const LayoutScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+bool registerLayoutScreen(std::string name, ScreenOpener open) {
+    registry().push_back({std::move(name), std::move(open)});
+    return true;
+}
+
+const std::vector<LayoutScreen>& layoutScreens() {
+    return registry();
+}
+
+} // namespace testsupport

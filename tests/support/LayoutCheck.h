@@ -1,0 +1,66 @@
+#pragma once
+// The layout check: lays the interface out at a screen size and reports what a player would see as
+// broken: two interactive rectangles that overlap (one press could hit either), a text that leaves
+// the window, or anything on the corner kept for the frame-time readout.
+//
+// tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes.
+// A screen registers itself from any test file in tests/menus/ with one statement at namespace
+// scope, giving its name and the steps that bring it up in a fresh game:
+//
+//     const bool shopRegistered = testsupport::registerLayoutScreen("shop", [](testsupport::GameFixture&
+//     game) {
+//         game.clickButton("Shop Button");
+//     });
+//
+// The steps start in the lobby with the screen already at the size under test; the check then runs
+// a frame and inspects every active button and every on-screen label.
+
+#include "GameFixture.h"
+#include "platform/core/Vec2.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+class RenderSystem;
+}
+
+namespace testsupport {
+
+struct LayoutSize {
+    const char* name;
+    platform::Vec2 pixels;
+};
+
+/// The window sizes every screen must work at: landscape, portrait, full HD, a small 4:3 window
+/// and an ultra-wide one.
+inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.0f}},
+                                                     {"720x1280", {720.0f, 1280.0f}},
+                                                     {"1920x1080", {1920.0f, 1080.0f}},
+                                                     {"800x600", {800.0f, 600.0f}},
+                                                     {"2560x1080", {2560.0f, 1080.0f}}};
+
+/// One line per fault of the interface as laid out on the render system's screen now; empty when
+/// the layout holds.
+std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// Brings a screen up in a fresh game that shows the lobby.
+using ScreenOpener = std::function<void(GameFixture&)>;
+
+struct LayoutScreen {
+    std::string name;
+    ScreenOpener open;
+};
+
+/// Test names print the screen and the size, not their bytes.
+void PrintTo(const LayoutSize& size, std::ostream* out);
+void PrintTo(const LayoutScreen& screen, std::ostream* out);
+
+/// Adds a screen to those the layout test checks; returns true so it can initialise a constant.
+bool registerLayoutScreen(std::string name, ScreenOpener open);
+/// Every registered screen, in registration order.
+const std::vector<LayoutScreen>& layoutScreens();
+
+} // namespace testsupport
