@@ -41,6 +41,8 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
     window.fullscreen = options.fullscreen;
     window.renderDriver = options.renderDriver;
     window.showFps = options.showFps;
+    window.postProcessing = !options.noPostProcessing;
+    window.frameTimesPath = options.frameTimes.value_or(std::filesystem::path{});
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
         window.screenshotFrame = options.frames.value_or(1);

@@ -66,6 +66,11 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
 
     // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
     auto* testSceneOpt = app.add_option("--test-scene", o.testScene)->group("");
+    // Frame-cost measurement (scripts/frametime).
+    app.add_flag("--no-post", o.noPostProcessing)->group("");
+    std::string frameTimes;
+    auto* frameTimesOpt = app.add_option("--frame-times", frameTimes)->group("");
+    frameTimesOpt->excludes(headless);
     std::vector<std::string> probe;
     auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
 
@@ -117,6 +122,9 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     }
     if (*replayOpt) {
         o.replay = replay;
+    }
+    if (*frameTimesOpt) {
+        o.frameTimes = frameTimes;
     }
     if (*worldOpt) {
         o.world = world;

@@ -27,6 +27,9 @@ struct LaunchOptions {
     int height = 720;
     bool mute = false;
     bool showFps = false;
+    /// Measuring: draw without post-processing, and write each frame's busy time to a file.
+    bool noPostProcessing = false;
+    std::optional<std::filesystem::path> frameTimes;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
     /// The bot plays, printing one line per finished run.
