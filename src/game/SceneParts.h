@@ -5,6 +5,8 @@
 #include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
+#include <string>
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -39,6 +41,10 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
                                   platform::GameObject& player);
 /// The dust, launch and death effect templates.
 void registerPlayerEffects(platform::Scene& scene);
+/// Whether every boss arena of the layout names a boss once and leaves it room; else error names the line.
+bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
+/// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
+void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
 /// The missile templates and the blast a missile ends in.
 void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
