@@ -147,7 +147,8 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
     auto& tab = root.addComponent<CustomizeTab>();
 
     parts.preview = &SceneKit::image(scene, "Preview", &safe, SpriteId::Panel, kTabWhite, kTabPlateOrder);
-    parts.shape = &SceneKit::image(scene, "Shape", parts.preview, SpriteId::Circle, kTabWhite, kTabContentOrder);
+    parts.shape =
+        &SceneKit::image(scene, "Shape", parts.preview, SpriteId::Circle, kTabWhite, kTabContentOrder);
     GameObject& face =
         SceneKit::image(scene, "Face", parts.shape, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);

@@ -92,7 +92,8 @@ const std::array<ShopItem, 16> kItems{{
 
 // Children in the order the shop reads them: 0 price, 1 icon, 2.. pips (each with its fill), then title.
 GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& tab, const ShopItem& item) {
-    GameObject& button = SceneKit::plateButton(scene, item.name, &parent, SpriteId::Panel, kTabPlateOrder, {});
+    GameObject& button =
+        SceneKit::plateButton(scene, item.name, &parent, SpriteId::Panel, kTabPlateOrder, {});
     const platform::ObjectHandle handle = button.handle();
     button.getComponent<platform::Button>()->addClickListener([&tab, handle, item] {
         tab.SendButton(handle);
