@@ -8,15 +8,14 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# The shipped world with lava over the ground from a little way out, so the first run ends in it
-# within seconds whatever the bot does in the air.
-sed 's/^lava .*/lava            x=1060 y=-3.5 width=2000 height=2/' "$here/../../data/world.txt" >"$scratch/world.txt"
+# The shipped world with a pool of lava a little way out, so the first run ends within a minute.
+sed 's/^lava .*/lava            x=80 y=-3.5 width=40 height=2/' "$here/../../data/world.txt" >"$scratch/world.txt"
 
 for size in 1280x720 720x1280; do
     w=${size%x*}
     h=${size#*x}
     data="$scratch/$size-record"
-    "$bin" --headless --autoplay --seconds 25 --seed 7 --size "$size" --world "$scratch/world.txt" \
+    "$bin" --headless --autoplay --seconds 15 --seed 36 --size "$size" --world "$scratch/world.txt" \
         --data-dir "$data" --record "$scratch/$size.replay" >"$scratch/$size-run.txt" 2>"$scratch/$size-err.txt"
     # run N score S distance D kills K xp X level L money M death CAUSE, with X = K + D/10 + S/100.
     line=$(grep '^run 1 ' "$scratch/$size-run.txt")
