@@ -97,6 +97,15 @@ void bareEngineFrame(benchmark::State& state) {
 
 BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-// A step of the big pile takes about a tenth of a second: timed for long enough to be stable.
-BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(10000)->MinTime(5.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(10000)->MinTime(5.0)->Unit(benchmark::kMillisecond);
+// A step of the big pile takes about a tenth of a second: a fixed 50 steps (about five seconds) are
+// timed after it settles, so the settling runs once instead of once per trial iteration count.
+BENCHMARK(oursEngineFrame)
+    ->Name("Ours/EngineFrame")
+    ->Arg(10000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(bareEngineFrame)
+    ->Name("Bare/EngineFrame")
+    ->Arg(10000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
