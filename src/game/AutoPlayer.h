@@ -10,7 +10,8 @@
 
 namespace platform {
 class Engine;
-}
+class GameObject;
+} // namespace platform
 
 namespace Game {
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void planStart();
+    /// Presses and releases the pointer on the middle of a button.
+    void planClick(const platform::GameObject& button);
     void planLaunch();
 
     platform::Engine& engine_;

@@ -1,7 +1,11 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Handle.h"
 #include "world/WorldLayout.h"
+
+#include <functional>
+#include <string>
 
 namespace platform {
 class GameObject;
@@ -33,6 +37,27 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
 void registerPlayerEffects(platform::Scene& scene);
 /// The missile templates and the blast a missile ends in.
 void registerMissileTemplates(platform::Scene& scene);
+/// The lobby panel and the row of its entry buttons (shop, settings, ...).
+struct LobbyParts {
+    platform::GameObject& panel;
+    platform::GameObject& entries;
+};
+/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
+LobbyParts buildLobby(platform::Scene& scene);
+/// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
+platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
+                                    const std::string& name, const std::string& caption,
+                                    std::function<void()> onClick);
+/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
+void layOutLobbyEntries(platform::GameObject& entries);
+/// The first-start screen (shown on a new save); returns its screen object.
+platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
+/// The settings screen, closed; returns its screen object.
+platform::ObjectHandle buildSettings(platform::Scene& scene);
+/// The player's options, read from the store and applied at start.
+void buildOptions(platform::Scene& scene);
+/// The on-screen log label.
+void buildLogLabel(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 

@@ -2,6 +2,7 @@
 
 #include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
@@ -12,14 +13,45 @@
 
 namespace Menus {
 
+platform::GameObject* RunScreens::openMenu() const {
+    for (auto it = menuScreens.rbegin(); it != menuScreens.rend(); ++it) {
+        platform::GameObject* o = scene().get(*it);
+        if (o != nullptr && o->activeSelf()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+bool RunScreens::CloseMenu() {
+    platform::GameObject* menu = openMenu();
+    if (menu == nullptr) {
+        return false;
+    }
+    menu->setActive(false);
+    return true;
+}
+
 void RunScreens::onUpdate() {
     const Game::GameController* game = Game::GameController::Instance;
     if (game == nullptr) {
         return;
     }
+    const bool menu = openMenu() != nullptr;
     const bool showSummary = !game->lobby && !game->playing;
-    scene().setActive(lobbyPanel, game->lobby);
-    scene().setActive(summaryPanel, showSummary);
+    scene().setActive(lobbyPanel, game->lobby && !menu);
+    scene().setActive(summaryPanel, showSummary && !menu);
+    if (menu != menuWasOpen_) {
+        // The start button belongs to the lobby and the summary; a menu screen hides it while open.
+        if (menu) {
+            const platform::GameObject* start = scene().get(game->startButton);
+            startWasShown_ = start != nullptr && start->activeSelf();
+            scene().setActive(game->startButton, false);
+        } else if (startWasShown_) {
+            scene().setActive(game->startButton, true);
+        }
+        menuWasOpen_ = menu;
+    }
     if (showSummary && !summaryShown_) {
         fillSummary();
     }

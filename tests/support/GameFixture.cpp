@@ -66,6 +66,12 @@ void GameFixture::clickButton(const std::string& name) {
     runFrames(3);
 }
 
+void GameFixture::passFirstStart() {
+    runFrames(1);
+    clickButton("First Performance");
+    clickButton("First Continue");
+}
+
 void GameFixture::landPlayer(int maxFrames) {
     for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->readyToJump; ++i) {
         runFrames(1);

@@ -27,6 +27,8 @@ public:
     /// Presses and releases the pointer on the middle of the named button, as a player would, and
     /// runs the frames that deliver the click. Throws when no such button is on screen.
     void clickButton(const std::string& name);
+    /// Answers the first-start screen of a new save as a player would (performance, pull, continue).
+    void passFirstStart();
     /// Runs frames until the player has touched the ground (input is accepted from then on).
     void landPlayer(int maxFrames = 600);
 
