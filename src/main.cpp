@@ -1,10 +1,11 @@
 // Skyfling's entry point: reads the command line, then plays, or runs a save or renderer command.
 
 #include "game/AutoPlayer.h"
-#include "game/LaunchOptions.h"
 #include "game/RunReport.h"
 #include "game/SampleScene.h"
+#include "game/Version.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/LaunchOptions.h"
 #include "platform/app/MainLoop.h"
 #include "platform/app/RecordingBackend.h"
 #include "platform/app/RenderTestScene.h"
@@ -33,13 +34,15 @@ void requestStop(int) {
     stopRequested = true;
 }
 
-platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
+platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options) {
     platform::SdlBackendOptions window;
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
     window.renderDriver = options.renderDriver;
     window.showFps = options.showFps;
+    window.postProcessing = !options.noPostProcessing;
+    window.frameTimesPath = options.frameTimes.value_or(std::filesystem::path{});
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
         window.screenshotFrame = options.frames.value_or(1);
@@ -47,7 +50,7 @@ platform::SdlBackendOptions windowOptions(const Game::LaunchOptions& options) {
     return window;
 }
 
-int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDir) {
+int play(const platform::LaunchOptions& options, const std::filesystem::path& dataDir) {
     std::optional<platform::Replay> replay;
     if (options.replay) {
         std::string error;
@@ -74,6 +77,8 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
+        // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
+        renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         device = platform::SdlBackend::create(windowOptions(options));
         if (device == nullptr) {
@@ -142,21 +147,21 @@ int play(const Game::LaunchOptions& options, const std::filesystem::path& dataDi
 } // namespace
 
 int main(int argc, char** argv) {
-    const Game::LaunchOptions options = Game::parseCommandLine(argc, argv);
+    const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {
-    case Game::LaunchMode::Exit:
+    case platform::LaunchMode::Exit:
         return options.exitCode;
-    case Game::LaunchMode::SaveShow:
+    case platform::LaunchMode::SaveShow:
         return runSaveShow(dataDir, std::cout, std::cerr);
-    case Game::LaunchMode::SaveCheck:
+    case platform::LaunchMode::SaveCheck:
         return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
-    case Game::LaunchMode::ProbePng:
+    case platform::LaunchMode::ProbePng:
         return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
-    case Game::LaunchMode::TestScene:
+    case platform::LaunchMode::TestScene:
         return platform::runRenderTestScene(options.testScene, windowOptions(options),
                                             options.frames.value_or(30));
-    case Game::LaunchMode::Play:
+    case platform::LaunchMode::Play:
         break;
     }
     return play(options, dataDir);

@@ -365,6 +365,14 @@ void addScore(platform::Scene& scene, const EntitySceneRefs& refs) {
 
 } // namespace
 
+std::vector<std::string> entityTemplateNames() {
+    std::vector<std::string> names;
+    for (const KindLook& look : kindLooks()) {
+        names.push_back(look.name);
+    }
+    return names;
+}
+
 void registerEntityTemplates(platform::Scene& scene) {
     for (const KindLook& look : kindLooks()) {
         registerKind(scene, look);

@@ -2,6 +2,9 @@
 // The entity side of the game scene: entity and effect templates, the spawner, the template lookup,
 // the world pieces, the clean-up trigger and the score display.
 
+#include <string>
+#include <vector>
+
 namespace platform {
 class GameObject;
 class Scene;
@@ -19,6 +22,9 @@ struct EntitySceneRefs {
     /// Shown when a run beats the high score.
     platform::GameObject* newScoreMarker = nullptr;
 };
+
+/// The template names of the entity kinds.
+std::vector<std::string> entityTemplateNames();
 
 /// Registers every entity kind's template and the hit, pop-up, explosion and world-piece templates.
 void registerEntityTemplates(platform::Scene& scene);

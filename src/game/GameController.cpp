@@ -8,8 +8,12 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/PpController.h"
+#include "progression/LevelController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
+#include "world/Arena.h"
+#include "world/KeyHole.h"
+#include "world/Warp.h"
 
 namespace Game {
 namespace {
@@ -73,7 +77,28 @@ void GameController::RestartGame() {
             }
         }
     }
+    ResetKeyHoles();
+    ResetArenas();
+    if (Warp::Instance != nullptr) {
+        Warp::Instance->Restart();
+    }
     obstacle = false;
+}
+
+void GameController::ResetKeyHoles() {
+    for (platform::ObjectHandle h : keyHoles) {
+        if (platform::GameObject* o = scene().get(h)) {
+            o->getComponent<KeyHole>()->Restart();
+        }
+    }
+}
+
+void GameController::ResetArenas() {
+    for (platform::ObjectHandle h : arenas) {
+        if (platform::GameObject* o = scene().get(h)) {
+            o->getComponent<Arena>()->StartArena();
+        }
+    }
 }
 
 void GameController::StartPlaying() {
@@ -85,6 +110,9 @@ void GameController::StartPlaying() {
 
 void GameController::PlayerDied() {
     scene().setActive(startButton, true);
+    if (LevelController::Instance != nullptr) {
+        LevelController::Instance->SetXp();
+    }
     playing = false;
     scene().setActive(healthBar, false);
     if (overlay != nullptr) {

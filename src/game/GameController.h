@@ -34,6 +34,9 @@ public:
     platform::Image* overlay = nullptr;
     /// Lava-wall triggers, put back at every new run.
     std::vector<platform::ObjectHandle> lavaWalls;
+    /// Objects carrying every arena and every key hole of the world, refilled and closed at every run.
+    std::vector<platform::ObjectHandle> arenas;
+    std::vector<platform::ObjectHandle> keyHoles;
 
     /// Bound to the start button; ignored while a run is playing.
     void StartGame();
@@ -54,6 +57,8 @@ protected:
 
 private:
     void StartPlaying();
+    void ResetKeyHoles();
+    void ResetArenas();
     void IncrementGameCounter();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Writes one line per finished run (run number, score, distance, kills, cause of death): the bot's
-// output, and what a replay is compared by.
+// Writes one line per finished run (run number, score, distance, kills, the run's XP, the level and
+// money after it, cause of death): the bot's output, and what a replay is compared by.
 
 #include "platform/core/Behaviour.h"
 
@@ -22,6 +22,8 @@ protected:
 private:
     /// Writes the heading and the run's figures, without ending the line.
     void writeFigures(const std::string& heading);
+    /// Writes what the run summary credited: the run's XP, then the save's level and money.
+    void writeProgress();
 
     std::ostream& out_;
     bool wasPlaying_ = false;

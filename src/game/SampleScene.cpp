@@ -12,19 +12,32 @@
 #include "presentation/PpController.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
+#include "world/WorldPieces.h"
 
 #include <memory>
 
 namespace Game {
 namespace {
 
-const std::vector<World::PieceSchema> kLayoutSchema = {
-    {"camera", {"x", "y", "zoom"}, 1, 1},
-    {"ground", {"top", "from", "segment", "thickness"}, 1, 1},
-    {"lava", {"x", "y", "width", "height"}, 0, 100},
-    {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
-    {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},
-};
+std::vector<World::PieceSchema> layoutSchema() {
+    std::vector<World::PieceSchema> schema = {
+        {"camera", {"x", "y", "zoom"}, 1, 1},
+        {"ground", {"top", "from", "segment", "thickness"}, 1, 1},
+        {"lava", {"x", "y", "width", "height"}, 0, 100},
+        {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
+        {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},
+    };
+    for (World::PieceSchema& piece : World::worldPieceSchema()) {
+        schema.push_back(std::move(piece));
+    }
+    return schema;
+}
+
+World::WorldPieceRules worldPieceRules() {
+    World::WorldPieceRules rules;
+    rules.enemyTemplates = Entities::entityTemplateNames();
+    return rules;
+}
 
 void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const World::WorldLayout& layout) {
     // The save holder survives reloads; a reload must not load a second record over the live one.
@@ -33,6 +46,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
         holder.addComponent<SaveManager>(store);
         holder.addComponent<DontDestroy>();
         scene.awaken(holder);
+    } else {
+        SaveManager::Instance->LoadIfErased();
     }
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
@@ -46,6 +61,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     platform::GameObject& player = buildPlayer(scene);
     platform::GameObject& rig = buildCamera(scene, layout, player);
     buildWorld(scene, layout, game, rig);
+    buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
     Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
 }
@@ -58,12 +74,15 @@ void setUpLayers(platform::Engine& engine) {
     layers.setName(9, "Enemy");
     layers.setName(10, "Ground");
     layers.setName(11, "Boss");
+    // Key holes, gates and portals: solid for the player, passed through by entities.
+    layers.setName(12, "World");
+    engine.physics().setLayersCollide(layers.index("Enemy"), layers.index("World"), false);
 }
 
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
                          const std::filesystem::path& layoutFile, std::string& error) {
-    auto layout = World::loadWorldLayout(layoutFile, kLayoutSchema, error);
-    if (!layout) {
+    auto layout = World::loadWorldLayout(layoutFile, layoutSchema(), error);
+    if (!layout || !World::checkWorldPieces(*layout, worldPieceRules(), layoutFile.string(), error)) {
         return false;
     }
     setUpLayers(engine);

@@ -1,4 +1,4 @@
-// The interface of the game scene: health bar, overlay, score HUD, lobby and run summary.
+// The interface of the game scene: health bar, overlay, score HUD, lobby, run summary and menus.
 
 #include "game/GameController.h"
 #include "game/SceneKit.h"
@@ -23,7 +23,6 @@ const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const Color kBarFill{0.35f, 0.95f, 0.45f, 1.0f};
 const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
-const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
 
 constexpr int kHudOrder = 40;
 constexpr int kOverlayOrder = 50;
@@ -92,20 +91,12 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     const platform::ObjectHandle settings = buildSettings(scene);
     addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
                   [&scene, settings] { scene.setActive(settings, true); });
-    layOutLobbyEntries(lobby.entries);
     const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
     buildLogLabel(scene);
 
-    GameObject& summary =
-        SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
-    SceneKit::label(scene, "Heading", &summary, anchors::kTop, {0.0f, -40.0f}, "RUN OVER", 60.0f, kPanelOrder)
-        .setBold(true);
-    platform::TextLabel& summaryScore = SceneKit::label(scene, "Run Score", &summary, anchors::kTop,
-                                                        {0.0f, -140.0f}, "0", 84.0f, kPanelOrder);
-    summaryScore.setBold(true);
-    platform::TextLabel& summaryDetails = SceneKit::label(scene, "Run Details", &summary, anchors::kTop,
-                                                          {0.0f, -260.0f}, "", 28.0f, kPanelOrder);
-    summary.setActive(false);
+    GameObject& summary = buildRunSummary(scene, game);
+    const platform::ObjectHandle statistics = buildProgressionMenus(scene, lobby);
+    layOutLobbyEntries(lobby.entries);
 
     // The start button hides itself when pressed; the controller shows it again at death.
     GameObject& startButton =
@@ -115,18 +106,12 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
                              scene.setActive(game.startButton, false);
                          });
     game.startButton = startButton.handle();
-    // Above START with a gap: the panel's bottom lies 60 reference pixels over the screen's in
-    // landscape, and START reaches 112.
-    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 72.0f}, {240.0f, 70.0f},
-                     "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.panel.handle();
-    // In the order they stack: the first start comes before anything else.
-    screens.menuScreens = {settings, firstStart};
     screens.summaryPanel = summary.handle();
-    screens.summaryScore = &summaryScore;
-    screens.summaryDetails = &summaryDetails;
+    // In the order they stack: the first start comes before anything else.
+    screens.menuScreens = {settings, statistics, firstStart};
     return labels;
 }
 

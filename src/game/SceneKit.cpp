@@ -13,6 +13,10 @@ namespace Game::SceneKit {
 namespace {
 
 constexpr int kButtonSortOrder = 70;
+const platform::Color kCardFill{0.09f, 0.11f, 0.2f, 0.94f};
+const platform::Color kCardEdge{0.32f, 0.38f, 0.58f, 1.0f};
+const platform::Color kCardShadow{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float kShadowDrop = 8.0f;
 
 } // namespace
 
@@ -26,6 +30,16 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
         image.setColor(*fill);
         image.setSortOrder(sortOrder);
     }
+    return o;
+}
+
+platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size, int sortOrder) {
+    platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &kCardFill, sortOrder);
+    // The shadow is a child, so it follows the card when it moves or scales.
+    panel(scene, name + " Shadow", &o, platform::anchors::kCenter, {0.0f, -kShadowDrop},
+          {size.x + kShadowDrop, size.y + kShadowDrop}, &kCardShadow, sortOrder - 1);
+    panel(scene, name + " Edge", &o, platform::anchors::kTop, {}, {size.x, 1.0f}, &kCardEdge, sortOrder);
     return o;
 }
 

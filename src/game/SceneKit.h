@@ -20,6 +20,10 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                             const platform::Color* fill = nullptr, int sortOrder = 0);
 
+/// A dialog card: a dark panel with a soft shadow under it and a lighter top edge, drawn at sortOrder.
+platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size, int sortOrder);
+
 /// A text label anchored in its parent.
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,

@@ -35,12 +35,12 @@ const platform::Color kMoneyColor{1.0f, 0.85f, 0.3f, 1.0f};
 const platform::Color kBarOff{0.22f, 0.26f, 0.36f, 1.0f};
 const platform::Color kBarLit{0.317f, 0.761f, 1.0f, 1.0f};
 
-// The entry buttons of the lobby: a row above START, wrapping onto a second row above the first
-// when the window is too narrow for all of them.
+// The entry buttons of the lobby: a row under the hint, held clear of START and of the player
+// standing on the ground below, wrapping onto a second row beneath the first past five entries.
 constexpr Vec2 kEntrySize{120.0f, kButtonHeight};
 constexpr float kEntryGap = 2.0f * kUnit;
 constexpr float kEntryRowWidth = 720.0f - 2.0f * kSafeInset;
-constexpr float kEntryRowBottom = 125.0f;
+constexpr float kEntryRowY = -140.0f;
 
 // The settings card's rows: a label on the left, the controls on the right.
 constexpr Vec2 kSettingsCard{640.0f, 620.0f};
@@ -113,14 +113,14 @@ LobbyParts buildLobby(platform::Scene& scene) {
     auto& panel = lobby.addComponent<Menus::Lobby>();
 
     platform::TextLabel& title =
-        text(scene, "Title", &lobby, anchors::kCenter, {0.0f, 190.0f}, "SKYFLING", kTitleSize, kTitleColor);
+        text(scene, "Title", &lobby, anchors::kCenter, {0.0f, 175.0f}, "SKYFLING", kTitleSize, kTitleColor);
     title.setBold(true);
-    text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, -70.0f},
+    text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, -65.0f},
          "Press START, then drag and release to fling", kBodySize, kSecondaryText);
 
     // The figure is drawn at half scale: the lobby animation squashes it to a quarter and back.
     GameObject& figure =
-        SceneKit::panel(scene, "Lobby Player", &lobby, anchors::kCenter, {0.0f, 50.0f}, {280.0f, 280.0f});
+        SceneKit::panel(scene, "Lobby Player", &lobby, anchors::kCenter, {0.0f, 40.0f}, {280.0f, 280.0f});
     figure.setLocalScale({0.5f, 0.5f});
     auto& shape = figure.addComponent<platform::Image>(platform::SpriteId::Circle);
     shape.setSortOrder(kCardTextOrder);
@@ -140,14 +140,14 @@ LobbyParts buildLobby(platform::Scene& scene) {
     panel.playerSprite = &shape;
     panel.extraSprite = &faceImage;
 
-    GameObject& entries = SceneKit::panel(scene, "Lobby Entries", &lobby, anchors::kBottom,
-                                          {0.0f, kEntryRowBottom}, {kEntryRowWidth, kButtonHeight});
+    GameObject& entries = SceneKit::panel(scene, "Lobby Entries", &lobby, anchors::kCenter,
+                                          {0.0f, kEntryRowY}, {kEntryRowWidth, kButtonHeight});
     return {lobby, entries};
 }
 
 GameObject& addLobbyEntry(platform::Scene& scene, GameObject& entries, const std::string& name,
                           const std::string& caption, std::function<void()> onClick) {
-    return MenuKit::button(scene, name, &entries, anchors::kBottom, {}, kEntrySize, caption, kMenuButton,
+    return MenuKit::button(scene, name, &entries, anchors::kTop, {}, kEntrySize, caption, kMenuButton,
                            kSmallSize, std::move(onClick));
 }
 

@@ -2,6 +2,7 @@
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
 #include "platform/core/Handle.h"
+#include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
 #include <functional>
@@ -28,6 +29,12 @@ struct HudLabels {
 /// Ground, lava and the lava wall, as the layout places them.
 void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
                 platform::GameObject& cameraRig);
+/// A block of lava: deadly to the player, and it burns the entities that touch it.
+platform::GameObject& buildLava(platform::Scene& scene, const char* name, platform::Vec2 centre,
+                                platform::Vec2 size);
+/// Keys, key holes, gates, portals and their holder, collectibles, blocks, arenas and obstacle
+/// courses, as the layout places them; wires the controller's key holes and arenas.
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game);
 /// The player with its sprite, face and trajectory preview.
 platform::GameObject& buildPlayer(platform::Scene& scene);
 /// The camera rig with the main camera, resting at the layout's lobby position.
@@ -60,5 +67,10 @@ void buildOptions(platform::Scene& scene);
 void buildLogLabel(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
+/// The run summary card with its level bar, counters and effects; inactive until a run ends.
+platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,
+/// returned).
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby);
 
 } // namespace Game

@@ -33,15 +33,7 @@ const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.55f};
 constexpr int kGroundSegments = 6;
 
 GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e) {
-    GameObject& lava = scene.createObject(name);
-    lava.setPosition({e["x"], e["y"]});
-    lava.addComponent<platform::BoxCollider>(Vec2{e["width"], e["height"]});
-    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
-    sprite.setSize({e["width"], e["height"]});
-    sprite.setColor(kLavaColor);
-    sprite.setSortOrder(-5);
-    lava.addComponent<Lava>();
-    return lava;
+    return buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
 }
 
 // A one-shot burst that removes its object when its last particle is gone.
@@ -53,6 +45,18 @@ void registerBurst(platform::Scene& scene, const std::string& name, platform::Pa
 }
 
 } // namespace
+
+GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec2 size) {
+    GameObject& lava = scene.createObject(name);
+    lava.setPosition(centre);
+    lava.addComponent<platform::BoxCollider>(size);
+    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
+    sprite.setSize(size);
+    sprite.setColor(kLavaColor);
+    sprite.setSortOrder(-5);
+    lava.addComponent<Lava>();
+    return lava;
+}
 
 void registerPlayerEffects(platform::Scene& scene) {
     platform::ParticleSettings dust;

@@ -4,6 +4,7 @@
 // add new fields at the end, never reorder or rename one (old saves would lose it).
 
 #include "save/Color.h"
+#include "save/NullableString.h"
 #include "shop/Colors.h"
 
 #include <array>
@@ -34,7 +35,7 @@ public:
     bool missileExplosion = false;
     bool goldMultiplier = false;
     bool love = false;
-    std::string currentShape = "ball";
+    NullableString currentShape = "ball";
     int currentShapeInt = 0;
     bool cube = false;
     bool triangle = false;
@@ -83,7 +84,7 @@ public:
     float GetExplosionSize() const;
     float GetGoldMultiplier() const;
     bool IsColorUnlocked(std::string_view name) const;
-    const std::string& GetCurrentShape() const { return currentShape; }
+    const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;
 

@@ -25,6 +25,13 @@ public:
     void SetHighscore(int score) { store_.SetHighscore(score); }
     /// Erases every stored key; the record in memory is never written back over the erased store.
     void EraseAll() { store_.eraseAll(); }
+    /// After an erase, the next scene load starts from a new record, stored at once, as a first start
+    /// does; otherwise the record in memory stays as it is.
+    void LoadIfErased() {
+        if (store_.erased()) {
+            Load();
+        }
+    }
 
 protected:
     void onCreate() override;

@@ -41,7 +41,21 @@ std::optional<float> parseNumber(const std::string& text) {
     return value;
 }
 
+bool listed(const std::vector<std::string>& list, const std::string& key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
 } // namespace
+
+const std::string& LayoutEntry::text(std::string_view key) const {
+    static const std::string none;
+    const auto it = texts.find(key);
+    return it != texts.end() ? it->second : none;
+}
+
+bool LayoutEntry::has(std::string_view key) const {
+    return values.contains(key) || texts.contains(key);
+}
 
 float LayoutEntry::operator[](std::string_view key) const {
     const auto it = values.find(key);
@@ -93,7 +107,18 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
             if (equals == std::string::npos || key.empty()) {
                 return fail(lineNumber, entry.kind + ": expected key=value, got \"" + word + "\"");
             }
-            if (std::find(piece->keys.begin(), piece->keys.end(), key) == piece->keys.end()) {
+            if (entry.has(key)) {
+                return fail(lineNumber, entry.kind + ": " + key + " given twice");
+            }
+            if (listed(piece->texts, key)) {
+                const std::string value = word.substr(equals + 1);
+                if (value.empty()) {
+                    return fail(lineNumber, entry.kind + ": " + key + " is empty");
+                }
+                entry.texts.emplace(key, value);
+                continue;
+            }
+            if (!listed(piece->keys, key)) {
                 return fail(lineNumber, entry.kind + ": unknown key \"" + key + "\"");
             }
             const auto value = parseNumber(word.substr(equals + 1));
@@ -101,13 +126,13 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
                 return fail(lineNumber, entry.kind + ": " + key + " must be a number, got \"" +
                                             word.substr(equals + 1) + "\"");
             }
-            if (!entry.values.emplace(key, *value).second) {
-                return fail(lineNumber, entry.kind + ": " + key + " given twice");
-            }
+            entry.values.emplace(key, *value);
         }
-        for (const std::string& key : piece->keys) {
-            if (!entry.values.contains(key)) {
-                return fail(lineNumber, entry.kind + ": missing " + key);
+        for (const auto* keys : {&piece->keys, &piece->texts}) {
+            for (const std::string& key : *keys) {
+                if (!entry.has(key) && !listed(piece->optional, key)) {
+                    return fail(lineNumber, entry.kind + ": missing " + key);
+                }
             }
         }
         layout.entries.push_back(std::move(entry));

@@ -1,7 +1,8 @@
 #pragma once
 // The world layout file: one world piece per line, "kind key=value ...", '#' starts a comment.
 // Every line is checked against the kinds the scene builder knows, so a typo in the data stops the
-// game at start with a message naming the file, the line and the bad entry.
+// game at start with a message naming the file, the line and the bad entry. Values are numbers,
+// except for the keys a kind declares as texts (names of other pieces, shapes, templates, cells).
 
 #include <filesystem>
 #include <map>
@@ -17,17 +18,27 @@ struct LayoutEntry {
     std::string kind;
     int line = 0;
     std::map<std::string, float, std::less<>> values;
+    std::map<std::string, std::string, std::less<>> texts;
 
     /// The value of a key the schema made sure is present.
     float operator[](std::string_view key) const;
+    /// The text of a text key ("" when an optional one was left out).
+    const std::string& text(std::string_view key) const;
+    /// Whether the entry gives the key (a number or a text).
+    bool has(std::string_view key) const;
 };
 
 /// What a kind of piece needs: the keys it must have, and how many times it may appear.
 struct PieceSchema {
     std::string kind;
+    /// Keys with a number value.
     std::vector<std::string> keys;
     int minCount = 0;
     int maxCount = 1000;
+    /// Keys with a text value (no spaces, not empty).
+    std::vector<std::string> texts = {};
+    /// Keys of either list that an entry may leave out.
+    std::vector<std::string> optional = {};
 };
 
 struct WorldLayout {

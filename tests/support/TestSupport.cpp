@@ -18,9 +18,13 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
+std::filesystem::path projectDir() {
+    // This file sits in tests/support.
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 std::filesystem::path testDataDir() {
-    // The reference tables sit in tests/data, beside this folder.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return projectDir() / "tests" / "data";
 }
 
 } // namespace testsupport

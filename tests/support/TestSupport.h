@@ -19,6 +19,9 @@ private:
     std::filesystem::path path_;
 };
 
+/// The project's source tree (the folder holding src/ and tests/).
+std::filesystem::path projectDir();
+
 /// The folder of reference tables computed independently of the game's code.
 std::filesystem::path testDataDir();
 

@@ -9,6 +9,7 @@ namespace {
 const std::vector<World::PieceSchema> kSchema = {
     {"player", {"x", "y"}, 1, 1},
     {"lava", {"x", "y", "width", "height"}, 0, 10},
+    {"sign", {"x"}, 0, 10, {"says", "font"}, {"font"}},
 };
 
 TEST(WorldLayout, ReadsPiecesWithCommentsAndBlankLines) {
@@ -22,6 +23,22 @@ TEST(WorldLayout, ReadsPiecesWithCommentsAndBlankLines) {
     ASSERT_EQ(layout->all("lava").size(), 2u);
     EXPECT_FLOAT_EQ(layout->all("lava")[1]->operator[]("x"), -90.0f);
     EXPECT_EQ(layout->all("lava")[1]->line, 5);
+}
+
+TEST(WorldLayout, TextKeysKeepTheirTextAndOptionalKeysMayBeLeftOut) {
+    std::string error;
+    const auto layout = World::parseWorldLayout(
+        "player x=0 y=0\nsign x=4 says=go.right~^ font=bold\nsign says=12 x=1\n", kSchema, "w.txt", error);
+    ASSERT_TRUE(layout) << error;
+    const auto signs = layout->all("sign");
+    ASSERT_EQ(signs.size(), 2u);
+    EXPECT_EQ(signs[0]->text("says"), "go.right~^");
+    EXPECT_EQ(signs[0]->text("font"), "bold");
+    // A text that looks like a number stays a text; a left-out optional key is absent.
+    EXPECT_EQ(signs[1]->text("says"), "12");
+    EXPECT_FALSE(signs[1]->has("font"));
+    EXPECT_TRUE(signs[1]->has("x"));
+    EXPECT_FLOAT_EQ((*signs[1])["x"], 1.0f);
 }
 
 TEST(WorldLayout, MistakesNameTheLineAndTheEntry) {
@@ -38,6 +55,10 @@ TEST(WorldLayout, MistakesNameTheLineAndTheEntry) {
         {"player x=0 y\n", "world.txt:1: player: expected key=value, got \"y\""},
         {"player x=nan y=0\n", "player: x must be a number"},
         {"lava x=1 y=1 width=1 height=1\n", "\"player\" appears 0 times, expected 1 to 1"},
+        {"player x=0 y=0\nsign x=1\n", "world.txt:2: sign: missing says"},
+        {"player x=0 y=0\nsign x=1 says=\n", "world.txt:2: sign: says is empty"},
+        {"player x=0 y=0\nsign x=1 says=a says=b\n", "world.txt:2: sign: says given twice"},
+        {"player x=0 y=0\nsign says=a\n", "world.txt:2: sign: missing x"},
     };
     for (const auto& c : cases) {
         std::string error;

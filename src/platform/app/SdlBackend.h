@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +38,11 @@ struct SdlBackendOptions {
     std::string renderDriver;
     /// Shows the frame time in the top-left corner.
     bool showFps = false;
+    /// Draws the screen effects the render system's profile asks for (off only to measure their cost).
+    bool postProcessing = true;
+    /// When set, each frame's busy time (everything but the pacer's wait) in milliseconds and the
+    /// number of sprites it drew are written here, a line a frame, as the window closes.
+    std::filesystem::path frameTimesPath;
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;
@@ -65,6 +72,7 @@ private:
     Vec2 windowToPixels(float x, float y) const;
     void toggleFullscreen();
     void updateFpsText(float delta);
+    void writeFrameTimes() const;
 
     SdlBackendOptions options_;
     SDL_Window* window_;
@@ -79,6 +87,9 @@ private:
     std::uint64_t lastCounter_ = 0;
     std::unique_ptr<PacerClock> clock_;
     FramePacer pacer_;
+    std::uint64_t busySince_ = 0;
+    // Busy milliseconds and sprites drawn, frame by frame.
+    std::vector<std::pair<float, int>> frameTimes_;
     std::uint64_t presented_ = 0;
     bool screenshotWritten_ = false;
     Pixmap capture_;

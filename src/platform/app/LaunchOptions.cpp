@@ -1,13 +1,11 @@
-#include "game/LaunchOptions.h"
-
-#include "game/Version.h"
+#include "platform/app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <regex>
 
-namespace Game {
+namespace platform {
 namespace {
 
 constexpr int kBadUsage = 2;
@@ -26,10 +24,10 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 } // namespace
 
-LaunchOptions parseCommandLine(int argc, char** argv) {
+LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     LaunchOptions o;
     CLI::App app{"Skyfling: fling the shape, bounce on enemies, keep the combo going."};
-    app.set_version_flag("--version", versionText());
+    app.set_version_flag("--version", versionText);
 
     std::uint64_t frames = 0;
     double seconds = 0.0;
@@ -68,6 +66,11 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
 
     // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
     auto* testSceneOpt = app.add_option("--test-scene", o.testScene)->group("");
+    // Frame-cost measurement (scripts/frametime).
+    app.add_flag("--no-post", o.noPostProcessing)->group("");
+    std::string frameTimes;
+    auto* frameTimesOpt = app.add_option("--frame-times", frameTimes)->group("");
+    frameTimesOpt->excludes(headless);
     std::vector<std::string> probe;
     auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
 
@@ -120,6 +123,9 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     if (*replayOpt) {
         o.replay = replay;
     }
+    if (*frameTimesOpt) {
+        o.frameTimes = frameTimes;
+    }
     if (*worldOpt) {
         o.world = world;
     }
@@ -147,4 +153,4 @@ LaunchOptions parseCommandLine(int argc, char** argv) {
     return o;
 }
 
-} // namespace Game
+} // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
-// Everything the command line can ask of one start of the game.
+// Everything the command line can ask of one start of the program, and the parser that reads it.
+// The game's entry point decides what to do with it; nothing here knows the game.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace platform {
 
 /// What a start of the program should do.
 enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
@@ -26,6 +27,9 @@ struct LaunchOptions {
     int height = 720;
     bool mute = false;
     bool showFps = false;
+    /// Measuring: draw without post-processing, and write each frame's busy time to a file.
+    bool noPostProcessing = false;
+    std::optional<std::filesystem::path> frameTimes;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
     /// The bot plays, printing one line per finished run.
@@ -44,7 +48,8 @@ struct LaunchOptions {
     int probeY = 0;
 };
 
-/// Parses the arguments; prints help, version or a clear error itself (errors exit with status 2).
-LaunchOptions parseCommandLine(int argc, char** argv);
+/// Parses the arguments; prints help, the version text or a clear error itself (errors exit with
+/// status 2).
+LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText);
 
-} // namespace Game
+} // namespace platform
