@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "bosses/BossController.h"
 #include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -64,6 +65,9 @@ void GameController::RestartGame() {
     scene().setActive(healthBar, true);
     if (overlay != nullptr) {
         overlay->crossFadeAlpha(0.0f, kOverlayFadeSeconds);
+    }
+    if (BossController::Instance != nullptr) {
+        BossController::Instance->ResetBosses();
     }
     if (SaveManager::Instance->state.autoUpgrade >= 1) {
         scene().setActive(autoBounceBtn, true);

@@ -61,6 +61,14 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
     return l;
 }
 
+platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              float fontSize, float width, int sortOrder) {
+    platform::TextLabel& l = label(scene, name, &parent, anchor, offset, text, fontSize, sortOrder);
+    l.gameObject().getComponent<platform::UiRect>()->setSize({width, fontSize * 1.4f});
+    return l;
+}
+
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                              const std::string& caption, platform::Color fill,

@@ -15,6 +15,15 @@ class TextLabel;
 
 namespace Game::SceneKit {
 
+// The type scale and spacing unit in reference pixels (the shorter window side is 720 of them):
+// heading 5 %, body 3.2 %, small 2.4 % of it, and spacing in multiples of 1 %.
+inline constexpr float kHeading = 36.0f;
+inline constexpr float kBody = 23.0f;
+inline constexpr float kSmall = 17.0f;
+inline constexpr float kUnit = 7.2f;
+/// Secondary text: the near-white of the main text at 65 % opacity.
+inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
+
 /// An interface element: a rectangle anchored in its parent (or the screen), optionally tinted.
 platform::GameObject& panel(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
@@ -28,6 +37,14 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
                            float fontSize, int sortOrder = 0);
+
+/// Draw order of text on a card.
+inline constexpr int kCardTextOrder = 62;
+
+/// A text label with a rectangle of the given width, one line of the font high.
+platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              float fontSize, float width, int sortOrder = kCardTextOrder);
 
 /// A button with a caption that calls onClick.
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
