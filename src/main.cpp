@@ -34,6 +34,12 @@ void requestStop(int) {
     stopRequested = true;
 }
 
+std::atomic<bool> screenshotRequested{false};
+
+void requestScreenshot(int) {
+    screenshotRequested = true;
+}
+
 platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options) {
     platform::SdlBackendOptions window;
     window.width = options.width;
@@ -45,7 +51,12 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
     window.frameTimesPath = options.frameTimes.value_or(std::filesystem::path{});
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
-        window.screenshotFrame = options.frames.value_or(1);
+        if (options.screenshotOnSignal) {
+            window.screenshotRequest = &screenshotRequested;
+            std::signal(SIGUSR1, requestScreenshot);
+        } else {
+            window.screenshotFrame = options.frames.value_or(1);
+        }
     }
     return window;
 }

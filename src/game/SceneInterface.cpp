@@ -1,6 +1,8 @@
 // The interface of the game scene: health bar, overlay, score HUD, lobby, run summary and menus.
 
 #include "game/GameController.h"
+#include "game/LobbyLook.h"
+#include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/BestScoreLabel.h"
@@ -88,15 +90,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
 
     const LobbyParts lobby = buildLobby(scene);
     buildOptions(scene);
-    const platform::ObjectHandle settings = buildSettings(scene);
-    addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
-                  [&scene, settings] { scene.setActive(settings, true); });
-    const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
-    buildLogLabel(scene);
-
     GameObject& summary = buildRunSummary(scene, game);
-    const platform::ObjectHandle statistics = buildProgressionMenus(scene, lobby);
-    layOutLobbyEntries(lobby.entries);
 
     // The start button hides itself when pressed; the controller shows it again at death.
     GameObject& startButton =
@@ -110,8 +104,18 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.panel.handle();
     screens.summaryPanel = summary.handle();
-    // In the order they stack: the first start comes before anything else.
-    screens.menuScreens = {settings, statistics, firstStart};
+    screens.gameObject().addComponent<LobbyLook>();
+    // The lobby's entries in the order they sit in its row; each screen registers in the order the
+    // screens stack, and the first start comes above everything else.
+    buildLobbyTabs(scene, screens, lobby);
+    screens.menuScreens.push_back(buildProgressionMenus(scene, lobby));
+    const platform::ObjectHandle settings = buildSettings(scene);
+    addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
+                  [&scene, settings] { scene.setActive(settings, true); });
+    screens.menuScreens.push_back(settings);
+    layOutLobbyEntries(lobby.entries);
+    screens.menuScreens.push_back(buildFirstStart(scene, lobby.panel));
+    buildLogLabel(scene);
     return labels;
 }
 

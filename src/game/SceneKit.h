@@ -3,7 +3,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/SpriteId.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@ namespace platform {
 class GameObject;
 class Scene;
 class TextLabel;
+enum class TextAlignment : std::uint8_t;
 } // namespace platform
 
 namespace Game::SceneKit {
@@ -50,5 +53,26 @@ platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, p
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                              const std::string& caption, platform::Color fill, std::function<void()> onClick);
+
+/// A pressable plate of a generated sprite (a rounded panel, a colour disc...) that calls onClick,
+/// with the click sound; its image is drawn at sortOrder, its contents go above.
+platform::GameObject& plateButton(platform::Scene& scene, const std::string& name,
+                                  platform::GameObject* parent, platform::SpriteId sprite, int sortOrder,
+                                  std::function<void()> onClick);
+
+/// An image of a sprite in a rectangle of its parent.
+platform::GameObject& image(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                            platform::SpriteId sprite, platform::Color color, int sortOrder);
+
+/// A caption filling its parent, centred.
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
+                             float fontSize, int sortOrder);
+
+/// A text label in its parent, placed later by a layout.
+platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                          float fontSize, platform::TextAlignment alignment, int sortOrder);
+
+/// Moves an element: anchored (and pivoted) at a point of its parent, offset and sized.
+void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size);
 
 } // namespace Game::SceneKit

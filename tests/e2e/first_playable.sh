@@ -18,6 +18,7 @@ awk 'BEGIN {
     print d, 0, 0, 0, 0
     print d, 1, 640, 160, 0
     print d, 0, 0, 0, 0
+    print d, 0, 0, 0, 0
     print d, 1, 640, 64, 0
     for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
     for (i = 0; i <= 30; i++) print d, 1, 640 - 2 * i, 360 - 2 * i, 0
@@ -26,7 +27,7 @@ awk 'BEGIN {
 }' >"$scratch/aim.replay"
 
 "$bin" --replay "$scratch/aim.replay" --data-dir "$scratch/data" --size 1280x720 --mute \
-    --screenshot "$scratch/aim.png" --frames 354 >"$scratch/out.txt" 2>"$scratch/err.txt"
+    --screenshot "$scratch/aim.png" --frames 355 >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
     echo "FAIL: mid-aim screenshot not taken (exit $status)"

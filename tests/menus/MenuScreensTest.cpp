@@ -12,6 +12,7 @@
 #include "platform/ui/TextLabel.h"
 #include "save/Options.h"
 #include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +275,6 @@ TEST_F(SettingsTest, VolumesStopAtSilenceAndFull) {
 struct LobbyFaceCase {
     int face;
     bool faceShown;
-    platform::SpriteId sprite;
 };
 
 class LobbyFace : public ::testing::TestWithParam<LobbyFaceCase> {};
@@ -299,13 +299,12 @@ TEST_P(LobbyFace, ShowsLevelMoneyShapeColourAndTheFaceOnlyWhenWorn) {
     EXPECT_EQ(shape->color(), Player::Colors::red.Color().toPlatform());
     const auto* face = object(game, "Lobby Face").getComponent<platform::Image>();
     EXPECT_EQ(face->isActiveAndEnabled(), c.faceShown);
-    EXPECT_EQ(face->sprite(), c.sprite);
+    EXPECT_EQ(face->sprite(), SpriteManager::Instance->extra.at(static_cast<std::size_t>(c.face)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, LobbyFace,
-                         ::testing::Values(LobbyFaceCase{0, false, platform::SpriteId::None},
-                                           LobbyFaceCase{1, true, platform::SpriteId::FaceEyes},
-                                           LobbyFaceCase{2, true, platform::SpriteId::FaceHappy}));
+                         ::testing::Values(LobbyFaceCase{0, false}, LobbyFaceCase{1, true},
+                                           LobbyFaceCase{2, true}));
 
 TEST(Lobby, TheFigureTurnsAndSquashes) {
     GameFixture game;
