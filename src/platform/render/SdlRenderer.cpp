@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace platform {
 
@@ -42,7 +43,9 @@ constexpr std::size_t kSizedTextureSoftLimit = 96;
 constexpr int kSizedTextureMaxSide = 1024;
 
 std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    // Written so that NaN, which fails every comparison, gives 0 rather than an undefined conversion.
+    const float held = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(std::lround(held * 255.0f));
 }
 
 SDL_Color toSdl(Color c) {
@@ -91,8 +94,15 @@ int currentSortOrder(const DrawItem& item) {
 // [SECTION] Set-up and textures
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
+    // for the slowest one instead of all of them in turn.
+    std::array<std::future<Pixmap>, kSpriteCount> pending;
     for (int i = 0; i < kSpriteCount; ++i) {
-        spritePixels_[static_cast<std::size_t>(i)] = rasterizeSprite(static_cast<SpriteId>(i));
+        pending[static_cast<std::size_t>(i)] =
+            std::async(std::launch::async, [i] { return rasterizeSprite(static_cast<SpriteId>(i)); });
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        spritePixels_[i] = pending[i].get();
     }
     createSpriteTextures();
 }
