@@ -2,7 +2,8 @@
 # A run in progress with enemies and a score pop-up: the bot plays a seeded headless run while it is
 # recorded (it answers the new save's first-start screen before START), then the recording is
 # replayed in a window (the same frames exactly) and frame 605 is captured. At that frame the player
-# has just hit an enemy: its points float where it was, a golden enemy and a healer are in view among the normal ones, and the counters show the chain.
+# has just hit an enemy: its points float where it was, a golden enemy and a healer are in view
+# among the normal ones, and the counters show the chain.
 set -u
 bin="$1"
 scratch="$2"
