@@ -8,9 +8,9 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 
-seed_save "$scratch/data" triangle=true
+seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
-click 840 494   # CUSTOMIZE in the lobby
+click 573 500   # CUSTOMIZE in the lobby
 click 917 190   # the purple colour
 click 807 342   # the triangle
 click 104 57    # BACK
