@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +24,13 @@ constexpr float kMouthDepth = 10.0f;
 constexpr float kMouthHeight = 4.0f;
 // The charge locks its aim at this step; a hop before it would only be followed.
 constexpr int kAimLocked = 80;
-constexpr float kDodgeStep = 16.0f;
+// How far ahead the bot reckons where a charging boss will be, in seconds.
+constexpr float kLookAhead = 0.6f;
 // How far beyond the boss the bot hides from a missile.
 constexpr float kCover = 6.0f;
 constexpr float kWallMargin = 3.0f;
+// A missile nearer than this is worth hiding from.
+constexpr float kMissileDanger = 14.0f;
 
 struct Arena {
     const BossGates* gates = nullptr;
@@ -96,13 +100,15 @@ Move fight(const platform::Scene& scene, const Boss& boss, Vec2 from, float spee
         if (boss.tick < kAimLocked) {
             return {true, {}};
         }
-        // Sideways, to whichever side has more room, away from where the charge is aimed.
-        const Vec2 left = onFloor(arena, from.x - kDodgeStep, from.y);
-        const Vec2 right = onFloor(arena, from.x + kDodgeStep, from.y);
-        target = std::abs(left.x - from.x) > std::abs(right.x - from.x) ? left : right;
+        // Away from where the boss is heading: to the far end of the floor from it.
+        const float heading = at.x + boss.rb->velocity().x * kLookAhead;
+        const float side = heading > from.x ? arena.left : arena.right;
+        target = onFloor(arena, side, from.y);
         target.y += 3.0f;
     } else if (boss.phase == Boss::kMissiles) {
-        if (const auto missile = nearestMissile(scene, boss, from)) {
+        // A missile close by: behind the boss with it. Otherwise the boss is open to a hop.
+        if (const auto missile = nearestMissile(scene, boss, from);
+            missile && platform::distance(*missile, from) < kMissileDanger) {
             const Vec2 away = (at - *missile).normalized();
             target = onFloor(arena, at.x + away.x * (radius + kCover), from.y);
             target.y += 2.0f;

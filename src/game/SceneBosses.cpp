@@ -148,7 +148,7 @@ void registerBossTemplates(platform::Scene& scene) {
     registerBossKillFx(scene);
     scene.registerTemplate("CircleBoss", [](GameObject& o) {
         CircleBoss& boss = buildBoss<CircleBoss>(o, {SpriteId::Circle, SpriteId::FaceAngry, {0.0f}});
-        boss.health = 20.0f;
+        boss.health = 12.0f;
         boss.bossNr = 0;
         boss.text1 = "So you found my arena, little shape.";
         boss.text2 = "Nobody leaves until I say so!";

@@ -84,7 +84,9 @@ TEST_F(BossFightTest, AHitCostsOnePointInAnyPhaseHealsAndShowsOnTheBar) {
     EXPECT_EQ(player.currentHealth, player.maxHealth - 5.0f);
     const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
     const platform::GameObject& green = *game.engine->scene().get(bar.greenBar);
-    EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * 19.0f / 20.0f);
+    // The bar's full length is the starting health, untouched until this hit.
+    EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * (before - 1.0f) / before);
+    EXPECT_FLOAT_EQ(green.localScale().y, bar.defaultScale.y * (before - 1.0f) / before);
     // Two hits in quick succession keep the hit colour until two steps after the second.
     step();
     boss.DamageBoss();
