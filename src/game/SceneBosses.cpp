@@ -159,7 +159,7 @@ void registerBossTemplates(platform::Scene& scene) {
         FinalBoss& boss = buildBoss<FinalBoss>(o, {SpriteId::Pentagon, SpriteId::FaceAngry, {0.0f, 36.0f}});
         boss.bossNr = 1;
         boss.text1 = "You beat the circle. Cute.";
-        boss.text2 = "I am the last wall between you and home!";
+        boss.text2 = "Only I stand between you and home!";
         // The last of the three keys; the world's pieces give its template and the pentagon's.
         boss.key = "Key 3";
         boss.pentagon = "Pentagon";
