@@ -1,6 +1,8 @@
 // The interface of the game scene: health bar, overlay, score HUD, lobby, run summary and menus.
 
 #include "game/GameController.h"
+#include "game/LobbyLook.h"
+#include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/RunScreens.h"
@@ -107,6 +109,8 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     screens.summaryPanel = summary.handle();
     screens.menuScreens.push_back(menus.statistics);
     screens.lobbyEntries.push_back(menus.statsButton);
+    screens.gameObject().addComponent<LobbyLook>();
+    buildLobbyTabs(scene, screens, lobby);
     return labels;
 }
 

@@ -19,43 +19,36 @@ using platform::Color;
 using platform::GameObject;
 using platform::TextLabel;
 using platform::Vec2;
+using SceneKit::kBody;
+using SceneKit::kHeading;
+using SceneKit::kSecondary;
+using SceneKit::kSmall;
+using SceneKit::kUnit;
 
-constexpr float kHeading = 36.0f;
-constexpr float kBody = 23.0f;
-constexpr float kSmall = 17.0f;
-constexpr float kUnit = 7.2f;
 constexpr int kCardOrder = 60;
-constexpr int kTextOrder = 62;
 constexpr int kDialogOrder = 64;
 
-const Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 const Color kVeil{0.02f, 0.02f, 0.07f, 0.8f};
 const Color kBackColor{0.3f, 0.45f, 0.9f, 1.0f};
 const Color kEraseColor{0.85f, 0.22f, 0.24f, 1.0f};
 const Color kStatsColor{0.45f, 0.36f, 0.85f, 1.0f};
 
-TextLabel& text(platform::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 offset,
-                const std::string& caption, float size, float width, int order = kTextOrder) {
-    TextLabel& l = SceneKit::label(scene, name, &parent, anchor, offset, caption, size, order);
-    l.gameObject().getComponent<platform::UiRect>()->setSize({width, size * 1.4f});
-    return l;
-}
-
 void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
     GameObject& panel =
         SceneKit::panel(scene, "Kill Event", &lobby, anchors::kTop, {0.0f, -34.0f * kUnit}, {420.0f, 110.0f});
-    text(scene, "Event Caption", panel, anchors::kTop, {}, "KILL EVENT", kSmall, 420.0f).setColor(kSecondary);
+    SceneKit::textLine(scene, "Event Caption", panel, anchors::kTop, {}, "KILL EVENT", kSmall, 420.0f)
+        .setColor(kSecondary);
     const Color back{0.0f, 0.0f, 0.0f, 0.45f};
     GameObject& frame = SceneKit::panel(scene, "Event Bar Back", &panel, anchors::kTop, {0.0f, -4.0f * kUnit},
                                         {420.0f, 18.0f}, &back, kCardOrder + 1);
     const Color fill = Player::Colors::pink.Color().toPlatform();
     GameObject& bar = SceneKit::panel(scene, "Event Bar", &frame, anchors::kLeft, {3.0f, 0.0f},
                                       {414.0f, 12.0f}, &fill, kCardOrder + 2);
-    TextLabel& progress =
-        text(scene, "Event Progress", panel, anchors::kTop, {0.0f, -7.0f * kUnit}, "", kBody, 420.0f);
+    TextLabel& progress = SceneKit::textLine(scene, "Event Progress", panel, anchors::kTop,
+                                             {0.0f, -7.0f * kUnit}, "", kBody, 420.0f);
     progress.setBold(true);
-    TextLabel& hint = text(scene, "Event Hint", panel, anchors::kTop, {0.0f, -11.0f * kUnit},
-                           "Hit enemies in any run to unlock a new face", kSmall, 420.0f);
+    TextLabel& hint = SceneKit::textLine(scene, "Event Hint", panel, anchors::kTop, {0.0f, -11.0f * kUnit},
+                                         "Hit enemies in any run to unlock a new face", kSmall, 420.0f);
     hint.setColor(kSecondary);
     auto& event = panel.addComponent<EventScript>();
     event.progress = &progress;
@@ -66,11 +59,12 @@ void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
 // One row of the statistics: its name on the left, the number on the right.
 TextLabel& statRow(platform::Scene& scene, GameObject& card, const std::string& name, int row) {
     const float y = -(16.0f + 7.0f * static_cast<float>(row)) * kUnit;
-    TextLabel& caption = text(scene, name, card, anchors::kTopLeft, {8.0f * kUnit, y}, name, kBody, 280.0f);
+    TextLabel& caption =
+        SceneKit::textLine(scene, name, card, anchors::kTopLeft, {8.0f * kUnit, y}, name, kBody, 280.0f);
     caption.setColor(kSecondary);
     caption.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
-    TextLabel& value =
-        text(scene, name + " Value", card, anchors::kTopRight, {-8.0f * kUnit, y}, "0", kBody, 280.0f);
+    TextLabel& value = SceneKit::textLine(scene, name + " Value", card, anchors::kTopRight,
+                                          {-8.0f * kUnit, y}, "0", kBody, 280.0f);
     value.setBold(true);
     value.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
     return value;
@@ -86,8 +80,8 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
     veil.setSortOrder(kDialogOrder - 2);
     GameObject& dialog = SceneKit::card(scene, "Erase Question Card", &layer, anchors::kCenter, {},
                                         {620.0f, 250.0f}, kDialogOrder);
-    text(scene, "Erase Question", dialog, anchors::kTop, {0.0f, -6.0f * kUnit},
-         "Erase all progress? This cannot be undone", kBody, 580.0f, kDialogOrder + 1)
+    SceneKit::textLine(scene, "Erase Question", dialog, anchors::kTop, {0.0f, -6.0f * kUnit},
+                       "Erase all progress? This cannot be undone", kBody, 580.0f, kDialogOrder + 1)
         .setBold(true);
     SceneKit::button(scene, "Erase", &dialog, anchors::kBottomLeft, {5.0f * kUnit, 4.0f * kUnit},
                      {220.0f, 64.0f}, "Erase", kEraseColor, [&stats] { stats.DeleteStats(); });
@@ -115,8 +109,8 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
     GameObject& card =
         SceneKit::card(scene, "Statistics Card", &screen, anchors::kCenter, {}, {600.0f, 560.0f}, kCardOrder);
-    text(scene, "Statistics Heading", card, anchors::kTop, {0.0f, -4.0f * kUnit}, "STATISTICS", kHeading,
-         540.0f)
+    SceneKit::textLine(scene, "Statistics Heading", card, anchors::kTop, {0.0f, -4.0f * kUnit}, "STATISTICS",
+                       kHeading, 540.0f)
         .setBold(true);
     auto& stats = card.addComponent<Stats>();
     stats.kills = &statRow(scene, card, "Kills", 0);

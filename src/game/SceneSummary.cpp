@@ -22,14 +22,14 @@ using platform::Color;
 using platform::GameObject;
 using platform::TextLabel;
 using platform::Vec2;
+using SceneKit::kBody;
+using SceneKit::kHeading;
+using SceneKit::kSecondary;
+using SceneKit::kSmall;
+using SceneKit::kUnit;
 
-// Sizes in reference pixels (the shorter window side is 720 of them): the type scale's heading, body
-// and small sizes, and the spacing unit.
-constexpr float kHeading = 36.0f;
-constexpr float kBody = 23.0f;
-constexpr float kSmall = 17.0f;
+// The XP counter is the summary's one big number.
 constexpr float kBig = 52.0f;
-constexpr float kUnit = 7.2f;
 
 constexpr Vec2 kCardSize{640.0f, 520.0f};
 // The card sits above the start button, which keeps the bottom of the screen.
@@ -38,28 +38,20 @@ constexpr float kBarWidth = 560.0f;
 constexpr float kBarHeight = 26.0f;
 constexpr float kBarInset = 4.0f;
 constexpr int kCardOrder = 60;
-constexpr int kTextOrder = 62;
 constexpr int kEffectOrder = 80;
 
-const Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 const Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
 const Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
 
-TextLabel& text(platform::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 offset,
-                const std::string& caption, float size, float width) {
-    TextLabel& l = SceneKit::label(scene, name, &parent, anchor, offset, caption, size, kTextOrder);
-    l.gameObject().getComponent<platform::UiRect>()->setSize({width, size * 1.4f});
-    return l;
-}
-
 // One of the three run counters: a small caption over its "+N" value.
 TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
-    text(scene, caption + " Caption", card, anchors::kTop, {x, -14.0f * kUnit}, caption, kSmall, 190.0f)
+    SceneKit::textLine(scene, caption + " Caption", card, anchors::kTop, {x, -14.0f * kUnit}, caption, kSmall,
+                       190.0f)
         .setColor(kSecondary);
-    TextLabel& value =
-        text(scene, caption + " Count", card, anchors::kTop, {x, -18.0f * kUnit}, "+0", kBody, 190.0f);
+    TextLabel& value = SceneKit::textLine(scene, caption + " Count", card, anchors::kTop, {x, -18.0f * kUnit},
+                                          "+0", kBody, 190.0f);
     value.setBold(true);
     return value;
 }
@@ -94,8 +86,8 @@ void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary
 
 // The track of the run's length, with the marker that slides to where the run ended.
 void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelController& summary) {
-    text(scene, "Track Caption", card, anchors::kTop, {0.0f, -50.0f * kUnit}, "where the run ended", kSmall,
-         400.0f)
+    SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -50.0f * kUnit},
+                       "where the run ended", kSmall, 400.0f)
         .setColor(kSecondary);
     const Color line{1.0f, 1.0f, 1.0f, 0.3f};
     GameObject& track = SceneKit::panel(scene, "Distance Track", &card, anchors::kTop, {0.0f, -55.0f * kUnit},
@@ -141,9 +133,11 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     summary.levelFx = "Level Up Fx";
     summary.moneyFx = "Money Pop";
 
-    text(scene, "Heading", card, anchors::kTop, {0.0f, -3.0f * kUnit}, "RUN OVER", kHeading, 560.0f)
+    SceneKit::textLine(scene, "Heading", card, anchors::kTop, {0.0f, -3.0f * kUnit}, "RUN OVER", kHeading,
+                       560.0f)
         .setBold(true);
-    TextLabel& cause = text(scene, "Cause", card, anchors::kTop, {0.0f, -9.0f * kUnit}, "", kBody, 560.0f);
+    TextLabel& cause =
+        SceneKit::textLine(scene, "Cause", card, anchors::kTop, {0.0f, -9.0f * kUnit}, "", kBody, 560.0f);
     cause.setColor(kSecondary);
     summary.causeText = &cause;
 
@@ -151,21 +145,21 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     summary.distanceT = &counter(scene, card, "DISTANCE", 0.0f);
     summary.scoreT = &counter(scene, card, "SCORE", 200.0f);
 
-    TextLabel& xp =
-        text(scene, "XP Counter", card, anchors::kTop, {0.0f, -24.0f * kUnit}, "+0", kBig, 400.0f);
+    TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -24.0f * kUnit}, "+0",
+                                       kBig, 400.0f);
     xp.setBold(true);
     xp.setColor(Player::Colors::green.Color().toPlatform());
     summary.text = &xp;
-    text(scene, "XP Caption", card, anchors::kTop, {0.0f, -32.5f * kUnit}, "XP", kSmall, 200.0f)
+    SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -32.5f * kUnit}, "XP", kSmall, 200.0f)
         .setColor(kSecondary);
 
-    TextLabel& level =
-        text(scene, "Level", card, anchors::kTopLeft, {40.0f, -37.0f * kUnit}, "level 1", kBody, 220.0f);
+    TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft, {40.0f, -37.0f * kUnit},
+                                          "level 1", kBody, 220.0f);
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;
-    TextLabel& money =
-        text(scene, "Money", card, anchors::kTopRight, {-40.0f, -37.0f * kUnit}, "$0", kBody, 260.0f);
+    TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight, {-40.0f, -37.0f * kUnit},
+                                          "$0", kBody, 260.0f);
     money.setBold(true);
     money.setColor(kGold);
     money.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});

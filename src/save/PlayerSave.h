@@ -3,6 +3,7 @@
 // chosen look and the settings. The field order is the element order of the stored text, so it binds:
 // add new fields at the end, never reorder or rename one (old saves would lose it).
 
+#include "platform/render/SpriteId.h"
 #include "save/Color.h"
 #include "save/NullableString.h"
 #include "shop/Colors.h"
@@ -84,6 +85,9 @@ public:
     float GetExplosionSize() const;
     float GetGoldMultiplier() const;
     bool IsColorUnlocked(std::string_view name) const;
+    /// The sprite of the chosen shape (`currentShapeInt`), from the scene's sprite lookup; the ball
+    /// where the scene has none.
+    platform::SpriteId GetShape() const;
     const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;

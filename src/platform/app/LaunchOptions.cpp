@@ -51,8 +51,10 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     app.add_option("--render-driver", o.renderDriver, "SDL render driver (software, opengl, ...)");
     auto* screenshotOpt =
         app.add_option("--screenshot", screenshot, "Write frame --frames N to this PNG file, then exit");
-    screenshotOpt->needs(framesOpt);
     screenshotOpt->excludes(headless);
+    auto* onSignalOpt = app.add_flag("--screenshot-on-signal", o.screenshotOnSignal,
+                                     "Write the --screenshot PNG when sent SIGUSR1, then exit");
+    onSignalOpt->needs(screenshotOpt);
 
     app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
     std::string record;
@@ -115,6 +117,12 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         o.dataDir = dataDir;
     }
     if (*screenshotOpt) {
+        if (!*framesOpt && !o.screenshotOnSignal) {
+            std::fprintf(stderr, "--screenshot needs --frames N or --screenshot-on-signal\n");
+            o.mode = LaunchMode::Exit;
+            o.exitCode = kBadUsage;
+            return o;
+        }
         o.screenshot = screenshot;
     }
     if (*recordOpt) {

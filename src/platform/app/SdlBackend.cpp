@@ -229,7 +229,8 @@ void SdlBackend::present(Engine& engine) {
         drawer_->drawOverlayText(fpsText_);
     }
     ++presented_;
-    if (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame) {
+    const bool requested = options_.screenshotRequest != nullptr && options_.screenshotRequest->load();
+    if (requested || (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame)) {
         screenshotWritten_ = drawer_->readPixels(capture_) && writePng(options_.screenshotPath, capture_);
         log(screenshotWritten_ ? "Screenshot written to " + options_.screenshotPath.string()
                                : "Could not write the screenshot " + options_.screenshotPath.string());

@@ -11,6 +11,7 @@
 #include "platform/input/PointerTracker.h"
 #include "platform/render/Pixmap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,9 @@ struct SdlBackendOptions {
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;
+    /// When set, the screenshot is taken at the first frame presented after this flag turns true
+    /// (a signal handler sets it) instead of at screenshotFrame.
+    const std::atomic<bool>* screenshotRequest = nullptr;
 };
 
 class SdlBackend : public FrameBackend {

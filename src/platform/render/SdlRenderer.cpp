@@ -34,9 +34,17 @@ constexpr int kWorldTextPixels = 64;
 constexpr Color kOuterGhost{1.0f, 0.15f, 0.1f, 0.55f};
 constexpr Color kInnerGhost{0.1f, 0.35f, 1.0f, 0.55f};
 constexpr float kMinimumGhostOffset = 1.0f;
+// Interface images are drawn from textures made at their own size, so that icons and shapes stay crisp
+// at any window size; sizes not drawn for this many frames are freed once there are many of them.
+constexpr std::uint64_t kSizedTextureIdleFrames = 120;
+constexpr std::size_t kSizedTextureSoftLimit = 96;
+// Sides up to this many pixels are made exactly; larger images are rare and stretched from this size.
+constexpr int kSizedTextureMaxSide = 1024;
 
 std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    // Written so that NaN, which fails every comparison, gives 0 rather than an undefined conversion.
+    const float held = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(std::lround(held * 255.0f));
 }
 
 SDL_Color toSdl(Color c) {
@@ -128,8 +136,38 @@ void SdlRenderer::destroyTextures() {
         SDL_DestroyTexture(entry.texture);
     }
     labels_.clear();
+    for (auto& [key, entry] : sized_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    sized_.clear();
     SDL_DestroyTexture(overlay_.texture);
     overlay_ = {};
+}
+
+SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height) {
+    width = std::clamp(width, 1, kSizedTextureMaxSide);
+    height = std::clamp(height, 1, kSizedTextureMaxSide);
+    const std::uint64_t key = static_cast<std::uint64_t>(id) | static_cast<std::uint64_t>(width) << 8 |
+                              static_cast<std::uint64_t>(height) << 24;
+    SizedTexture& entry = sized_[key];
+    if (entry.texture == nullptr) {
+        entry.texture = textureFrom(renderer_, rasterizeSprite(id, width, height));
+    }
+    entry.lastUsed = frame_;
+    return entry.texture;
+}
+
+void SdlRenderer::forgetUnusedSizes() {
+    if (sized_.size() <= kSizedTextureSoftLimit) {
+        return;
+    }
+    std::erase_if(sized_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kSizedTextureIdleFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
 }
 
 void SdlRenderer::destroyEdgeShades() {
@@ -177,6 +215,8 @@ void SdlRenderer::onDeviceReset() {
 void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     system.setLabelTexturesCached(true);
     releaseLabels(system);
+    ++frame_;
+    forgetUnusedSizes();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
     if (screen.x != system.screenSize().x || screen.y != system.screenSize().y) {
@@ -526,7 +566,8 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* texture = sprites_[static_cast<std::size_t>(image.sprite())];
+    SDL_Texture* texture = sizedSprite(image.sprite(), static_cast<int>(std::lround(rect.size.x)),
+                                       static_cast<int>(std::lround(rect.size.y)));
     if (texture != nullptr) {
         tint(texture, color);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);

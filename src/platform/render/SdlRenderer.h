@@ -65,6 +65,9 @@ private:
         int height = 0;
     };
 
+    /// A texture of the sprite drawn at exactly this many pixels, made on first use and kept while used.
+    SDL_Texture* sizedSprite(SpriteId id, int width, int height);
+    void forgetUnusedSizes();
     void createSpriteTextures();
     void destroyTextures();
     int vignetteDepth() const;
@@ -109,6 +112,12 @@ private:
         float glow = 0.0f;
         float maxSpritePixels = 0.0f;
     } effects_;
+    struct SizedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, SizedTexture> sized_;
+    std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, TextTexture> labels_;
     TextTexture overlay_;
     std::string overlayText_;
