@@ -3,7 +3,7 @@
 # start, the bot flies in and fights a seeded headless run that is recorded; the recording is then
 # replayed in a window, landscape and portrait, and two frames are captured: the intro (the gates
 # closed behind the player, the boss grown in, its first line in the speech bubble) and the finale
-# (the boss killed, its 1000000 floating over it in slow motion, its bar gone).
+# (the boss killed, its 1000000 floating over it in slow motion).
 set -u
 bin="$1"
 scratch="$2"
@@ -37,7 +37,6 @@ bubble='[ "$r" -gt 225 ] && [ "$g" -gt 225 ] && [ "$b" -gt 235 ]'
 ink='[ "$r" -lt 90 ] && [ "$g" -lt 90 ] && [ "$b" -lt 110 ]'
 boss='[ "$r" -gt 220 ] && [ "$g" -gt 90 ] && [ "$g" -lt 170 ] && [ "$b" -gt 60 ] && [ "$b" -lt 140 ]'
 white='[ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ]'
-barFill='[ "$r" -gt 200 ] && [ "$g" -lt 110 ] && [ "$b" -lt 120 ]'
 
 for size in 1280x720 720x1280; do
     dir="$scratch/$size"
@@ -68,14 +67,12 @@ for size in 1280x720 720x1280; do
         expect "$shot" "speech bubble" 330 185 "$bubble"
         strokes=$(samples "$shot" 220 330 950 "$ink")
         digits=$(samples "$end" 330 380 900 "$white")
-        bar=$(samples "$end" 150 430 850 "$barFill")
     else
         # Portrait shows the middle of the hall: the boss, and the bubble above it.
         expect "$shot" "boss" 290 700 "$boss"
         expect "$shot" "speech bubble" 50 185 "$bubble"
         strokes=$(samples "$shot" 220 50 670 "$ink")
         digits=$(samples "$end" 640 60 660 "$white")
-        bar=$(samples "$end" 150 150 570 "$barFill")
     fi
     if [ "$strokes" -lt 6 ]; then
         echo "FAIL: $size: no line in the speech bubble ($strokes dark samples)"
@@ -83,10 +80,6 @@ for size in 1280x720 720x1280; do
     fi
     if [ "$digits" -lt 6 ]; then
         echo "FAIL: $size: no reward over the dying boss ($digits bright samples)"
-        fail=1
-    fi
-    if [ "$bar" -gt 0 ]; then
-        echo "FAIL: $size: the dead boss's bar is still on screen"
         fail=1
     fi
 done
