@@ -49,7 +49,7 @@ constexpr float kBossRadius = 4.5f;
 // Heavy enough that a charge impulse of 600 crosses an arena at about 30 units a second.
 constexpr float kBossMass = 20.0f;
 // A charge ricochets off the hall a few times and dies down before the phase ends.
-constexpr float kBossBounciness = 0.5f;
+constexpr float kBossBounciness = 0.25f;
 // Outside a charge the boss settles back on its spawn point instead of swinging about it.
 constexpr float kBossDrag = 3.0f;
 // The aim line tapers from the boss's full width to a point at the player.

@@ -10,7 +10,7 @@ scratch="$2"
 world="$(cd "$(dirname "$0")/../data" && pwd)/arena_mouth.txt"
 rm -rf "$scratch" && mkdir -p "$scratch"
 intro=560
-finale=1983
+finale=1847
 fail=0
 
 # probe FILE X Y: the pixel's red, green and blue (origin at the top-left corner).
