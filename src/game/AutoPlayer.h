@@ -25,6 +25,9 @@ public:
 private:
     void planStart();
     void planLaunch();
+    /// Taps the auto-bounce control when it is shown and ready and an enemy is within reach. True
+    /// when it tapped or a bounce is running, so that no launch is planned now.
+    bool planAutoBounce();
 
     platform::Engine& engine_;
     platform::Random random_;
