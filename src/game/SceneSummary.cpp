@@ -37,6 +37,7 @@ constexpr Vec2 kCardOffset{0.0f, 56.0f};
 constexpr float kBarWidth = 560.0f;
 constexpr float kBarHeight = 26.0f;
 constexpr float kBarInset = 4.0f;
+constexpr float kMoneyWidth = 170.0f;
 constexpr int kCardOrder = 60;
 constexpr int kEffectOrder = 80;
 
@@ -124,7 +125,7 @@ void registerInterfacePop(platform::Scene& scene, const std::string& name, Color
 } // namespace
 
 GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
-    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 12.0f * kUnit);
+    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 3.0f * kUnit);
     registerInterfacePop(scene, "Money Pop", kGold, kBody, 8.0f * kUnit);
 
     GameObject& card =
@@ -158,18 +159,24 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;
-    TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight, {-40.0f, -37.0f * kUnit},
-                                          "$0", kBody, 260.0f);
+    // Centred in its box at the right edge, so its pop-ups rise from straight above it and it pops
+    // about its middle.
+    TextLabel& money =
+        SceneKit::textLine(scene, "Money", card, anchors::kTopRight,
+                           {-40.0f - kMoneyWidth * 0.5f, -37.0f * kUnit}, "$0", kBody, kMoneyWidth);
     money.setBold(true);
     money.setColor(kGold);
-    money.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
+    money.setAlignment(platform::TextAlignment::Center);
+    money.gameObject().getComponent<platform::UiRect>()->setPivot({0.5f, 0.5f});
     summary.moneyText = &money;
 
     buildBar(scene, card, summary);
     buildDistanceTrack(scene, card, summary);
 
+    // The level-up banner bursts over the bar as it starts the next level.
     GameObject& middle = scene.createObject("Middle", &card);
-    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -30.0f * kUnit}, Vec2{0.0f, 0.0f});
+    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -43.0f * kUnit - kBarHeight * 0.5f},
+                                          Vec2{0.0f, 0.0f});
     summary.middle = middle.handle();
 
     SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},

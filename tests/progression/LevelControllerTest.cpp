@@ -11,6 +11,7 @@
 #include "platform/input/InputFrame.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
+#include "progression/DeathCause.h"
 #include "progression/LevelCurve.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
@@ -263,6 +264,22 @@ TEST_F(SummaryTest, TheOfferStaysHiddenWithoutAnAdvertServiceAndTheCauseIsShown)
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->activeSelf());
     EXPECT_EQ(summary().causeText->text(), "Burned in lava");
+}
+
+TEST(DeathCause, EveryCauseOfTheGameReadsAsASentence) {
+    const struct {
+        const char* cause;
+        const char* sentence;
+    } cases[] = {{"lava", "Burned in lava"},
+                 {"spike", "Spiked"},
+                 {"black hole", "Swallowed by a black hole"},
+                 {"missile", "Hit by a missile"},
+                 {"boss", "Crushed by a boss"},
+                 {"unknown", "Knocked out"},
+                 {"", "Knocked out"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeathCause::Describe(c.cause), c.sentence) << c.cause;
+    }
 }
 
 } // namespace
