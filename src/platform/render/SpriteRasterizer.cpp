@@ -351,14 +351,6 @@ constexpr std::array<std::uint8_t, 3> kPanelEdge{86, 100, 132};
 constexpr std::array<std::uint8_t, 3> kGoBody{46, 150, 78};
 constexpr std::array<std::uint8_t, 3> kGoEdge{120, 214, 140};
 
-Pixmap blankPixmap(int size) {
-    Pixmap image;
-    image.width = size;
-    image.height = size;
-    image.rgba.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
-    return image;
-}
-
 } // namespace
 
 Pixmap rasterizeSprite(SpriteId id) {
