@@ -10,7 +10,8 @@
 
 namespace platform {
 class Engine;
-}
+class GameObject;
+} // namespace platform
 
 namespace Game {
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void planStart();
+    /// Presses and releases the pointer on the middle of a button.
+    void planClick(const platform::GameObject& button);
     void planLaunch();
     /// Taps the auto-bounce control when it is shown and ready and an enemy is within reach. True
     /// when it tapped or a bounce is running, so that no launch is planned now.
