@@ -40,8 +40,8 @@ protected:
         engine.services().provide(&mixer);
         engine.services().provide(library.get());
     }
-    // The engine's teardown runs no destruction hooks, so the objects go first and the class-wide
-    // instance does not outlive its test.
+    // Destroying every object runs the destroy hooks, as the engine's own teardown would; doing it
+    // here, while the test can still look, shows that the class-wide instance is cleared with them.
     void TearDown() override {
         engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
         engine.runFrame(0.0f);

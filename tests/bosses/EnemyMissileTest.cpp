@@ -116,8 +116,9 @@ TEST_F(EnemyMissileTest, KillsThePlayerEvenUnarmed) {
     EnemyMissile& m = launchFrom(shooter);
     const ObjectHandle missile = m.gameObject().handle();
     m.gameObject().setPosition(playerAt());
-    run.game.runFrames(2, kStep);
+    // Not armed yet when it meets the player; it is gone after the hit, so look now.
     EXPECT_FALSE(m.ready);
+    run.game.runFrames(2, kStep);
     EXPECT_TRUE(player().deathHandled);
     EXPECT_EQ(player().deathCause, "missile");
     EXPECT_FALSE(Game::GameController::Instance->playing);

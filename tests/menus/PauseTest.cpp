@@ -27,7 +27,7 @@ const bool pauseRegistered = testsupport::registerLayoutScreen("pause", [](GameF
     Menus::PauseMenu::Instance->Pause();
 });
 const bool quitRegistered = testsupport::registerLayoutScreen(
-    "quit question", [](GameFixture& game) { Menus::PauseMenu::Instance->AskToQuit(); });
+    "quit question", [](GameFixture&) { Menus::PauseMenu::Instance->AskToQuit(); });
 
 platform::InputFrame keyDown(platform::Key key) {
     platform::InputFrame frame;

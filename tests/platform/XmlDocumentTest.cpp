@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace std::literals;
 using platform::XmlDocument;
 
 TEST(XmlDocument, ElementsTextLinesAndNamespaces) {
@@ -118,8 +119,8 @@ TEST(XmlDocument, TextsThatDoNotDecodeAreRefusedWithTheirLine) {
         {"a UTF-16 low surrogate first", utf16(u"\uFEFF<r>\n\n<a>\xDC00</a></r>", true), "not valid UTF-16",
          3},
         {"a UTF-16 text cut in the middle of a character", oddLength, "ends inside a UTF-16 character", 1},
-        {"a NUL in UTF-16", utf16(std::u16string(u"\uFEFF<r>\n<a>\0</a></r>", 16), false), "NUL", 2},
-        {"a NUL in ISO-8859-1", std::string("<?xml version=\"1.0\" encoding=\"latin1\"?><r>\n\0</r>", 51),
+        {"a NUL in UTF-16", utf16(u"\uFEFF<r>\n<a>\0</a></r>"sv, false), "NUL", 2},
+        {"a NUL in ISO-8859-1", std::string("<?xml version=\"1.0\" encoding=\"latin1\"?><r>\n\0</r>"sv),
          "NUL", 2},
         {"bytes that are not UTF-8 under another name",
          "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\n<r>\x82\xA0</r>", "not valid UTF-8", 2},

@@ -19,8 +19,9 @@ namespace {
 
 class PpControllerTest : public ::testing::Test {
 protected:
-    // The engine's teardown runs no destruction hooks, so the objects go first and the class-wide
-    // instance does not outlive its test.
+    // The engine's teardown runs the destroy hooks too, but only after the members declared below it
+    // (the profile, a derived fixture's store) are gone; so the objects go first, while everything
+    // their hooks touch still exists, and the class-wide instance is cleared with them.
     void TearDown() override {
         engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
         engine.runFrame(0.0f);
