@@ -10,14 +10,16 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
 class GameFixture {
 public:
-    /// Builds "SampleScene" from the shipped world layout.
-    explicit GameFixture(std::uint64_t seed = 1);
+    /// Builds "SampleScene" from the shipped world layout, or from another layout file.
+    explicit GameFixture(std::uint64_t seed = 1, const std::optional<std::filesystem::path>& layout = {});
     ~GameFixture();
 
     /// Runs frames of the given real length (1/120 s unless told).
