@@ -34,6 +34,12 @@ void requestStop(int) {
     stopRequested = true;
 }
 
+std::atomic<bool> screenshotRequested{false};
+
+void requestScreenshot(int) {
+    screenshotRequested = true;
+}
+
 platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options) {
     platform::SdlBackendOptions window;
     window.width = options.width;
@@ -41,9 +47,16 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
     window.fullscreen = options.fullscreen;
     window.renderDriver = options.renderDriver;
     window.showFps = options.showFps;
+    window.postProcessing = !options.noPostProcessing;
+    window.frameTimesPath = options.frameTimes.value_or(std::filesystem::path{});
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
-        window.screenshotFrame = options.frames.value_or(1);
+        if (options.screenshotOnSignal) {
+            window.screenshotRequest = &screenshotRequested;
+            std::signal(SIGUSR1, requestScreenshot);
+        } else {
+            window.screenshotFrame = options.frames.value_or(1);
+        }
     }
     return window;
 }
@@ -75,6 +88,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
+        // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
+        renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
         device = platform::SdlBackend::create(windowOptions(options));
         if (device == nullptr) {

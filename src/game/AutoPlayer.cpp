@@ -8,8 +8,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
+#include "progression/LevelController.h"
 #include "world/KeyHole.h"
 #include "world/Warp.h"
 
@@ -77,6 +79,25 @@ platform::InputFrame AutoPlayer::poll() {
 }
 
 void AutoPlayer::planStart() {
+    // After a death the bot lets the summary open, skips its counting with a touch (which only works
+    // after its first second), and watches the bar fill before it starts the next run.
+    if (const LevelController* summary = LevelController::Instance;
+        summary != nullptr && summary->gameObject().activeInHierarchy()) {
+        if (summary->Counting()) {
+            if (summary->t > 1.0f) {
+                // Near the top of the screen, clear of every button.
+                const platform::RenderSystem* system = platform::RenderSystem::of(engine_);
+                const platform::Vec2 screen =
+                    system != nullptr ? system->screenSize() : platform::Vec2{1280.0f, 720.0f};
+                planned_.push_back(touchAt({screen.x * 0.5f, screen.y * 0.97f}));
+                planned_.push_back({});
+            }
+            return;
+        }
+        if (summary->Filling()) {
+            return;
+        }
+    }
     const GameController* game = GameController::Instance;
     const platform::GameObject* button = engine_.scene().get(game->startButton);
     if (button == nullptr || !button->activeInHierarchy()) {

@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "bosses/BossController.h"
 #include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/PpController.h"
+#include "progression/LevelController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
 #include "world/Arena.h"
@@ -64,6 +66,9 @@ void GameController::RestartGame() {
     if (overlay != nullptr) {
         overlay->crossFadeAlpha(0.0f, kOverlayFadeSeconds);
     }
+    if (BossController::Instance != nullptr) {
+        BossController::Instance->ResetBosses();
+    }
     if (SaveManager::Instance->state.autoUpgrade >= 1) {
         scene().setActive(autoBounceBtn, true);
     }
@@ -109,6 +114,9 @@ void GameController::StartPlaying() {
 
 void GameController::PlayerDied() {
     scene().setActive(startButton, true);
+    if (LevelController::Instance != nullptr) {
+        LevelController::Instance->SetXp();
+    }
     playing = false;
     scene().setActive(healthBar, false);
     if (overlay != nullptr) {

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "player/PlayerMovement.h"
+#include "progression/LevelController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
 #include "world/KeyHole.h"
@@ -22,6 +23,7 @@ void RunReport::onLateUpdate() {
         ++runs_;
         const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
         writeFigures("run " + std::to_string(runs_));
+        writeProgress();
         out_ << " death " << (player != nullptr ? player->deathCause : std::string("unknown")) << std::endl;
     }
     wasPlaying_ = playing;
@@ -65,6 +67,14 @@ void RunReport::writeStop() {
         out_ << " at " << p.x << " " << p.y;
     }
     out_ << std::endl;
+}
+
+void RunReport::writeProgress() {
+    const LevelController* summary = LevelController::Instance;
+    const SaveManager* save = SaveManager::Instance;
+    out_ << " xp " << (summary != nullptr ? static_cast<long long>(summary->xpGained) : 0LL) << " level "
+         << (save != nullptr ? save->state.GetLevel() : 0) << " money "
+         << (save != nullptr ? save->state.money : 0);
 }
 
 void RunReport::writeFigures(const std::string& heading) {

@@ -1,8 +1,9 @@
 #pragma once
-// Writes one line per finished run (run number, score, distance, kills, cause of death), and a line
-// for each thing found or opened in the world on the way ("frame 812 found key 1", "frame 903 opened
-// key hole 1", "frame 960 entered a course", "frame 2210 left the course"): the bot's output, what a
-// replay is compared by, and where a test finds the frames worth a screenshot.
+// Writes one line per finished run (run number, score, distance, kills, the run's XP, the level and
+// money after it, cause of death), and a line for each thing found or opened in the world on the way
+// ("frame 812 found key 1", "frame 903 opened key hole 1", "frame 960 entered a course", "frame 2210
+// left the course"): the bot's output, what a replay is compared by, and where a test finds the
+// frames worth a screenshot.
 
 #include "platform/core/Behaviour.h"
 
@@ -26,6 +27,8 @@ protected:
 private:
     /// Writes the heading and the run's figures, without ending the line.
     void writeFigures(const std::string& heading);
+    /// Writes what the run summary credited: the run's XP, then the save's level and money.
+    void writeProgress();
     /// Writes a line for every key or shape found, key hole opened and course entered or left since
     /// the last frame.
     void writeWorldEvents();

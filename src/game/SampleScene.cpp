@@ -26,6 +26,7 @@ std::vector<World::PieceSchema> layoutSchema() {
         {"lava", {"x", "y", "width", "height"}, 0, 100},
         {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
         {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},
+        {"bossArena", {"boss", "x", "width", "height"}, 0, 2},
     };
     for (World::PieceSchema& piece : World::worldPieceSchema()) {
         schema.push_back(std::move(piece));
@@ -46,6 +47,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
         holder.addComponent<SaveManager>(store);
         holder.addComponent<DontDestroy>();
         scene.awaken(holder);
+    } else {
+        SaveManager::Instance->LoadIfErased();
     }
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
@@ -61,6 +64,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     buildWorld(scene, layout, game, rig);
     buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
+    buildBosses(scene, layout);
     Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
 }
 
@@ -80,7 +84,8 @@ void setUpLayers(platform::Engine& engine) {
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,
                          const std::filesystem::path& layoutFile, std::string& error) {
     auto layout = World::loadWorldLayout(layoutFile, layoutSchema(), error);
-    if (!layout || !World::checkWorldPieces(*layout, worldPieceRules(), layoutFile.string(), error)) {
+    if (!layout || !World::checkWorldPieces(*layout, worldPieceRules(), layoutFile.string(), error) ||
+        !checkBossArenas(*layout, layoutFile.string(), error)) {
         return false;
     }
     setUpLayers(engine);

@@ -1,6 +1,8 @@
-// The interface of the game scene: health bar, overlay, score HUD, lobby and run summary.
+// The interface of the game scene: health bar, overlay, score HUD, lobby, run summary and menus.
 
 #include "game/GameController.h"
+#include "game/LobbyLook.h"
+#include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/RunScreens.h"
@@ -22,7 +24,6 @@ const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const Color kBarFill{0.35f, 0.95f, 0.45f, 1.0f};
 const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
-const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
 const Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
 
 constexpr int kHudOrder = 40;
@@ -91,16 +92,8 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
                     "Press START, then drag and release to fling", 30.0f, kPanelOrder);
 
-    GameObject& summary =
-        SceneKit::panel(scene, "Run Summary", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
-    SceneKit::label(scene, "Heading", &summary, anchors::kTop, {0.0f, -40.0f}, "RUN OVER", 60.0f, kPanelOrder)
-        .setBold(true);
-    platform::TextLabel& summaryScore = SceneKit::label(scene, "Run Score", &summary, anchors::kTop,
-                                                        {0.0f, -140.0f}, "0", 84.0f, kPanelOrder);
-    summaryScore.setBold(true);
-    platform::TextLabel& summaryDetails = SceneKit::label(scene, "Run Details", &summary, anchors::kTop,
-                                                          {0.0f, -260.0f}, "", 28.0f, kPanelOrder);
-    summary.setActive(false);
+    GameObject& summary = buildRunSummary(scene, game);
+    const ProgressionMenus menus = buildProgressionMenus(scene, lobby);
 
     // The start button hides itself when pressed; the controller shows it again at death.
     GameObject& startButton =
@@ -110,16 +103,14 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
                              scene.setActive(game.startButton, false);
                          });
     game.startButton = startButton.handle();
-    // Above START with a gap: the panel's bottom lies 60 reference pixels over the screen's in
-    // landscape, and START reaches 112.
-    SceneKit::button(scene, "Lobby Button", &summary, anchors::kBottom, {0.0f, 72.0f}, {240.0f, 70.0f},
-                     "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.handle();
     screens.summaryPanel = summary.handle();
-    screens.summaryScore = &summaryScore;
-    screens.summaryDetails = &summaryDetails;
+    screens.menuScreens.push_back(menus.statistics);
+    screens.lobbyEntries.push_back(menus.statsButton);
+    screens.gameObject().addComponent<LobbyLook>();
+    buildLobbyTabs(scene, screens, lobby);
     return labels;
 }
 

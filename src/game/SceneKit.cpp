@@ -13,6 +13,10 @@ namespace Game::SceneKit {
 namespace {
 
 constexpr int kButtonSortOrder = 70;
+const platform::Color kCardFill{0.09f, 0.11f, 0.2f, 0.94f};
+const platform::Color kCardEdge{0.32f, 0.38f, 0.58f, 1.0f};
+const platform::Color kCardShadow{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr float kShadowDrop = 8.0f;
 
 } // namespace
 
@@ -26,6 +30,16 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
         image.setColor(*fill);
         image.setSortOrder(sortOrder);
     }
+    return o;
+}
+
+platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size, int sortOrder) {
+    platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &kCardFill, sortOrder);
+    // The shadow is a child, so it follows the card when it moves or scales.
+    panel(scene, name + " Shadow", &o, platform::anchors::kCenter, {0.0f, -kShadowDrop},
+          {size.x + kShadowDrop, size.y + kShadowDrop}, &kCardShadow, sortOrder - 1);
+    panel(scene, name + " Edge", &o, platform::anchors::kTop, {}, {size.x, 1.0f}, &kCardEdge, sortOrder);
     return o;
 }
 
@@ -47,6 +61,14 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
     return l;
 }
 
+platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              float fontSize, float width, int sortOrder) {
+    platform::TextLabel& l = label(scene, name, &parent, anchor, offset, text, fontSize, sortOrder);
+    l.gameObject().getComponent<platform::UiRect>()->setSize({width, fontSize * 1.4f});
+    return l;
+}
+
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                              const std::string& caption, platform::Color fill,
@@ -57,13 +79,61 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
     if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {
         o.addComponent<ButtonSound>().sound = clips->clip("click");
     }
-    platform::GameObject& text = scene.createObject(name + " Caption", &o);
-    text.addComponent<platform::UiRect>().setFillsParent(true);
-    auto& l = text.addComponent<platform::TextLabel>(caption, size.y * 0.45f);
+    SceneKit::caption(scene, o, caption, size.y * 0.45f, kButtonSortOrder + 1);
+    return o;
+}
+
+platform::GameObject& plateButton(platform::Scene& scene, const std::string& name,
+                                  platform::GameObject* parent, platform::SpriteId sprite, int sortOrder,
+                                  std::function<void()> onClick) {
+    platform::GameObject& o = image(scene, name, parent, sprite, {1.0f, 1.0f, 1.0f, 1.0f}, sortOrder);
+    auto& b = o.addComponent<platform::Button>();
+    if (onClick) {
+        b.addClickListener(std::move(onClick));
+    }
+    if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {
+        o.addComponent<ButtonSound>().sound = clips->clip("click");
+    }
+    return o;
+}
+
+platform::GameObject& image(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                            platform::SpriteId sprite, platform::Color color, int sortOrder) {
+    platform::GameObject& o = scene.createObject(name, parent);
+    o.addComponent<platform::UiRect>();
+    auto& picture = o.addComponent<platform::Image>(sprite);
+    picture.setColor(color);
+    picture.setSortOrder(sortOrder);
+    return o;
+}
+
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
+                             float fontSize, int sortOrder) {
+    platform::GameObject& o = scene.createObject(parent.name() + " Caption", &parent);
+    o.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
     l.setBold(true);
     l.setAlignment(platform::TextAlignment::Center);
-    l.setSortOrder(kButtonSortOrder + 1);
-    return o;
+    l.setSortOrder(sortOrder);
+    return l;
+}
+
+platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                          float fontSize, platform::TextAlignment alignment, int sortOrder) {
+    platform::GameObject& o = scene.createObject(name, &parent);
+    o.addComponent<platform::UiRect>();
+    auto& l = o.addComponent<platform::TextLabel>("", fontSize);
+    l.setAlignment(alignment);
+    l.setSortOrder(sortOrder);
+    return l;
+}
+
+void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size) {
+    auto* rect = o.getComponent<platform::UiRect>();
+    rect->setAnchor(anchor);
+    rect->setPivot(anchor);
+    rect->setOffset(offset);
+    rect->setSize(size);
 }
 
 } // namespace Game::SceneKit

@@ -3,7 +3,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
+#include "platform/render/SpriteId.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,23 +13,66 @@ namespace platform {
 class GameObject;
 class Scene;
 class TextLabel;
+enum class TextAlignment : std::uint8_t;
 } // namespace platform
 
 namespace Game::SceneKit {
+
+// The type scale and spacing unit in reference pixels (the shorter window side is 720 of them):
+// heading 5 %, body 3.2 %, small 2.4 % of it, and spacing in multiples of 1 %.
+inline constexpr float kHeading = 36.0f;
+inline constexpr float kBody = 23.0f;
+inline constexpr float kSmall = 17.0f;
+inline constexpr float kUnit = 7.2f;
+/// Secondary text: the near-white of the main text at 65 % opacity.
+inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 
 /// An interface element: a rectangle anchored in its parent (or the screen), optionally tinted.
 platform::GameObject& panel(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                             const platform::Color* fill = nullptr, int sortOrder = 0);
 
+/// A dialog card: a dark panel with a soft shadow under it and a lighter top edge, drawn at sortOrder.
+platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                           platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size, int sortOrder);
+
 /// A text label anchored in its parent.
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
                            float fontSize, int sortOrder = 0);
 
+/// Draw order of text on a card.
+inline constexpr int kCardTextOrder = 62;
+
+/// A text label with a rectangle of the given width, one line of the font high.
+platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              float fontSize, float width, int sortOrder = kCardTextOrder);
+
 /// A button with a caption that calls onClick.
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                              const std::string& caption, platform::Color fill, std::function<void()> onClick);
+
+/// A pressable plate of a generated sprite (a rounded panel, a colour disc...) that calls onClick,
+/// with the click sound; its image is drawn at sortOrder, its contents go above.
+platform::GameObject& plateButton(platform::Scene& scene, const std::string& name,
+                                  platform::GameObject* parent, platform::SpriteId sprite, int sortOrder,
+                                  std::function<void()> onClick);
+
+/// An image of a sprite in a rectangle of its parent.
+platform::GameObject& image(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                            platform::SpriteId sprite, platform::Color color, int sortOrder);
+
+/// A caption filling its parent, centred.
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
+                             float fontSize, int sortOrder);
+
+/// A text label in its parent, placed later by a layout.
+platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
+                          float fontSize, platform::TextAlignment alignment, int sortOrder);
+
+/// Moves an element: anchored (and pivoted) at a point of its parent, offset and sized.
+void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size);
 
 } // namespace Game::SceneKit

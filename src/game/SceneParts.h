@@ -1,8 +1,11 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
+
+#include <string>
 
 namespace platform {
 class GameObject;
@@ -38,9 +41,22 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
                                   platform::GameObject& player);
 /// The dust, launch and death effect templates.
 void registerPlayerEffects(platform::Scene& scene);
+/// Whether every boss arena of the layout names a boss once and leaves it room; else error names the line.
+bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
+/// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
+void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
 /// The missile templates and the blast a missile ends in.
 void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
+/// The run summary card with its level bar, counters and effects; inactive until a run ends.
+platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// The statistics screen (inactive) and the lobby's STATS button that opens it.
+struct ProgressionMenus {
+    platform::ObjectHandle statistics;
+    platform::ObjectHandle statsButton;
+};
+/// The kill-event panel in the lobby, the STATS button shown with the lobby, and the statistics screen.
+ProgressionMenus buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
 
 } // namespace Game

@@ -114,6 +114,8 @@ GameObject& buildPlayer(platform::Scene& scene) {
     GameObject& face = scene.createObject("Face", &sprite);
     auto& faceSprite = face.addComponent<platform::SpriteRenderer>(platform::SpriteId::None);
     faceSprite.setSortOrder(21);
+    // Faces are drawn in dark ink so that they show on every colour.
+    faceSprite.setColor({0.08f, 0.08f, 0.12f, 0.9f});
 
     GameObject& preview = scene.createObject("Trajectory");
     auto& line = preview.addComponent<platform::LineRenderer>();

@@ -68,7 +68,7 @@ platform::SpriteRenderer& addSprite(GameObject& o, SpriteId id, Color color, Vec
 }
 
 void decorate(GameObject& o, SpriteId id, Color color, Vec2 size, Vec2 offset, int order) {
-    GameObject& look = o.scene().createObject("Look", &o);
+    GameObject& look = o.scene().createObject("Piece Look", &o);
     look.setLocalPosition(offset);
     addSprite(look, id, color, size, order);
 }

@@ -1,44 +1,39 @@
 #include "menus/RunScreens.h"
 
-#include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/TextLabel.h"
-#include "player/PlayerMovement.h"
-#include "progression/Score.h"
-#include "save/SaveManager.h"
 
-#include <string>
+#include <algorithm>
 
 namespace Menus {
+
+bool RunScreens::menuOpen() const {
+    return std::any_of(menuScreens.begin(), menuScreens.end(), [this](platform::ObjectHandle h) {
+        const platform::GameObject* o = scene().get(h);
+        return o != nullptr && o->activeSelf();
+    });
+}
 
 void RunScreens::onUpdate() {
     const Game::GameController* game = Game::GameController::Instance;
     if (game == nullptr) {
         return;
     }
-    const bool showSummary = !game->lobby && !game->playing;
-    scene().setActive(lobbyPanel, game->lobby);
-    scene().setActive(summaryPanel, showSummary);
-    if (showSummary && !summaryShown_) {
-        fillSummary();
+    const bool menu = menuOpen();
+    scene().setActive(lobbyPanel, game->lobby && !menu);
+    for (platform::ObjectHandle entry : lobbyEntries) {
+        scene().setActive(entry, game->lobby && !menu);
     }
-    summaryShown_ = showSummary;
-}
-
-void RunScreens::fillSummary() {
-    const int score = Score::Instance != nullptr ? Score::Instance->GetScore() : 0;
-    const int best = SaveManager::Instance != nullptr ? SaveManager::Instance->state.highScore : 0;
-    const int kills =
-        Player::PlayerMovement::Instance != nullptr ? Player::PlayerMovement::Instance->kills : 0;
-    const int distance =
-        Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetDistTravelled() : 0;
-    if (summaryScore != nullptr) {
-        summaryScore->setText(std::to_string(score));
-    }
-    if (summaryDetails != nullptr) {
-        summaryDetails->setText("best " + std::to_string(best) + "   kills " + std::to_string(kills) +
-                                "   distance " + std::to_string(distance));
+    scene().setActive(summaryPanel, !game->lobby && !game->playing);
+    if (menu != menuWasOpen_) {
+        if (menu) {
+            const platform::GameObject* start = scene().get(game->startButton);
+            startWasShown_ = start != nullptr && start->activeSelf();
+            scene().setActive(game->startButton, false);
+        } else if (startWasShown_) {
+            scene().setActive(game->startButton, true);
+        }
+        menuWasOpen_ = menu;
     }
 }
 

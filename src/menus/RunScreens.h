@@ -1,13 +1,12 @@
 #pragma once
 // Which screen is up: the lobby panel in the lobby, the run summary after a death, neither during a
-// run. The summary shows the run's figures as it opens.
+// run. A menu screen opened from the lobby (statistics, ...) takes the lobby's place, start button
+// included, until it is closed.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
-namespace platform {
-class TextLabel;
-}
+#include <vector>
 
 namespace Menus {
 
@@ -15,15 +14,19 @@ class RunScreens : public platform::Behaviour {
 public:
     platform::ObjectHandle lobbyPanel;
     platform::ObjectHandle summaryPanel;
-    platform::TextLabel* summaryScore = nullptr;
-    platform::TextLabel* summaryDetails = nullptr;
+    /// Screens opened from the lobby; while one is active the lobby panel and start button hide.
+    std::vector<platform::ObjectHandle> menuScreens;
+    /// Objects outside the lobby panel that show and hide with it (the buttons that open menus).
+    std::vector<platform::ObjectHandle> lobbyEntries;
 
 protected:
     void onUpdate() override;
 
 private:
-    void fillSummary();
-    bool summaryShown_ = false;
+    bool menuOpen() const;
+
+    bool menuWasOpen_ = false;
+    bool startWasShown_ = false;
 };
 
 } // namespace Menus

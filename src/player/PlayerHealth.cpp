@@ -12,7 +12,6 @@
 #include "presentation/PpController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
-#include "shop/SpriteManager.h"
 
 #include <algorithm>
 
@@ -80,9 +79,7 @@ void PlayerMovement::RestartGame() {
     spikeCrusher = save.spike;
     superSpikeCrusher = save.superSpike;
     if (spriteObject != nullptr) {
-        if (SpriteManager::Instance != nullptr) {
-            spriteObject->setSprite(SpriteManager::Instance->GetShapeSprite(save.currentShapeInt));
-        }
+        spriteObject->setSprite(save.GetShape());
         spriteObject->setColor(save.currentColor.toPlatform());
     }
     defaultColor = save.currentColor.toPlatform();

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kRise = 2.0f;
 // The creator may have enlarged the pop-up; it shrinks back by this factor.
 constexpr float kShrink = 1.5f;
 constexpr float kLifetime = 2.5f;
@@ -22,7 +21,7 @@ void ScorePop::SetText(std::string s) {
 }
 
 void ScorePop::onStart() {
-    desiredPosition = gameObject().position() + platform::Vec2{0.0f, kRise};
+    desiredPosition = gameObject().position() + platform::Vec2{0.0f, rise};
     if (const platform::GameObject* shown = scene().get(score)) {
         desiredScale = shown->localScale() / kShrink;
     }

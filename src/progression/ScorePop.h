@@ -22,6 +22,8 @@ public:
     platform::Vec2 desiredScale, velScale;
     float moveSpeed = 1.0f;
     float scaleSpeed = 1.0f;
+    /// How far the number rises: world units in the world, reference pixels on the interface.
+    float rise = 2.0f;
 
     /// Sets the shown text.
     void SetText(std::string s);

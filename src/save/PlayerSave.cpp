@@ -1,5 +1,6 @@
 #include "save/PlayerSave.h"
 
+#include "shop/SpriteManager.h"
 #include "shop/UpgradeCatalog.h"
 
 #include <cmath>
@@ -109,6 +110,11 @@ bool PlayerSave::IsColorUnlocked(std::string_view name) const {
         return orange;
     }
     return true;
+}
+
+platform::SpriteId PlayerSave::GetShape() const {
+    return SpriteManager::Instance != nullptr ? SpriteManager::Instance->GetShapeSprite(currentShapeInt)
+                                              : platform::SpriteId::Circle;
 }
 
 std::array<bool, 6> PlayerSave::GetShapeUnlocks() const {

@@ -3,7 +3,9 @@
 // chosen look and the settings. The field order is the element order of the stored text, so it binds:
 // add new fields at the end, never reorder or rename one (old saves would lose it).
 
+#include "platform/render/SpriteId.h"
 #include "save/Color.h"
+#include "save/NullableString.h"
 #include "shop/Colors.h"
 
 #include <array>
@@ -34,7 +36,7 @@ public:
     bool missileExplosion = false;
     bool goldMultiplier = false;
     bool love = false;
-    std::string currentShape = "ball";
+    NullableString currentShape = "ball";
     int currentShapeInt = 0;
     bool cube = false;
     bool triangle = false;
@@ -83,7 +85,10 @@ public:
     float GetExplosionSize() const;
     float GetGoldMultiplier() const;
     bool IsColorUnlocked(std::string_view name) const;
-    const std::string& GetCurrentShape() const { return currentShape; }
+    /// The sprite of the chosen shape (`currentShapeInt`), from the scene's sprite lookup; the ball
+    /// where the scene has none.
+    platform::SpriteId GetShape() const;
+    const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;
 

@@ -11,17 +11,35 @@
 #include <sstream>
 
 int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
-    platform::PreferencesStore store(dataDir);
-    if (!store.usable()) {
-        err << "skyfling: cannot use the data directory " << dataDir.string() << "\n";
-        return 1;
+    const platform::StoredValue stored = platform::PreferencesStore::peek(dataDir, SaveStore::kKey);
+    const std::string shownName = stored.file.string();
+    int status = 0;
+    Game::SaveReadResult read;
+    if (!stored.error.empty()) {
+        err << shownName << ": cannot be opened (" << stored.error
+            << "); at its next start the game will move it aside and start from a new save\n";
+        status = 1;
+    } else if (!stored.value) {
+        err << "No save is stored in " << dataDir.string()
+            << "; at its next start the game will create a new one\n";
+    } else {
+        read = Game::SaveReader::read(*stored.value);
+        if (!read.readable) {
+            err << shownName << ":" << read.errorLine << ": " << read.error
+                << "; at its next start the game will keep this text aside and start from a new save\n";
+            status = 1;
+        }
+        for (const Game::SaveProblem& problem : read.problems) {
+            err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
+                << problem.value
+                << "\"; at its next start the game will keep a copy of this text and load the rest, with "
+                   "this field at its default\n";
+            status = 1;
+        }
     }
-    SaveStore save(store);
-    save.Load();
-    store.flush();
-    out << store.getString(SaveStore::kKey);
+    out << Game::SaveWriter::write(read.record);
     out.flush();
-    return 0;
+    return status;
 }
 
 int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostream& out, std::ostream& err) {

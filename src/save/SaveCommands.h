@@ -5,8 +5,10 @@
 #include <iosfwd>
 #include <string>
 
-// `save show`: loads the save in `dataDir` as the game's start would (creating the default record when
-// there is none) and prints the stored text exactly. 0 on success, 1 when the store is unusable.
+// `save show`: prints to `out` the record the game would load from `dataDir` at its next start (the
+// default record when none is stored), and to `err` what it found: no save, or a damaged one and what
+// the game will do with it. It only reads: no file or folder is written, moved or created, and the
+// recovery stays with the game's start. 0 for a healthy save or none, 1 for a damaged one.
 int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err);
 
 // `save check FILE|-`: reads a save text from `file` (or `stdinStream` for "-") and prints the text the

@@ -12,7 +12,7 @@
 namespace Game {
 
 using SaveMember = std::variant<int PlayerSave::*, bool PlayerSave::*, float PlayerSave::*,
-                                std::string PlayerSave::*, Color PlayerSave::*>;
+                                NullableString PlayerSave::*, Color PlayerSave::*>;
 
 struct SaveField {
     std::string_view name;

@@ -23,8 +23,17 @@ public:
     void Save() { store_.Save(); }
     /// Sets the high score and saves.
     void SetHighscore(int score) { store_.SetHighscore(score); }
+    /// The record with its store, for code that changes the record and saves in one step (purchases).
+    SaveStore& store() { return store_; }
     /// Erases every stored key; the record in memory is never written back over the erased store.
     void EraseAll() { store_.eraseAll(); }
+    /// After an erase, the next scene load starts from a new record, stored at once, as a first start
+    /// does; otherwise the record in memory stays as it is.
+    void LoadIfErased() {
+        if (store_.erased()) {
+            Load();
+        }
+    }
 
 protected:
     void onCreate() override;

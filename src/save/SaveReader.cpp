@@ -51,6 +51,26 @@ std::optional<Color> readColor(const platform::XmlElement& element, std::string_
     return color;
 }
 
+// The schema-instance namespace, declared on the root as xsi; its nil attribute marks a null string.
+constexpr std::string_view kSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+
+// A string field: null when marked nil (whatever it holds), else its text; nothing when it holds
+// elements or a nil mark that is not a boolean.
+std::optional<NullableString> readString(const platform::XmlElement& element) {
+    const std::optional<std::string> nil = element.attribute(kSchemaInstance, "nil");
+    const std::optional<bool> isNil = nil ? savetext::parseBool(*nil) : std::optional<bool>(false);
+    if (!isNil) {
+        return std::nullopt;
+    }
+    if (*isNil) {
+        return NullableString::null();
+    }
+    if (element.hasChildElements()) {
+        return std::nullopt;
+    }
+    return NullableString(element.text());
+}
+
 } // namespace
 
 SaveReadResult SaveReader::read(std::string_view text) {
@@ -68,7 +88,11 @@ SaveReadResult SaveReader::read(std::string_view text) {
     }
     const platform::XmlElement root = document.root();
     if (root.name() != "PlayerSave" || !root.namespaceUri().empty()) {
-        result.error = "the root element is " + std::string(root.name()) + ", not PlayerSave";
+        const std::string space = root.namespaceUri();
+        result.error =
+            "the root element is " + std::string(root.name()) +
+            (space.empty() ? ", not PlayerSave"
+                           : " in the namespace \"" + space + "\", not PlayerSave in no namespace");
         result.errorLine = root.line();
         return result;
     }
@@ -98,10 +122,8 @@ SaveReadResult SaveReader::read(std::string_view text) {
                     } else {
                         std::optional<Value> value;
                         const std::string content = element.text();
-                        if constexpr (std::is_same_v<Value, std::string>) {
-                            if (!element.hasChildElements()) {
-                                value = content;
-                            }
+                        if constexpr (std::is_same_v<Value, NullableString>) {
+                            value = readString(element);
                         } else if (!element.hasChildElements()) {
                             if constexpr (std::is_same_v<Value, int>) {
                                 value = savetext::parseInt(content);

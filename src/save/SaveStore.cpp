@@ -8,6 +8,7 @@ SaveStore::SaveStore(platform::PreferencesStore& store) : store_(store) {}
 
 void SaveStore::Load() {
     savingAllowed_ = true;
+    erased_ = false;
     if (!store_.hasKey(kKey)) {
         state = Game::PlayerSave{};
         Save();
@@ -72,6 +73,7 @@ void SaveStore::SetHighscore(int score) {
 void SaveStore::eraseAll() {
     store_.deleteAll();
     savingAllowed_ = false;
+    erased_ = true;
     state = Game::PlayerSave{};
 }
 

@@ -30,6 +30,8 @@ public:
     // still in memory cannot be written back over the erased store.
     void eraseAll();
     bool savingAllowed() const { return savingAllowed_; }
+    // Whether the store was erased and no Load() has started afresh since.
+    bool erased() const { return erased_; }
 
     static std::string Serialize(const Game::PlayerSave& value);
     // The record of a text; fields that cannot be read keep their defaults.
@@ -41,4 +43,5 @@ private:
 
     platform::PreferencesStore& store_;
     bool savingAllowed_ = true;
+    bool erased_ = false;
 };

@@ -16,6 +16,8 @@ constexpr std::string_view kHead = "<?xml version=\"1.0\" encoding=\"utf-16\"?>\
                                    "<PlayerSave xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
                                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
 constexpr std::string_view kTail = "\n</PlayerSave>";
+// What leads to a field's element: a line break and one level of indentation.
+constexpr std::string_view kIndent = "\n  ";
 
 // The text is fixed markup with a value between each two pieces of it. The markup around every value
 // is worked out once from the field table, so a save only copies it and formats the values.
@@ -55,8 +57,8 @@ Layout buildLayout() {
                 markup = std::string("</") + tag + ">";
             }
             markup += "\n  </" + name + ">";
-        } else if (std::holds_alternative<std::string PlayerSave::*>(field.member)) {
-            markup += "\n  ";
+        } else if (std::holds_alternative<NullableString PlayerSave::*>(field.member)) {
+            markup += kIndent;
             addValue(field.member, nullptr, field.name);
         } else {
             markup += "\n  <" + name + ">";
@@ -88,8 +90,8 @@ std::string SaveWriter::write(const PlayerSave& record) {
     std::vector<std::string> escaped;
     std::size_t room = text.markupSize + text.pieces.size() * savetext::kMaxNumberChars;
     for (const Piece& piece : text.pieces) {
-        if (const auto* member = std::get_if<std::string PlayerSave::*>(&piece.member)) {
-            savetext::appendEscaped(escaped.emplace_back(), record.**member);
+        if (const auto* member = std::get_if<NullableString PlayerSave::*>(&piece.member)) {
+            savetext::appendEscaped(escaped.emplace_back(), (record.**member).str());
             room += escaped.back().size() + 2 * piece.stringName.size() + 8;
         }
     }
@@ -97,6 +99,15 @@ std::string SaveWriter::write(const PlayerSave& record) {
     std::size_t nextString = 0;
     char* p = out.data();
     for (const Piece& piece : text.pieces) {
+        const auto* string = std::get_if<NullableString PlayerSave::*>(&piece.member);
+        if (string != nullptr && (record.**string).isNull()) {
+            // A null string has no element, nor the line break and indentation that would lead to it.
+            p = put(
+                p,
+                std::string_view(piece.markupBefore).substr(0, piece.markupBefore.size() - kIndent.size()));
+            ++nextString;
+            continue;
+        }
         p = put(p, piece.markupBefore);
         std::visit(
             [&](auto member) {
@@ -110,7 +121,7 @@ std::string SaveWriter::write(const PlayerSave& record) {
                 } else if constexpr (std::is_same_v<Value, Color>) {
                     p = savetext::writeReal(p, record.*member.*piece.component);
                 } else {
-                    static_assert(std::is_same_v<Value, std::string>);
+                    static_assert(std::is_same_v<Value, NullableString>);
                     const std::string& own = escaped[nextString++];
                     p = put(p, "<");
                     p = put(p, piece.stringName);

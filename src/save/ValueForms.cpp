@@ -1,5 +1,6 @@
 #include "save/ValueForms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -26,26 +27,48 @@ bool isDigit(char c) {
 }
 
 // Digits and decimal exponent of `value` rounded to `precision` significant digits, trailing zeros
-// dropped: value = 0.d1d2d3... × 10^(exponent + 1).
+// dropped: value = 0.d1d2d3... × 10^(exponent + 1). A value exactly halfway between two candidates
+// rounds away from zero, as other writers of this format do.
 struct Decimal {
     char digits[12] = {};
     int count = 0;
     int exponent = 0;
 };
 
+// Enough digits for the exact decimal of every float (a subnormal has at most 105 significant ones).
+constexpr int kExactDigits = 120;
+
 Decimal roundTo(float value, int precision) {
-    char buffer[40] = {};
-    // The float widens to double exactly, so this is one correct rounding of the value itself.
+    char buffer[kExactDigits + 16] = {};
+    // The float widens to double exactly, and this many digits write it exactly: the rounding below
+    // sees the true digits after the last one kept.
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(std::fabs(value)),
-                                      std::chars_format::scientific, precision - 1);
+                                      std::chars_format::scientific, kExactDigits);
+    const char* mark = std::find(buffer, result.ptr, 'e');
     Decimal decimal;
-    const char* p = buffer;
-    for (; p < result.ptr && *p != 'e'; ++p) {
-        if (isDigit(*p)) {
-            decimal.digits[decimal.count++] = *p;
+    std::from_chars(mark + 1 + (mark[1] == '+' ? 1 : 0), result.ptr, decimal.exponent);
+    bool roundUp = false;
+    int taken = 0;
+    for (const char* p = buffer; p < mark; ++p) {
+        if (!isDigit(*p)) {
+            continue;
         }
+        if (taken == precision) {
+            roundUp = *p >= '5';
+            break;
+        }
+        decimal.digits[taken++] = *p;
     }
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, decimal.exponent);
+    decimal.count = taken;
+    for (int i = decimal.count - 1; roundUp && i >= 0; --i) {
+        roundUp = decimal.digits[i] == '9';
+        decimal.digits[i] = roundUp ? '0' : static_cast<char>(decimal.digits[i] + 1);
+    }
+    if (roundUp) {
+        // 99...9 became 100...0: one digit more to the left.
+        decimal.digits[0] = '1';
+        ++decimal.exponent;
+    }
     while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') {
         --decimal.count;
     }

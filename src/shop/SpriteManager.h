@@ -10,15 +10,23 @@
 
 class SpriteManager : public platform::Behaviour, public platform::UniqueInstance<SpriteManager> {
 public:
+    /// The game's own shape and face sprites, by index; a scene may set others.
+    static constexpr std::array<platform::SpriteId, 6> kShapes{
+        platform::SpriteId::Circle,   platform::SpriteId::Square, platform::SpriteId::Triangle,
+        platform::SpriteId::Pentagon, platform::SpriteId::Heart,  platform::SpriteId::Blob};
+    /// Face 1 is the kill event's reward; the others are shown on locked buttons.
+    static constexpr std::array<platform::SpriteId, 6> kFaces{
+        platform::SpriteId::None,     platform::SpriteId::FaceCool,      platform::SpriteId::FaceHappy,
+        platform::SpriteId::FaceWink, platform::SpriteId::FaceSurprised, platform::SpriteId::FaceEyes};
+
     platform::SpriteId circle = platform::SpriteId::Circle;
     platform::SpriteId cube = platform::SpriteId::Square;
     platform::SpriteId triangle = platform::SpriteId::Triangle;
     platform::SpriteId pentagon = platform::SpriteId::Pentagon;
     platform::SpriteId heart = platform::SpriteId::Heart;
     platform::SpriteId blob = platform::SpriteId::Blob;
-    std::array<platform::SpriteId, 6> shapes{circle, cube, triangle, pentagon, heart, blob};
-    std::array<platform::SpriteId, 3> extra{platform::SpriteId::None, platform::SpriteId::FaceEyes,
-                                            platform::SpriteId::FaceHappy};
+    std::array<platform::SpriteId, 6> shapes = kShapes;
+    std::array<platform::SpriteId, 6> extra = kFaces;
 
     /// The shape sprite of an index; out-of-range indices (a hand-edited save) show the ball.
     platform::SpriteId GetShapeSprite(int i) const;

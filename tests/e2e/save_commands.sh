@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The save commands through the real binary: show creates and prints the stored text, check echoes
-# a good text unchanged and reports a bad value with its line and field, exiting 1.
+# The save commands through the real binary: show prints the record the game would load and creates
+# nothing, check echoes a good text unchanged and reports a bad value with its line and field, exiting 1.
 set -u
 bin="$1"
 scratch="$2"
@@ -9,7 +9,8 @@ fail=0
 
 "$bin" save show --data-dir "$scratch/data" >"$scratch/shown" 2>"$scratch/err" || { echo "FAIL: save show exit $?"; fail=1; }
 grep -q '<desiredEventKills>1500</desiredEventKills>' "$scratch/shown" || { echo "FAIL: default record not shown"; fail=1; }
-cmp -s "$scratch/shown" "$scratch/data/save.pref" || { echo "FAIL: show differs from the stored text"; fail=1; }
+grep -q 'No save is stored' "$scratch/err" || { echo "FAIL: show does not say that no save is stored"; fail=1; }
+[ -z "$(ls -A "$scratch/data")" ] || { echo "FAIL: show wrote into the data folder"; ls -A "$scratch/data"; fail=1; }
 
 "$bin" save check "$scratch/shown" >"$scratch/checked" 2>"$scratch/err" || { echo "FAIL: check of a good text exit $?"; fail=1; }
 cmp -s "$scratch/shown" "$scratch/checked" || { echo "FAIL: check changed a good text"; fail=1; }

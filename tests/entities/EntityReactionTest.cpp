@@ -60,7 +60,10 @@ TEST_P(EntityReactionTest, HitReactsAsTheKindSays) {
         EXPECT_FLOAT_EQ(player.currentHealth, r.healthAfter);
     }
     EXPECT_EQ(player.rb->gravityScale() == 0.0f, r.gravityOff);
-    EXPECT_EQ(SaveManager::Instance->state.money > moneyBefore, r.pays);
+    // A death ends the run, and the run summary pays one coin for the run's one kill (no distance, no
+    // score, no level passed); anything beyond that the entity paid.
+    const int summaryCoins = r.dies ? 1 : 0;
+    EXPECT_EQ(SaveManager::Instance->state.money - summaryCoins > moneyBefore, r.pays);
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, static_cast<float>(r.points));
     EXPECT_TRUE(run.gone(handle)) << "every hit destroys the entity";
 }

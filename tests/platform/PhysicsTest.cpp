@@ -369,6 +369,23 @@ TEST(PhysicsBodies, MassStaysAsSetAndScaleSizesShapes) {
     EXPECT_FLOAT_EQ(body.mass(), 2.0f);
 }
 
+TEST(PhysicsBodies, AShapeThatStartsWithoutAreaCollidesOnceItIsScaledUp) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    addGround(scene);
+    // Grown in from nothing, like a boss appearing: at scale 0 it has no shape and falls through.
+    GameObject& ball = scene.createObject("Growing");
+    ball.setPosition({0.0f, 3.0f});
+    ball.setLocalScale({0.0f, 0.0f});
+    ball.addComponent<RigidBody>().setMass(1.0f);
+    ball.addComponent<CircleCollider>(0.5f);
+    scene.awaken(ball);
+    runSteps(engine, 2);
+    ball.setLocalScale({2.0f, 2.0f});
+    runSteps(engine, 100);
+    EXPECT_NEAR(ball.position().y, 1.0f, 0.02f);
+}
+
 TEST(PhysicsBodies, ForcesImpulsesAndDragMoveBodiesAsBox2DDefines) {
     Engine engine;
     engine.physics().setGravity({0.0f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +35,104 @@ TEST(XmlDocument, ElementsTextLinesAndNamespaces) {
     EXPECT_EQ(c.firstChild().namespaceUri(), "urn:c");
     EXPECT_EQ(c.firstChild().line(), 6);
     EXPECT_FALSE(c.nextSibling().valid());
+}
+
+TEST(XmlDocument, AttributesAreFoundByNamespaceAndLocalName) {
+    const XmlDocument document =
+        XmlDocument::parse("<Root xmlns:a=\"urn:a\" xmlns:b=\"urn:a\" xmlns=\"urn:default\">"
+                           "<e a:x=\"1\" y=\"2\" xmlns:c=\"urn:c\" c:z=\"3\"/></Root>");
+    ASSERT_TRUE(document.ok()) << document.error();
+    const platform::XmlElement e = document.root().firstChild();
+    struct Case {
+        const char* space;
+        const char* local;
+        std::optional<std::string> value;
+    };
+    for (const Case& c : {Case{"urn:a", "x", "1"}, Case{"", "y", "2"}, Case{"urn:c", "z", "3"},
+                          // An unprefixed attribute is in no namespace, not the default one.
+                          Case{"urn:default", "y", std::nullopt}, Case{"", "x", std::nullopt},
+                          Case{"urn:b", "x", std::nullopt}, Case{"urn:a", "missing", std::nullopt},
+                          // Namespace declarations are not attributes of the element.
+                          Case{"", "xmlns", std::nullopt}, Case{"", "c", std::nullopt}}) {
+        EXPECT_EQ(e.attribute(c.space, c.local), c.value) << c.space << " " << c.local;
+    }
+}
+
+// UTF-16 bytes with a byte-order mark, from a literal the compiler encoded.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+TEST(XmlDocument, ReadsTheEncodingsAPeerMayWrite) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"UTF-16 little endian, declared utf-16",
+         utf16(u"\uFEFF<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<r>\n<a>caf\u00E9 \u20AC</a></r>", false),
+         "caf\xC3\xA9 \xE2\x82\xAC", 3},
+        {"UTF-16 big endian, a character beyond the basic plane",
+         utf16(u"\uFEFF<r>\n<a>x\U0001F600y</a></r>", true), "x\xF0\x9F\x98\x80y", 2},
+        {"ISO-8859-1 as declared",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r>\n<a>caf\xE9 \x80\xFF</a></r>",
+         "caf\xC3\xA9 \xC2\x80\xC3\xBF", 3},
+        {"windows-1252 as declared",
+         "<?xml version='1.0' encoding = 'Windows-1252'?>\n<r>\n<a>\x80 caf\xE9 \x93q\x94</a></r>",
+         "\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D", 3},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF<r>\n<a>\xC3\xA9</a></r>", "\xC3\xA9", 2},
+        {"stored as UTF-8 though the declaration says utf-16",
+         "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<r>\n<a>\xC3\xA9</a></r>", "\xC3\xA9", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlDocument document = XmlDocument::parse(c.bytes);
+        ASSERT_TRUE(document.ok()) << document.error();
+        const platform::XmlElement a = document.root().firstChild();
+        EXPECT_EQ(a.name(), "a");
+        EXPECT_EQ(a.text(), c.text);
+        EXPECT_EQ(a.line(), c.line);
+    }
+}
+
+TEST(XmlDocument, TextsThatDoNotDecodeAreRefusedWithTheirLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;
+        int line;
+    };
+    std::string oddLength = utf16(u"\uFEFF<r/>", false);
+    oddLength.pop_back();
+    const Case cases[] = {
+        {"a lone UTF-16 surrogate", utf16(u"\uFEFF<r>\n<a>\xD800</a></r>", false), "not valid UTF-16", 2},
+        {"a UTF-16 low surrogate first", utf16(u"\uFEFF<r>\n\n<a>\xDC00</a></r>", true), "not valid UTF-16",
+         3},
+        {"a UTF-16 text cut in the middle of a character", oddLength, "ends inside a UTF-16 character", 1},
+        {"a NUL in UTF-16", utf16(std::u16string(u"\uFEFF<r>\n<a>\0</a></r>", 16), false), "NUL", 2},
+        {"a NUL in ISO-8859-1", std::string("<?xml version=\"1.0\" encoding=\"latin1\"?><r>\n\0</r>", 51),
+         "NUL", 2},
+        {"bytes that are not UTF-8 under another name",
+         "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\n<r>\x82\xA0</r>", "not valid UTF-8", 2},
+        {"malformed XML in UTF-16", utf16(u"\uFEFF<r>\n<a>\u00E9\u00E9</a>\n<b></r>", false),
+         "not well-formed", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XmlDocument document = XmlDocument::parse(c.bytes);
+        EXPECT_FALSE(document.ok());
+        EXPECT_NE(document.error().find(c.error), std::string::npos) << document.error();
+        EXPECT_EQ(document.errorLine(), c.line);
+    }
 }
 
 TEST(XmlDocument, MalformedTextsGiveAnErrorAndItsLine) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -137,20 +139,71 @@ TEST(SaveStore, AfterTheEraseTheOldRecordIsNeverWrittenBack) {
     EXPECT_EQ(Game::SaveReader::read(prefs.getString("save")).record.money, 1);
 }
 
-TEST(SaveCommands, ShowPrintsTheStoredTextAndCheckReportsProblems) {
+// Every file under a folder with its bytes, to show that nothing was written, moved or created.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    if (std::filesystem::exists(dir)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            files[entry.path().string()] = entry.is_regular_file() ? readRaw(entry.path()) : "<folder>";
+        }
+    }
+    return files;
+}
+
+TEST(SaveCommands, ShowPrintsWhatTheGameWouldLoadAndOnlyReads) {
+    Game::PlayerSave rich;
+    rich.money = 77;
+    rich.highScore = 1234;
+    Game::PlayerSave partlyBad;
+    partlyBad.money = 7;
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored;
+        std::string shown;
+        const char* found;
+        int status;
+    };
+    const Case cases[] = {
+        {"no save", std::nullopt, Game::SaveWriter::write(Game::PlayerSave{}), "No save is stored", 0},
+        {"a healthy save", Game::SaveWriter::write(rich), Game::SaveWriter::write(rich), nullptr, 0},
+        {"text that is not XML", std::string("<PlayerSave>\n<money>5"),
+         Game::SaveWriter::write(Game::PlayerSave{}), "save.pref:2: not well-formed XML", 1},
+        {"a bad value", std::string("<PlayerSave>\n<money>7</money>\n<xp>lots</xp>\n</PlayerSave>"),
+         Game::SaveWriter::write(partlyBad), "save.pref:3: field xp: bad value \"lots\"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch("save-show");
+        // With no save the data folder does not exist either, and must not be made.
+        const std::filesystem::path dir = c.stored ? scratch.path() : scratch.path() / "data";
+        if (c.stored) {
+            std::ofstream(dir / "save.pref", std::ios::binary) << *c.stored;
+        }
+        const auto before = snapshot(scratch.path());
+        LogCapture log;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runSaveShow(dir, out, err), c.status);
+        EXPECT_EQ(out.str(), c.shown);
+        if (c.found == nullptr) {
+            EXPECT_EQ(err.str(), "");
+        } else {
+            EXPECT_NE(err.str().find(c.found), std::string::npos) << err.str();
+            EXPECT_NE(err.str().find("at its next start the game will"), std::string::npos) << err.str();
+        }
+        EXPECT_EQ(snapshot(scratch.path()), before);
+    }
+}
+
+TEST(SaveCommands, CheckPrintsWhatTheGameWouldStoreAndReportsProblems) {
     ScratchDir dir("save-commands");
     LogCapture log;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runSaveShow(dir.path(), out, err), 0);
-    EXPECT_EQ(out.str(), Game::SaveWriter::write(Game::PlayerSave{}));
-    EXPECT_EQ(readRaw(dir.path() / "save.pref"), out.str());
-
-    std::istringstream good(out.str());
+    const std::string defaultText = Game::SaveWriter::write(Game::PlayerSave{});
+    std::istringstream good(defaultText);
     std::ostringstream goodOut;
     std::ostringstream goodErr;
     EXPECT_EQ(runSaveCheck("-", good, goodOut, goodErr), 0);
-    EXPECT_EQ(goodOut.str(), out.str());
+    EXPECT_EQ(goodOut.str(), defaultText);
     EXPECT_EQ(goodErr.str(), "");
 
     const std::filesystem::path file = dir.path() / "bad.xml";

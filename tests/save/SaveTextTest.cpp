@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <random>
 #include <sstream>
@@ -247,6 +249,109 @@ TEST(SaveText, UnreadableTextsAreRefusedWhole) {
         EXPECT_FALSE(read.error.empty());
         EXPECT_GE(read.errorLine, 1);
         expectSameRecord(read.record, PlayerSave{});
+    }
+}
+
+TEST(SaveText, AWrongRootIsNamedWithItsNamespace) {
+    const std::pair<const char*, const char*> table[] = {
+        {"<Other/>", "the root element is Other, not PlayerSave"},
+        {"<PlayerSave xmlns=\"urn:elsewhere\"/>",
+         "the root element is PlayerSave in the namespace \"urn:elsewhere\", not PlayerSave in no namespace"},
+        {"<p:PlayerSave xmlns:p=\"urn:p\"/>",
+         "the root element is p:PlayerSave in the namespace \"urn:p\", not PlayerSave in no namespace"},
+    };
+    for (const auto& [text, error] : table) {
+        const Game::SaveReadResult read = SaveReader::read(text);
+        EXPECT_FALSE(read.readable);
+        EXPECT_EQ(read.error, error);
+    }
+}
+
+TEST(SaveText, ANilShapeIsNullAndIsWrittenBackAsNoElement) {
+    const std::string shapeLine = "  <currentShape>ball</currentShape>";
+    struct Case {
+        const char* what;
+        std::string element;
+        Game::NullableString shape;
+    };
+    const Case cases[] = {
+        {"nil on the root's xsi prefix", "<currentShape xsi:nil=\"true\" />", Game::NullableString::null()},
+        {"nil given as 1, with text inside", "<currentShape xsi:nil=\" 1 \">cube</currentShape>",
+         Game::NullableString::null()},
+        {"nil on another prefix of the same namespace",
+         "<currentShape i:nil=\"true\" xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" />",
+         Game::NullableString::null()},
+        {"nil false", "<currentShape xsi:nil=\"false\">cube</currentShape>", "cube"},
+        {"nil in no namespace is just an attribute", "<currentShape nil=\"true\">cube</currentShape>",
+         "cube"},
+        {"xsi bound elsewhere on the element",
+         "<currentShape xsi:nil=\"true\" xmlns:xsi=\"urn:other\">heart</currentShape>", "heart"},
+        {"an empty element is the empty string, not null", "<currentShape />", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = linesOf(kDefaultText);
+        std::replace(lines.begin(), lines.end(), shapeLine, "  " + c.element);
+        const Game::SaveReadResult read = SaveReader::read(joined(lines));
+        ASSERT_TRUE(read.readable) << read.error;
+        EXPECT_TRUE(read.problems.empty());
+        EXPECT_EQ(read.record.currentShape, c.shape);
+        if (c.shape.isNull()) {
+            // Written back with no currentShape element at all: the default text less that one line.
+            std::vector<std::string> expected = linesOf(kDefaultText);
+            std::erase(expected, shapeLine);
+            std::string text = joined(expected);
+            text.pop_back();
+            EXPECT_EQ(SaveWriter::write(read.record), text);
+        }
+    }
+    const Game::SaveReadResult bad =
+        SaveReader::read("<PlayerSave xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+                         "<currentShape xsi:nil=\"maybe\">cube</currentShape></PlayerSave>");
+    ASSERT_EQ(bad.problems.size(), 1u);
+    EXPECT_EQ(bad.problems[0].field, "currentShape");
+    EXPECT_EQ(bad.record.currentShape, "ball");
+}
+
+// The text in another encoding, converted by the C library (independently of the game's reader).
+std::string encoded(const std::string& utf8, const char* encoding) {
+    iconv_t converter = iconv_open(encoding, "UTF-8");
+    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << encoding;
+    std::string in = utf8;
+    std::string out(utf8.size() * 4 + 8, '\0');
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    std::size_t inLeft = in.size();
+    std::size_t outLeft = out.size();
+    EXPECT_NE(iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft), static_cast<std::size_t>(-1));
+    iconv_close(converter);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST(SaveText, TextsInAPeersEncodingReadAsTheSameRecord) {
+    struct Case {
+        const char* encoding;
+        const char* declared;
+        const char* bom;
+        const char* shape;
+    };
+    for (const Case& c :
+         {Case{"UTF-16LE", "utf-16", "\xFF\xFE", "\xE2\x82\xAC caf\xC3\xA9"},
+          Case{"UTF-16BE", "utf-16", "\xFE\xFF", "\xE2\x82\xAC caf\xC3\xA9"},
+          Case{"ISO-8859-1", "ISO-8859-1", "", "caf\xC3\xA9 \xC2\xBD"},
+          Case{"WINDOWS-1252", "windows-1252", "", "\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x9Cx\xE2\x80\x9D"}}) {
+        SCOPED_TRACE(c.encoding);
+        PlayerSave record = changedRecord();
+        record.currentShape = c.shape;
+        std::string text = SaveWriter::write(record);
+        text.replace(text.find("utf-16"), 6, c.declared);
+        const std::string bytes = c.bom + encoded(text, c.encoding);
+        ASSERT_NE(bytes, text);
+        const Game::SaveReadResult read = SaveReader::read(bytes);
+        ASSERT_TRUE(read.readable) << read.error;
+        EXPECT_TRUE(read.problems.empty());
+        expectSameRecord(read.record, record);
     }
 }
 

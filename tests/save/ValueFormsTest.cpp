@@ -54,6 +54,16 @@ TEST(ValueForms, RealsInTheirShortestRoundTripForm) {
         {inf, "INF"},
         {-inf, "-INF"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        // Exactly halfway at the ninth digit: away from zero, never to the even neighbour.
+        {177599.3125f, "177599.313"},
+        {-177599.3125f, "-177599.313"},
+        {13214.53125f, "13214.5313"},
+        {0x1p-14f, "6.10351563E-05"},
+        {-0x1p-14f, "-6.10351563E-05"},
+        // Exactly halfway at the seventh digit: neither neighbour reads back, so nine digits.
+        {52496.625f, "52496.625"},
+        {-1029662.5f, "-1029662.5"},
+        {10225515.0f, "10225515"},
     };
     for (const RealCase& row : table) {
         EXPECT_EQ(formatReal(row.value), row.text);

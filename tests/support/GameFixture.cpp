@@ -18,7 +18,7 @@ platform::ClipLibrary& GameFixture::clips() {
     return library;
 }
 
-GameFixture::GameFixture(std::uint64_t seed, const std::optional<std::filesystem::path>& layout) {
+GameFixture::GameFixture(std::uint64_t seed, const std::filesystem::path& layout) {
     platform::setLogToStderr(false);
     store = std::make_unique<platform::PreferencesStore>(data.path());
     engine = std::make_unique<platform::Engine>(seed);
@@ -28,7 +28,8 @@ GameFixture::GameFixture(std::uint64_t seed, const std::optional<std::filesystem
     engine->services().provide(store.get());
     engine->setInputSource(&input);
     std::string error;
-    if (!Game::registerSampleScene(*engine, *store, layout.value_or(Game::defaultLayoutFile()), error)) {
+    if (!Game::registerSampleScene(*engine, *store, layout.empty() ? Game::defaultLayoutFile() : layout,
+                                   error)) {
         throw std::runtime_error(error);
     }
     engine->scene().loadSceneNow("SampleScene");

@@ -12,14 +12,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 namespace testsupport {
 
 class GameFixture {
 public:
     /// Builds "SampleScene" from the shipped world layout, or from another layout file.
-    explicit GameFixture(std::uint64_t seed = 1, const std::optional<std::filesystem::path>& layout = {});
+    explicit GameFixture(std::uint64_t seed = 1, const std::filesystem::path& layout = {});
     ~GameFixture();
 
     /// Runs frames of the given real length (1/120 s unless told).

@@ -51,8 +51,10 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     app.add_option("--render-driver", o.renderDriver, "SDL render driver (software, opengl, ...)");
     auto* screenshotOpt =
         app.add_option("--screenshot", screenshot, "Write frame --frames N to this PNG file, then exit");
-    screenshotOpt->needs(framesOpt);
     screenshotOpt->excludes(headless);
+    auto* onSignalOpt = app.add_flag("--screenshot-on-signal", o.screenshotOnSignal,
+                                     "Write the --screenshot PNG when sent SIGUSR1, then exit");
+    onSignalOpt->needs(screenshotOpt);
 
     app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
     std::string record;
@@ -66,6 +68,11 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
 
     // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
     auto* testSceneOpt = app.add_option("--test-scene", o.testScene)->group("");
+    // Frame-cost measurement (scripts/frametime).
+    app.add_flag("--no-post", o.noPostProcessing)->group("");
+    std::string frameTimes;
+    auto* frameTimesOpt = app.add_option("--frame-times", frameTimes)->group("");
+    frameTimesOpt->excludes(headless);
     std::vector<std::string> probe;
     auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
 
@@ -110,6 +117,12 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         o.dataDir = dataDir;
     }
     if (*screenshotOpt) {
+        if (!*framesOpt && !o.screenshotOnSignal) {
+            std::fprintf(stderr, "--screenshot needs --frames N or --screenshot-on-signal\n");
+            o.mode = LaunchMode::Exit;
+            o.exitCode = kBadUsage;
+            return o;
+        }
         o.screenshot = screenshot;
     }
     if (*recordOpt) {
@@ -117,6 +130,9 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     }
     if (*replayOpt) {
         o.replay = replay;
+    }
+    if (*frameTimesOpt) {
+        o.frameTimes = frameTimes;
     }
     if (*worldOpt) {
         o.world = world;

@@ -27,8 +27,14 @@ struct LaunchOptions {
     int height = 720;
     bool mute = false;
     bool showFps = false;
+    /// Measuring: draw without post-processing, and write each frame's busy time to a file.
+    bool noPostProcessing = false;
+    std::optional<std::filesystem::path> frameTimes;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
+    /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a
+    /// test driving the window from outside can take it right after its last click.
+    bool screenshotOnSignal = false;
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
     /// Write every frame's delta and input to a replay file; or play one back.

@@ -81,6 +81,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL
 }
 
 SdlBackend::~SdlBackend() {
+    if (!options_.frameTimesPath.empty()) {
+        writeFrameTimes();
+    }
     drawer_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -216,7 +219,7 @@ void SdlBackend::updateFpsText(float delta) {
 
 void SdlBackend::present(Engine& engine) {
     if (RenderSystem* system = RenderSystem::of(engine)) {
-        drawer_->draw(engine, *system);
+        drawer_->draw(engine, *system, options_.postProcessing);
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -226,7 +229,8 @@ void SdlBackend::present(Engine& engine) {
         drawer_->drawOverlayText(fpsText_);
     }
     ++presented_;
-    if (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame) {
+    const bool requested = options_.screenshotRequest != nullptr && options_.screenshotRequest->load();
+    if (requested || (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame)) {
         screenshotWritten_ = drawer_->readPixels(capture_) && writePng(options_.screenshotPath, capture_);
         log(screenshotWritten_ ? "Screenshot written to " + options_.screenshotPath.string()
                                : "Could not write the screenshot " + options_.screenshotPath.string());
@@ -236,10 +240,31 @@ void SdlBackend::present(Engine& engine) {
 }
 
 void SdlBackend::pace(int targetFrameRate) {
+    if (!options_.frameTimesPath.empty()) {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        if (busySince_ != 0) {
+            const double ms = static_cast<double>(now - busySince_) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+            frameTimes_.emplace_back(static_cast<float>(ms), drawer_->spritesDrawn());
+        }
+    }
     // Vsync already holds each frame to the display; a faster display still gets the target rate.
-    // A virtual display reports a refresh rate of 0, and there the pacer does the waiting.
-    const bool vsyncBlocks = vsyncActive_ && refreshRate_ > 0 && refreshRate_ <= targetFrameRate + 1;
+    // A virtual display reports a refresh rate of 0 while its vsync still blocks: that counts too.
+    const bool vsyncBlocks = vsyncActive_ && (refreshRate_ == 0 || refreshRate_ <= targetFrameRate + 1);
     pacer_.pace(targetFrameRate, vsyncBlocks);
+    busySince_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::writeFrameTimes() const {
+    std::FILE* file = std::fopen(options_.frameTimesPath.c_str(), "w");
+    if (file == nullptr) {
+        log("Could not write the frame times to " + options_.frameTimesPath.string());
+        return;
+    }
+    for (const auto& [ms, sprites] : frameTimes_) {
+        std::fprintf(file, "%.3f %d\n", static_cast<double>(ms), sprites);
+    }
+    std::fclose(file);
 }
 
 } // namespace platform

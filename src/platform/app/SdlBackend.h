@@ -11,10 +11,13 @@
 #include "platform/input/PointerTracker.h"
 #include "platform/render/Pixmap.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,9 +39,17 @@ struct SdlBackendOptions {
     std::string renderDriver;
     /// Shows the frame time in the top-left corner.
     bool showFps = false;
+    /// Draws the screen effects the render system's profile asks for (off only to measure their cost).
+    bool postProcessing = true;
+    /// When set, each frame's busy time (everything but the pacer's wait) in milliseconds and the
+    /// number of sprites it drew are written here, a line a frame, as the window closes.
+    std::filesystem::path frameTimesPath;
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;
+    /// When set, the screenshot is taken at the first frame presented after this flag turns true
+    /// (a signal handler sets it) instead of at screenshotFrame.
+    const std::atomic<bool>* screenshotRequest = nullptr;
 };
 
 class SdlBackend : public FrameBackend {
@@ -65,6 +76,7 @@ private:
     Vec2 windowToPixels(float x, float y) const;
     void toggleFullscreen();
     void updateFpsText(float delta);
+    void writeFrameTimes() const;
 
     SdlBackendOptions options_;
     SDL_Window* window_;
@@ -79,6 +91,9 @@ private:
     std::uint64_t lastCounter_ = 0;
     std::unique_ptr<PacerClock> clock_;
     FramePacer pacer_;
+    std::uint64_t busySince_ = 0;
+    // Busy milliseconds and sprites drawn, frame by frame.
+    std::vector<std::pair<float, int>> frameTimes_;
     std::uint64_t presented_ = 0;
     bool screenshotWritten_ = false;
     Pixmap capture_;

@@ -86,7 +86,7 @@ void Collider::setOffset(Vec2 offset) {
 }
 
 void Collider::refreshShape() {
-    if (inWorld() || ownBody_ != nullptr) {
+    if (added_) {
         removeFromWorld();
         addToWorld();
     }
@@ -101,7 +101,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onTransformChanged() {
-    if (!inWorld() && ownBody_ == nullptr) {
+    if (!added_) {
         return;
     }
     if (ownBody_ != nullptr) {
@@ -158,9 +158,10 @@ bool Collider::ignores(const Collider& other) const {
 }
 
 void Collider::addToWorld() {
-    if (inWorld() || ownBody_ != nullptr) {
+    if (added_) {
         return;
     }
+    added_ = true;
     PhysicsWorld& physics = world();
     if (id_ == 0) {
         id_ = physics.nextColliderId();
@@ -223,7 +224,8 @@ void Collider::addToWorld() {
             }
         }
     }
-    if (fixtures_.empty()) {
+    if (fixtures_.empty() && !reportedNoArea_) {
+        reportedNoArea_ = true;
         log("Collider on " + object.name() + " has no area and takes no part in physics");
     }
     if (rigidBody_ != nullptr) {
@@ -232,6 +234,7 @@ void Collider::addToWorld() {
 }
 
 void Collider::removeFromWorld() {
+    added_ = false;
     for (b2Fixture* f : fixtures_) {
         f->GetBody()->DestroyFixture(f);
     }

@@ -94,6 +94,11 @@ private:
     /// Set once game code moved the own body: it is kinematic from then on.
     bool ownBodyMoves_ = false;
     std::vector<b2Fixture*> fixtures_;
+    /// Put into the world (and not taken out since), with or without an area: a shape too small
+    /// to collide is built again when a scale change lets it grow.
+    bool added_ = false;
+    /// A shape without area is reported once, not on every rebuild while it grows or shrinks.
+    bool reportedNoArea_ = false;
     /// The shape as last built into the body's frame, to tell when it must be rebuilt.
     Shape built_;
     /// Ids of colliders this one ignores (ids are never reused, so stale entries are harmless).

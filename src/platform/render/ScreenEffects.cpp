@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -20,23 +21,31 @@ Vec2 fringeOffset(Vec2 point, Vec2 screen, float intensity) {
     return {fromCentre.x / distance * length, fromCentre.y / distance * length};
 }
 
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge) {
+float glowWeight(Color color) {
+    constexpr float kThreshold = 0.35f;
+    const float luminance = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    return std::clamp((luminance - kThreshold) / (1.0f - kThreshold), 0.0f, 1.0f);
+}
+
+Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength) {
     Pixmap image;
     image.width = std::max(width, 1);
     image.height = std::max(height, 1);
     image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0);
     const bool across = edge == ScreenEdge::Left || edge == ScreenEdge::Right;
     const int depth = across ? image.width : image.height;
+    // One alpha per step inwards from the screen's edge, then laid along the strip.
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(depth));
+    for (int inward = 0; inward < depth; ++inward) {
+        const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(depth);
+        const float shade = (1.0f - t) * (1.0f - t) * std::clamp(strength, 0.0f, 1.0f);
+        const bool fromFar = edge == ScreenEdge::Bottom || edge == ScreenEdge::Right;
+        alpha[static_cast<std::size_t>(fromFar ? depth - 1 - inward : inward)] =
+            static_cast<std::uint8_t>(std::lround(shade * 255.0f));
+    }
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            // 0 at the screen's edge, 1 at the strip's inner side.
-            int inward = across ? x : y;
-            if (edge == ScreenEdge::Bottom || edge == ScreenEdge::Right) {
-                inward = depth - 1 - inward;
-            }
-            const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(depth);
-            const float shade = (1.0f - t) * (1.0f - t);
-            image.rgba[image.offset(x, y) + 3] = static_cast<std::uint8_t>(std::lround(shade * 255.0f));
+            image.rgba[image.offset(x, y) + 3] = alpha[static_cast<std::size_t>(across ? x : y)];
         }
     }
     return image;

@@ -3,9 +3,11 @@
 // - the colour fringe is a red ghost of each small sprite pushed outwards (and a blue one pulled
 //   inwards in full mode), offset by how far the sprite lies from the centre: the middle of the
 //   screen, where the player and the enemies near it are, stays sharp;
-// - the vignette is four shaded strips along the edges, drawn only where it darkens;
+// - the vignette is four shaded strips along the edges, drawn only where it darkens, with its
+//   strength drawn into them (a plain blend is far cheaper than a modulated one in software);
 // - the glow is a soft dot under each small sprite in the sprite's own colour.
 
+#include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/Pixmap.h"
 
@@ -20,16 +22,24 @@ inline constexpr float kVignetteDepth = 0.12f;
 /// Sprites larger than this fraction of the shorter side (ground, walls) neither fringe nor glow.
 inline constexpr float kEffectMaxSpriteSize = 0.25f;
 /// Glow dot diameter relative to the sprite it lights.
-inline constexpr float kGlowScale = 2.4f;
+inline constexpr float kGlowScale = 2.0f;
 
 /// How far (in pixels) the fringe moves a sprite's ghost that sits at this screen point: zero in the
 /// sharp middle, growing with the square of the distance beyond it, largest in the corners.
 Vec2 fringeOffset(Vec2 point, Vec2 screen, float intensity);
 
+/// How strongly a sprite of this colour glows, 0 to 1: only bright colours bloom, in proportion to
+/// how far their luminance lies above a threshold.
+float glowWeight(Color color);
+
 /// Which edge a vignette strip shades.
 enum class ScreenEdge { Top, Bottom, Left, Right };
 
-/// A black strip of the given size whose alpha is 1 at its edge and falls smoothly to 0 inwards.
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge);
+/// Steps the vignette's strength is rounded to: the strips are redrawn only when it crosses one.
+inline constexpr int kVignetteLevels = 64;
+
+/// A black strip of the given size whose alpha is `strength` (0 to 1) at its edge and falls smoothly
+/// to 0 inwards.
+Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength);
 
 } // namespace platform

@@ -29,9 +29,17 @@ namespace {
 // World text is drawn from a texture of this line height and scaled to its world size, so zooming
 // the camera never rebuilds it.
 constexpr int kWorldTextPixels = 64;
-// Ghosts fainter than this, or moved less than half a pixel, are not worth drawing.
-constexpr float kGhostAlpha = 0.55f;
-constexpr float kMinimumGhostOffset = 0.5f;
+// The fringe's ghosts: red pushed outwards, blue pulled inwards; one moved less than a pixel is not
+// worth drawing.
+constexpr Color kOuterGhost{1.0f, 0.15f, 0.1f, 0.55f};
+constexpr Color kInnerGhost{0.1f, 0.35f, 1.0f, 0.55f};
+constexpr float kMinimumGhostOffset = 1.0f;
+// Interface images are drawn from textures made at their own size, so that icons and shapes stay crisp
+// at any window size; sizes not drawn for this many frames are freed once there are many of them.
+constexpr std::uint64_t kSizedTextureIdleFrames = 120;
+constexpr std::size_t kSizedTextureSoftLimit = 96;
+// Sides up to this many pixels are made exactly; larger images are rare and stretched from this size.
+constexpr int kSizedTextureMaxSide = 1024;
 
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -93,24 +101,71 @@ SdlRenderer::~SdlRenderer() {
     destroyTextures();
 }
 
+// A copy of a white sprite already in the fringe's colour and opacity, so drawing a ghost needs no
+// colour modulation (the software renderer's modulated blend is several times slower).
+Pixmap ghostOf(const Pixmap& sprite, Color color) {
+    Pixmap ghost = sprite;
+    for (std::size_t at = 0; at < ghost.rgba.size(); at += 4) {
+        ghost.rgba[at] = channel(color.r);
+        ghost.rgba[at + 1] = channel(color.g);
+        ghost.rgba[at + 2] = channel(color.b);
+        ghost.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(ghost.rgba[at + 3] * color.a));
+    }
+    return ghost;
+}
+
 void SdlRenderer::createSpriteTextures() {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         sprites_[i] = textureFrom(renderer_, spritePixels_[i]);
+        outerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kOuterGhost));
+        innerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kInnerGhost));
     }
 }
 
 void SdlRenderer::destroyTextures() {
-    for (SDL_Texture*& texture : sprites_) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
+    for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
+        for (SDL_Texture*& texture : *set) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
     }
     destroyEdgeShades();
     for (auto& [id, entry] : labels_) {
         SDL_DestroyTexture(entry.texture);
     }
     labels_.clear();
+    for (auto& [key, entry] : sized_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    sized_.clear();
     SDL_DestroyTexture(overlay_.texture);
     overlay_ = {};
+}
+
+SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height) {
+    width = std::clamp(width, 1, kSizedTextureMaxSide);
+    height = std::clamp(height, 1, kSizedTextureMaxSide);
+    const std::uint64_t key = static_cast<std::uint64_t>(id) | static_cast<std::uint64_t>(width) << 8 |
+                              static_cast<std::uint64_t>(height) << 24;
+    SizedTexture& entry = sized_[key];
+    if (entry.texture == nullptr) {
+        entry.texture = textureFrom(renderer_, rasterizeSprite(id, width, height));
+    }
+    entry.lastUsed = frame_;
+    return entry.texture;
+}
+
+void SdlRenderer::forgetUnusedSizes() {
+    if (sized_.size() <= kSizedTextureSoftLimit) {
+        return;
+    }
+    std::erase_if(sized_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kSizedTextureIdleFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
 }
 
 void SdlRenderer::destroyEdgeShades() {
@@ -122,22 +177,30 @@ void SdlRenderer::destroyEdgeShades() {
     shadeHeight_ = 0;
 }
 
-void SdlRenderer::ensureEdgeShades(int width, int height) {
-    if (edgeShades_[0] != nullptr && width == shadeWidth_ && height == shadeHeight_) {
+int SdlRenderer::vignetteDepth() const {
+    return std::max(1, static_cast<int>(std::lround(
+                           kVignetteDepth * static_cast<float>(std::min(outputWidth_, outputHeight_)))));
+}
+
+void SdlRenderer::ensureEdgeShades(int level) {
+    if (edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_ &&
+        level == shadeLevel_) {
         return;
     }
-    destroyEdgeShades();
     // Drawn at the screen's exact size, so each strip is a plain blend with no stretching.
-    const int depth = std::max(
-        1, static_cast<int>(std::lround(kVignetteDepth * static_cast<float>(std::min(width, height)))));
+    destroyEdgeShades();
+    const int depth = vignetteDepth();
+    const float strength = static_cast<float>(level) / static_cast<float>(kVignetteLevels);
     const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
-        edgeShades_[i] = textureFrom(
-            renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth, edges[i]));
+        edgeShades_[i] =
+            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : outputWidth_,
+                                                      across ? outputHeight_ : depth, edges[i], strength));
     }
-    shadeWidth_ = width;
-    shadeHeight_ = height;
+    shadeWidth_ = outputWidth_;
+    shadeHeight_ = outputHeight_;
+    shadeLevel_ = level;
 }
 
 void SdlRenderer::onDeviceReset() {
@@ -147,9 +210,11 @@ void SdlRenderer::onDeviceReset() {
 
 // [SECTION] The frame
 
-void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
+void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     system.setLabelTexturesCached(true);
     releaseLabels(system);
+    ++frame_;
+    forgetUnusedSizes();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
     if (screen.x != system.screenSize().x || screen.y != system.screenSize().y) {
@@ -157,12 +222,13 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system) {
     }
     const Camera* camera = system.mainCamera();
     const Color background = camera != nullptr ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
-    const PostProcessProfile& profile = system.postProcess();
+    const PostProcessProfile& profile = postProcessing ? system.postProcess() : PostProcessProfile{};
     effects_.fringe = std::clamp(profile.chromaticAberration.intensity, 0.0f, 1.0f);
     effects_.fringeBothSides = !profile.chromaticAberration.fastMode;
     effects_.glow = profile.bloom.enabled ? std::clamp(profile.bloom.intensity, 0.0f, 1.0f) : 0.0f;
     effects_.maxSpritePixels =
         kEffectMaxSpriteSize * static_cast<float>(std::min(outputWidth_, outputHeight_));
+    spritesDrawn_ = 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
@@ -217,15 +283,16 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
 
 namespace {
 
-// Draws a texture centred on a world point, or skips it when it lies wholly off screen.
-void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
+// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly off
+// screen.
+bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
                  Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
     if (centre.x + reach < 0.0f || y + reach < 0.0f || centre.x - reach > static_cast<float>(screenWidth) ||
         y - reach > static_cast<float>(screenHeight)) {
-        return;
+        return false;
     }
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
@@ -255,6 +322,7 @@ void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
     } else {
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr, flip);
     }
+    return true;
 }
 
 } // namespace
@@ -277,23 +345,48 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     }
     const Vec2 position = object.renderPosition(alpha);
     const float rotation = object.renderRotation(alpha);
+    if (sprite.sprite() == SpriteId::Block && rotation == 0.0f) {
+        // A block is a solid rectangle: filling it skips the texture and its stretching, which on the
+        // software renderer makes the ground and the walls nearly free.
+        fillBlock(camera, position, size, sprite.color());
+        return;
+    }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
     if (std::max(size.x, size.y) <= effects_.maxSpritePixels) {
-        drawSpriteEffects(texture, camera, position, size, rotation, mirrored, sprite.color());
+        drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
-    drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_, outputHeight_);
+    if (drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_,
+                    outputHeight_)) {
+        ++spritesDrawn_;
+    }
 }
 
-void SdlRenderer::drawSpriteEffects(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 size,
-                                    float rotation, int flipFlags, Color color) {
+void SdlRenderer::fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color) {
+    const Vec2 centre = camera.worldToScreen(world);
+    const float top = static_cast<float>(outputHeight_) - centre.y - pixelSize.y * 0.5f;
+    const SDL_FRect rect{centre.x - pixelSize.x * 0.5f, top, pixelSize.x, pixelSize.y};
+    if (rect.x > static_cast<float>(outputWidth_) || rect.y > static_cast<float>(outputHeight_) ||
+        rect.x + rect.w < 0.0f || rect.y + rect.h < 0.0f) {
+        return;
+    }
+    const SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++spritesDrawn_;
+}
+
+void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation,
+                                    int flipFlags, Color color) {
     const auto flip = static_cast<SDL_RendererFlip>(flipFlags);
-    if (effects_.glow > 0.0f) {
+    const float brightness = glowWeight(color);
+    if (effects_.glow > 0.0f && brightness > 0.0f) {
         // The glow adds light in the sprite's own colour around it, as bright things bloom.
         SDL_Texture* dot = sprites_[static_cast<std::size_t>(SpriteId::GlowDot)];
         const float diameter = kGlowScale * std::max(size.x, size.y);
         SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_ADD);
-        tint(dot, color.withAlpha(color.a * effects_.glow));
+        tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
         drawCentred(renderer_, dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
                     outputHeight_);
         SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_BLEND);
@@ -308,14 +401,16 @@ void SdlRenderer::drawSpriteEffects(SDL_Texture* texture, const Camera& camera, 
     }
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
-    const float ghostAlpha = color.a * kGhostAlpha;
-    tint(texture, Color{1.0f, 0.15f, 0.1f, ghostAlpha});
-    drawCentred(renderer_, texture, camera, {world.x + worldOffset.x, world.y + worldOffset.y}, size,
-                rotation, flip, outputWidth_, outputHeight_);
+    const auto index = static_cast<std::size_t>(id);
+    const Uint8 fade = channel(color.a);
+    SDL_SetTextureAlphaMod(outerGhosts_[index], fade);
+    drawCentred(renderer_, outerGhosts_[index], camera, {world.x + worldOffset.x, world.y + worldOffset.y},
+                size, rotation, flip, outputWidth_, outputHeight_);
     if (effects_.fringeBothSides) {
-        tint(texture, Color{0.1f, 0.35f, 1.0f, ghostAlpha});
-        drawCentred(renderer_, texture, camera, {world.x - worldOffset.x, world.y - worldOffset.y}, size,
-                    rotation, flip, outputWidth_, outputHeight_);
+        SDL_SetTextureAlphaMod(innerGhosts_[index], fade);
+        drawCentred(renderer_, innerGhosts_[index], camera,
+                    {world.x - worldOffset.x, world.y - worldOffset.y}, size, rotation, flip, outputWidth_,
+                    outputHeight_);
     }
 }
 
@@ -415,22 +510,21 @@ void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, fl
 // [SECTION] Post-processing
 
 void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
-    const float intensity = std::clamp(vignette.intensity, 0.0f, 1.0f);
-    if (intensity <= 0.0f) {
+    // At intensity 1 the edges would be fully black; the game's intensities stay well under it.
+    const float strength = std::clamp(vignette.intensity * 1.6f, 0.0f, 1.0f);
+    const int level = static_cast<int>(std::lround(strength * static_cast<float>(kVignetteLevels)));
+    if (level == 0) {
         return;
     }
-    ensureEdgeShades(outputWidth_, outputHeight_);
+    ensureEdgeShades(level);
     // The strips overlap in the corners, which darken the most, as a lens's corners do.
-    const int depth =
-        std::max(1, static_cast<int>(std::lround(kVignetteDepth *
-                                                 static_cast<float>(std::min(outputWidth_, outputHeight_)))));
+    const int depth = vignetteDepth();
     const SDL_Rect places[] = {{0, 0, outputWidth_, depth},
                                {0, outputHeight_ - depth, outputWidth_, depth},
                                {0, 0, depth, outputHeight_},
                                {outputWidth_ - depth, 0, depth, outputHeight_}};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         if (edgeShades_[i] != nullptr) {
-            SDL_SetTextureAlphaMod(edgeShades_[i], channel(intensity * 1.6f));
             SDL_RenderCopy(renderer_, edgeShades_[i], nullptr, &places[i]);
         }
     }
@@ -444,6 +538,10 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
     const float scale = system.uiScale();
     for (const DrawItem& item : sorted_) {
         const Graphic* graphic = asGraphic(item);
+        if (graphic->drawColor().a <= 0.0f) {
+            // Faded out (the overlay between runs, a hidden pop-up): blending it would change nothing.
+            continue;
+        }
         const UiRect* layout = graphic->gameObject().getComponent<UiRect>();
         const ScreenRect rect =
             layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};
@@ -466,7 +564,8 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* texture = sprites_[static_cast<std::size_t>(image.sprite())];
+    SDL_Texture* texture = sizedSprite(image.sprite(), static_cast<int>(std::lround(rect.size.x)),
+                                       static_cast<int>(std::lround(rect.size.y)));
     if (texture != nullptr) {
         tint(texture, color);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);

@@ -46,9 +46,11 @@ public:
 
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
-    void draw(Engine& engine, RenderSystem& system);
+    void draw(Engine& engine, RenderSystem& system, bool postProcessing = true);
     /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
+    /// Sprites of the world drawn in the last frame (those off screen are skipped).
+    int spritesDrawn() const { return spritesDrawn_; }
     /// Reads back the frame drawn so far.
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
@@ -63,9 +65,13 @@ private:
         int height = 0;
     };
 
+    /// A texture of the sprite drawn at exactly this many pixels, made on first use and kept while used.
+    SDL_Texture* sizedSprite(SpriteId id, int width, int height);
+    void forgetUnusedSizes();
     void createSpriteTextures();
     void destroyTextures();
-    void ensureEdgeShades(int width, int height);
+    int vignetteDepth() const;
+    void ensureEdgeShades(int level);
     void destroyEdgeShades();
     bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
                      std::uint32_t version);
@@ -76,8 +82,9 @@ private:
     void drawLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
-    void drawSpriteEffects(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 size, float rotation,
-                           int flip, Color color);
+    void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
+    void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
+                           Color color);
     void drawVignette(const VignetteSettings& vignette);
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
@@ -87,10 +94,15 @@ private:
     SDL_Renderer* renderer_;
     std::array<Pixmap, kSpriteCount> spritePixels_;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
+    // Each sprite in the colour fringe's red and blue.
+    std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
+    std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
     // Vignette strips at the screen's size: top, bottom, left, right.
     std::array<SDL_Texture*, 4> edgeShades_{};
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
+    int shadeLevel_ = 0;
+    int spritesDrawn_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     // This frame's effect strengths, read from the post-processing profile.
@@ -100,6 +112,12 @@ private:
         float glow = 0.0f;
         float maxSpritePixels = 0.0f;
     } effects_;
+    struct SizedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<std::uint64_t, SizedTexture> sized_;
+    std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, TextTexture> labels_;
     TextTexture overlay_;
     std::string overlayText_;

@@ -21,6 +21,33 @@ enum class SpriteId : std::uint8_t {
     FaceAngry,
     /// A plain rectangle with square corners, for ground and walls that tile edge to edge.
     Block,
+    /// Extra faces the player can wear.
+    FaceCool,
+    FaceWink,
+    FaceSurprised,
+    /// A rounded plate for buttons and panels, in its own dark colour with a lighter top edge; it
+    /// keeps round corners at any width and height.
+    Panel,
+    /// The same plate in green, for the button that confirms (buy).
+    PanelGo,
+    /// Interface marks: a padlock, a coin, a level pip's ring and its filled dot.
+    Lock,
+    Coin,
+    PipRing,
+    PipDot,
+    /// Shop icons, one per item that has no shape of its own.
+    IconJuice,
+    IconSlowmo,
+    IconCombo,
+    IconSpeed,
+    IconMissile,
+    IconHitMissile,
+    IconSplit,
+    IconAutoBounce,
+    IconExplosion,
+    IconExplosiveMissile,
+    IconSuperSpike,
+    IconGold,
     Count
 };
 

@@ -9,7 +9,10 @@ namespace platform {
 /// Side of every generated sprite in pixels.
 inline constexpr int kSpritePixels = 128;
 
-/// The sprite's image (square, kSpritePixels a side); None gives an opaque white square.
+/// The sprite's image, square with kSpritePixels a side; None gives an opaque white square.
 Pixmap rasterizeSprite(SpriteId id);
+/// The sprite drawn at exactly width x height pixels, so that it is crisp at the size it is shown.
+/// Shapes stretch with the rectangle; the Panel keeps round corners of a fixed share of its height.
+Pixmap rasterizeSprite(SpriteId id, int width, int height);
 
 } // namespace platform

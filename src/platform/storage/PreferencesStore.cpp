@@ -157,13 +157,12 @@ std::optional<std::string> PreferencesStore::fileNameForKey(std::string_view key
     return name;
 }
 
-std::optional<std::string> PreferencesStore::readFile(const std::string& fileName) const {
-    const std::filesystem::path path = directory_ / fileName;
+namespace {
+
+// The whole file, or nothing with errno set (ENOENT when there is no such file).
+std::optional<std::string> readWhole(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) {
-            moveUnreadableAside(path);
-        }
         return std::nullopt;
     }
     std::string contents;
@@ -184,6 +183,31 @@ std::optional<std::string> PreferencesStore::readFile(const std::string& fileNam
     }
     ::close(fd);
     return contents;
+}
+
+} // namespace
+
+std::optional<std::string> PreferencesStore::readFile(const std::string& fileName) const {
+    const std::filesystem::path path = directory_ / fileName;
+    std::optional<std::string> contents = readWhole(path);
+    if (!contents && errno != ENOENT) {
+        moveUnreadableAside(path);
+    }
+    return contents;
+}
+
+StoredValue PreferencesStore::peek(const std::filesystem::path& directory, std::string_view key) {
+    StoredValue found;
+    const std::optional<std::string> fileName = fileNameForKey(key);
+    if (!fileName) {
+        return found;
+    }
+    found.file = directory / *fileName;
+    found.value = readWhole(found.file);
+    if (!found.value && errno != ENOENT) {
+        found.error = errorText();
+    }
+    return found;
 }
 
 bool PreferencesStore::hasKey(std::string_view key) {

@@ -29,6 +29,16 @@ namespace platform {
 /// The default data directory: $XDG_DATA_HOME/skyfling, else ~/.local/share/skyfling.
 std::filesystem::path defaultDataDirectory();
 
+/// What a store's directory holds under a key, read without opening the store.
+struct StoredValue {
+    /// The file that holds the key (empty for a refused key name).
+    std::filesystem::path file;
+    /// The stored value; nothing when there is none or it could not be read.
+    std::optional<std::string> value;
+    /// Why a file that exists could not be read; empty otherwise.
+    std::string error;
+};
+
 /// String values by key, persisted atomically, one file per key, written off the calling thread.
 class PreferencesStore {
 public:
@@ -58,6 +68,10 @@ public:
     /// Writes `contents` durably to a new file "<label>-<timestamp>.txt" beside the keys (not a key:
     /// deleteAll leaves it) and returns its path, or nothing when it could not be written.
     std::optional<std::filesystem::path> keepAside(std::string_view label, std::string_view contents);
+
+    /// Reads the value under `key` in `directory` and changes nothing: no directory, file or thread
+    /// is created, and an unreadable file stays where it is.
+    static StoredValue peek(const std::filesystem::path& directory, std::string_view key);
 
     /// The file name that holds `key`, or nothing for a refused key name.
     static std::optional<std::string> fileNameForKey(std::string_view key);

@@ -49,7 +49,8 @@ int TextLabel::pixelSize(float uiScale) const {
 }
 
 ScreenRect TextLabel::placeText(const ScreenRect& rect, Vec2 textPixels) const {
-    const float k = std::abs(gameObject().localScale().y);
+    // Parents' scales count too, so text shrinks and grows with a panel that pops in.
+    const float k = std::abs(gameObject().lossyScale().y);
     const Vec2 size = textPixels * k;
     float x = rect.min.x + (rect.size.x - size.x) * 0.5f;
     if (alignment_ == TextAlignment::Left) {

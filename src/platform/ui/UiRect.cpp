@@ -13,11 +13,35 @@ ScreenRect UiRect::screenRect(Vec2 screenSize, float uiScale) const {
     if (fillsParent_) {
         return outer;
     }
-    const Vec2 scale = gameObject().localScale();
+    // A parent's scale shrinks or grows its children with it, so a panel can pop in as a whole.
+    const Vec2 parentScale = parent != nullptr ? parent->lossyScale() : Vec2{1.0f, 1.0f};
+    const Vec2 scale = gameObject().lossyScale();
     const Vec2 size{size_.x * uiScale * scale.x, size_.y * uiScale * scale.y};
     const Vec2 anchorPoint{outer.min.x + anchor_.x * outer.size.x, outer.min.y + anchor_.y * outer.size.y};
-    const Vec2 pivotPoint = anchorPoint + offset_ * uiScale;
+    const Vec2 shift = offset_ + gameObject().localPosition();
+    const Vec2 pivotPoint{anchorPoint.x + shift.x * parentScale.x * uiScale,
+                          anchorPoint.y + shift.y * parentScale.y * uiScale};
     return {{pivotPoint.x - pivot_.x * size.x, pivotPoint.y - pivot_.y * size.y}, size};
+}
+
+void UiRect::movePivotTo(Vec2 screenPoint) {
+    const RenderSystem* system = RenderSystem::of(engine());
+    const float uiScale = system != nullptr ? system->uiScale() : 1.0f;
+    const ScreenRect now = screenRect();
+    const Vec2 pivotNow{now.min.x + pivot_.x * now.size.x, now.min.y + pivot_.y * now.size.y};
+    const GameObject* parent = gameObject().parent();
+    const Vec2 parentScale = parent != nullptr ? parent->lossyScale() : Vec2{1.0f, 1.0f};
+    const Vec2 perUnit{parentScale.x * uiScale, parentScale.y * uiScale};
+    if (perUnit.x == 0.0f || perUnit.y == 0.0f) {
+        return;
+    }
+    const Vec2 move{(screenPoint.x - pivotNow.x) / perUnit.x, (screenPoint.y - pivotNow.y) / perUnit.y};
+    gameObject().setLocalPosition(gameObject().localPosition() + move);
+}
+
+Vec2 UiRect::screenCentre() const {
+    const ScreenRect r = screenRect();
+    return {r.min.x + r.size.x * 0.5f, r.min.y + r.size.y * 0.5f};
 }
 
 ScreenRect UiRect::screenRect() const {

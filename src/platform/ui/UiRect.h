@@ -1,7 +1,8 @@
 #pragma once
 // Where an interface element sits: a point of its parent's rectangle (or the screen's) to anchor to,
 // an offset and a size in reference pixels (scaled with the screen), and the element's own pivot.
-// The object's scale grows or shrinks the element about its pivot (used for popping counters).
+// The object's scale (and its parents') grows or shrinks the element about its pivot (used for popping
+// counters and panels); the object's local position moves it further, in reference pixels.
 
 #include "platform/core/Component.h"
 #include "platform/core/Vec2.h"
@@ -47,6 +48,10 @@ public:
     ScreenRect screenRect(Vec2 screenSize, float uiScale) const;
     /// The rectangle on the engine's current screen (the render system's size and scale).
     ScreenRect screenRect() const;
+    /// The centre of screenRect().
+    Vec2 screenCentre() const;
+    /// Moves the element (through its local position) so that its pivot lies on a screen point.
+    void movePivotTo(Vec2 screenPoint);
 
 private:
     Vec2 anchor_{0.5f, 0.5f};

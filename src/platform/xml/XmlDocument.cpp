@@ -1,5 +1,7 @@
 #include "platform/xml/XmlDocument.h"
 
+#include "platform/xml/XmlTextEncoding.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -12,48 +14,19 @@ pugi::xml_node nodeOf(void* node) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
 }
 
-// Offset of the first byte that breaks UTF-8 (or is NUL), or npos when the text is clean.
-std::size_t firstBadByte(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char c = bytes[i];
-        if (c == 0) {
-            return i;
-        }
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned int code = 0;
-        unsigned int minimum = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, code = c & 0x1Fu, minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, code = c & 0x0Fu, minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, code = c & 0x07u, minimum = 0x10000;
-        } else {
-            return i;
-        }
-        if (i + length > size) {
-            return i;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) {
-                return i;
-            }
-            code = (code << 6) | (bytes[i + k] & 0x3Fu);
-        }
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        if (code < minimum || code > 0x10FFFF || surrogate) {
-            return i;
-        }
-        i += length;
+pugi::xml_encoding parserEncoding(XmlTextEncoding::Kind kind) {
+    switch (kind) {
+    case XmlTextEncoding::Kind::Utf16LittleEndian:
+        return pugi::encoding_utf16_le;
+    case XmlTextEncoding::Kind::Utf16BigEndian:
+        return pugi::encoding_utf16_be;
+    case XmlTextEncoding::Kind::Latin1:
+        return pugi::encoding_latin1;
+    case XmlTextEncoding::Kind::Utf8:
+    case XmlTextEncoding::Kind::Windows1252:
+        break;
     }
-    return std::string_view::npos;
+    return pugi::encoding_utf8;
 }
 
 bool isXmlSpace(char c) {
@@ -80,21 +53,22 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 XmlDocument XmlDocument::parse(std::string_view text) {
     XmlDocument result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            result.impl_->lineFeeds.push_back(static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    if (const std::size_t bad = firstBadByte(text); bad != std::string_view::npos) {
-        result.error_ = text[bad] == '\0' ? "the text holds a NUL character" : "the text is not valid UTF-8";
-        result.errorLine_ = result.impl_->lineAt(static_cast<std::ptrdiff_t>(bad));
+    const XmlTextEncoding encoding = XmlTextEncoding::inspect(text);
+    result.impl_->lineFeeds = encoding.lineFeeds();
+    if (!encoding.error().empty()) {
+        result.error_ = encoding.error();
+        result.errorLine_ = encoding.errorLine();
         return result;
+    }
+    // The parser converts UTF-16 and ISO-8859-1 itself; windows-1252 arrives already as UTF-8.
+    if (encoding.kind() == XmlTextEncoding::Kind::Windows1252) {
+        text = encoding.transcoded();
     }
     // Whitespace-only text is kept so that string values read back exactly as written; fragment mode
     // keeps text outside the root too, so that it can be refused below instead of silently dropped.
     const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment;
-    const pugi::xml_parse_result parsed =
-        result.impl_->document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = result.impl_->document.load_buffer(
+        text.data(), text.size(), options, parserEncoding(encoding.kind()));
     if (!parsed) {
         result.error_ = std::string("not well-formed XML: ") + parsed.description();
         result.errorLine_ = result.impl_->lineAt(parsed.offset);
@@ -137,22 +111,52 @@ std::string_view XmlElement::name() const {
     return node_ ? nodeOf(node_).name() : std::string_view();
 }
 
-std::string XmlElement::namespaceUri() const {
-    const std::string_view qualified = name();
-    const std::size_t colon = qualified.find(':');
-    const std::string attribute =
-        colon == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(qualified.substr(0, colon));
-    if (attribute == "xmlns:xml") {
+namespace {
+
+// The namespace a prefix (empty for the default namespace) is bound to at an element: the nearest
+// declaration on it or an ancestor wins. A loop, however deep the nesting.
+std::string namespaceOfPrefix(pugi::xml_node element, std::string_view prefix) {
+    if (prefix == "xml") {
         return "http://www.w3.org/XML/1998/namespace";
     }
-    // The nearest declaration on the element or an ancestor wins; a loop, however deep the nesting.
-    for (pugi::xml_node node = nodeOf(node_); node && node.type() == pugi::node_element;
-         node = node.parent()) {
+    const std::string attribute = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+    for (pugi::xml_node node = element; node && node.type() == pugi::node_element; node = node.parent()) {
         if (const pugi::xml_attribute declared = node.attribute(attribute.c_str())) {
             return declared.value();
         }
     }
     return {};
+}
+
+} // namespace
+
+std::string XmlElement::namespaceUri() const {
+    const std::string_view qualified = name();
+    const std::size_t colon = qualified.find(':');
+    return namespaceOfPrefix(nodeOf(node_), colon == std::string_view::npos ? std::string_view()
+                                                                            : qualified.substr(0, colon));
+}
+
+std::optional<std::string> XmlElement::attribute(std::string_view namespaceUri,
+                                                 std::string_view localName) const {
+    const pugi::xml_node element = nodeOf(node_);
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view qualified = a.name();
+        const std::size_t colon = qualified.find(':');
+        const std::string_view prefix =
+            colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
+        const std::string_view local =
+            colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+        if (local != localName || prefix == "xmlns" || (prefix.empty() && qualified == "xmlns")) {
+            continue;
+        }
+        // Unprefixed attributes are in no namespace, whatever the default namespace is.
+        const std::string space = prefix.empty() ? std::string() : namespaceOfPrefix(element, prefix);
+        if (space == namespaceUri) {
+            return std::string(a.value());
+        }
+    }
+    return std::nullopt;
 }
 
 std::string XmlElement::text() const {

@@ -2,10 +2,12 @@
 // A small read-only view of an XML text, so game code never sees the parser behind it.
 //
 // Parsing never recurses, and nothing here walks the tree recursively, so huge or deeply nested texts
-// cost memory in proportion to their size and nothing more. Texts holding a NUL byte or bytes that are
-// not UTF-8 are refused as malformed.
+// cost memory in proportion to their size and nothing more. A text may be UTF-8, UTF-16 with a
+// byte-order mark, or ISO-8859-1 or windows-1252 when its declaration names them (XmlTextEncoding);
+// one holding a NUL character or bytes that do not decode is refused as malformed.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,9 @@ public:
     std::string_view name() const;
     /// The namespace URI the element's prefix (or the default namespace) is bound to; empty for none.
     std::string namespaceUri() const;
+    /// The value of the attribute `localName` in the namespace `namespaceUri` (empty for an
+    /// unprefixed attribute), or nothing when the element has no such attribute.
+    std::optional<std::string> attribute(std::string_view namespaceUri, std::string_view localName) const;
     /// The element's own text: its direct text and CDATA children joined, entities resolved.
     std::string text() const;
     /// Whether the element has element children.
@@ -45,7 +50,7 @@ private:
 /// A parsed XML text: either its root element, or an error with the line where parsing stopped.
 class XmlDocument {
 public:
-    /// Parses `text` (UTF-8, whatever its declaration names).
+    /// Parses the bytes of an XML text in any of the encodings above.
     static XmlDocument parse(std::string_view text);
     ~XmlDocument();
     XmlDocument(XmlDocument&&) noexcept;

@@ -1,0 +1,39 @@
+#include "bosses/BossController.h"
+
+#include "bosses/BossGates.h"
+#include "platform/ui/TextLabel.h"
+
+void BossController::onStart() {
+    registerInstance(this);
+}
+
+void BossController::onDestroy() {
+    clearInstance(this);
+}
+
+void BossController::SetDialogue(const std::string& s) {
+    // Every arena shares the one speech bubble; the first arena the world has holds its label.
+    for (BossGates* gates : bossGates) {
+        if (gates != nullptr) {
+            if (gates->bosstext != nullptr) {
+                gates->bosstext->setText(s);
+            }
+            return;
+        }
+    }
+}
+
+void BossController::BossFinished(int i) {
+    if (i >= 0 && i < static_cast<int>(bossGates.size()) &&
+        bossGates[static_cast<std::size_t>(i)] != nullptr) {
+        bossGates[static_cast<std::size_t>(i)]->BossFinished();
+    }
+}
+
+void BossController::ResetBosses() {
+    for (BossGates* gates : bossGates) {
+        if (gates != nullptr) {
+            gates->ResetBoss();
+        }
+    }
+}

@@ -1,0 +1,84 @@
+#include "bosses/BossGates.h"
+
+#include "audio/AudioManager.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/TextLabel.h"
+#include "player/PlayerMovement.h"
+#include "presentation/CameraMovement.h"
+#include "presentation/CameraShake.h"
+
+namespace {
+
+// The whole fight is seen from the arena's centre at this size.
+constexpr float kArenaZoom = 21.0f;
+// The camera's size once the finale hands it back to the player.
+constexpr float kAfterFightZoom = 10.0f;
+// Game seconds of the finale's slow motion (4 real seconds at 0.05).
+constexpr float kFinaleSeconds = 0.2f;
+
+} // namespace
+
+void BossGates::onTriggerEnter(platform::Collider& other) {
+    if (triggered || !other.gameObject().isOnLayer("Player")) {
+        return;
+    }
+    setGates(true);
+    triggered = true;
+    SpawnBoss();
+}
+
+void BossGates::setGates(bool closed) {
+    scene().setActive(gate1, closed);
+    scene().setActive(gate2, closed);
+}
+
+void BossGates::SpawnBoss() {
+    if (Player::PlayerMovement::Instance != nullptr) {
+        Player::PlayerMovement::Instance->ResetSlowmo();
+    }
+    Audio::AudioManager::PlayIfPresent("BossSpawn");
+    const platform::GameObject* at = scene().get(spawnPos);
+    if (platform::GameObject* created =
+            scene().instantiate(boss, at != nullptr ? at->position() : platform::Vec2{})) {
+        currentBoss = created->handle();
+    }
+    if (CameraMovement::Instance != nullptr) {
+        CameraMovement::Instance->bossZoom = kArenaZoom;
+        CameraMovement::Instance->bossPos = spawnPos;
+    }
+    if (Game::GameController::Instance != nullptr) {
+        Game::GameController::Instance->cutscene = true;
+    }
+    CameraShake::ShakeOnce(2.0f, 7.0f);
+}
+
+void BossGates::BossFinished() {
+    setGates(false);
+    invoke("ResetTime", kFinaleSeconds, [this] { ResetTime(); });
+}
+
+void BossGates::ResetTime() {
+    if (Game::GameController::Instance != nullptr) {
+        Game::GameController::Instance->cutscene = false;
+    }
+    engine().time().timeScale = 1.0f;
+    if (CameraMovement::Instance != nullptr) {
+        CameraMovement::Instance->bossPos = {};
+        CameraMovement::Instance->bossZoom = kAfterFightZoom;
+    }
+}
+
+void BossGates::ResetBoss() {
+    setGates(false);
+    triggered = false;
+    if (bosstext != nullptr) {
+        bosstext->setText("");
+    }
+    if (platform::GameObject* b = scene().get(currentBoss)) {
+        scene().destroy(*b);
+    }
+    currentBoss = {};
+}

@@ -1,0 +1,37 @@
+#include "bosses/SpeechBubble.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLabel.h"
+
+namespace {
+
+constexpr float kEaseIn = 0.25f;
+constexpr float kEaseOut = 0.15f;
+
+} // namespace
+
+void SpeechBubble::onStart() {
+    fade(0.0f, 0.0f);
+}
+
+void SpeechBubble::onLateUpdate() {
+    const bool speaking = text != nullptr && !text->text().empty();
+    if (speaking != shown_) {
+        shown_ = speaking;
+        fade(speaking ? 1.0f : 0.0f, speaking ? kEaseIn : kEaseOut);
+    }
+}
+
+void SpeechBubble::fade(float alpha, float seconds) {
+    for (platform::Graphic* g :
+         {static_cast<platform::Graphic*>(panel), static_cast<platform::Graphic*>(text)}) {
+        if (g == nullptr) {
+            continue;
+        }
+        if (seconds > 0.0f) {
+            g->crossFadeAlpha(alpha, seconds);
+        } else {
+            g->setFadeAlpha(alpha);
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// What the lobby's tabs share (frame, header, safe area) and the lobby's buttons that open them.
+
+#include "game/LobbyTabs.h"
+
+#include "game/SceneKit.h"
+#include "menus/RunScreens.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace Game {
+namespace {
+
+namespace anchors = platform::anchors;
+
+constexpr int kVeilOrder = 80;
+constexpr int kPlateOrder = 82;
+constexpr int kContentOrder = 84;
+const platform::Color kVeil{0.03f, 0.04f, 0.09f, 0.9f};
+const platform::Color kTabButtonColor{0.3f, 0.45f, 0.9f, 1.0f};
+
+} // namespace
+
+ScreenFrame screenFrame(platform::Vec2 reference) {
+    const float shorter = std::min(reference.x, reference.y);
+    // The safe area is inset by 4 % of the shorter side; spacing comes in units of 1 %.
+    const float inset = shorter * 0.04f;
+    return {
+        {reference.x - 2.0f * inset, reference.y - 2.0f * inset}, shorter * 0.01f, reference.y > reference.x};
+}
+
+TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const std::string& name,
+                       const std::string& title) {
+    TabFrame tab;
+    tab.root = &scene.createObject(name);
+    tab.root->addComponent<platform::UiRect>().setFillsParent(true);
+    auto& veil = tab.root->addComponent<platform::Image>();
+    veil.setColor(kVeil);
+    veil.setSortOrder(kVeilOrder);
+    tab.safe = &scene.createObject("Safe Area", tab.root);
+    tab.safe->addComponent<platform::UiRect>();
+    const platform::ObjectHandle root = tab.root->handle();
+    tab.back = &SceneKit::plateButton(scene, "Back", tab.safe, platform::SpriteId::Panel, kPlateOrder,
+                                      [&scene, root] { scene.setActive(root, false); });
+    SceneKit::caption(scene, *tab.back, "BACK", 24.0f, kContentOrder);
+    platform::TextLabel& heading =
+        SceneKit::text(scene, "Title", *tab.safe, 36.0f, platform::TextAlignment::Left, kContentOrder);
+    heading.setText(title);
+    heading.setBold(true);
+    tab.title = &heading.gameObject();
+    screens.menuScreens.push_back(root);
+    tab.root->setActive(false);
+    return tab;
+}
+
+void layOutTabFrame(const TabFrame& tab, const ScreenFrame& frame) {
+    SceneKit::place(*tab.safe, anchors::kCenter, {}, frame.safe);
+    SceneKit::place(*tab.back, anchors::kTopLeft, {}, {kBackWidth, kTabHeaderHeight});
+    SceneKit::place(*tab.title, anchors::kTopLeft, {kBackWidth + 3.0f * frame.unit, 0.0f},
+                    {kTitleWidth, kTabHeaderHeight});
+}
+
+void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, platform::GameObject& lobbyPanel) {
+    const platform::ObjectHandle shop = buildShopTab(scene, screens).handle();
+    const platform::ObjectHandle customize = buildCustomizeTab(scene, screens).handle();
+    SceneKit::button(scene, "Shop Button", &lobbyPanel, anchors::kBottom, {-200.0f, 130.0f}, {240.0f, 72.0f},
+                     "SHOP", kTabButtonColor, [&scene, shop] { scene.setActive(shop, true); });
+    SceneKit::button(scene, "Customize Button", &lobbyPanel, anchors::kBottom, {200.0f, 130.0f},
+                     {240.0f, 72.0f}, "CUSTOMIZE", kTabButtonColor,
+                     [&scene, customize] { scene.setActive(customize, true); });
+}
+
+} // namespace Game

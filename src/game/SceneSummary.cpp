@@ -1,0 +1,190 @@
+// The run summary of the game scene: the card that pops in after a death, with how the run ended, the
+// run's three counters, the XP counter, the level bar, the money, the distance track and the lobby and
+// reward buttons; and the interface effects it creates (the level-up banner and the money pop-up).
+
+#include "game/GameController.h"
+#include "game/SceneKit.h"
+#include "game/SceneParts.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "progression/BarGlow.h"
+#include "progression/LevelController.h"
+#include "progression/ScorePop.h"
+#include "shop/Colors.h"
+
+namespace Game {
+namespace {
+
+namespace anchors = platform::anchors;
+using platform::Color;
+using platform::GameObject;
+using platform::TextLabel;
+using platform::Vec2;
+using SceneKit::kBody;
+using SceneKit::kHeading;
+using SceneKit::kSecondary;
+using SceneKit::kSmall;
+using SceneKit::kUnit;
+
+// The XP counter is the summary's one big number.
+constexpr float kBig = 52.0f;
+
+constexpr Vec2 kCardSize{640.0f, 520.0f};
+// The card sits above the start button, which keeps the bottom of the screen.
+constexpr Vec2 kCardOffset{0.0f, 56.0f};
+constexpr float kBarWidth = 560.0f;
+constexpr float kBarHeight = 26.0f;
+constexpr float kBarInset = 4.0f;
+constexpr int kCardOrder = 60;
+constexpr int kEffectOrder = 80;
+
+const Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
+const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
+const Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
+
+// One of the three run counters: a small caption over its "+N" value.
+TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
+    SceneKit::textLine(scene, caption + " Caption", card, anchors::kTop, {x, -14.0f * kUnit}, caption, kSmall,
+                       190.0f)
+        .setColor(kSecondary);
+    TextLabel& value = SceneKit::textLine(scene, caption + " Count", card, anchors::kTop, {x, -18.0f * kUnit},
+                                          "+0", kBody, 190.0f);
+    value.setBold(true);
+    return value;
+}
+
+// The bar's back, the fill the controller scales, and the tip where the glow rides.
+void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary) {
+    const Color back = kBarBack;
+    GameObject& frame = SceneKit::panel(scene, "XP Bar Back", &card, anchors::kTop, {0.0f, -43.0f * kUnit},
+                                        {kBarWidth, kBarHeight}, &back, kCardOrder + 1);
+    const Color fillColor = Player::Colors::green.Color().toPlatform();
+    const Vec2 full{summary.defaultScale.x, summary.defaultScale.y};
+    GameObject& fill =
+        SceneKit::panel(scene, "XP Bar", &frame, anchors::kLeft, {kBarInset, 0.0f},
+                        {(kBarWidth - 2.0f * kBarInset) / full.x, (kBarHeight - 2.0f * kBarInset) / full.y},
+                        &fillColor, kCardOrder + 2);
+    fill.setLocalScale({0.0f, full.y});
+    GameObject& tip = scene.createObject("XP Bar Tip", &fill);
+    tip.addComponent<platform::UiRect>(anchors::kRight, Vec2{}, Vec2{0.0f, 0.0f});
+    summary.xpBar = fill.handle();
+    summary.fxPos = tip.handle();
+
+    GameObject& glow = scene.createObject("XP Glow", &card);
+    glow.addComponent<platform::UiRect>(anchors::kBottomLeft, Vec2{}, Vec2{44.0f, 44.0f})
+        .setPivot({0.5f, 0.5f});
+    auto& image = glow.addComponent<platform::Image>(platform::SpriteId::GlowDot);
+    image.setColor({0.7f, 1.0f, 0.7f, 0.9f});
+    image.setSortOrder(kCardOrder + 3);
+    auto& fx = glow.addComponent<BarGlow>();
+    fx.glow = &image;
+    summary.xpFx = &fx;
+}
+
+// The track of the run's length, with the marker that slides to where the run ended.
+void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelController& summary) {
+    SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -50.0f * kUnit},
+                       "where the run ended", kSmall, 400.0f)
+        .setColor(kSecondary);
+    const Color line{1.0f, 1.0f, 1.0f, 0.3f};
+    GameObject& track = SceneKit::panel(scene, "Distance Track", &card, anchors::kTop, {0.0f, -55.0f * kUnit},
+                                        {kBarWidth, 4.0f}, &line, kCardOrder + 1);
+    GameObject& marker = scene.createObject("Distance Marker", &track);
+    marker.addComponent<platform::UiRect>(anchors::kLeft, Vec2{}, Vec2{22.0f, 22.0f}).setPivot({0.5f, 0.5f});
+    auto& dot = marker.addComponent<platform::Image>(platform::SpriteId::Circle);
+    dot.setColor(Player::Colors::orange.Color().toPlatform());
+    dot.setSortOrder(kCardOrder + 2);
+    summary.distMeter = marker.handle();
+    summary.distMeterEnd = kBarWidth;
+}
+
+// A caption that rises, shrinks and fades on the interface, for the level-up banner and money pop-ups.
+void registerInterfacePop(platform::Scene& scene, const std::string& name, Color color, float size,
+                          float rise) {
+    scene.registerTemplate(name, [color, size, rise](GameObject& root) {
+        root.addComponent<platform::UiRect>(anchors::kBottomLeft, Vec2{}, Vec2{1.0f, 1.0f})
+            .setPivot({0.5f, 0.5f});
+        GameObject& shown = root.scene().createObject("Text", &root);
+        shown.addComponent<platform::UiRect>(anchors::kCenter, Vec2{}, Vec2{size * 10.0f, size * 1.4f});
+        auto& label = shown.addComponent<TextLabel>("", size);
+        label.setBold(true);
+        label.setColor(color);
+        label.setSortOrder(kEffectOrder);
+        auto& pop = shown.addComponent<ScorePop>();
+        pop.score = shown.handle();
+        pop.textMesh = &label;
+        pop.parent = root.handle();
+        pop.rise = rise;
+    });
+}
+
+} // namespace
+
+GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
+    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 12.0f * kUnit);
+    registerInterfacePop(scene, "Money Pop", kGold, kBody, 8.0f * kUnit);
+
+    GameObject& card =
+        SceneKit::card(scene, "Run Summary", nullptr, anchors::kCenter, kCardOffset, kCardSize, kCardOrder);
+    auto& summary = card.addComponent<LevelController>();
+    summary.levelFx = "Level Up Fx";
+    summary.moneyFx = "Money Pop";
+
+    SceneKit::textLine(scene, "Heading", card, anchors::kTop, {0.0f, -3.0f * kUnit}, "RUN OVER", kHeading,
+                       560.0f)
+        .setBold(true);
+    TextLabel& cause =
+        SceneKit::textLine(scene, "Cause", card, anchors::kTop, {0.0f, -9.0f * kUnit}, "", kBody, 560.0f);
+    cause.setColor(kSecondary);
+    summary.causeText = &cause;
+
+    summary.killsT = &counter(scene, card, "KILLS", -200.0f);
+    summary.distanceT = &counter(scene, card, "DISTANCE", 0.0f);
+    summary.scoreT = &counter(scene, card, "SCORE", 200.0f);
+
+    TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -24.0f * kUnit}, "+0",
+                                       kBig, 400.0f);
+    xp.setBold(true);
+    xp.setColor(Player::Colors::green.Color().toPlatform());
+    summary.text = &xp;
+    SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -32.5f * kUnit}, "XP", kSmall, 200.0f)
+        .setColor(kSecondary);
+
+    TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft, {40.0f, -37.0f * kUnit},
+                                          "level 1", kBody, 220.0f);
+    level.setBold(true);
+    level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
+    summary.levelText = &level;
+    TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight, {-40.0f, -37.0f * kUnit},
+                                          "$0", kBody, 260.0f);
+    money.setBold(true);
+    money.setColor(kGold);
+    money.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
+    summary.moneyText = &money;
+
+    buildBar(scene, card, summary);
+    buildDistanceTrack(scene, card, summary);
+
+    GameObject& middle = scene.createObject("Middle", &card);
+    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -30.0f * kUnit}, Vec2{0.0f, 0.0f});
+    summary.middle = middle.handle();
+
+    SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},
+                     {240.0f, 64.0f}, "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
+    // The advert integration wires the click and shows the offer when a video can be watched.
+    GameObject& reward =
+        SceneKit::button(scene, "Reward Button", &card, anchors::kBottomRight, {-4.0f * kUnit, 3.0f * kUnit},
+                         {300.0f, 64.0f}, "", kRewardColor, [] {});
+    TextLabel& offer = *reward.findChild("Reward Button Caption")->getComponent<TextLabel>();
+    offer.setText("+ $0");
+    summary.rewardBtn = reward.handle();
+    summary.moneyRewardText = &offer;
+    reward.setActive(false);
+    card.setActive(false);
+    return card;
+}
+
+} // namespace Game

@@ -1,0 +1,127 @@
+#pragma once
+// The run summary: turns a finished run into experience, money, statistics and kill-event progress
+// (credited to the save record at once), then shows it: the panel pops in, the run's kills, distance
+// and score count up into an XP counter, and the bar fills level by level, each level passed announced
+// with an effect and a money pop-up. The rewarded video's bonus replays the fill.
+//
+// Sections of LevelController.cpp: set-up; run end and bonus; the curve on the bar; display steps
+// (level-up, money, offer, distance marker); the per-frame counting and filling.
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/UniqueInstance.h"
+#include "platform/core/Vec2.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+class TextLabel;
+}
+
+class BarGlow;
+
+class LevelController : public platform::Behaviour, public platform::UniqueInstance<LevelController> {
+public:
+    /// The XP total the bar shows; animated towards desiredXp.
+    float totalXp = 0.0f;
+    /// XP credited by the current summary.
+    float xpGained = 0.0f;
+    float startXp = 0.0f;
+    float desiredXp = 0.0f;
+    /// Smoothing time of the bar fill.
+    float time = 0.8f;
+    float speed = 0.0f;
+    /// Last level announced on the panel.
+    int currentLevel = 0;
+    /// The bar; its x scale is the ratio times defaultScale.x.
+    platform::ObjectHandle xpBar;
+    platform::Vec2 defaultScale{2.1375f, 0.1752397f};
+    /// Level-up effect template, created at middle.
+    std::string levelFx;
+    platform::ObjectHandle middle;
+    /// Where the bar's glow is held while filling (the bar's tip).
+    platform::ObjectHandle fxPos;
+    BarGlow* xpFx = nullptr;
+    /// The XP counter ("+" and a number).
+    platform::TextLabel* text = nullptr;
+    /// "level " and the level.
+    platform::TextLabel* levelText = nullptr;
+    platform::Vec2 defaultLevelScale, maxLevelScale, levelScaleVel;
+    platform::TextLabel* killsT = nullptr;
+    platform::TextLabel* distanceT = nullptr;
+    platform::TextLabel* scoreT = nullptr;
+    /// The run's XP contributions.
+    int desiredKills = 0;
+    int desiredDist = 0;
+    int desiredSCore = 0;
+    int currentKills = 0;
+    int currentDist = 0;
+    int currentScore = 0;
+    float currentXp = 0.0f;
+    float desiredScaleXp = 0.0f;
+    /// The summary clock: real time × 1.5; a touch after the first 1 sets it to 5.
+    float t = 0.0f;
+    platform::Vec2 defaultEntireScale, totalScaleVel;
+    /// "$" and the shown money.
+    platform::TextLabel* moneyText = nullptr;
+    platform::Vec2 defaultMoneyScale, moneyScaleMax, moneyScaleVel;
+    std::int64_t currentMoney = 0;
+    /// Money pop-up template; its first child carries a ScorePop.
+    std::string moneyFx;
+    /// The rewarded-video offer, shown at the run end only while rewardAvailable is set. The advert
+    /// integration sets it when it can offer a video, and calls SetXp(GetRewardXp(), GetCash()) when
+    /// one was watched to the end. Until an advert service exists the offer stays hidden.
+    platform::ObjectHandle rewardBtn;
+    bool rewardAvailable = false;
+    platform::TextLabel* moneyRewardText = nullptr;
+    /// Whether the fill sound has been played in this summary.
+    bool filler = false;
+    /// Marker of where the run ended, on a track of 70 reference pixels per 1200 world units.
+    platform::ObjectHandle distMeter;
+    platform::Vec2 desiredDistVector, desiredDistVel;
+    /// How the run ended ("Burned in lava", ...).
+    platform::TextLabel* causeText = nullptr;
+    /// Where the distance track ends: the marker stops there however far the run went.
+    float distMeterEnd = 0.0f;
+
+    /// Run end: called once by the game controller when the player dies.
+    void SetXp();
+    /// Rewarded-video bonus; moneyG does not enter the computation (the cash follows from the level).
+    void SetXp(int xpG, int moneyG);
+    /// The XP that lifts totalXp exactly one level.
+    int GetRewardXp() const;
+    /// The money of the level after the current one.
+    int GetCash() const;
+    /// The panel level of totalXp, or of dXp.
+    int GetLevel() const;
+    static int GetLevel(int dXp);
+    int GetXpForLevel() const;
+    int GetXpOnCurrentLevel() const;
+    float GetBarRatio() const;
+    /// The money of the levels passed when endXp is added to myStartXp.
+    static int GetLevelMoney(int myStartXp, int endXp);
+    /// Whether the run's figures are still counting up (a touch skips the rest).
+    bool Counting() const { return desiredScaleXp - currentXp > 0.5f; }
+    /// Whether the bar is still filling towards the credited XP.
+    bool Filling() const { return xpGained - (totalXp - startXp) >= 0.5f; }
+
+protected:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void LevelUp();
+    void AddMoney(int levelMoney);
+    void UpdateRewards();
+    void ShowDistance();
+
+    void CountUp();
+    void FillBar();
+    void ShowBar();
+    void SetRunCounters();
+    void SetLevelText();
+    void PopIn(platform::ObjectHandle h, platform::Vec2 scale);
+    void CreateAt(const std::string& templateName, platform::ObjectHandle at, const std::string& caption);
+};

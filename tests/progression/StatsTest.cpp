@@ -1,0 +1,123 @@
+// The lobby's kill-event panel and the statistics screen: the event's text, bar and hint, the
+// statistics' level rule, and the erase behind its confirmation.
+
+#include "progression/Stats.h"
+#include "GameFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "progression/EventScript.h"
+#include "progression/LevelController.h"
+#include "save/SaveManager.h"
+#include "save/SaveWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LobbyScreensTest : public ::testing::Test {
+protected:
+    LobbyScreensTest() { game.runFrames(2); }
+
+    platform::Scene& scene() { return game.engine->scene(); }
+    Game::PlayerSave& save() { return SaveManager::Instance->state; }
+    platform::GameObject& object(const std::string& name) {
+        platform::GameObject* o = scene().find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    const std::string& label(const std::string& name) {
+        return object(name).getComponent<platform::TextLabel>()->text();
+    }
+    // A click as the pointer makes it, on a button that must be showing.
+    void click(const std::string& name) {
+        platform::GameObject& button = object(name);
+        ASSERT_TRUE(button.activeInHierarchy()) << name;
+        button.getComponent<platform::Button>()->click();
+        game.runFrames(1);
+    }
+    std::string storedText() { return game.store->getString("save"); }
+
+    testsupport::GameFixture game;
+};
+
+TEST_F(LobbyScreensTest, TheEventReadsItsCountUntilTheTargetThenUnlocked) {
+    const struct {
+        int kills;
+        const char* text;
+        float fraction;
+        bool hint;
+    } cases[] = {{0, "0/1500", 0.0f, true},
+                 {750, "750/1500", 0.5f, true},
+                 {1500, "1500/1500 (UNLOCKED)", 1.0f, false}};
+    // The bar is built at full scale; the panel shows the fraction reached.
+    platform::GameObject& bar = object("Event Bar");
+    for (const auto& c : cases) {
+        save().eventKills = c.kills;
+        EventScript::Instance->UpdateProgress();
+        EXPECT_EQ(label("Event Progress"), c.text);
+        EXPECT_FLOAT_EQ(bar.localScale().x, c.fraction) << c.kills;
+        EXPECT_EQ(object("Event Hint").activeSelf(), c.hint) << c.kills;
+    }
+}
+
+TEST_F(LobbyScreensTest, StatisticsShowTheSaveAndItsLevelRule) {
+    save().xp = 332.0f;
+    save().kills = 1234;
+    save().distanceTravelled = 98765;
+    save().highScore = 4200;
+    save().deaths = 17;
+    click("Stats Button");
+    EXPECT_TRUE(object("Statistics").activeSelf());
+    EXPECT_FALSE(object("Lobby").activeSelf()) << "the screen takes the lobby's place";
+    EXPECT_EQ(label("Kills Value"), "1234");
+    EXPECT_EQ(label("Distance Value"), "98765");
+    EXPECT_EQ(label("High score Value"), "4200");
+    EXPECT_EQ(label("Deaths Value"), "17");
+    // A total exactly on the first threshold: level 2 by the save's rule, 1 on the run summary.
+    EXPECT_EQ(label("Level Value"), "2");
+    EXPECT_EQ(LevelController::GetLevel(332), 1);
+    click("Statistics Back");
+    EXPECT_TRUE(object("Lobby").activeSelf());
+    EXPECT_TRUE(object("Start Button").activeSelf());
+}
+
+TEST_F(LobbyScreensTest, EraseAsksFirstAndCancelKeepsEverything) {
+    save().money = 5000;
+    save().xp = 2000.0f;
+    SaveManager::Instance->Save();
+    const std::string before = storedText();
+    click("Stats Button");
+    click("Erase All");
+    EXPECT_TRUE(object("Erase Confirmation").activeSelf());
+    EXPECT_FALSE(object("Erase All").activeInHierarchy()) << "the question's buttons are the only ones up";
+    click("Cancel");
+    EXPECT_FALSE(object("Erase Confirmation").activeSelf());
+    EXPECT_TRUE(object("Erase All").activeInHierarchy());
+    EXPECT_EQ(save().money, 5000);
+    EXPECT_EQ(storedText(), before);
+}
+
+TEST_F(LobbyScreensTest, ConfirmedEraseStartsAFreshRecordThatIsStoredAndSavesAgain) {
+    save().money = 5000;
+    save().xp = 2000.0f;
+    save().juiceUpgrade = 3;
+    SaveManager::Instance->Save();
+    click("Stats Button");
+    click("Erase All");
+    click("Erase");
+    game.runFrames(2);
+    const std::string fresh = Game::SaveWriter::write(Game::PlayerSave{});
+    EXPECT_EQ(Game::SaveWriter::write(save()), fresh);
+    game.store->flush();
+    EXPECT_EQ(storedText(), fresh) << "the new record is stored at once";
+    EXPECT_TRUE(object("Lobby").activeSelf()) << "the scene starts again in the lobby";
+
+    save().money = 7;
+    SaveManager::Instance->Save();
+    game.store->flush();
+    platform::PreferencesStore reopened(game.data.path());
+    EXPECT_EQ(SaveStore::Deserialize(reopened.getString("save")).money, 7) << "saving works after the erase";
+}
+
+} // namespace

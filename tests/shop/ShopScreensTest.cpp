@@ -1,0 +1,401 @@
+// The shop and customisation screens in the whole game scene, driven by pointer presses on the
+// buttons' screen rectangles, as a player's finger would.
+
+#include "GameFixture.h"
+#include "audio/AudioManager.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/CameraShake.h"
+#include "save/SaveManager.h"
+#include "save/SaveReader.h"
+#include "shop/CustomizeTab.h"
+#include "shop/UpgradeTab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Game::PlayerSave;
+using platform::GameObject;
+
+const platform::Color kFaded{0.3f, 0.3f, 0.3f, 1.0f};
+const platform::Color kSelected{0.95f, 0.95f, 0.95f, 1.0f};
+
+// The game scene with the shop's and customisation's buttons at hand. Only one may live at a time:
+// the save holder of a game outlives its scene and is shared by a second one.
+class ShopSession {
+public:
+    ShopSession() { game.runFrames(2); }
+
+    platform::Scene& scene() { return game.engine->scene(); }
+    PlayerSave& save() { return SaveManager::Instance->state; }
+    // The record as the store holds it now.
+    PlayerSave stored() { return Game::SaveReader::read(game.store->getString("save")).record; }
+
+    GameObject& object(const std::string& name) {
+        GameObject* o = scene().find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+
+    // A press and release in the middle of the object's rectangle.
+    void click(const GameObject& o) {
+        const platform::ScreenRect rect = o.getComponent<platform::UiRect>()->screenRect();
+        game.input.hold(rect.min + rect.size * 0.5f, 2);
+        game.input.idle(2);
+        game.runFrames(4);
+    }
+
+    void openShop() { click(object("Shop Button")); }
+    void openCustomize() { click(object("Customize Button")); }
+
+    GameObject& shopButton(const std::string& name) { return *object("Items").findChild(name); }
+    std::string priceText(const std::string& name) {
+        return shopButton(name).child(0).getComponent<platform::TextLabel>()->text();
+    }
+    int filledPips(const std::string& name) {
+        GameObject& b = shopButton(name);
+        int filled = 0;
+        for (std::size_t i = 2; i < b.childCount(); ++i) {
+            if (b.child(i).childCount() > 0 && b.child(i).child(0).activeSelf()) {
+                ++filled;
+            }
+        }
+        return filled;
+    }
+    int pipCount(const std::string& name) {
+        GameObject& b = shopButton(name);
+        int pips = 0;
+        for (std::size_t i = 2; i < b.childCount(); ++i) {
+            pips += b.child(i).name() == "Pip" ? 1 : 0;
+        }
+        return pips;
+    }
+    void buy(const std::string& item) {
+        click(shopButton(item));
+        click(*object("Shop").findChild("Safe Area")->findChild("Buy"));
+    }
+    bool playing(const std::string& sound) {
+        for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
+            if (s.name == sound) {
+                return s.source.isPlaying();
+            }
+        }
+        return false;
+    }
+    void silence() {
+        for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
+            s.source.stop();
+        }
+        CameraShake::shakeDuration = 0.0f;
+    }
+    std::string notice() { return UpgradeTab::Instance->notice->text(); }
+    void back(const std::string& tab) { click(*object(tab).findChild("Safe Area")->findChild("Back")); }
+
+    testsupport::GameFixture game;
+};
+
+class ShopScreensTest : public ::testing::Test, public ShopSession {};
+
+TEST_F(ShopScreensTest, TheLobbyOpensEachScreenAndBackReturns) {
+    GameObject& lobby = object("Lobby");
+    for (const auto& [button, tab] :
+         {std::pair{"Shop Button", "Shop"}, std::pair{"Customize Button", "Customize"}}) {
+        click(object(button));
+        game.runFrames(1);
+        const GameObject& open = object(tab);
+        EXPECT_TRUE(open.activeInHierarchy()) << tab;
+        EXPECT_FALSE(lobby.activeInHierarchy()) << tab;
+        EXPECT_FALSE(object("Start Button").activeInHierarchy()) << tab;
+        back(tab);
+        game.runFrames(1);
+        EXPECT_FALSE(open.activeInHierarchy()) << tab;
+        EXPECT_TRUE(lobby.activeInHierarchy()) << tab;
+        EXPECT_TRUE(object("Start Button").activeInHierarchy()) << tab;
+    }
+}
+
+TEST(ShopScreens, PricesAndPipsFollowTheLevel) {
+    struct Row {
+        const char* name;
+        int PlayerSave::*level;
+        int at;
+        const char* text;
+    };
+    // Prices computed by hand from base cost × growth ^ level, truncated.
+    const Row rows[] = {
+        {"juice", &PlayerSave::juiceUpgrade, 0, "50$"},
+        {"juice", &PlayerSave::juiceUpgrade, 1, "150$"},
+        {"juice", &PlayerSave::juiceUpgrade, 8, "328050$"},
+        {"juice", &PlayerSave::juiceUpgrade, 9, "sold out.."},
+        {"combo", &PlayerSave::comboUpgrade, 1, "450$"},
+        {"autoBounce", &PlayerSave::autoUpgrade, 8, "13122000$"},
+        {"explosion", &PlayerSave::explosionUpgrade, 0, "50000$"},
+        {"explosion", &PlayerSave::explosionUpgrade, 1, "89999$"},
+        {"explosion", &PlayerSave::explosionUpgrade, 8, "5509979$"},
+        {"explosion", &PlayerSave::explosionUpgrade, 9, "sold out.."},
+    };
+    for (const Row& row : rows) {
+        // Levels only grow in play, and pips are never emptied: a fresh game for every row.
+        ShopSession session;
+        session.save().*row.level = row.at;
+        session.openShop();
+        const std::string label = std::string(row.name) + " at " + std::to_string(row.at);
+        EXPECT_EQ(session.priceText(row.name), row.text) << label;
+        EXPECT_GE(session.pipCount(row.name), 9) << label;
+        EXPECT_EQ(session.filledPips(row.name), row.at) << label;
+        const bool faded = session.shopButton(row.name).getComponent<platform::Image>()->color() == kFaded;
+        EXPECT_EQ(faded, row.at >= 9) << label;
+    }
+}
+
+TEST_F(ShopScreensTest, ANewRecordShowsTheFirstPricesAndNoMoney) {
+    openShop();
+    const std::pair<const char*, const char*> prices[] = {
+        {"juice", "50$"},        {"slowmo", "50$"},   {"combo", "150$"},    {"speed", "50$"},
+        {"missile", "500$"},     {"split", "500$"},   {"bmissile", "500$"}, {"autoBounce", "2000$"},
+        {"explosion", "50000$"}, {"spike", "50000$"}, {"cube", "100000$"},  {"love", "10000000$"},
+    };
+    for (const auto& [name, price] : prices) {
+        EXPECT_EQ(priceText(name), price) << name;
+        EXPECT_EQ(filledPips(name), 0) << name;
+    }
+    EXPECT_EQ(UpgradeTab::Instance->money->text(), "$0");
+}
+
+TEST(ShopScreens, BuyingNeedsThePriceInMoney) {
+    struct Row {
+        const char* item;
+        int price;
+        int money;
+        bool bought;
+    };
+    const Row rows[] = {
+        {"combo", 450, 449, false},
+        {"combo", 450, 450, true},
+        {"spike", 50000, 49999, false},
+        {"spike", 50000, 50000, true},
+    };
+    for (const Row& row : rows) {
+        ShopSession session;
+        session.save().comboUpgrade = 1;
+        session.save().money = row.money;
+        SaveManager::Instance->Save();
+        session.openShop();
+        session.silence();
+        session.buy(row.item);
+        const PlayerSave after = session.stored();
+        const std::string label = std::string(row.item) + " with " + std::to_string(row.money);
+        EXPECT_EQ(after.money, row.bought ? row.money - row.price : row.money) << label;
+        EXPECT_EQ(session.save().money, after.money) << label;
+        const bool owned = std::string(row.item) == "combo" ? after.comboUpgrade == 2 : after.spike;
+        EXPECT_EQ(owned, row.bought) << label;
+        EXPECT_EQ(session.playing("Buy"), row.bought) << label;
+        EXPECT_EQ(session.playing("Error"), !row.bought) << label;
+        // Refused: the half-second shake; bought: the purchase's own shorter one.
+        const float shake = row.bought ? (row.price == 450 ? 0.2f : 0.4f) : 0.5f;
+        // The shake has already run for the frames after the click.
+        EXPECT_NEAR(CameraShake::shakeDuration, shake, 0.04f) << label;
+        EXPECT_EQ(session.notice().empty(), row.bought) << label;
+        EXPECT_EQ(UpgradeTab::Instance->money->text(), "$" + std::to_string(after.money)) << label;
+    }
+}
+
+TEST_F(ShopScreensTest, EveryOneOffItemSetsItsFieldsOnceAndShowsSoldOut) {
+    struct Row {
+        const char* item;
+        int price;
+        bool PlayerSave::*flag;
+        int shapeInt;
+        const char* shape;
+    };
+    const Row rows[] = {
+        {"spike", 50000, &PlayerSave::spike, 0, "ball"},
+        {"superSpike", 150000, &PlayerSave::superSpike, 0, "ball"},
+        {"explosiveMissiles", 1000000, &PlayerSave::missileExplosion, 0, "ball"},
+        {"gold", 2000000, &PlayerSave::goldMultiplier, 0, "ball"},
+        {"cube", 100000, &PlayerSave::cube, 1, "cube"},
+        {"triangle", 500000, &PlayerSave::triangle, 2, "triangle"},
+        {"love", 10000000, &PlayerSave::love, 4, "heart"},
+    };
+    openShop();
+    for (const Row& row : rows) {
+        save().currentShapeInt = 0;
+        save().currentShape = "ball";
+        save().money = row.price + 7;
+        buy(row.item);
+        const PlayerSave after = stored();
+        EXPECT_TRUE(after.*row.flag) << row.item;
+        EXPECT_EQ(after.money, 7) << row.item;
+        EXPECT_EQ(after.currentShapeInt, row.shapeInt) << row.item;
+        EXPECT_EQ(after.currentShape, row.shape) << row.item;
+        EXPECT_EQ(priceText(row.item), "sold out") << row.item;
+        // A second purchase takes nothing.
+        save().money = row.price;
+        buy(row.item);
+        EXPECT_EQ(save().money, row.price) << row.item;
+    }
+    EXPECT_TRUE(stored().heart);
+}
+
+TEST_F(ShopScreensTest, AnOwnedShapeIsWornAgainAndOwnedLoveIsRefused) {
+    save().cube = true;
+    save().love = true;
+    save().heart = true;
+    openShop();
+    silence();
+    buy("cube");
+    EXPECT_EQ(stored().currentShapeInt, 1);
+    EXPECT_EQ(stored().currentShape, "cube");
+    EXPECT_TRUE(playing("Buy"));
+    EXPECT_FALSE(playing("Error"));
+    silence();
+    buy("love");
+    EXPECT_TRUE(playing("Error"));
+    EXPECT_FALSE(notice().empty());
+    // The shake has run for the frames after the click.
+    EXPECT_NEAR(CameraShake::shakeDuration, 0.5f, 0.04f);
+}
+
+TEST_F(ShopScreensTest, AnUpgradeAtTheTopLevelSellsNothingAndPlaysNothing) {
+    save().slowmoUpgrade = 9;
+    save().money = 100000000;
+    openShop();
+    silence();
+    buy("slowmo");
+    EXPECT_EQ(save().slowmoUpgrade, 9);
+    EXPECT_EQ(save().money, 100000000);
+    EXPECT_FALSE(playing("Buy"));
+    EXPECT_FALSE(playing("Error"));
+    EXPECT_FALSE(notice().empty());
+    EXPECT_EQ(filledPips("slowmo"), 9);
+}
+
+TEST_F(ShopScreensTest, SelectionDimsTheItemAndLightsTheBuyButton) {
+    openShop();
+    const platform::Image& buyImage = *UpgradeTab::Instance->buyBtn;
+    EXPECT_EQ(buyImage.color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    click(shopButton("speed"));
+    EXPECT_EQ(shopButton("speed").getComponent<platform::Image>()->color(),
+              (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(buyImage.color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(UpgradeTab::Instance->currentString, "speed");
+    EXPECT_FALSE(UpgradeTab::Instance->shoptext->text().empty());
+    click(shopButton("gold"));
+    EXPECT_EQ(shopButton("speed").getComponent<platform::Image>()->color(),
+              (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(UpgradeTab::Instance->currentString, "gold");
+}
+
+// [SECTION] Customisation
+
+class CustomizeScreenTest : public ShopScreensTest {
+protected:
+    GameObject& shapeButton(int i) { return object("Shapes").child(static_cast<std::size_t>(i)); }
+    GameObject& faceButton(int i) { return object("Faces").child(static_cast<std::size_t>(i)); }
+    platform::Color tintOf(GameObject& button) {
+        return button.child(0).getComponent<platform::Image>()->color();
+    }
+    bool locked(GameObject& button) { return button.child(1).activeSelf(); }
+    const platform::Image& facePreview() { return *CustomizeTab::Instance->displaySprite; }
+    void reopenCustomize() {
+        back("Customize");
+        openCustomize();
+    }
+};
+
+TEST_F(CustomizeScreenTest, ANewRecordOpensWithTheBallAndEverythingElseLocked) {
+    openCustomize();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(tintOf(shapeButton(i)), i == 0 ? kSelected : kFaded) << i;
+        EXPECT_EQ(tintOf(faceButton(i)), i == 0 ? kSelected : kFaded) << i;
+        EXPECT_EQ(locked(shapeButton(i)), i != 0) << i;
+        EXPECT_EQ(locked(faceButton(i)), i != 0) << i;
+    }
+    EXPECT_FALSE(facePreview().enabled());
+}
+
+TEST_F(CustomizeScreenTest, LockedShapesDoNothingAndUnlockedOnesAreSaved) {
+    openCustomize();
+    const std::string before = game.store->getString("save");
+    click(shapeButton(1));
+    click(faceButton(2));
+    EXPECT_EQ(game.store->getString("save"), before);
+    EXPECT_EQ(tintOf(shapeButton(0)), kSelected);
+
+    save().blob = true;
+    save().face = true;
+    reopenCustomize();
+    EXPECT_FALSE(locked(shapeButton(5)));
+    click(shapeButton(5));
+    EXPECT_EQ(stored().currentShapeInt, 5);
+    EXPECT_EQ(stored().currentShape, "blob");
+    EXPECT_EQ(tintOf(shapeButton(5)), kSelected);
+    EXPECT_EQ(tintOf(shapeButton(0)), kFaded);
+    click(faceButton(1));
+    EXPECT_EQ(stored().currentFace, 1);
+    EXPECT_TRUE(facePreview().enabled());
+    click(faceButton(0));
+    EXPECT_EQ(stored().currentFace, 0);
+    EXPECT_FALSE(facePreview().enabled());
+    reopenCustomize();
+    EXPECT_EQ(tintOf(shapeButton(5)), kSelected);
+}
+
+TEST_F(CustomizeScreenTest, ColoursComeFromThePaletteByButtonName) {
+    openCustomize();
+    click(object("purple"));
+    EXPECT_EQ(stored().currentColor, (Game::Color{0.9765f, 0.572f, 1.0f, 1.0f}));
+    EXPECT_EQ(CustomizeTab::Instance->shape->color(), (platform::Color{0.9765f, 0.572f, 1.0f, 1.0f}));
+    EXPECT_EQ(object("purple").child(0).getComponent<platform::Image>()->color(), kSelected);
+    EXPECT_EQ(object("blue").child(0).getComponent<platform::Image>()->color(), kFaded);
+    // A locked colour leaves the colour as it was and says why.
+    save().red = false;
+    click(object("red"));
+    EXPECT_EQ(stored().currentColor, (Game::Color{0.9765f, 0.572f, 1.0f, 1.0f}));
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), "You need 50 kills to unlock this color..");
+}
+
+TEST_F(CustomizeScreenTest, BoughtAndUnknownShapesAreShownAsTheRecordSays) {
+    save().money = 10000000;
+    openShop();
+    buy("love");
+    back("Shop");
+    openCustomize();
+    EXPECT_EQ(tintOf(shapeButton(4)), kSelected);
+    EXPECT_EQ(stored().currentShapeInt, 4);
+    EXPECT_EQ(stored().currentShape, "heart");
+
+    save().currentShape = "rhombus";
+    save().currentShapeInt = 3;
+    reopenCustomize();
+    EXPECT_EQ(tintOf(shapeButton(0)), kSelected);
+    EXPECT_EQ(stored().currentShape, "ball");
+    EXPECT_EQ(stored().currentShapeInt, 0);
+}
+
+TEST_F(CustomizeScreenTest, TheLookShowsOnTheLobbyPlayerAndInTheShop) {
+    save().triangle = true;
+    openCustomize();
+    click(shapeButton(2));
+    click(object("orange"));
+    game.runFrames(2);
+    const GameObject& player = object("Player");
+    const auto* sprite = player.findChild("Sprite")->getComponent<platform::SpriteRenderer>();
+    EXPECT_EQ(sprite->sprite(), platform::SpriteId::Triangle);
+    EXPECT_EQ(sprite->color(), (platform::Color{1.0f, 0.5685f, 0.1451f, 1.0f}));
+    EXPECT_EQ(save().GetShape(), platform::SpriteId::Triangle);
+    back("Customize");
+    openShop();
+    game.runFrames(1);
+    const auto* badge = object("Look").getComponent<platform::Image>();
+    EXPECT_EQ(badge->sprite(), platform::SpriteId::Triangle);
+    EXPECT_EQ(badge->color(), (platform::Color{1.0f, 0.5685f, 0.1451f, 1.0f}));
+}
+
+} // namespace
