@@ -78,7 +78,9 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         std::cerr << "Cannot use the data folder " << dataDir << ": choose another with --data-dir DIR\n";
         return 1;
     }
-    platform::openLogFile(dataDir / "skyfling.log");
+    if (std::string why; !platform::openLogFile(dataDir / "skyfling.log", why)) {
+        platform::log("The log file " + (dataDir / "skyfling.log").string() + " is not written: " + why);
+    }
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;
@@ -146,7 +148,13 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     if (report != nullptr) {
         report->writeStop();
     }
-    store.flush();
+    if (!store.flush()) {
+        // The save was tried again just now; what is still only in memory is lost when we exit.
+        for (const std::string& file : store.unwrittenFiles()) {
+            platform::log("The latest progress never reached the disk: " + file + " could not be written");
+        }
+        return 1;
+    }
     const auto* window = dynamic_cast<platform::SdlBackend*>(device.get());
     if (options.screenshot && (window == nullptr || !window->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
@@ -158,6 +166,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write fails like on a full disk, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {

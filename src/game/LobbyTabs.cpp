@@ -16,9 +16,6 @@ namespace {
 
 namespace anchors = platform::anchors;
 
-constexpr int kVeilOrder = 80;
-constexpr int kPlateOrder = 82;
-constexpr int kContentOrder = 84;
 const platform::Color kVeil{0.03f, 0.04f, 0.09f, 0.9f};
 const platform::Color kTabButtonColor{0.3f, 0.45f, 0.9f, 1.0f};
 
@@ -39,15 +36,15 @@ TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const
     tab.root->addComponent<platform::UiRect>().setFillsParent(true);
     auto& veil = tab.root->addComponent<platform::Image>();
     veil.setColor(kVeil);
-    veil.setSortOrder(kVeilOrder);
+    veil.setSortOrder(kTabVeilOrder);
     tab.safe = &scene.createObject("Safe Area", tab.root);
     tab.safe->addComponent<platform::UiRect>();
     const platform::ObjectHandle root = tab.root->handle();
-    tab.back = &SceneKit::plateButton(scene, "Back", tab.safe, platform::SpriteId::Panel, kPlateOrder,
+    tab.back = &SceneKit::plateButton(scene, "Back", tab.safe, platform::SpriteId::Panel, kTabPlateOrder,
                                       [&scene, root] { scene.setActive(root, false); });
-    SceneKit::caption(scene, *tab.back, "BACK", 24.0f, kContentOrder);
+    SceneKit::caption(scene, *tab.back, "BACK", 24.0f, kTabContentOrder);
     platform::TextLabel& heading =
-        SceneKit::text(scene, "Title", *tab.safe, 36.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, "Title", *tab.safe, 36.0f, platform::TextAlignment::Left, kTabContentOrder);
     heading.setText(title);
     heading.setBold(true);
     tab.title = &heading.gameObject();

@@ -2,6 +2,7 @@
 // The screens reached from the lobby (the shop and customisation) and the lobby's buttons to them.
 // Both are laid out again whenever the window changes shape; see docs/architecture.md.
 
+#include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 
 #include <string>
@@ -23,6 +24,16 @@ struct ScreenFrame {
     float unit = 0.0f;
     bool portrait = false;
 };
+
+/// Draw orders of a tab: the veil over the world, plates (buttons, panels), and what sits on them.
+inline constexpr int kTabVeilOrder = 80;
+inline constexpr int kTabPlateOrder = 82;
+inline constexpr int kTabContentOrder = 84;
+inline constexpr platform::Color kTabWhite{1.0f, 1.0f, 1.0f, 1.0f};
+/// Secondary text: the same near-white at about two thirds opacity.
+inline constexpr platform::Color kTabSecondaryText{0.94f, 0.95f, 1.0f, 0.66f};
+/// Faces are drawn in dark ink so that they show on every colour.
+inline constexpr platform::Color kFaceInk{0.08f, 0.08f, 0.12f, 0.9f};
 
 /// The frame of a screen of this size in reference pixels.
 ScreenFrame screenFrame(platform::Vec2 reference);

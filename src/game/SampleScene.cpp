@@ -17,7 +17,6 @@
 #include <memory>
 
 namespace Game {
-namespace {
 
 std::vector<World::PieceSchema> layoutSchema() {
     std::vector<World::PieceSchema> schema = {
@@ -39,6 +38,8 @@ World::WorldPieceRules worldPieceRules() {
     rules.enemyTemplates = Entities::entityTemplateNames();
     return rules;
 }
+
+namespace {
 
 void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const World::WorldLayout& layout) {
     // The save holder survives reloads; a reload must not load a second record over the live one.

@@ -25,12 +25,7 @@ using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
 
-constexpr int kPlateOrder = 82;
-constexpr int kContentOrder = 84;
 constexpr int kChoices = 6;
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kSecondary{0.94f, 0.95f, 1.0f, 0.66f};
-const Color kFaceInk{0.08f, 0.08f, 0.12f, 0.9f};
 const Color kFaceDisc{0.5f, 0.56f, 0.7f, 0.45f};
 const Color kLock{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr float kSectionLabel = 28.0f;
@@ -55,9 +50,9 @@ struct CustomizeParts {
 Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const std::string& heading) {
     Row r;
     platform::TextLabel& label =
-        SceneKit::text(scene, name + " Label", safe, 22.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, name + " Label", safe, 22.0f, platform::TextAlignment::Left, kTabContentOrder);
     label.setText(heading);
-    label.setColor(kSecondary);
+    label.setColor(kTabSecondaryText);
     r.label = &label.gameObject();
     r.parent = &scene.createObject(name, &safe);
     r.parent->addComponent<platform::UiRect>();
@@ -68,10 +63,10 @@ Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const
 GameObject& choiceButton(platform::Scene& scene, GameObject& parent, const std::string& name,
                          SpriteId picture, std::function<void()> onClick) {
     GameObject& button =
-        SceneKit::plateButton(scene, name, &parent, SpriteId::Panel, kPlateOrder, std::move(onClick));
+        SceneKit::plateButton(scene, name, &parent, SpriteId::Panel, kTabPlateOrder, std::move(onClick));
     SceneKit::image(scene, "Picture", &button, picture, Player::Colors::fadedColor.Color().toPlatform(),
-                    kContentOrder + 1);
-    SceneKit::image(scene, "Lock", &button, SpriteId::Lock, kLock, kContentOrder + 2);
+                    kTabContentOrder + 1);
+    SceneKit::image(scene, "Lock", &button, SpriteId::Lock, kLock, kTabContentOrder + 2);
     return button;
 }
 
@@ -151,10 +146,11 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
     GameObject& safe = *parts.frame.safe;
     auto& tab = root.addComponent<CustomizeTab>();
 
-    parts.preview = &SceneKit::image(scene, "Preview", &safe, SpriteId::Panel, kWhite, kPlateOrder);
-    parts.shape = &SceneKit::image(scene, "Shape", parts.preview, SpriteId::Circle, kWhite, kContentOrder);
+    parts.preview = &SceneKit::image(scene, "Preview", &safe, SpriteId::Panel, kTabWhite, kTabPlateOrder);
+    parts.shape =
+        &SceneKit::image(scene, "Shape", parts.preview, SpriteId::Circle, kTabWhite, kTabContentOrder);
     GameObject& face =
-        SceneKit::image(scene, "Face", parts.shape, SpriteId::None, kFaceInk, kContentOrder + 1);
+        SceneKit::image(scene, "Face", parts.shape, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);
     tab.shape = parts.shape->getComponent<platform::Image>();
     tab.displaySprite = face.getComponent<platform::Image>();
@@ -172,12 +168,12 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
     }};
     for (const auto& [name, field] : colours) {
         GameObject& swatch =
-            SceneKit::plateButton(scene, name, parts.rows[0].parent, SpriteId::Circle, kContentOrder, {});
+            SceneKit::plateButton(scene, name, parts.rows[0].parent, SpriteId::Circle, kTabContentOrder, {});
         const platform::ObjectHandle handle = swatch.handle();
         swatch.getComponent<platform::Button>()->addClickListener(
             [&tab, handle] { tab.SelectColor(handle); });
         SceneKit::image(scene, "Ring", &swatch, SpriteId::Ring,
-                        Player::Colors::fadedColor.Color().toPlatform(), kPlateOrder);
+                        Player::Colors::fadedColor.Color().toPlatform(), kTabPlateOrder);
         tab.*field = swatch.getComponent<platform::Image>();
         tab.colorButtons.push_back(handle);
         parts.rows[0].buttons.push_back(&swatch);
@@ -194,15 +190,15 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
         GameObject& faceButton = choiceButton(scene, *parts.rows[2].parent, "Face " + std::to_string(i),
                                               faceSprite, [&tab, i] { tab.ChangeExtra(i); });
         // Faces are drawn on a disc so they read as faces.
-        SceneKit::image(scene, "Disc", &faceButton, SpriteId::Circle, kFaceDisc, kContentOrder);
+        SceneKit::image(scene, "Disc", &faceButton, SpriteId::Circle, kFaceDisc, kTabContentOrder);
         parts.rows[2].buttons.push_back(&faceButton);
     }
     tab.shapeButtons = parts.rows[1].parent->handle();
     tab.extraButtons = parts.rows[2].parent->handle();
 
     platform::TextLabel& message =
-        SceneKit::text(scene, "Message", safe, 21.0f, platform::TextAlignment::Center, kContentOrder);
-    message.setColor(kSecondary);
+        SceneKit::text(scene, "Message", safe, 21.0f, platform::TextAlignment::Center, kTabContentOrder);
+    message.setColor(kTabSecondaryText);
     parts.message = &message.gameObject();
     tab.description = &message;
 

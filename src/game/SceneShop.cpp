@@ -30,18 +30,12 @@ using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
 
-constexpr int kPlateOrder = 82;
-constexpr int kContentOrder = 84;
 constexpr int kBurstOrder = 95;
 constexpr int kPips = 9;
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-// Secondary text: the same near-white at about two thirds opacity.
-const Color kSecondary{0.94f, 0.95f, 1.0f, 0.66f};
 const Color kNotice{1.0f, 0.55f, 0.45f, 1.0f};
 const Color kCoin{1.0f, 0.82f, 0.3f, 1.0f};
 const Color kPipRing{0.94f, 0.95f, 1.0f, 0.45f};
 const Color kBurst{1.0f, 0.85f, 0.35f, 1.0f};
-const Color kFaceInk{0.08f, 0.08f, 0.12f, 0.9f};
 
 constexpr float kBuyWidth = 220.0f;
 constexpr float kBuyHeight = 64.0f;
@@ -98,7 +92,8 @@ const std::array<ShopItem, 16> kItems{{
 
 // Children in the order the shop reads them: 0 price, 1 icon, 2.. pips (each with its fill), then title.
 GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& tab, const ShopItem& item) {
-    GameObject& button = SceneKit::plateButton(scene, item.name, &parent, SpriteId::Panel, kPlateOrder, {});
+    GameObject& button =
+        SceneKit::plateButton(scene, item.name, &parent, SpriteId::Panel, kTabPlateOrder, {});
     const platform::ObjectHandle handle = button.handle();
     button.getComponent<platform::Button>()->addClickListener([&tab, handle, item] {
         tab.SendButton(handle);
@@ -106,26 +101,26 @@ GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& t
         tab.SetShopText(item.description);
     });
     platform::TextLabel& price =
-        SceneKit::text(scene, "Price", button, 24.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, "Price", button, 24.0f, platform::TextAlignment::Left, kTabContentOrder);
     price.setBold(true);
     if (!item.levelled) {
         price.setText(std::to_string(item.price) + "$");
     }
-    SceneKit::image(scene, "Icon", &button, item.icon, kWhite, kContentOrder);
+    SceneKit::image(scene, "Icon", &button, item.icon, kTabWhite, kTabContentOrder);
     if (item.levelled) {
         for (int i = 0; i < kPips; ++i) {
             GameObject& pip =
-                SceneKit::image(scene, "Pip", &button, SpriteId::PipRing, kPipRing, kContentOrder);
+                SceneKit::image(scene, "Pip", &button, SpriteId::PipRing, kPipRing, kTabContentOrder);
             GameObject& fill =
-                SceneKit::image(scene, "Fill", &pip, SpriteId::PipDot, kCoin, kContentOrder + 1);
+                SceneKit::image(scene, "Fill", &pip, SpriteId::PipDot, kCoin, kTabContentOrder + 1);
             fill.getComponent<platform::UiRect>()->setFillsParent(true);
             fill.setActive(false);
         }
     }
     platform::TextLabel& title =
-        SceneKit::text(scene, "Title", button, 18.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, "Title", button, 18.0f, platform::TextAlignment::Left, kTabContentOrder);
     title.setText(item.title);
-    title.setColor(kSecondary);
+    title.setColor(kTabSecondaryText);
     return button;
 }
 
@@ -241,28 +236,28 @@ GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& screens) {
     auto& tab = root.addComponent<UpgradeTab>();
     tab.upgradeFx = "UpgradeFx";
 
-    parts.badge = &SceneKit::image(scene, "Look", &safe, SpriteId::Circle, kWhite, kContentOrder);
+    parts.badge = &SceneKit::image(scene, "Look", &safe, SpriteId::Circle, kTabWhite, kTabContentOrder);
     GameObject& face =
-        SceneKit::image(scene, "Face", parts.badge, SpriteId::None, kFaceInk, kContentOrder + 1);
+        SceneKit::image(scene, "Face", parts.badge, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);
     auto& look = parts.badge->addComponent<LookPreview>();
     look.shape = parts.badge->getComponent<platform::Image>();
     look.face = face.getComponent<platform::Image>();
-    parts.coin = &SceneKit::image(scene, "Coin", &safe, SpriteId::Coin, kCoin, kContentOrder);
+    parts.coin = &SceneKit::image(scene, "Coin", &safe, SpriteId::Coin, kCoin, kTabContentOrder);
     platform::TextLabel& money =
-        SceneKit::text(scene, "Money", safe, 36.0f, platform::TextAlignment::Right, kContentOrder);
+        SceneKit::text(scene, "Money", safe, 36.0f, platform::TextAlignment::Right, kTabContentOrder);
     money.setBold(true);
     parts.money = &money.gameObject();
     platform::TextLabel& description =
-        SceneKit::text(scene, "Description", safe, 21.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, "Description", safe, 21.0f, platform::TextAlignment::Left, kTabContentOrder);
     parts.description = &description.gameObject();
     platform::TextLabel& notice =
-        SceneKit::text(scene, "Notice", safe, 18.0f, platform::TextAlignment::Left, kContentOrder);
+        SceneKit::text(scene, "Notice", safe, 18.0f, platform::TextAlignment::Left, kTabContentOrder);
     notice.setColor(kNotice);
     parts.notice = &notice.gameObject();
-    parts.buy = &SceneKit::plateButton(scene, "Buy", &safe, SpriteId::PanelGo, kPlateOrder,
+    parts.buy = &SceneKit::plateButton(scene, "Buy", &safe, SpriteId::PanelGo, kTabPlateOrder,
                                        [&tab] { tab.BuyCurrentItem(); });
-    SceneKit::caption(scene, *parts.buy, "BUY", 30.0f, kContentOrder);
+    SceneKit::caption(scene, *parts.buy, "BUY", 30.0f, kTabContentOrder);
 
     GameObject& grid = scene.createObject("Items", &safe);
     grid.addComponent<platform::UiRect>().setFillsParent(true);

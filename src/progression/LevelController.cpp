@@ -92,7 +92,9 @@ void LevelController::onDestroy() {
 void LevelController::SetXp() {
     Game::PlayerSave& save = SaveManager::Instance->state;
     filler = false;
-    totalXp = std::min(save.xp, kXpCap);
+    // A hand-edited xp may be NaN, infinite or negative: the summary counts from what the level curve
+    // can show, so the whole-number conversions below stay defined.
+    totalXp = save.xp >= 0.0f ? std::min(save.xp, kXpCap) : 0.0f;
     save.deaths = addClamped(save.deaths, 1);
     currentLevel = GetLevel();
 

@@ -96,7 +96,8 @@ void Score::AddScore(float score) {
     comboLabel += std::to_string(combo);
     setLabel(textMeshCombo, std::move(comboLabel));
     pop(scene(), comboText, kPopFactor, maxComboScale);
-    if (combo <= static_cast<int>(kComboSounds.size())) {
+    // Bounded on both sides: a combo of 0 must not reach before the table.
+    if (combo >= 1 && combo <= static_cast<int>(kComboSounds.size())) {
         Audio::AudioManager::PlayIfPresent(kComboSounds[static_cast<std::size_t>(combo - 1)]);
     }
     pop(scene(), scoreText, kPopFactor, maxScale);

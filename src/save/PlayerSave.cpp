@@ -3,15 +3,31 @@
 #include "shop/SpriteManager.h"
 #include "shop/UpgradeCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace Game {
 namespace {
 constexpr int kMaxLevel = 99;
+// Steps the settings screen offers.
+constexpr int kMaxSensitivity = 4;
+constexpr int kMaxDifficulty = 2;
+constexpr int kBaseJuice = 15;
+constexpr int kJuicePerLevel = 15;
+
+// A stored upgrade level as the game plays it: a hand-edited save may hold any int, but the shop
+// only ever sells levels 0 to its cap, so the derived values stay within what the shop can give.
+int level(int stored) {
+    return std::clamp(stored, 0, UpgradeCatalog::kMaxLevel);
+}
 } // namespace
 
 int PlayerSave::GetLevel() const {
+    // Experience that is not a number gives no level beyond the first.
+    if (std::isnan(xp)) {
+        return 1;
+    }
     // The curve is cumulative and summed in single precision, as the level thresholds were made.
     float sum = 0.0f;
     for (int i = 1; i < kMaxLevel; ++i) {
@@ -25,8 +41,10 @@ int PlayerSave::GetLevel() const {
 }
 
 float PlayerSave::GetSensitivity() const {
-    const int steps = std::abs(2 - sensitivity);
-    const float factor = sensitivity < 3 ? 1.5f : 0.5f;
+    // Only the settings screen's steps: a stored 2147483647 would otherwise loop for seconds.
+    const int step = std::clamp(sensitivity, 0, kMaxSensitivity);
+    const int steps = std::abs(2 - step);
+    const float factor = step < 3 ? 1.5f : 0.5f;
     float result = 1.0f;
     for (int i = 0; i < steps; ++i) {
         result *= factor;
@@ -35,55 +53,63 @@ float PlayerSave::GetSensitivity() const {
 }
 
 float PlayerSave::GetDifficultyScale() const {
-    return static_cast<float>(difficulty) * 0.5f + 0.5f;
+    return static_cast<float>(std::clamp(difficulty, 0, kMaxDifficulty)) * 0.5f + 0.5f;
 }
 
 int PlayerSave::GetJuice() const {
-    return juice + juiceUpgrade * 15;
+    // Summed wide, then held to the health the shop can give (the base never changes in play).
+    const long long health =
+        static_cast<long long>(juice) + static_cast<long long>(level(juiceUpgrade)) * kJuicePerLevel;
+    constexpr long long kLeast = kBaseJuice;
+    constexpr long long kMost =
+        kBaseJuice + static_cast<long long>(UpgradeCatalog::kMaxLevel) * kJuicePerLevel;
+    return static_cast<int>(std::clamp(health, kLeast, kMost));
 }
 
 int PlayerSave::GetMaxCombo() const {
-    return comboUpgrade * 2 + 2;
+    return level(comboUpgrade) * 2 + 2;
 }
 
 float PlayerSave::GetLaunchSpeed() const {
-    return static_cast<float>(speedUpgrade) + 8.0f;
+    return static_cast<float>(level(speedUpgrade)) + 8.0f;
 }
 
 float PlayerSave::GetSlowmoSpeed() const {
-    const float s = static_cast<float>(slowmoUpgrade);
+    const int stored = level(slowmoUpgrade);
+    const float s = static_cast<float>(stored);
     // Past level 6 the first slope would reach zero, so the curve flattens to a gentler one.
-    if (slowmoUpgrade < 7) {
+    if (stored < 7) {
         return 0.35f - s / 20.0f;
     }
     return 0.05f - (s - 6.0f) / 200.0f;
 }
 
 int PlayerSave::GetMissileThreshold() const {
-    if (missileUpgrade < 1) {
+    const int stored = level(missileUpgrade);
+    if (stored < 1) {
         return 999999;
     }
-    return 1300 / missileUpgrade;
+    return 1300 / stored;
 }
 
 float PlayerSave::GetSplitChance() const {
-    return static_cast<float>(splitUpgrade) / 100.0f * 2.0f;
+    return static_cast<float>(level(splitUpgrade)) / 100.0f * 2.0f;
 }
 
 float PlayerSave::GetMissileChance() const {
-    return static_cast<float>(missileBounceUpgrade) / 100.0f * 1.5f;
+    return static_cast<float>(level(missileBounceUpgrade)) / 100.0f * 1.5f;
 }
 
 float PlayerSave::GetAutoUpgrade() const {
-    return static_cast<float>(autoUpgrade) * 0.65f + 2.0f;
+    return static_cast<float>(level(autoUpgrade)) * 0.65f + 2.0f;
 }
 
 float PlayerSave::GetExplosionChance() const {
-    return static_cast<float>(explosionUpgrade) / 100.0f * 3.5f;
+    return static_cast<float>(level(explosionUpgrade)) / 100.0f * 3.5f;
 }
 
 float PlayerSave::GetExplosionSize() const {
-    return static_cast<float>(explosionUpgrade) / 9.0f + 1.0f;
+    return static_cast<float>(level(explosionUpgrade)) / 9.0f + 1.0f;
 }
 
 float PlayerSave::GetGoldMultiplier() const {

@@ -1,14 +1,25 @@
 #include "save/SaveCommands.h"
 
+#include "platform/storage/FileRead.h"
 #include "platform/storage/PreferencesStore.h"
+#include "save/SaveRanges.h"
 #include "save/SaveReader.h"
 #include "save/SaveStore.h"
 #include "save/SaveWriter.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+
+namespace {
+
+// Valid but out of range: stored unchanged, played clamped. A warning, so not a failure by itself.
+void warnOutOfRange(const std::string& shownName, const Game::PlayerSave& record, std::ostream& err) {
+    for (const Game::SaveWarning& warning : Game::SaveRanges::check(record)) {
+        err << shownName << ": warning: field " << warning.field << ": " << warning.value
+            << " is outside what the game writes (" << warning.expected << ")\n";
+    }
+}
+
+} // namespace
 
 int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& err) {
     const platform::StoredValue stored = platform::PreferencesStore::peek(dataDir, SaveStore::kKey);
@@ -36,6 +47,9 @@ int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::os
                    "this field at its default\n";
             status = 1;
         }
+        if (read.readable) {
+            warnOutOfRange(shownName, read.record, err);
+        }
     }
     out << Game::SaveWriter::write(read.record);
     out.flush();
@@ -45,16 +59,25 @@ int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::os
 int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostream& out, std::ostream& err) {
     std::string text;
     std::string shownName = file;
+    // One byte past the reader's limit is enough for it to refuse the text as too large.
+    const std::size_t limit = Game::SaveReader::kMaxTextBytes;
     if (file == "-") {
         shownName = "<stdin>";
-        text.assign(std::istreambuf_iterator<char>(stdinStream), std::istreambuf_iterator<char>());
+        char buffer[16384];
+        while (text.size() <= limit && stdinStream.read(buffer, sizeof buffer).gcount() > 0) {
+            text.append(buffer, static_cast<std::size_t>(stdinStream.gcount()));
+        }
     } else {
-        std::ifstream input(file, std::ios::binary);
-        if (!input) {
-            err << "skyfling: cannot read " << file << "\n";
+        platform::FileRead read = platform::readRegularFile(file, limit);
+        if (read.status == platform::FileRead::Status::TooLarge) {
+            err << "skyfling: " << file << " is " << read.reason << ": not a save text\n";
             return 1;
         }
-        text.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
+        if (!read.ok()) {
+            err << "skyfling: cannot read " << file << ": " << read.reason << "\n";
+            return 1;
+        }
+        text = std::move(read.contents);
     }
     const Game::SaveReadResult read = Game::SaveReader::read(text);
     out << Game::SaveWriter::write(read.record);
@@ -67,6 +90,12 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
     for (const Game::SaveProblem& problem : read.problems) {
         err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
             << problem.value << "\"; the game would keep its default\n";
+    }
+    // Valid but out of range: stored unchanged, played clamped. A warning, so not a failure by itself.
+    for (const Game::SaveWarning& warning : Game::SaveRanges::check(read.record)) {
+        err << shownName << ": warning: field " << warning.field << ": " << warning.value
+            << " is outside what the game writes (" << warning.expected
+            << "); it is kept, and played within that\n";
     }
     return read.problems.empty() ? 0 : 1;
 }

@@ -13,4 +13,6 @@ int runSaveShow(const std::filesystem::path& dataDir, std::ostream& out, std::os
 
 // `save check FILE|-`: reads a save text from `file` (or `stdinStream` for "-") and prints the text the
 // game would store for it. Each problem goes to `err` with its line and field; then the result is 1.
+// Values that are valid but outside what the game writes (a level of -1, a sensitivity of 99) are
+// warnings naming the field; they alone leave the result 0, since the game stores them unchanged.
 int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostream& out, std::ostream& err);

@@ -49,7 +49,7 @@ void SaveStore::Load() {
 }
 
 bool SaveStore::keepAside(std::string_view label, const std::string& text) {
-    const std::optional<std::filesystem::path> aside = store_.keepAside(label, text);
+    const std::optional<std::filesystem::path> aside = store_.keepAside(label, text, kKey);
     if (!aside) {
         platform::log("Could not keep a copy of the save text");
         return false;

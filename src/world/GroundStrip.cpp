@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <cmath>
@@ -17,10 +18,17 @@ const platform::Color kGroundColor{0.16f, 0.18f, 0.26f, 1.0f};
 void GroundStrip::build(int count) {
     platform::Scene& s = scene();
     const int groundLayer = engine().layers().index("Ground");
+    platform::GameObject& solid = s.createObject("Ground", &gameObject());
+    solid.setLayer(groundLayer);
+    // A static body moved by game code keeps its contacts (a collider alone would turn kinematic
+    // at its first move and end them).
+    solid.addComponent<platform::RigidBody>(platform::BodyType::Static);
+    solid.addComponent<platform::BoxCollider>(
+        platform::Vec2{segmentWidth * static_cast<float>(count), thickness});
+    body = solid.handle();
     for (int i = 0; i < count; ++i) {
-        platform::GameObject& segment = s.createObject("Ground", &gameObject());
+        platform::GameObject& segment = s.createObject("Ground Segment", &gameObject());
         segment.setLayer(groundLayer);
-        segment.addComponent<platform::BoxCollider>(platform::Vec2{segmentWidth, thickness});
         auto& sprite = segment.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
         sprite.setSize({segmentWidth, thickness});
         sprite.setColor(kGroundColor);
@@ -28,10 +36,18 @@ void GroundStrip::build(int count) {
         place(segment, i);
         segments.push_back(segment.handle());
     }
+    placeBody();
 }
 
 void GroundStrip::place(platform::GameObject& segment, int slot) {
     segment.setPosition({from + (static_cast<float>(slot) + 0.5f) * segmentWidth, top - thickness * 0.5f});
+}
+
+void GroundStrip::placeBody() {
+    if (platform::GameObject* solid = scene().get(body)) {
+        const float slots = static_cast<float>(firstSlot_) + static_cast<float>(segments.size()) * 0.5f;
+        solid->setPosition({from + slots * segmentWidth, top - thickness * 0.5f});
+    }
 }
 
 void GroundStrip::onUpdate() {
@@ -56,6 +72,7 @@ void GroundStrip::onUpdate() {
                 scene().get(segments[static_cast<std::size_t>(firstSlot_ % count)]);
             place(*segment, firstSlot_);
         }
+        placeBody();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Ground that goes on without end to the right: a few static segments that leapfrog ahead of the
-// camera, so the world never needs one huge body (Box2D loses precision on very long shapes).
+// Ground that goes on without end to the right: a few drawn segments that leapfrog ahead of the
+// camera, over one solid body as long as all of them together that moves along in the same steps.
+// So the world never needs one huge body (Box2D loses precision on very long shapes), and the player
+// rolling along meets one unbroken surface: no seam where one contact ends as the next begins.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -18,10 +20,12 @@ public:
     float thickness = 20.0f;
     /// Object whose x the strip keeps covered (the camera rig).
     platform::ObjectHandle follow;
-    /// Segments, left to right.
+    /// Drawn segments, left to right.
     std::vector<platform::ObjectHandle> segments;
+    /// The one solid body under them all, on the "Ground" layer.
+    platform::ObjectHandle body;
 
-    /// Builds the segments as children of the strip's object.
+    /// Builds the segments and the body as children of the strip's object.
     void build(int count);
 
 protected:
@@ -29,6 +33,8 @@ protected:
 
 private:
     void place(platform::GameObject& segment, int slot);
+    /// Centres the body under the segments from firstSlot_ on.
+    void placeBody();
     int firstSlot_ = 0;
 };
 

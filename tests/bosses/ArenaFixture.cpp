@@ -14,6 +14,10 @@ ArenaFixture::ArenaFixture() {
     game.startRun();
     game.landPlayer();
     // The first row of entities stands where the arena is; the fights here are the boss's alone.
+    clearEntities();
+}
+
+void ArenaFixture::clearEntities() {
     platform::Scene& scene = game.engine->scene();
     for (platform::ObjectHandle h : Game::SpawnEnemies::Instance->entities) {
         if (platform::GameObject* e = scene.get(h)) {
@@ -61,6 +65,9 @@ void ArenaFixture::benchPlayer() {
 }
 
 void ArenaFixture::dropOnto(const Boss& boss) {
+    // Entities spawned on the way in (where depends on every random draw before) must not catch
+    // the player first.
+    clearEntities();
     auto& player = *Player::PlayerMovement::Instance;
     const float radius = static_cast<const platform::CircleCollider*>(boss.bossCollider)->radius() *
                          boss.gameObject().localScale().x;

@@ -28,7 +28,9 @@ protected:
     void skipIntro(Boss& boss);
     /// Takes the player out of the fight (inactive, where it stood), so only the boss acts.
     void benchPlayer();
-    /// Drops the player onto the top of the boss.
+    /// Destroys every entity the spawner has placed (it runs one frame to sweep them).
+    void clearEntities();
+    /// Drops the player onto the top of the boss, with no entity in the way.
     void dropOnto(const Boss& boss);
 
     GameFixture game{1, testDataDir() / "arena_mouth.txt"};

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A run in progress with enemies and a score pop-up: the bot plays a seeded headless run while it is
-# recorded, then the recording is replayed in a window (the same frames exactly) and frame 1500 is
+# recorded, then the recording is replayed in a window (the same frames exactly) and frame 2176 is
 # captured. At that frame the player has just hit an enemy: "100" floats where it was, a golden
 # enemy and a healer are in view among the normal ones, and the counters show the chain.
 set -u
@@ -9,14 +9,14 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/record" "$scratch/replay"
 world="$(dirname "$0")/plain_world.txt"
 
-"$bin" --headless --autoplay --seed 5 --frames 1500 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
+"$bin" --headless --autoplay --seed 10 --frames 2176 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
     >"$scratch/record.txt" 2>"$scratch/record.err"
 if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9]' "$scratch/record.txt"; then
     echo "FAIL: the bot's run scored nothing"
     cat "$scratch/record.txt" "$scratch/record.err"
     exit 1
 fi
-"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 1500 \
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 2176 \
     --screenshot "$scratch/run.png" >"$scratch/replay.txt" 2>"$scratch/replay.err"
 if [ $? -ne 0 ] || [ ! -s "$scratch/run.png" ]; then
     echo "FAIL: screenshot not taken"
@@ -40,20 +40,21 @@ expect() { # label x y test-on-r-g-b
     fi
 }
 red='[ "$r" -gt 200 ] && [ "$g" -lt 120 ] && [ "$b" -lt 120 ]'
-expect "normal enemy" 880 255 "$red"
-expect "normal enemy" 604 390 "$red"
-expect "golden enemy" 795 505 '[ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -lt 90 ]'
-expect "healer" 1150 66 '[ "$r" -gt 150 ] && [ "$b" -gt 100 ] && [ "$g" -lt "$b" ]'
-# The pop-up's digits cross the line y = 275 between x = 256 and 306, fading but brighter than the sky.
+expect "normal enemy" 567 287 "$red"
+expect "normal enemy" 401 347 "$red"
+expect "normal enemy" 1098 226 "$red"
+expect "golden enemy" 1165 470 '[ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -lt 90 ]'
+expect "healer" 268 88 '[ "$r" -gt 150 ] && [ "$b" -gt 100 ] && [ "$g" -lt "$b" ]'
+# The pop-up's digits cross the line y = 375 between x = 570 and 636, fading but brighter than the sky.
 strokes=0
-for x in $(seq 256 2 306); do
-    read -r r _ <<<"$(probe "$x" 275)"
+for x in $(seq 570 2 636); do
+    read -r r _ <<<"$(probe "$x" 375)"
     if [ "$r" -gt 50 ]; then
         strokes=$((strokes + 1))
     fi
 done
 if [ $strokes -lt 6 ]; then
-    echo "FAIL: no score pop-up near 280,275 ($strokes bright samples)"
+    echo "FAIL: no score pop-up near 600,375 ($strokes bright samples)"
     fail=1
 fi
 [ $fail -eq 0 ] || exit 1

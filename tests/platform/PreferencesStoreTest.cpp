@@ -15,12 +15,9 @@
 namespace {
 
 using platform::PreferencesStore;
+using testsupport::LogCapture;
+using testsupport::readRaw;
 using testsupport::ScratchDir;
-
-std::string readRaw(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(PreferencesStore, ValuesAreSeenAtOnceAndSurviveAReopen) {
     ScratchDir dir("prefs");
@@ -87,7 +84,7 @@ TEST(PreferencesStore, DeleteAllErasesQueuedAndStoredKeysButNotOtherFiles) {
     store.setString("old", "on disk");
     store.flush();
     std::ofstream(dir.path() / "skyfling.log") << "log line\n";
-    const std::optional<std::filesystem::path> aside = store.keepAside("save-unreadable", "<broken");
+    const std::optional<std::filesystem::path> aside = store.keepAside("save-unreadable", "<broken", "old");
     ASSERT_TRUE(aside);
     EXPECT_EQ(aside->parent_path(), dir.path());
     EXPECT_EQ(readRaw(*aside), "<broken");

@@ -46,8 +46,22 @@ TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
         {"", ":1:"},
         {"something else\n", ":1:"},
         {"skyfling-replay 1\nseed x\n", ":2:"},
+        {"skyfling-replay 1\nseed -1\n", ":2:"},
+        {"skyfling-replay 1\nseed 3 and more\n", ":2:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 junk\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 99999999999 0x0p+0 0x0p+0 0\n", ":3:"},
         {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0\ngarbage\n", ":4:"},
         {"skyfling-replay 1\nseed 3\n-0x1p-7 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        // Deltas that no recording writes: not a number, endless, negative, longer than a second.
+        {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0\nnan 0 0x0p+0 0x0p+0 0\n", ":4:"},
+        {"skyfling-replay 1\nseed 3\n-nan 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\ninf 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n-0x1p-20 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n0x1.0000000000001p+0 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n\n\n0x1.4p+2 0 0x0p+0 0x0p+0 0\n", ":5:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 1 nan 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 1 0x0p+0 -inf 0\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 1 0x1p+377 0x0p+0 0\n", ":3:"},
     };
     for (const auto& c : cases) {
         const auto path = dir.path() / "bad.replay";
@@ -58,4 +72,15 @@ TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
     }
     std::string error;
     EXPECT_FALSE(platform::readReplay(dir.path() / "missing", error).has_value());
+}
+
+TEST(ReplayFile, TakesDeltasUpToOneSecond) {
+    std::string error;
+    const auto replay = platform::parseReplay(
+        "skyfling-replay 1\nseed 3\n0x0p+0 0 0x0p+0 0x0p+0 0\n0x1p+0 0 0x0p+0 0x0p+0 0\n", "edge.replay",
+        error);
+    ASSERT_TRUE(replay.has_value()) << error;
+    ASSERT_EQ(replay->frames.size(), 2u);
+    EXPECT_EQ(replay->frames[0].delta, 0.0f);
+    EXPECT_EQ(replay->frames[1].delta, 1.0f);
 }

@@ -81,6 +81,17 @@ TEST_F(ScoreTest, RestartResetsTheCounters) {
     EXPECT_EQ(score().maxCombo, SaveManager::Instance->state.GetMaxCombo());
 }
 
+TEST_F(ScoreTest, AComboLevelBelowZeroPlaysAsLevelZero) {
+    SaveManager::Instance->state.comboUpgrade = -1;
+    score().ResetScore();
+    hitNormal();
+    hitNormal();
+    hitNormal();
+    EXPECT_EQ(score().combo, 2);
+    EXPECT_EQ(score().textMeshCombo->text(), "x2");
+    EXPECT_FLOAT_EQ(score().totalScore, 500.0f);
+}
+
 TEST(ScoreText, KeepsSevenDigitsWithoutExponent) {
     const struct {
         float value;

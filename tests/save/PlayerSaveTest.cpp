@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Game::PlayerSave;
@@ -106,3 +108,85 @@ TEST(PlayerSave, KillEventCountsUpToItsGoalOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// What a record plays with at the shop's lowest and highest levels (the reference values above).
+struct Derived {
+    int juice, combo, threshold;
+    float launch, slowmo, split, missileChance, autoBounce, explosionChance, explosionSize;
+};
+constexpr Derived kAtLevel0{15, 2, 999999, 8.0f, 0.35f, 0.0f, 0.0f, 2.0f, 0.0f, 1.0f};
+constexpr Derived kAtLevel9{150, 20, 144, 17.0f, 0.035f, 0.18f, 0.135f, 7.85f, 0.315f, 2.0f};
+
+void expectDerived(const PlayerSave& s, const Derived& d) {
+    EXPECT_EQ(s.GetJuice(), d.juice);
+    EXPECT_EQ(s.GetMaxCombo(), d.combo);
+    EXPECT_EQ(s.GetMissileThreshold(), d.threshold);
+    EXPECT_EQ(s.GetLaunchSpeed(), d.launch);
+    EXPECT_NEAR(s.GetSlowmoSpeed(), d.slowmo, 1e-6f);
+    EXPECT_NEAR(s.GetSplitChance(), d.split, 1e-6f);
+    EXPECT_NEAR(s.GetMissileChance(), d.missileChance, 1e-6f);
+    EXPECT_NEAR(s.GetAutoUpgrade(), d.autoBounce, 1e-6f);
+    EXPECT_NEAR(s.GetExplosionChance(), d.explosionChance, 1e-6f);
+    EXPECT_NEAR(s.GetExplosionSize(), d.explosionSize, 1e-6f);
+}
+
+} // namespace
+
+TEST(PlayerSave, AbsurdStoredLevelsPlayAsTheShopsLowestOrHighestLevel) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const int below : {-1, -1000, kMin}) {
+        SCOPED_TRACE(below);
+        PlayerSave s;
+        s.juiceUpgrade = s.slowmoUpgrade = s.comboUpgrade = s.speedUpgrade = s.missileUpgrade = below;
+        s.missileBounceUpgrade = s.splitUpgrade = s.autoUpgrade = s.explosionUpgrade = below;
+        expectDerived(s, kAtLevel0);
+        // The stored values themselves are kept, so the text still round-trips.
+        EXPECT_EQ(s.comboUpgrade, below);
+    }
+    for (const int above : {10, 1000, kMax}) {
+        SCOPED_TRACE(above);
+        PlayerSave s;
+        s.juiceUpgrade = s.slowmoUpgrade = s.comboUpgrade = s.speedUpgrade = s.missileUpgrade = above;
+        s.missileBounceUpgrade = s.splitUpgrade = s.autoUpgrade = s.explosionUpgrade = above;
+        expectDerived(s, kAtLevel9);
+    }
+    // The base health is held to what the shop's levels can make of it, summed without overflow.
+    const struct {
+        int juice, juiceUpgrade, health;
+    } health[] = {{kMin, 0, 15},  {kMin, kMax, 15}, {kMax, kMax, 150},
+                  {kMax, 0, 150}, {0, 3, 45},       {-100, 9, 35}};
+    for (const auto& row : health) {
+        PlayerSave s;
+        s.juice = row.juice;
+        s.juiceUpgrade = row.juiceUpgrade;
+        EXPECT_EQ(s.GetJuice(), row.health) << row.juice << " " << row.juiceUpgrade;
+    }
+}
+
+TEST(PlayerSave, AbsurdSettingsAndExperiencePlayAsTheNearestStep) {
+    const struct {
+        int step;
+        float sensitivity, difficulty;
+    } steps[] = {{std::numeric_limits<int>::min(), 2.25f, 0.5f},
+                 {-1, 2.25f, 0.5f},
+                 {5, 0.25f, 1.5f},
+                 {std::numeric_limits<int>::max(), 0.25f, 1.5f}};
+    for (const auto& row : steps) {
+        PlayerSave s;
+        s.sensitivity = s.difficulty = row.step;
+        EXPECT_EQ(s.GetSensitivity(), row.sensitivity) << row.step;
+        EXPECT_EQ(s.GetDifficultyScale(), row.difficulty) << row.step;
+    }
+    const std::pair<float, int> levels[] = {{std::numeric_limits<float>::quiet_NaN(), 1},
+                                            {std::numeric_limits<float>::infinity(), 99},
+                                            {-std::numeric_limits<float>::infinity(), 1},
+                                            {3e38f, 99}};
+    for (const auto& [xp, level] : levels) {
+        PlayerSave s;
+        s.xp = xp;
+        EXPECT_EQ(s.GetLevel(), level) << xp;
+    }
+}

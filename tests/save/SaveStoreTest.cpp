@@ -16,24 +16,9 @@
 
 namespace {
 
+using testsupport::LogCapture;
+using testsupport::readRaw;
 using testsupport::ScratchDir;
-
-// Captures the log lines written while it lives, keeping them off stderr.
-class LogCapture {
-public:
-    LogCapture() : listener_([this](std::string_view line) { lines.emplace_back(line); }) {
-        platform::setLogToStderr(false);
-    }
-    ~LogCapture() { platform::setLogToStderr(true); }
-    bool contains(std::string_view part) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
-    }
-    std::vector<std::string> lines;
-
-private:
-    platform::LogListener listener_;
-};
 
 std::vector<std::filesystem::path> keptAside(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> found;
@@ -43,11 +28,6 @@ std::vector<std::filesystem::path> keptAside(const std::filesystem::path& dir) {
         }
     }
     return found;
-}
-
-std::string readRaw(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(SaveStore, FirstStartStoresANewRecordAndLaterStartsLoadIt) {
@@ -137,6 +117,55 @@ TEST(SaveStore, AfterTheEraseTheOldRecordIsNeverWrittenBack) {
     save.state.money = 1;
     save.Save();
     EXPECT_EQ(Game::SaveReader::read(prefs.getString("save")).record.money, 1);
+}
+
+TEST(SaveStore, ADirectoryInThePlaceOfTheSaveIsMovedAsideAndTheGameStartsFresh) {
+    ScratchDir dir("save-directory");
+    std::filesystem::create_directories(dir.path() / "save.pref");
+    std::ofstream(dir.path() / "save.pref" / "inside.txt") << "kept";
+    LogCapture log;
+    {
+        platform::PreferencesStore prefs(dir.path());
+        SaveStore save(prefs);
+        save.Load();
+        EXPECT_EQ(save.state.money, 0);
+        EXPECT_TRUE(log.contains("(not a regular file (a directory)); it was moved to"));
+        EXPECT_TRUE(log.contains("Creating new save file"));
+        save.state.money = 42;
+        save.Save();
+    }
+    EXPECT_EQ(Game::SaveReader::read(readRaw(dir.path() / "save.pref")).record.money, 42);
+    bool keptWhole = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        keptWhole |= entry.path().filename().string().starts_with("save.pref.unreadable-") &&
+                     readRaw(entry.path() / "inside.txt") == "kept";
+    }
+    EXPECT_TRUE(keptWhole);
+}
+
+TEST(SaveCommands, CheckRefusesWhatIsNotASaveFileWithAClearError) {
+    ScratchDir dir("save-check-refused");
+    const std::filesystem::path huge = dir.path() / "huge.xml";
+    // 300 MB without the disk space: a sparse file.
+    std::ofstream(huge) << "<PlayerSave>";
+    std::filesystem::resize_file(huge, 300u << 20);
+    const struct {
+        std::filesystem::path file;
+        const char* message;
+    } cases[] = {
+        {dir.path(), "not a regular file (a directory)"},
+        {"/dev/zero", "not a regular file (a device)"},
+        {huge, "larger than 67108864 bytes"},
+        {dir.path() / "missing.xml", "No such file"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream unused;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runSaveCheck(c.file.string(), unused, out, err), 1) << c.file;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
 }
 
 // Every file under a folder with its bytes, to show that nothing was written, moved or created.

@@ -12,6 +12,7 @@
 #include "save/SaveManager.h"
 #include "save/SaveReader.h"
 #include "shop/CustomizeTab.h"
+#include "shop/ShopPages.h"
 #include "shop/UpgradeTab.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,49 @@ TEST_F(CustomizeScreenTest, TheLookShowsOnTheLobbyPlayerAndInTheShop) {
     const auto* badge = object("Look").getComponent<platform::Image>();
     EXPECT_EQ(badge->sprite(), platform::SpriteId::Triangle);
     EXPECT_EQ(badge->color(), (platform::Color{1.0f, 0.5685f, 0.1451f, 1.0f}));
+}
+
+TEST_F(ShopScreensTest, PagesShowTheirOwnButtonsAndTheRestHide) {
+    openShop();
+    auto& pages = *object("Items").getComponent<ShopPages>();
+    EXPECT_EQ(pages.pageCount(), 1);
+    pages.perPage = 6;
+    EXPECT_EQ(pages.pageCount(), 3);
+    pages.ShowPage(1);
+    // The second page holds the seventh to the twelfth button, in shop order.
+    const char* order[] = {
+        "juice",      "slowmo",    "combo", "speed",      "missile", "split",    "bmissile",
+        "autoBounce", "explosion", "spike", "superSpike", "cube",    "triangle", "explosiveMissiles",
+        "gold",       "love"};
+    for (std::size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(shopButton(order[i]).activeSelf(), i >= 6 && i < 12) << order[i];
+    }
+    // The page's first button takes the first slot, at the top left of the grid.
+    const platform::ScreenRect first = shopButton("bmissile").getComponent<platform::UiRect>()->screenRect();
+    const platform::ScreenRect back = object("Shop")
+                                          .findChild("Safe Area")
+                                          ->findChild("Back")
+                                          ->getComponent<platform::UiRect>()
+                                          ->screenRect();
+    EXPECT_NEAR(first.min.x, back.min.x, 1.0f);
+    EXPECT_LT(first.max().y, back.min.y);
+    pages.ShowPage(7);
+    EXPECT_EQ(pages.page(), 2);
+    EXPECT_TRUE(shopButton("love").activeSelf());
+    EXPECT_FALSE(shopButton("cube").activeSelf());
+}
+
+TEST_F(ShopScreensTest, TheShapeSpriteFollowsTheChosenIndex) {
+    const std::pair<int, platform::SpriteId> table[] = {
+        {0, platform::SpriteId::Circle},   {1, platform::SpriteId::Square},
+        {2, platform::SpriteId::Triangle}, {3, platform::SpriteId::Pentagon},
+        {4, platform::SpriteId::Heart},    {5, platform::SpriteId::Blob},
+        {6, platform::SpriteId::Circle},   {-1, platform::SpriteId::Circle},
+    };
+    for (const auto& [index, sprite] : table) {
+        save().currentShapeInt = index;
+        EXPECT_EQ(save().GetShape(), sprite) << index;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace testsupport {
@@ -16,6 +19,24 @@ ScratchDir::ScratchDir(const std::string& label) {
 ScratchDir::~ScratchDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+LogCapture::LogCapture() : listener_([this](std::string_view line) { lines.emplace_back(line); }) {
+    platform::setLogToStderr(false);
+}
+
+LogCapture::~LogCapture() {
+    platform::setLogToStderr(true);
+}
+
+bool LogCapture::contains(std::string_view part) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+std::string readRaw(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::filesystem::path projectDir() {

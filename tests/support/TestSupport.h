@@ -1,8 +1,12 @@
 #pragma once
 // Helpers shared by the test programs.
 
+#include "platform/core/Log.h"
+
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +22,24 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Captures the log lines written while it lives, keeping them off stderr.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    /// Whether some line holds `part`.
+    bool contains(std::string_view part) const;
+    std::vector<std::string> lines;
+
+private:
+    platform::LogListener listener_;
+};
+
+/// The whole file, byte for byte (empty when it cannot be read).
+std::string readRaw(const std::filesystem::path& path);
 
 /// The project's source tree (the folder holding src/ and tests/).
 std::filesystem::path projectDir();

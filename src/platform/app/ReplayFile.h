@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -40,7 +41,16 @@ private:
     bool ok_ = false;
 };
 
-/// Reads a replay; on failure returns nothing and sets error to a message naming the line.
+/// One frame as a line of replay text (no line feed); hexadecimal reals keep every bit.
+std::string formatReplayFrame(const ReplayFrame& frame);
+
+/// Longest real delta a frame may have; a replay that claims more is not one we wrote.
+inline constexpr double kMaxReplayDelta = 1.0;
+
+/// Parses replay text; on failure returns nothing and sets error to "name:line: message".
+std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error);
+
+/// Reads a replay file; on failure returns nothing and sets error to a message naming the line.
 std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error);
 
 } // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -11,7 +16,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    int file = -1;
     bool toStderr = true;
     std::vector<const std::function<void(std::string_view)>*> listeners;
 };
@@ -19,6 +24,13 @@ struct LogState {
 LogState& state() {
     static LogState instance;
     return instance;
+}
+
+void closeFile(LogState& s) {
+    if (s.file >= 0) {
+        ::close(s.file);
+        s.file = -1;
+    }
 }
 
 } // namespace
@@ -29,27 +41,44 @@ void log(std::string_view line) {
     if (s.toStderr) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
-    if (s.file.is_open()) {
-        s.file << line << '\n';
-        s.file.flush();
+    if (s.file >= 0) {
+        std::string whole(line);
+        whole += '\n';
+        // One write per line: appends from this process never interleave, and a full disk loses the
+        // line, not the game.
+        while (::write(s.file, whole.data(), whole.size()) < 0 && errno == EINTR) {
+        }
     }
     for (const auto* listener : s.listeners) {
         (*listener)(line);
     }
 }
 
-bool openLogFile(const std::filesystem::path& path) {
+bool openLogFile(const std::filesystem::path& path, std::string& error) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    s.file.close();
-    s.file.open(path, std::ios::app);
-    return s.file.is_open();
+    closeFile(s);
+    // Never through a link planted in its place, and never blocking on a pipe.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    s.file = fd;
+    return true;
 }
 
 void closeLogFile() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    s.file.close();
+    closeFile(s);
 }
 
 void setLogToStderr(bool enabled) {

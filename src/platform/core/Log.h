@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,8 +11,9 @@ namespace platform {
 /// Writes one diagnostic line (a line feed is added) to stderr, the log file and any listeners.
 void log(std::string_view line);
 
-/// Opens (appending) the log file; lines written before are not repeated in it.
-bool openLogFile(const std::filesystem::path& path);
+/// Opens (appending) the log file; lines written before are not repeated in it. Refuses a symbolic
+/// link, a pipe or anything else that is not a regular file, and says why in `error`.
+bool openLogFile(const std::filesystem::path& path, std::string& error);
 
 /// Closes the log file, if one is open.
 void closeLogFile();

@@ -42,7 +42,9 @@ constexpr std::size_t kSizedTextureSoftLimit = 96;
 constexpr int kSizedTextureMaxSide = 1024;
 
 std::uint8_t channel(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    // Written so that NaN, which fails every comparison, gives 0 rather than an undefined conversion.
+    const float held = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(std::lround(held * 255.0f));
 }
 
 SDL_Color toSdl(Color c) {

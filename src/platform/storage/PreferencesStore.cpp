@@ -1,13 +1,16 @@
 #include "platform/storage/PreferencesStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileRead.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,8 +19,13 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kSuffix = ".pref";
+// Temporary files are "<key file>.tmp-<random>"; the bare ".tmp" is how older versions named them.
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kTempInfix = ".pref.tmp";
 constexpr std::size_t kMaxFileName = 200;
+// New key files as before; copies of a text nobody could read only for their owner.
+constexpr mode_t kNewFileMode = 0644;
+constexpr mode_t kPrivateFileMode = 0600;
 
 bool keptAsIs(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -27,31 +35,64 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
-// Writes all of `bytes` to `path` and fsyncs it; the file is created or truncated.
-bool writeDurably(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// A name nobody can guess in advance, so a link planted beforehand cannot be the one we open.
+std::string randomTag() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device device;
+    std::string tag;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned bits = device();
+        for (int shift = 0; shift < 32; shift += 4) {
+            tag += kHex[(bits >> shift) & 0x0F];
+        }
+    }
+    return tag;
+}
+
+// The permission bits of the regular file at `path`, if there is one.
+std::optional<mode_t> permissionsOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return info.st_mode & 07777;
+}
+
+// Writes all of `bytes` to a new file at `path` (never an existing name, never through a link) with
+// the given permissions and fsyncs it. A failed write removes the file again, so no empty or partial
+// temporary file is left behind.
+bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) {
-        log("Could not open " + path.string() + " for writing: " + errorText());
+        log("Could not create " + path.string() + ": " + errorText());
         return false;
     }
+    bool ok = ::fchmod(fd, mode) == 0;
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (ok && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             log("Could not write " + path.string() + ": " + errorText());
-            ::close(fd);
-            return false;
+            ok = false;
+            break;
         }
         done += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    if (!synced) {
+    if (ok && ::fsync(fd) != 0) {
         log("Could not sync " + path.string() + ": " + errorText());
+        ok = false;
     }
-    return ::close(fd) == 0 && synced;
+    if (::close(fd) != 0 && ok) {
+        log("Could not close " + path.string() + ": " + errorText());
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+    }
+    return ok;
 }
 
 void syncDirectory(const std::filesystem::path& directory) {
@@ -63,30 +104,61 @@ void syncDirectory(const std::filesystem::path& directory) {
 }
 
 // Temporary file, fsync, rename over the old file: the old or the new value survives a kill, whole.
+// The new file keeps the permissions of the one it replaces (`mode` when there is none).
 bool replaceDurably(const std::filesystem::path& directory, const std::string& fileName,
-                    std::string_view bytes) {
+                    std::string_view bytes, mode_t mode) {
     const std::filesystem::path finalPath = directory / fileName;
-    const std::filesystem::path tempPath = directory / (fileName + std::string(kTempSuffix));
-    if (!writeDurably(tempPath, bytes)) {
+    const std::filesystem::path tempPath =
+        directory / (fileName + std::string(kTempSuffix) + "-" + randomTag());
+    if (!writeNewFile(tempPath, bytes, permissionsOf(finalPath).value_or(mode))) {
         return false;
     }
     if (::rename(tempPath.c_str(), finalPath.c_str()) != 0) {
         log("Could not replace " + finalPath.string() + ": " + errorText());
+        ::unlink(tempPath.c_str());
         return false;
     }
     return true;
 }
 
-// A key file that exists but cannot be opened (say, owned by another user) is renamed out of the way
-// rather than left to be replaced by the next set, so its bytes are never lost.
-void moveUnreadableAside(const std::filesystem::path& path) {
-    const std::string reason = errorText();
-    const std::filesystem::path aside = path.string() + ".unreadable-" + std::to_string(std::time(nullptr));
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-        log("Could not read " + path.string() + " (" + reason + "); it was moved to " + aside.string());
+// Renames `from` to stem + extension, or with a counter after the stem, never over an existing name.
+std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::path& from,
+                                                      const std::string& stem,
+                                                      std::string_view extension = {}) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string target = stem;
+        if (attempt > 0) {
+            target += '-';
+            target += std::to_string(attempt);
+        }
+        target += extension;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return std::filesystem::path(target);
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// A key file that cannot be read as a value (owned by another user, a directory, a link, a pipe, too
+// large) is renamed out of the way rather than left to be replaced by the next set, so nothing in it
+// is lost.
+void moveUnreadableAside(const std::filesystem::path& path, const std::string& reason) {
+    const std::string aside = path.string() + ".unreadable-" + std::to_string(std::time(nullptr));
+    const std::optional<std::filesystem::path> moved = renameToFreeName(path, aside);
+    if (moved) {
+        log("Could not read " + path.string() + " (" + reason + "); it was moved to " + moved->string());
     } else {
         log("Could not read " + path.string() + " (" + reason + ")");
     }
+}
+
+// Ours and left over by a write that a kill interrupted: the value it held never counted.
+bool isStaleTemporary(const std::string& name) {
+    return name.ends_with(std::string(kTempInfix)) ||
+           name.find(std::string(kTempInfix) + "-") != std::string::npos;
 }
 
 std::string homeDirectory() {
@@ -115,6 +187,8 @@ PreferencesStore::PreferencesStore(std::filesystem::path directory) : directory_
     usable_ = std::filesystem::is_directory(directory_, error);
     if (!usable_) {
         log("Could not create the data directory " + directory_.string());
+    } else {
+        removeStaleTemporaries();
     }
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -157,43 +231,21 @@ std::optional<std::string> PreferencesStore::fileNameForKey(std::string_view key
     return name;
 }
 
-namespace {
-
-// The whole file, or nothing with errno set (ENOENT when there is no such file).
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    std::string contents;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            log("Could not read " + path.string() + ": " + errorText());
-            break;
-        }
-        if (n == 0) {
-            break;
-        }
-        contents.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return contents;
-}
-
-} // namespace
-
 std::optional<std::string> PreferencesStore::readFile(const std::string& fileName) const {
     const std::filesystem::path path = directory_ / fileName;
-    std::optional<std::string> contents = readWhole(path);
-    if (!contents && errno != ENOENT) {
-        moveUnreadableAside(path);
+    FileRead read = readRegularFile(path, kMaxValueBytes);
+    switch (read.status) {
+    case FileRead::Status::Read:
+        return std::move(read.contents);
+    case FileRead::Status::Missing:
+        return std::nullopt;
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::TooLarge:
+    case FileRead::Status::Failed:
+        break;
     }
-    return contents;
+    moveUnreadableAside(path, read.reason);
+    return std::nullopt;
 }
 
 StoredValue PreferencesStore::peek(const std::filesystem::path& directory, std::string_view key) {
@@ -203,9 +255,11 @@ StoredValue PreferencesStore::peek(const std::filesystem::path& directory, std::
         return found;
     }
     found.file = directory / *fileName;
-    found.value = readWhole(found.file);
-    if (!found.value && errno != ENOENT) {
-        found.error = errorText();
+    FileRead read = readRegularFile(found.file, kMaxValueBytes);
+    if (read.ok()) {
+        found.value = std::move(read.contents);
+    } else if (read.status != FileRead::Status::Missing) {
+        found.error = read.reason;
     }
     return found;
 }
@@ -235,13 +289,27 @@ void PreferencesStore::setString(std::string_view key, std::string_view value) {
         log("Refused to store the preference key \"" + std::string(key) + "\": not a usable name");
         return;
     }
+    if (value.size() > kMaxValueBytes) {
+        log("Refused to store " + std::to_string(value.size()) + " bytes under the preference key \"" +
+            std::string(key) + "\": values are at most " + std::to_string(kMaxValueBytes) + " bytes");
+        return;
+    }
     cache_[*fileName] = std::string(value);
     {
         std::lock_guard lock(mutex_);
         // A newer value of a key still waiting replaces it: only the last one needs to reach the disk.
         pending_[std::move(*fileName)] = std::string(value);
+        requeueUnwritten();
     }
     wake_.notify_one();
+}
+
+void PreferencesStore::requeueUnwritten() {
+    // Values whose write failed go round again, unless a newer value of their key is already waiting.
+    for (auto& [fileName, value] : unwritten_) {
+        pending_.try_emplace(fileName, std::move(value));
+    }
+    unwritten_.clear();
 }
 
 void PreferencesStore::deleteAll() {
@@ -249,15 +317,14 @@ void PreferencesStore::deleteAll() {
     {
         std::lock_guard lock(mutex_);
         pending_.clear();
+        unwritten_.clear();
     }
     cache_.clear();
     std::error_code error;
     for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        const bool keyFile = name.ends_with(kSuffix);
-        const bool tempFile = name.ends_with(std::string(kSuffix) + std::string(kTempSuffix));
-        if (keyFile || tempFile) {
+        if (name.ends_with(kSuffix) || isStaleTemporary(name)) {
             std::error_code removeError;
             std::filesystem::remove(it->path(), removeError);
             if (removeError) {
@@ -268,9 +335,34 @@ void PreferencesStore::deleteAll() {
     syncDirectory(directory_);
 }
 
-void PreferencesStore::flush() {
+bool PreferencesStore::flush() {
     std::unique_lock lock(mutex_);
+    if (!unwritten_.empty()) {
+        requeueUnwritten();
+        wake_.notify_one();
+    }
     idle_.wait(lock, [this] { return pending_.empty() && !busy_; });
+    return unwritten_.empty();
+}
+
+std::vector<std::string> PreferencesStore::unwrittenFiles() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& entry : unwritten_) {
+        names.push_back((directory_ / entry.first).string());
+    }
+    return names;
+}
+
+void PreferencesStore::removeStaleTemporaries() {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory_, error), end; !error && it != end;
+         it.increment(error)) {
+        // unlink removes a planted link itself, never what it points at.
+        if (isStaleTemporary(it->path().filename().string()) && ::unlink(it->path().c_str()) == 0) {
+            log("Removed " + it->path().string() + ", left over by an interrupted save");
+        }
+    }
 }
 
 void PreferencesStore::writerLoop() {
@@ -291,54 +383,71 @@ void PreferencesStore::writerLoop() {
             batch.swap(pending_);
             busy_ = !batch.empty();
         }
+        std::map<std::string, std::string> failed;
         if (!batch.empty()) {
-            for (const auto& [fileName, value] : batch) {
-                replaceDurably(directory_, fileName, value);
+            // A data directory removed while the game runs is made again rather than losing the save.
+            std::error_code ignored;
+            std::filesystem::create_directories(directory_, ignored);
+            for (auto& [fileName, value] : batch) {
+                if (!replaceDurably(directory_, fileName, value, kNewFileMode)) {
+                    log("The latest value of " + (directory_ / fileName).string() +
+                        " is kept in memory and written again at the next save");
+                    failed.emplace(fileName, std::move(value));
+                }
             }
             syncDirectory(directory_);
         }
         {
             std::lock_guard lock(mutex_);
+            for (auto& [fileName, value] : failed) {
+                if (!pending_.contains(fileName)) {
+                    unwritten_[fileName] = std::move(value);
+                }
+            }
+            for (const auto& entry : batch) {
+                if (!failed.contains(entry.first)) {
+                    unwritten_.erase(entry.first);
+                }
+            }
             busy_ = false;
         }
         idle_.notify_all();
     }
 }
 
-std::optional<std::filesystem::path> PreferencesStore::keepAside(std::string_view label,
-                                                                 std::string_view contents) {
+std::optional<std::filesystem::path>
+PreferencesStore::keepAside(std::string_view label, std::string_view contents, std::string_view copiedKey) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::lock_guard io(ioMutex_);
     std::string base;
     for (const char ch : label) {
         base += keptAsIs(static_cast<unsigned char>(ch)) ? ch : '_';
     }
     base += '-';
     base += stamp;
-    // Two copies kept within one second get a counter, so none overwrites another.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string name = base;
-        if (attempt > 0) {
-            name += '-';
-            name += std::to_string(attempt);
-        }
-        name += ".txt";
-        const std::filesystem::path path = directory_ / name;
-        std::error_code error;
-        if (std::filesystem::exists(path, error)) {
-            continue;
-        }
-        if (!replaceDurably(directory_, name, contents)) {
-            return std::nullopt;
-        }
-        syncDirectory(directory_);
-        return path;
+    // The copy is as private as the file it copies; without one, readable by its owner only.
+    mode_t mode = kPrivateFileMode;
+    if (const std::optional<std::string> copied = fileNameForKey(copiedKey)) {
+        mode = permissionsOf(directory_ / *copied).value_or(kPrivateFileMode);
     }
-    return std::nullopt;
+    std::lock_guard io(ioMutex_);
+    const std::filesystem::path tempPath = directory_ / (base + std::string(kTempInfix) + "-" + randomTag());
+    if (!writeNewFile(tempPath, contents, mode)) {
+        return std::nullopt;
+    }
+    // Two copies kept within one second get a counter, so none overwrites another.
+    const std::optional<std::filesystem::path> kept =
+        renameToFreeName(tempPath, (directory_ / base).string(), ".txt");
+    if (!kept) {
+        log("Could not keep " + tempPath.string() + " aside: " + errorText());
+        ::unlink(tempPath.c_str());
+        return std::nullopt;
+    }
+    syncDirectory(directory_);
+    return kept;
 }
 
 } // namespace platform

@@ -1,18 +1,24 @@
 #pragma once
 // The preferences store: string values by key, one UTF-8 file per key in the data directory.
 //
-// A set is visible to gets at once (an in-memory cache) and is written by a writer thread: a temporary
-// file, fsync, rename over the old file, fsync of the directory. A kill at any instant therefore leaves
-// either the previous or the new value, whole. Queued writes of one key are coalesced, so only the
-// newest value of a burst reaches the disk. All calls come from one thread (the game's main thread).
+// A set is visible to gets at once (an in-memory cache) and is written by a writer thread: a new
+// temporary file under a random name (created exclusively, never through a link), fsync, rename over
+// the old file, fsync of the directory. A kill at any instant therefore leaves either the previous or
+// the new value, whole; temporary files such a kill leaves behind are removed when the store opens.
+// Queued writes of one key are coalesced, so only the newest value of a burst reaches the disk. A write
+// that fails (full disk, read-only or vanished folder) leaves no file behind and keeps the value in
+// memory: it is tried again at the next set and at flush, and flush says whether everything reached
+// the disk. A replaced file keeps its permissions. All calls come from one thread (the main thread).
 //
 // Key names: every byte outside [A-Za-z0-9_-] is written in the file name as %XX (two upper-case hex
 // digits), and ".pref" is appended, so no key can name another directory, a hidden file or the log.
 // The empty key, and keys whose encoded name would exceed 200 bytes, are refused: hasKey is false,
 // getString gives the fallback and setString logs and stores nothing.
 //
-// A key file that exists but cannot be opened is renamed to "<file>.unreadable-<seconds>" and logged,
-// so that the next set of the key cannot replace bytes nobody has read.
+// Key files are read without following links or waiting on pipes, and only when they are regular files
+// of at most kMaxValueBytes. A key file that exists but cannot be read so (another user's, a directory,
+// a link, a pipe, too large) is renamed to "<file>.unreadable-<seconds>" and logged, so that the next
+// set of the key cannot replace bytes nobody has read.
 
 #include <condition_variable>
 #include <filesystem>
@@ -23,6 +29,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -42,6 +49,9 @@ struct StoredValue {
 /// String values by key, persisted atomically, one file per key, written off the calling thread.
 class PreferencesStore {
 public:
+    /// The largest value stored or read; a save text is under two kilobytes.
+    static constexpr std::size_t kMaxValueBytes = 1u << 20;
+
     /// Opens (creating if needed) the store in `directory` and starts its writer thread.
     explicit PreferencesStore(std::filesystem::path directory);
     /// Flushes every queued write, then stops the writer thread.
@@ -58,16 +68,22 @@ public:
     bool hasKey(std::string_view key);
     /// The value under `key`, or `fallback` when there is none.
     std::string getString(std::string_view key, std::string_view fallback = {});
-    /// Stores `value` under `key`; gets see it at once, the disk soon after.
+    /// Stores `value` under `key`; gets see it at once, the disk soon after. Values that failed to
+    /// reach the disk before are tried again too. Values over kMaxValueBytes are refused and logged.
     void setString(std::string_view key, std::string_view value);
     /// Deletes every key (queued writes included); blocks until a write in progress has finished.
     void deleteAll();
-    /// Blocks until every queued write is on disk.
-    void flush();
+    /// Tries again every value whose write failed, then blocks until every queued write has been tried.
+    /// True when every value set so far is on the disk.
+    bool flush();
+    /// The files whose latest value is only in memory, because its write failed.
+    std::vector<std::string> unwrittenFiles();
 
     /// Writes `contents` durably to a new file "<label>-<timestamp>.txt" beside the keys (not a key:
-    /// deleteAll leaves it) and returns its path, or nothing when it could not be written.
-    std::optional<std::filesystem::path> keepAside(std::string_view label, std::string_view contents);
+    /// deleteAll leaves it) with the permissions of the file of `copiedKey` (owner-only when there is
+    /// none), and returns its path, or nothing when it could not be written.
+    std::optional<std::filesystem::path> keepAside(std::string_view label, std::string_view contents,
+                                                   std::string_view copiedKey);
 
     /// Reads the value under `key` in `directory` and changes nothing: no directory, file or thread
     /// is created, and an unreadable file stays where it is.
@@ -79,6 +95,9 @@ public:
 private:
     void writerLoop();
     std::optional<std::string> readFile(const std::string& fileName) const;
+    void removeStaleTemporaries();
+    // Moves unwritten_ back into pending_; mutex_ must be held.
+    void requeueUnwritten();
 
     std::filesystem::path directory_;
     bool usable_ = false;
@@ -92,6 +111,8 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::map<std::string, std::string> pending_;
+    // Latest values whose write failed, waiting for the next set or flush.
+    std::map<std::string, std::string> unwritten_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread writer_;

@@ -1,0 +1,43 @@
+// libFuzzer target: any bytes given to the replay reader must neither crash nor hang. A replay it
+// accepts has deltas of 0 to 1 s and finite touch positions, and its frames, written out again and
+// read back, are the same frames.
+
+#include "platform/app/ReplayFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto replay = platform::parseReplay(text, "fuzz.replay", error);
+    if (!replay) {
+        if (!error.starts_with("fuzz.replay:")) {
+            std::abort();
+        }
+        return 0;
+    }
+    std::string written = "skyfling-replay 1\nseed " + std::to_string(replay->seed) + "\n";
+    for (const platform::ReplayFrame& frame : replay->frames) {
+        const bool sane = frame.delta >= 0.0f && frame.delta <= platform::kMaxReplayDelta &&
+                          std::isfinite(frame.input.firstTouch.x) && std::isfinite(frame.input.firstTouch.y);
+        if (!sane) {
+            std::abort();
+        }
+        written += platform::formatReplayFrame(frame) + "\n";
+    }
+    const auto again = platform::parseReplay(written, "again.replay", error);
+    if (!again || again->seed != replay->seed || again->frames.size() != replay->frames.size()) {
+        std::abort();
+    }
+    for (std::size_t i = 0; i < replay->frames.size(); ++i) {
+        if (again->frames[i].delta != replay->frames[i].delta ||
+            !(again->frames[i].input == replay->frames[i].input)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

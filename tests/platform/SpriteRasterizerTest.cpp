@@ -1,0 +1,70 @@
+// Sprites drawn at the size they are shown: exactly that many pixels, soft edges at every size, and a
+// panel whose corners stay round however wide it is.
+
+#include "platform/render/SpriteRasterizer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Pixmap;
+using platform::SpriteId;
+
+int alphaAt(const Pixmap& image, int x, int y) {
+    return image.rgba[image.offset(x, y) + 3];
+}
+
+// Columns of the top row that are fully transparent from the left edge.
+int clearRunOfTopRow(const Pixmap& image) {
+    int run = 0;
+    while (run < image.width && alphaAt(image, run, 0) == 0) {
+        ++run;
+    }
+    return run;
+}
+
+TEST(SpriteRasterizer, EverySpriteAtTheSizeAsked) {
+    for (int id = 1; id < platform::kSpriteCount; ++id) {
+        for (const auto& [w, h] : {std::pair{24, 24}, std::pair{200, 60}, std::pair{333, 333}}) {
+            const Pixmap image = platform::rasterizeSprite(static_cast<SpriteId>(id), w, h);
+            ASSERT_EQ(image.width, w) << id;
+            ASSERT_EQ(image.height, h) << id;
+            ASSERT_EQ(image.rgba.size(), static_cast<std::size_t>(w * h * 4)) << id;
+            int opaque = 0;
+            for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+                opaque += image.rgba[i] > 0 ? 1 : 0;
+            }
+            EXPECT_GT(opaque, 0) << "sprite " << id << " drew nothing at " << w << "x" << h;
+        }
+    }
+}
+
+TEST(SpriteRasterizer, EdgesStaySoftWhenLarge) {
+    // Across the circle's edge on a row above its middle, alpha rises through partial values.
+    const Pixmap circle = platform::rasterizeSprite(SpriteId::Circle, 400, 400);
+    int partial = 0;
+    for (int x = 0; x < 200; ++x) {
+        const int a = alphaAt(circle, x, 123);
+        partial += a > 0 && a < 255 ? 1 : 0;
+    }
+    EXPECT_GE(partial, 1);
+    EXPECT_LE(partial, 3) << "a crisp edge is about a pixel wide";
+    EXPECT_EQ(alphaAt(circle, 200, 200), 255);
+}
+
+TEST(SpriteRasterizer, PanelCornersKeepTheirRadiusAtAnyWidth) {
+    const Pixmap narrow = platform::rasterizeSprite(SpriteId::Panel, 100, 80);
+    const Pixmap wide = platform::rasterizeSprite(SpriteId::Panel, 500, 80);
+    // The corner's rounding, in pixels, depends on the height only.
+    EXPECT_GT(clearRunOfTopRow(narrow), 4);
+    EXPECT_NEAR(clearRunOfTopRow(narrow), clearRunOfTopRow(wide), 1);
+    EXPECT_EQ(alphaAt(wide, 250, 40), 255);
+    EXPECT_EQ(alphaAt(wide, 0, 0), 0);
+    // The plate has its own dark colour and a lighter top edge.
+    const std::size_t body = wide.offset(250, 40);
+    const std::size_t edge = wide.offset(250, 0);
+    EXPECT_LT(wide.rgba[body], 80);
+    EXPECT_GT(wide.rgba[edge], wide.rgba[body]);
+}
+
+} // namespace
