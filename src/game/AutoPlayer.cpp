@@ -123,7 +123,8 @@ void AutoPlayer::planLaunch() {
     }
     const platform::Vec2 velocity = player->rb->velocity();
     // Resting counts too: pressed into a corner the player may stand still without a ground contact.
-    const bool falling = velocity.y < -1.0f || player->grounded || velocity.length() < 0.5f;
+    const bool resting = player->closeToGround && velocity.length() < 0.5f;
+    const bool falling = velocity.y < -1.0f || player->grounded || resting;
     if (!falling || player->currentHealth < kHealthForLaunch || framesSinceLaunch_ < kFramesBetweenLaunches) {
         return;
     }
