@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints one "ratio NAME VALUE" line per comparison: a benchmark named
-// "Ours/NAME..." divided by its twin "Bare/NAME...", both measured in this same run.
+// "Ours/NAME..." divided by its twin "Bare/NAME...", or "With/NAME..." (a frame with something added)
+// divided by "Without/NAME...", both measured in this same run.
 
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,12 @@ public:
             }
             const std::string name = run.benchmark_name();
             const double perIteration = run.GetAdjustedRealTime();
-            if (name.rfind("Ours/", 0) == 0) {
-                ours_[name.substr(5)] = perIteration;
-            } else if (name.rfind("Bare/", 0) == 0) {
-                bare_[name.substr(5)] = perIteration;
+            for (const auto& [prefix, table] : {std::pair{"Ours/", &ours_}, std::pair{"With/", &ours_},
+                                                std::pair{"Bare/", &bare_}, std::pair{"Without/", &bare_}}) {
+                const std::string p = prefix;
+                if (name.rfind(p, 0) == 0) {
+                    (*table)[name.substr(p.size())] = perIteration;
+                }
             }
         }
     }

@@ -3,9 +3,15 @@
 // next to a bare b2World::Step over the same bodies with the same collision filtering (entities
 // pass through one another and the ground). Sleeping is off on both sides, so every step simulates
 // every body.
+//
+// The same frame again with 20 enemy missiles homing on the player and 20 player rockets whose reach
+// overlaps the entity rows, next to the frame without them ("With/" against "Without/"). Missiles
+// that end are replaced after each frame, as new ones are fired in play, so 20 of each stay live.
 
+#include "bosses/EnemyMissile.h"
 #include "entities/EntityScene.h"
 #include "game/SampleScene.h"
+#include "game/SceneParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -37,8 +43,8 @@ platform::Vec2 entityPosition(int i) {
             kLowestRow + static_cast<float>(i / kPerRow) * kSpacing};
 }
 
-void oursEntityFrame(benchmark::State& state) {
-    platform::Engine engine;
+// The entity scene of the game's own templates, settled; the player ball is returned.
+platform::GameObject& buildEntityScene(platform::Engine& engine) {
     Game::setUpLayers(engine);
     engine.physics().world().SetAllowSleeping(false);
     platform::Scene& scene = engine.scene();
@@ -47,6 +53,7 @@ void oursEntityFrame(benchmark::State& state) {
     engine.physics().setLayersCollide(enemy, enemy, false);
     engine.physics().setLayersCollide(enemy, ground, false);
     Entities::registerEntityTemplates(scene);
+    Game::addMissiles(scene);
 
     platform::GameObject& floor = scene.createObject("Ground");
     floor.setLayer(ground);
@@ -67,10 +74,88 @@ void oursEntityFrame(benchmark::State& state) {
     for (int i = 0; i < kSettleSteps; ++i) {
         engine.runFrame(kStep);
     }
+    return player;
+}
+
+void oursEntityFrame(benchmark::State& state) {
+    platform::Engine engine;
+    buildEntityScene(engine);
     for (auto _ : state) {
         engine.runFrame(kStep);
     }
-    state.counters["objects"] = static_cast<double>(scene.objectCount());
+    state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+}
+
+// Keeps 20 missiles of each kind in flight between the player and the entity rows.
+class MissileSwarm {
+public:
+    static constexpr int kEach = 20;
+    /// Missiles of either kind created so far.
+    int fired = 0;
+
+    MissileSwarm(platform::Scene& scene, platform::GameObject& player)
+        : scene_(scene), player_(player), shooter_(scene.createObject("Shooter")) {
+        // A stand-in shooter out of the way, so that the missiles arm and live their full time.
+        shooter_.setPosition({-60.0f, 60.0f});
+        shooterCollider_ = &shooter_.addComponent<platform::CircleCollider>(0.8f);
+        scene.awaken(shooter_);
+    }
+
+    void topUp() {
+        refill(enemy_, [this](int i) {
+            platform::GameObject* o = EnemyMissile::Launch(scene_, "EnemyMissile", shooter_, shooterCollider_,
+                                                           {(i % 2 == 0 ? 1.0f : -1.0f) * 450.0f, 0.0f});
+            // The bench's player has no player behaviour to be found: aim the homing at the ball.
+            o->getComponent<EnemyMissile>()->target = player_.handle();
+            o->setPosition(slot(i) + platform::Vec2{4.5f, -5.0f});
+            return o;
+        });
+        refill(rockets_, [this](int i) { return scene_.instantiate("PlayerMissile", slot(i)); });
+    }
+
+private:
+    // Rockets below the entity rows, within reach of the lowest three; enemy missiles in a lane of their
+    // own nearer the ground, so that the two kinds do not blow each other up at once.
+    static platform::Vec2 slot(int i) { return {10.0f + static_cast<float>(i) * 9.0f, 8.0f}; }
+    template <class Make> void refill(std::vector<platform::ObjectHandle>& live, Make make) {
+        live.resize(kEach);
+        for (int i = 0; i < kEach; ++i) {
+            if (scene_.get(live[i]) == nullptr) {
+                live[i] = make(i)->handle();
+                ++fired;
+            }
+        }
+    }
+
+    platform::Scene& scene_;
+    platform::GameObject& player_;
+    platform::GameObject& shooter_;
+    platform::Collider* shooterCollider_ = nullptr;
+    std::vector<platform::ObjectHandle> enemy_;
+    std::vector<platform::ObjectHandle> rockets_;
+};
+
+void entityFrameWithMissiles(benchmark::State& state) {
+    platform::Engine engine;
+    platform::GameObject& player = buildEntityScene(engine);
+    MissileSwarm swarm(engine.scene(), player);
+    swarm.topUp();
+    for (int i = 0; i < kSettleSteps; ++i) {
+        engine.runFrame(kStep);
+        swarm.topUp();
+    }
+    const int firedBefore = swarm.fired;
+    for (auto _ : state) {
+        engine.runFrame(kStep);
+        swarm.topUp();
+    }
+    state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+    state.counters["fired/frame"] =
+        static_cast<double>(swarm.fired - firedBefore) / static_cast<double>(state.iterations());
+}
+
+void entityFrameWithoutMissiles(benchmark::State& state) {
+    oursEntityFrame(state);
 }
 
 void bareEntityFrame(benchmark::State& state) {
@@ -137,3 +222,5 @@ void bareEntityFrame(benchmark::State& state) {
 
 BENCHMARK(oursEntityFrame)->Name("Ours/EntityFrame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareEntityFrame)->Name("Bare/EntityFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(entityFrameWithMissiles)->Name("With/EntityFrameMissiles")->Unit(benchmark::kMicrosecond);
+BENCHMARK(entityFrameWithoutMissiles)->Name("Without/EntityFrameMissiles")->Unit(benchmark::kMicrosecond);

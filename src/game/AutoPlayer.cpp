@@ -66,7 +66,7 @@ platform::InputFrame AutoPlayer::poll() {
         const GameController* game = GameController::Instance;
         if (game != nullptr && !game->playing) {
             planStart();
-        } else if (game != nullptr && !game->cutscene) {
+        } else if (game != nullptr && !game->cutscene && !planAutoBounce()) {
             planLaunch();
         }
     }
@@ -113,6 +113,39 @@ void AutoPlayer::planStart() {
     planned_.push_back(touchAt(centre));
     planned_.push_back({});
     planned_.push_back({});
+}
+
+bool AutoPlayer::planAutoBounce() {
+    // Close enough that the bounce's reach (14 units) surely lists it.
+    constexpr float kEnemyNear = 10.0f;
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    const GameController* game = GameController::Instance;
+    if (player == nullptr) {
+        return false;
+    }
+    // Nothing to aim while the bounce flies by itself.
+    if (player->autoBouncing) {
+        return true;
+    }
+    if (!player->readyToAuto) {
+        return false;
+    }
+    const platform::GameObject* control = engine_.scene().get(game->autoBounceBtn);
+    if (control == nullptr || !control->activeInHierarchy()) {
+        return false;
+    }
+    const std::uint32_t enemies = engine_.layers().mask({"Enemy"});
+    if (engine_.physics().overlapCircle(player->gameObject().position(), kEnemyNear, enemies) == nullptr) {
+        return false;
+    }
+    const auto* rect = control->getComponent<platform::UiRect>();
+    if (rect == nullptr) {
+        return false;
+    }
+    const platform::ScreenRect r = rect->screenRect();
+    planned_.push_back(touchAt(r.min + r.size * 0.5f));
+    planned_.push_back({});
+    return true;
 }
 
 void AutoPlayer::planLaunch() {

@@ -34,6 +34,9 @@ private:
     /// The launch velocity (at most speed on each axis) of a hop in an obstacle course: into the
     /// portal out once it is near, else onto the furthest ground within reach that has no spike.
     platform::Vec2 courseHop(platform::Vec2 from, float speed, float gravity) const;
+    /// Taps the auto-bounce control when it is shown and ready and an enemy is within reach. True
+    /// when it tapped or a bounce is running, so that no launch is planned now.
+    bool planAutoBounce();
 
     platform::Engine& engine_;
     platform::Random random_;

@@ -5,6 +5,7 @@
 #include "game/SceneKit.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/EaseIn.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -39,6 +40,7 @@ TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const
     veil.setSortOrder(kTabVeilOrder);
     tab.safe = &scene.createObject("Safe Area", tab.root);
     tab.safe->addComponent<platform::UiRect>();
+    tab.safe->addComponent<platform::EaseIn>().fade = &veil;
     const platform::ObjectHandle root = tab.root->handle();
     tab.back = &SceneKit::plateButton(scene, "Back", tab.safe, platform::SpriteId::Panel, kTabPlateOrder,
                                       [&scene, root] { scene.setActive(root, false); });

@@ -57,7 +57,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     scene.createObject("PostProcessing")
         .addComponent<PpController>(renderSystem != nullptr ? &renderSystem->postProcess() : nullptr);
     registerPlayerEffects(scene);
-    registerMissileTemplates(scene);
+    addMissiles(scene);
 
     GameController& game = scene.createObject("GameController").addComponent<GameController>();
     platform::GameObject& player = buildPlayer(scene);
@@ -80,6 +80,7 @@ void setUpLayers(platform::Engine& engine) {
     // Key holes, gates and portals: solid for the player, passed through by entities.
     layers.setName(12, "World");
     engine.physics().setLayersCollide(layers.index("Enemy"), layers.index("World"), false);
+    layers.setName(13, "PlayerMissile");
 }
 
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,

@@ -7,9 +7,11 @@
 #include "game/SceneParts.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "player/AutoButton.h"
 #include "player/HealthController.h"
 
 namespace Game {
@@ -77,12 +79,31 @@ void buildOverlay(platform::Scene& scene, GameController& game) {
     game.overlay = &image;
 }
 
+// A round control at the right edge, above the ground strip; its white is tinted grey while the
+// bounce runs and cools down.
+void buildAutoButton(platform::Scene& scene, GameController& game) {
+    constexpr float kSide = 132.0f;
+    GameObject& control =
+        SceneKit::panel(scene, "Auto Button", nullptr, anchors::kRight, {-28.0f, -40.0f}, {kSide, kSide});
+    auto& image = control.addComponent<platform::Image>(platform::SpriteId::Circle);
+    image.setColor({1.0f, 1.0f, 1.0f, 1.0f});
+    image.setSortOrder(kHudOrder);
+    control.addComponent<platform::Button>();
+    platform::TextLabel& caption =
+        SceneKit::label(scene, "Auto Caption", &control, anchors::kCenter, {}, "AUTO", 30.0f, kHudOrder + 1);
+    caption.setBold(true);
+    caption.setColor({0.1f, 0.12f, 0.2f, 1.0f});
+    control.addComponent<AutoButton>().sr = &image;
+    game.autoBounceBtn = control.handle();
+}
+
 } // namespace
 
 HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildHealthBar(scene, game);
     const HudLabels labels = buildScoreHud(scene, game);
     buildOverlay(scene, game);
+    buildAutoButton(scene, game);
 
     GameObject& lobby = SceneKit::panel(scene, "Lobby", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
     platform::TextLabel& title = SceneKit::label(scene, "Title", &lobby, anchors::kTop, {0.0f, -40.0f},

@@ -1,13 +1,16 @@
-// The missiles of the game scene: the enemies' homing missile and the blast it ends in.
+// The missiles of the game scene: the enemies' homing missile, the player's homing rocket, the blast
+// either ends in, and the collision rules of the player's rockets.
 
 #include "bosses/EnemyMissile.h"
 #include "game/SceneParts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/Missile.h"
 
 namespace Game {
 namespace {
@@ -18,8 +21,11 @@ using platform::SpriteId;
 using platform::Vec2;
 
 constexpr int kMissileSortOrder = 25;
+// How far around it a player's rocket notices enemies: about half the height of the view.
+constexpr float kRocketReach = 8.0f;
 const Color kEnemyMissileColor{1.0f, 0.3f, 0.22f, 1.0f};
 const Color kEnemyExhaustColor{1.0f, 0.62f, 0.2f, 0.9f};
+const Color kPlayerExhaustColor{0.75f, 0.9f, 1.0f, 0.9f};
 
 // A small flash and sparks, purely a look: it hits nothing.
 void registerMissileBlast(platform::Scene& scene) {
@@ -45,13 +51,13 @@ void registerMissileBlast(platform::Scene& scene) {
 void addMissileLook(GameObject& o, SpriteId body, Color color, Color exhaust) {
     auto& sprite = o.addComponent<platform::SpriteRenderer>(body);
     sprite.setColor(color);
-    sprite.setSize({0.55f, 0.95f});
+    sprite.setSize({0.7f, 1.25f});
     sprite.setSortOrder(kMissileSortOrder);
     GameObject& glow = o.scene().createObject("Exhaust", &o);
-    glow.setLocalPosition({0.0f, -0.45f});
+    glow.setLocalPosition({0.0f, -0.6f});
     auto& glowSprite = glow.addComponent<platform::SpriteRenderer>(SpriteId::GlowDot);
     glowSprite.setColor(exhaust);
-    glowSprite.setSize({0.7f, 0.7f});
+    glowSprite.setSize({0.9f, 0.9f});
     glowSprite.setSortOrder(kMissileSortOrder - 1);
     platform::ParticleSettings trail;
     trail.ratePerUnit = 5.0f;
@@ -62,8 +68,8 @@ void addMissileLook(GameObject& o, SpriteId body, Color color, Color exhaust) {
     trail.speedMax = 0.4f;
     trail.lifetimeMin = 0.25f;
     trail.lifetimeMax = 0.4f;
-    trail.sizeMin = 0.25f;
-    trail.sizeMax = 0.4f;
+    trail.sizeMin = 0.35f;
+    trail.sizeMax = 0.55f;
     trail.looping = true;
     trail.sortOrder = kMissileSortOrder - 2;
     glow.addComponent<platform::ParticleSystem>(trail);
@@ -89,11 +95,34 @@ void registerEnemyMissile(platform::Scene& scene) {
     });
 }
 
+// The rocket takes the player's colour when it is created.
+void registerPlayerMissile(platform::Scene& scene) {
+    const int layer = scene.engine().layers().index("PlayerMissile");
+    scene.registerTemplate("PlayerMissile", [layer](GameObject& o) {
+        o.setLayer(layer);
+        addMissileBody(o, 0.3f).setGravityScale(0.5f);
+        addMissileLook(o, SpriteId::Triangle, {1.0f, 1.0f, 1.0f, 1.0f}, kPlayerExhaustColor);
+        auto& rocket = o.addComponent<Missile>();
+        rocket.explosion = "MissileBlast";
+        rocket.reach = kRocketReach;
+    });
+}
+
 } // namespace
 
-void registerMissileTemplates(platform::Scene& scene) {
+void addMissiles(platform::Scene& scene) {
+    platform::Engine& engine = scene.engine();
+    const int rockets = engine.layers().index("PlayerMissile");
+    const int player = engine.layers().index("Player");
+    // Rockets leave from the player's position and often together: they pass through the player and
+    // one another.
+    if (rockets >= 0 && player >= 0) {
+        engine.physics().setLayersCollide(rockets, player, false);
+        engine.physics().setLayersCollide(rockets, rockets, false);
+    }
     registerMissileBlast(scene);
     registerEnemyMissile(scene);
+    registerPlayerMissile(scene);
 }
 
 } // namespace Game

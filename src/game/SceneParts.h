@@ -41,12 +41,12 @@ platform::GameObject& buildCamera(platform::Scene& scene, const World::WorldLayo
                                   platform::GameObject& player);
 /// The dust, launch and death effect templates.
 void registerPlayerEffects(platform::Scene& scene);
+/// The missile templates, the blast a missile ends in, and the collision rules of the player's rockets.
+void addMissiles(platform::Scene& scene);
 /// Whether every boss arena of the layout names a boss once and leaves it room; else error names the line.
 bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
 /// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
 void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
-/// The missile templates and the blast a missile ends in.
-void registerMissileTemplates(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.

@@ -11,6 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/AutoBounce.h"
 #include "player/Lava.h"
 #include "player/PlayerMovement.h"
 #include "player/StartLavaWall.h"
@@ -124,6 +125,31 @@ GameObject& buildPlayer(platform::Scene& scene) {
     line.setColor(kPreviewColor);
     line.setSortOrder(15);
     line.setEnabled(false);
+
+    // The auto-bounce's reach: collecting only while a bounce runs.
+    constexpr float kAutoBounceReach = 14.0f;
+    GameObject& collector = scene.createObject("AutoBounce", &player);
+    collector.setLayer(engine.layers().index("Player"));
+    collector.setTag("NoCollect");
+    collector.addComponent<platform::CircleCollider>(kAutoBounceReach).setTrigger(true);
+    collector.addComponent<AutoBounce>();
+    // A bright streak behind the player shows the bounce; it lives and ends with the collector.
+    platform::ParticleSettings streak;
+    streak.ratePerUnit = 6.0f;
+    streak.looping = true;
+    streak.maxParticles = 96;
+    streak.startColor = {0.85f, 0.95f, 1.0f, 0.9f};
+    streak.sprite = platform::SpriteId::GlowDot;
+    streak.speedMin = 0.0f;
+    streak.speedMax = 0.3f;
+    streak.lifetimeMin = 0.22f;
+    streak.lifetimeMax = 0.32f;
+    streak.sizeMin = 0.9f;
+    streak.sizeMax = 1.1f;
+    streak.endSizeFactor = 0.35f;
+    streak.sortOrder = 18;
+    scene.createObject("Trail", &collector).addComponent<platform::ParticleSystem>(streak);
+    collector.setActive(false);
 
     auto& movement = player.addComponent<Player::PlayerMovement>();
     movement.whatIsGround = engine.layers().mask({"Ground"});

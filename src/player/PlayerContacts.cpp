@@ -68,6 +68,10 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
     }
     if (other->isOnLayer("Enemy")) {
         HitEntity(*other, true, false);
+        // Re-aim at the next enemy once the hit has been dealt with.
+        if (autoBouncing) {
+            invoke("SuperBounce", 2.0f * platform::Time::kFixedDeltaTime, [this] { SuperBounce(); });
+        }
     }
 }
 
@@ -94,8 +98,13 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
             MakeExplosion(e);
         }
     }
-    if ((hitPlayer || missileHit) && random.range(0.0f, 1.0f) < splitChance) {
-        SplitEntity(entity);
+    if (hitPlayer || missileHit) {
+        if (random.range(0.0f, 1.0f) < splitChance) {
+            SplitEntity(entity);
+        }
+        if (random.range(0.0f, 1.0f) < missileChance) {
+            SpawnMissile();
+        }
     }
     kills += 1;
     auto* hit = entity.getComponent<Entities::IEntity>();

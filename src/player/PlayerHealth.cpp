@@ -93,7 +93,7 @@ void PlayerMovement::RestartGame() {
     // The cancelled calls include a pending gravity restore: start every run with normal gravity.
     rb->setGravityScale(deafultGravity);
     Audio::AudioManager::SetFreqIfPresent(22000.0f);
-    readyToAuto = true;
+    ResetAuto();
     invincible = false;
     pull = save.pull;
     sensitivity = save.GetSensitivity();

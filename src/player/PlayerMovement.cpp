@@ -59,6 +59,9 @@ void PlayerMovement::onDestroy() {
 
 void PlayerMovement::onLateUpdate() {
     SquashPlayer();
+    if (autoBouncing) {
+        SuperBounce();
+    }
     const Game::GameController* game = Game::GameController::Instance;
     if (game == nullptr || game->cutscene || autoBouncing || !game->playing) {
         return;
@@ -74,8 +77,15 @@ void PlayerMovement::onLateUpdate() {
         currentHealth = std::min(currentHealth, maxHealth);
     }
 
+    if (e.input().keyPressed(platform::Key::Space)) {
+        StartAutoBounce();
+    }
+    // Counted in frames: the missile's period in seconds follows the frame rate.
     missileCounter += 1;
     if (missileCounter > missileThreshold) {
+        if (!game->obstacle) {
+            SpawnMissile();
+        }
         missileCounter = 0;
     }
 

@@ -2,7 +2,7 @@
 // The player: slingshot launch with slow motion and a trajectory preview, contacts and entity hits,
 // health, death and the per-run restart. Operations are split by topic over several source files:
 // PlayerMovement.cpp (set-up, per-frame driver, launch), PlayerContacts.cpp (contacts, hits, squash),
-// PlayerHealth.cpp (health, death, restart).
+// PlayerHealth.cpp (health, death, restart), PlayerAuto.cpp (auto-bounce and the player's missiles).
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -113,6 +113,10 @@ public:
     void RestartGame();
     void ResetInvincibility();
 
+    // Auto-bounce and missiles.
+    /// Starts an auto-bounce if one is ready, during a run and outside obstacle courses.
+    void StartAutoBounce();
+
 protected:
     void onStart() override;
     void onLateUpdate() override;
@@ -130,6 +134,10 @@ private:
     void SplitEntity(platform::GameObject& en);
     void MakeExplosion(platform::Vec2 position);
     void SquashPlayer();
+    void SuperBounce();
+    void StopBounce();
+    void ResetAuto();
+    void SpawnMissile();
 };
 
 } // namespace Player

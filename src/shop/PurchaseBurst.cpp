@@ -22,7 +22,9 @@ void PurchaseBurst::onUpdate() {
     const platform::Camera* camera = system != nullptr ? system->mainCamera() : nullptr;
     auto* rect = object.getComponent<platform::UiRect>();
     if (camera != nullptr && rect != nullptr && system->uiScale() > 0.0f) {
-        rect->setOffset(camera->worldToScreen(object.position()) * (1.0f / system->uiScale()));
+        // The rectangle adds the object's position, here a world point, to its offset: take it off.
+        rect->setOffset(camera->worldToScreen(object.position()) * (1.0f / system->uiScale()) -
+                        object.localPosition());
     }
     const float t = age_ / lifetime;
     // Ease out: quick at first, settling as it fades.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A run in progress with enemies and a score pop-up: the bot plays a seeded headless run while it is
-# recorded, then the recording is replayed in a window (the same frames exactly) and frame 2176 is
-# captured. At that frame the player has just hit an enemy: "100" floats where it was, a golden
+# recorded, then the recording is replayed in a window (the same frames exactly) and frame 600 is
+# captured. At that frame the player has just hit an enemy: its points float where it was, a golden
 # enemy and a healer are in view among the normal ones, and the counters show the chain.
 set -u
 bin="$1"
@@ -9,14 +9,14 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/record" "$scratch/replay"
 world="$(dirname "$0")/plain_world.txt"
 
-"$bin" --headless --autoplay --seed 10 --frames 2176 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
+"$bin" --headless --autoplay --seed 37 --frames 600 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
     >"$scratch/record.txt" 2>"$scratch/record.err"
 if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9]' "$scratch/record.txt"; then
     echo "FAIL: the bot's run scored nothing"
     cat "$scratch/record.txt" "$scratch/record.err"
     exit 1
 fi
-"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 2176 \
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 600 \
     --screenshot "$scratch/run.png" >"$scratch/replay.txt" 2>"$scratch/replay.err"
 if [ $? -ne 0 ] || [ ! -s "$scratch/run.png" ]; then
     echo "FAIL: screenshot not taken"
@@ -40,21 +40,21 @@ expect() { # label x y test-on-r-g-b
     fi
 }
 red='[ "$r" -gt 200 ] && [ "$g" -lt 120 ] && [ "$b" -lt 120 ]'
-expect "normal enemy" 567 287 "$red"
-expect "normal enemy" 401 347 "$red"
-expect "normal enemy" 1098 226 "$red"
-expect "golden enemy" 1165 470 '[ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -lt 90 ]'
-expect "healer" 268 88 '[ "$r" -gt 150 ] && [ "$b" -gt 100 ] && [ "$g" -lt "$b" ]'
-# The pop-up's digits cross the line y = 375 between x = 570 and 636, fading but brighter than the sky.
+expect "normal enemy" 612 150 "$red"
+expect "normal enemy" 706 254 "$red"
+expect "normal enemy" 745 555 "$red"
+expect "golden enemy" 520 300 '[ "$r" -gt 170 ] && [ "$g" -gt 170 ] && [ "$b" -lt 90 ]'
+expect "healer" 300 500 '[ "$r" -gt 150 ] && [ "$b" -gt 100 ] && [ "$g" -lt "$b" ]'
+# The pop-up's digits cross the line y = 550 between x = 448 and 518, fading but brighter than the sky.
 strokes=0
-for x in $(seq 570 2 636); do
-    read -r r _ <<<"$(probe "$x" 375)"
+for x in $(seq 448 2 518); do
+    read -r r _ <<<"$(probe "$x" 550)"
     if [ "$r" -gt 50 ]; then
         strokes=$((strokes + 1))
     fi
 done
 if [ $strokes -lt 6 ]; then
-    echo "FAIL: no score pop-up near 600,375 ($strokes bright samples)"
+    echo "FAIL: no score pop-up near 483,550 ($strokes bright samples)"
     fail=1
 fi
 [ $fail -eq 0 ] || exit 1

@@ -16,7 +16,7 @@ for size in 1280x720 720x1280; do
     w=${size%x*}
     h=${size#*x}
     data="$scratch/$size-record"
-    "$bin" --headless --autoplay --seconds 15 --seed 6 --size "$size" --world "$scratch/world.txt" \
+    "$bin" --headless --autoplay --seconds 15 --seed 36 --size "$size" --world "$scratch/world.txt" \
         --data-dir "$data" --record "$scratch/$size.replay" >"$scratch/$size-run.txt" 2>"$scratch/$size-err.txt"
     # run N score S distance D kills K xp X level L money M death CAUSE, with X = K + D/10 + S/100.
     line=$(grep '^run 1 ' "$scratch/$size-run.txt")

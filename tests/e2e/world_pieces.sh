@@ -34,26 +34,25 @@ fi
 "$bin" save show --data-dir "$scratch/record" 2>/dev/null | grep -q '<key>true</key>' ||
     { echo "FAIL: key 1 is not in the save"; exit 1; }
 
-# probe FILE X Y: the pixel's red, green and blue (origin at the top-left corner).
-probe() { "$bin" --probe-png "$1" "$2" "$3"; }
-# count_like FILE TEST: how many points of a coarse grid over the picture pass a test on r, g, b.
-count_like() {
-    local file=$1 test=$2 n=0 x y r g b
-    for y in $(seq 40 80 680); do
-        for x in $(seq 40 80 1240); do
-            read -r r g b _ <<<"$(probe "$file" "$x" "$y")"
-            if eval "$test"; then n=$((n + 1)); fi
-        done
-    done
-    echo $n
+# pixels FILE RMIN GMIN BMIN RMAX GMAX BMAX: how many pixels of the whole picture lie in the colour box.
+count="$(dirname "$bin")/skyfling_pngcount"
+pixels() { "$count" "$1" 0 0 1280 720 "$2" "$3" "$4" "$5" "$6" "$7"; }
+# expect LABEL FILE AT-LEAST AT-MOST COLOUR-BOX(6)
+expect() {
+    local n
+    n="$(pixels "$scratch/$2" "$5" "$6" "$7" "$8" "$9" "${10}")"
+    if [ "$n" -lt "$3" ] || [ "$n" -gt "$4" ]; then
+        echo "FAIL: $1: $n pixels in $2, wanted $3 to $4"
+        fail=1
+    fi
 }
-lava='[ "$r" -gt 200 ] && [ "$g" -gt 50 ] && [ "$g" -lt 130 ] && [ "$b" -lt 60 ]'
-gold='[ "$r" -gt 180 ] && [ "$g" -gt 140 ] && [ "$b" -lt 90 ]'
 
 fail=0
-for step in key:$key hole:$hole enter:$enter leave:$leave; do
+# A few frames after the key and the key hole; the camera needs a second to reach the far end of a
+# portal.
+for step in key:$((key + 8)) hole:$((hole + 8)) enter:$((enter + 120)) leave:$((leave + 120)); do
     name=${step%%:*}
-    frame=$((${step#*:} + 8))
+    frame=${step#*:}
     "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/shot-$name" --size 1280x720 --mute \
         --frames "$frame" --screenshot "$scratch/$name.png" >/dev/null 2>"$scratch/shot-$name.err"
     if [ ! -s "$scratch/$name.png" ]; then
@@ -64,11 +63,11 @@ for step in key:$key hole:$hole enter:$enter leave:$leave; do
 done
 [ $fail -eq 0 ] || exit 1
 
-# The closed key hole is a gold wall in view before it opens; gone from the picture after.
-[ "$(count_like "$scratch/key.png" "$gold")" -ge 2 ] || { echo "FAIL: no gold key hole in view at the start"; fail=1; }
-[ "$(count_like "$scratch/hole.png" "$gold")" -eq 0 ] || { echo "FAIL: the key hole is still in view once open"; fail=1; }
-# In the course the lava that walls it in fills much of the picture; back in the world there is none.
-[ "$(count_like "$scratch/enter.png" "$lava")" -ge 8 ] || { echo "FAIL: no course lava in view"; fail=1; }
-[ "$(count_like "$scratch/leave.png" "$lava")" -eq 0 ] || { echo "FAIL: still in the course after its portal"; fail=1; }
+# The key's message in white letters; once the hole is open, the orange ring of the portal into the
+# course in view; in the course, the lava that walls it in; back in the world, no lava in sight.
+expect "key message" key.png 2000 1000000 230 230 230 255 255 255
+expect "portal into the course" hole.png 800 1000000 230 130 20 255 175 80
+expect "course lava" enter.png 20000 1000000 230 55 0 255 110 60
+expect "no lava after the way out" leave.png 0 0 230 55 0 255 110 60
 [ $fail -eq 0 ] || exit 1
 echo "screenshots: $scratch/key.png $scratch/hole.png $scratch/enter.png $scratch/leave.png"

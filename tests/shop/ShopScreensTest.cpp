@@ -442,4 +442,26 @@ TEST_F(ShopScreensTest, TheShapeSpriteFollowsTheChosenIndex) {
     }
 }
 
+TEST_F(ShopScreensTest, ThePurchaseBurstShowsWhereThePointerWas) {
+    save().money = 50;
+    openShop();
+    buy("juice");
+    const GameObject* burst = scene().find("UpgradeFx");
+    ASSERT_NE(burst, nullptr);
+    const platform::ScreenRect ring = burst->getComponent<platform::UiRect>()->screenRect();
+    const platform::ScreenRect buyButton = object("Shop")
+                                               .findChild("Safe Area")
+                                               ->findChild("Buy")
+                                               ->getComponent<platform::UiRect>()
+                                               ->screenRect();
+    const platform::Vec2 pointer = buyButton.min + buyButton.size * 0.5f;
+    // Pinned to the pointer's world point, the ring moves with the purchase's camera shake: a few pixels.
+    EXPECT_NEAR(ring.min.x + ring.size.x * 0.5f, pointer.x, 15.0f);
+    EXPECT_NEAR(ring.min.y + ring.size.y * 0.5f, pointer.y, 15.0f);
+    // It grows as it fades, and is gone within half a second.
+    EXPECT_GT(ring.size.x, 70.0f);
+    game.runFrames(60);
+    EXPECT_EQ(scene().find("UpgradeFx"), nullptr);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -458,35 +460,60 @@ ClipPtr error() {
 } // namespace
 
 ClipLibrary::ClipLibrary() {
-    clips_ = {
-        {"music", MusicLoop::compose()},
-        {"bounce", bounce(1.0, 1)},
-        {"bounce-2", bounce(1.12, 2)},
-        {"bounce-3", bounce(1.26, 3)},
-        {"bounce-4", bounce(0.89, 4)},
-        {"hit", hit()},
-        {"coin", coin()},
-        {"launch", launch()},
-        {"explosion", explosion()},
-        {"death", death()},
-        {"click", click()},
-        {"heal", heal()},
-        {"power-up", powerUp()},
-        {"slowmo", slowmo()},
-        {"combo", combo()},
-        {"combo-lost", comboLost()},
-        {"cash", cash()},
-        {"dir-change", dirChange()},
-        {"hiss", hiss()},
-        {"boss-spawn", bossSpawn()},
-        {"boss-kill", bossKill()},
-        {"speech", speech()},
-        {"buy", buy()},
-        {"error", error()},
+    // Every recipe is independent of the others and deterministic, so they are synthesised side by
+    // side: start-up waits for the longest (the music), not for the sum.
+    using Recipe = ClipPtr (*)();
+    static constexpr std::pair<const char*, Recipe> kRecipes[] = {
+        {"music", [] { return MusicLoop::compose(); }},
+        {"bounce", [] { return bounce(1.0, 1); }},
+        {"bounce-2", [] { return bounce(1.12, 2); }},
+        {"bounce-3", [] { return bounce(1.26, 3); }},
+        {"bounce-4", [] { return bounce(0.89, 4); }},
+        {"hit", [] { return hit(); }},
+        {"coin", [] { return coin(); }},
+        {"launch", [] { return launch(); }},
+        {"explosion", [] { return explosion(); }},
+        {"death", [] { return death(); }},
+        {"click", [] { return click(); }},
+        {"heal", [] { return heal(); }},
+        {"power-up", [] { return powerUp(); }},
+        {"slowmo", [] { return slowmo(); }},
+        {"combo", [] { return combo(); }},
+        {"combo-lost", [] { return comboLost(); }},
+        {"cash", [] { return cash(); }},
+        {"dir-change", [] { return dirChange(); }},
+        {"hiss", [] { return hiss(); }},
+        {"boss-spawn", [] { return bossSpawn(); }},
+        {"boss-kill", [] { return bossKill(); }},
+        {"speech", [] { return speech(); }},
+        {"buy", [] { return buy(); }},
+        {"error", [] { return error(); }},
     };
+    pending_.reserve(std::size(kRecipes));
+    for (const auto& entry : kRecipes) {
+        clips_.emplace_back(entry.first, nullptr);
+        pending_.push_back(std::async(std::launch::async, entry.second));
+    }
+}
+
+ClipLibrary::~ClipLibrary() {
+    finish();
+}
+
+void ClipLibrary::finish() const {
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        clips_[i].second = pending_[i].get();
+    }
+    pending_.clear();
+}
+
+const std::vector<std::pair<std::string, ClipPtr>>& ClipLibrary::all() const {
+    finish();
+    return clips_;
 }
 
 ClipPtr ClipLibrary::clip(std::string_view name) const {
+    finish();
     const auto found =
         std::find_if(clips_.begin(), clips_.end(), [name](const auto& entry) { return entry.first == name; });
     return found != clips_.end() ? found->second : nullptr;

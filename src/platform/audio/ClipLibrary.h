@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,16 +15,26 @@ namespace platform {
 /// "power-up", ...) and the looping "music".
 class ClipLibrary {
 public:
-    /// Synthesises every clip; deterministic, a few hundred milliseconds at most in an optimised build.
+    /// Starts synthesising every clip, side by side on short-lived threads, and returns at once:
+    /// the work runs beside whatever the caller does next (opening the window, say). Deterministic.
     ClipLibrary();
+    /// Waits for any synthesis still running.
+    ~ClipLibrary();
+    ClipLibrary(const ClipLibrary&) = delete;
+    ClipLibrary& operator=(const ClipLibrary&) = delete;
 
-    /// The clip of that name, or null for a name the library does not have.
+    /// The clip of that name, or null for a name the library does not have; the first call waits
+    /// until every clip is ready.
     ClipPtr clip(std::string_view name) const;
-    /// Every clip with its name, in a fixed order.
-    const std::vector<std::pair<std::string, ClipPtr>>& all() const { return clips_; }
+    /// Every clip with its name, in a fixed order (waits as clip() does).
+    const std::vector<std::pair<std::string, ClipPtr>>& all() const;
 
 private:
-    std::vector<std::pair<std::string, ClipPtr>> clips_;
+    void finish() const;
+
+    // Filled from pending_ on first use; both only ever touched by the thread that owns the library.
+    mutable std::vector<std::future<ClipPtr>> pending_;
+    mutable std::vector<std::pair<std::string, ClipPtr>> clips_;
 };
 
 } // namespace platform

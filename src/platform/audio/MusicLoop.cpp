@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -166,32 +167,36 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
 }
 
 // Adds notes to a stereo loop, rendering each distinct note once and folding tails past the end to the start.
+// Notes are only noted as they are placed; finish() renders the distinct ones side by side (each is
+// independent and deterministic), then adds them up in the order they were placed, so the loop is the
+// same sample for sample however the rendering was shared out.
 class Arranger {
 public:
     explicit Arranger(int frames) : left_(static_cast<std::size_t>(frames), 0.0f), right_(left_) {}
 
     void place(Instrument instrument, int midi, double beats, double atBeat, float gain, float pan) {
-        const auto key = std::make_tuple(instrument, midi, beats);
-        auto cached = cache_.find(key);
-        if (cached == cache_.end()) {
-            cached = cache_.emplace(key, renderNote(instrument, midi, beats)).first;
-        }
         // Equal-power pan: -1 left, 0 centre, 1 right.
         const double angle = (pan + 1.0) * 0.25 * 3.14159265358979323846;
-        const float gainLeft = gain * static_cast<float>(std::cos(angle));
-        const float gainRight = gain * static_cast<float>(std::sin(angle));
-        const std::size_t frames = left_.size();
-        std::size_t at = static_cast<std::size_t>(std::lround(atBeat * kBeatFrames)) % frames;
-        for (float sample : cached->second) {
-            left_[at] += sample * gainLeft;
-            right_[at] += sample * gainRight;
-            if (++at == frames) {
-                at = 0;
-            }
-        }
+        const auto at = static_cast<std::size_t>(std::lround(atBeat * kBeatFrames)) % left_.size();
+        placed_.push_back({std::make_tuple(instrument, midi, beats),
+                           gain * static_cast<float>(std::cos(angle)),
+                           gain * static_cast<float>(std::sin(angle)), at});
     }
 
     ClipPtr finish(float peak) {
+        renderNotes();
+        for (const Placed& note : placed_) {
+            const std::vector<float>& samples = notes_.at(note.key);
+            // Up to the loop's end, then the tail from its start: two plain runs the compiler vectorises.
+            std::size_t done = 0;
+            std::size_t at = note.at;
+            while (done < samples.size()) {
+                const std::size_t run = std::min(samples.size() - done, left_.size() - at);
+                addRun(samples.data() + done, run, at, note);
+                done += run;
+                at = 0;
+            }
+        }
         blockDc(left_);
         blockDc(right_);
         float loudest = 0.0f;
@@ -208,6 +213,38 @@ public:
     }
 
 private:
+    using NoteKey = std::tuple<Instrument, int, double>;
+    struct Placed {
+        NoteKey key;
+        float gainLeft = 0.0f;
+        float gainRight = 0.0f;
+        std::size_t at = 0;
+    };
+
+    void addRun(const float* samples, std::size_t count, std::size_t at, const Placed& note) {
+        float* left = left_.data() + at;
+        float* right = right_.data() + at;
+        for (std::size_t i = 0; i < count; ++i) {
+            left[i] += samples[i] * note.gainLeft;
+            right[i] += samples[i] * note.gainRight;
+        }
+    }
+
+    void renderNotes() {
+        std::map<NoteKey, std::future<std::vector<float>>> pending;
+        for (const Placed& note : placed_) {
+            if (pending.find(note.key) == pending.end()) {
+                const auto [instrument, midi, beats] = note.key;
+                pending.emplace(note.key, std::async(std::launch::async, [instrument, midi, beats] {
+                                    return renderNote(instrument, midi, beats);
+                                }));
+            }
+        }
+        for (auto& [key, future] : pending) {
+            notes_.emplace(key, future.get());
+        }
+    }
+
     // A DC blocker run twice round the loop: the first pass settles its state, so the second is as periodic
     // as the music and the seam stays clean.
     static void blockDc(std::vector<float>& channel) {
@@ -228,7 +265,8 @@ private:
 
     std::vector<float> left_;
     std::vector<float> right_;
-    std::map<std::tuple<Instrument, int, double>, std::vector<float>> cache_;
+    std::vector<Placed> placed_;
+    std::map<NoteKey, std::vector<float>> notes_;
 };
 
 } // namespace

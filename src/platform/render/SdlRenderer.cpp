@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace platform {
 
@@ -93,8 +94,15 @@ int currentSortOrder(const DrawItem& item) {
 // [SECTION] Set-up and textures
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
+    // for the slowest one instead of all of them in turn.
+    std::array<std::future<Pixmap>, kSpriteCount> pending;
     for (int i = 0; i < kSpriteCount; ++i) {
-        spritePixels_[static_cast<std::size_t>(i)] = rasterizeSprite(static_cast<SpriteId>(i));
+        pending[static_cast<std::size_t>(i)] =
+            std::async(std::launch::async, [i] { return rasterizeSprite(static_cast<SpriteId>(i)); });
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        spritePixels_[i] = pending[i].get();
     }
     createSpriteTextures();
 }

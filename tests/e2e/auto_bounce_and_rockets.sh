@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A run from a save that owns the auto-bounce and both rocket upgrades: the bot plays a seeded headless
+# run while it is recorded, then the recording is replayed in a window twice. At frame 300 the bot's
+# first auto-bounce is under way: the player is drawn white at the head of a bright streak and the
+# control is greyed out. At frame 1075 the first periodic rocket is in flight, in the player's colour
+# with its exhaust trail behind it.
+set -u
+bin="$1"
+scratch="$2"
+count="$(dirname "$bin")/skyfling_pngcount"
+rm -rf "$scratch" && mkdir -p "$scratch/fresh" "$scratch/record"
+
+# The default record, with the upgrades bought.
+"$bin" save show --data-dir "$scratch/fresh" 2>/dev/null |
+    sed -e 's|<autoUpgrade>0<|<autoUpgrade>4<|' -e 's|<missileUpgrade>0<|<missileUpgrade>3<|' \
+        -e 's|<missileBounceUpgrade>0<|<missileBounceUpgrade>3<|' -e 's|<juiceUpgrade>0<|<juiceUpgrade>5<|' \
+        -e 's|<startedSaveFile>false<|<startedSaveFile>true<|' >"$scratch/save.pref"
+for field in '<autoUpgrade>4<' '<missileUpgrade>3<' '<missileBounceUpgrade>3<'; do
+    grep -q "$field" "$scratch/save.pref" || { echo "FAIL: could not write $field into the save"; exit 1; }
+done
+cp "$scratch/save.pref" "$scratch/record/save.pref"
+
+world="$(dirname "$0")/plain_world.txt"
+"$bin" --headless --autoplay --seed 7 --frames 1100 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
+    >"$scratch/record.txt" 2>"$scratch/record.err"
+if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9][0-9]* at ' "$scratch/record.txt"; then
+    echo "FAIL: the bot's run line is not as before"
+    cat "$scratch/record.txt" "$scratch/record.err"
+    exit 1
+fi
+
+shoot() { # frame
+    mkdir -p "$scratch/replay-$1"
+    cp "$scratch/save.pref" "$scratch/replay-$1/save.pref"
+    "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay-$1" --size 1280x720 --mute --frames "$1" \
+        --screenshot "$scratch/frame-$1.png" >"$scratch/replay-$1.txt" 2>"$scratch/replay-$1.err"
+    if [ $? -ne 0 ] || [ ! -s "$scratch/frame-$1.png" ]; then
+        echo "FAIL: screenshot of frame $1 not taken"
+        cat "$scratch/replay-$1.err"
+        exit 1
+    fi
+}
+shoot 300
+shoot 1075
+
+fail=0
+expect() { # label file x0 y0 x1 y1 colour-box(6) at-least
+    local label=$1 file=$2 n
+    n="$("$count" "$scratch/$file" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "${10}" "${11}" "${12}")"
+    if [ "$n" -lt "${13}" ]; then
+        echo "FAIL: $label: $n pixels in $3,$4-$5,$6 of $file, wanted ${13}"
+        fail=1
+    fi
+}
+# Frame 300: the player white, the streak behind it, the control grey while the bounce runs.
+expect "white player" frame-300.png 640 280 668 312 235 235 235 255 255 255 150
+expect "bounce streak" frame-300.png 636 250 692 324 150 200 220 255 255 255 300
+expect "greyed control" frame-300.png 1130 345 1240 375 110 110 110 145 145 145 2000
+# Frame 1075: a rocket in the player's blue, and its pale exhaust trail behind it.
+expect "rocket" frame-1075.png 495 198 530 238 50 150 220 130 230 255 100
+expect "rocket exhaust" frame-1075.png 452 100 512 210 100 120 150 255 255 255 20
+[ $fail -eq 0 ] || exit 1
+echo "screenshots: $scratch/frame-300.png $scratch/frame-1075.png"

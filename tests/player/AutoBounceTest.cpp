@@ -1,0 +1,285 @@
+// The auto-bounce: when it may start, how long it lasts, what it does to the player while it flies and
+// after it stops, the collector's reach and choice of target, and the on-screen control.
+
+#include "player/AutoBounce.h"
+#include "GameFixture.h"
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "player/AutoButton.h"
+#include "player/PlayerMovement.h"
+#include "save/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::GameObject;
+using platform::ObjectHandle;
+using platform::Vec2;
+using Player::PlayerMovement;
+
+// Frames of one physics step each, so that game time is counted exactly.
+constexpr float kStep = 0.02f;
+const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const platform::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+class AutoBounceTest : public ::testing::Test {
+protected:
+    // A run with the given auto-bounce level and plenty of health, the player standing on the ground.
+    void startRun(int autoLevel = 1) {
+        SaveManager::Instance->state.autoUpgrade = autoLevel;
+        SaveManager::Instance->state.juiceUpgrade = 9;
+        game.startRun();
+        game.landPlayer();
+        player().explosionChance = player().splitChance = player().missileChance = 0.0f;
+        clearEnemies(game);
+    }
+    // The spawner's first entities would be in reach: each test places its own.
+    static void clearEnemies(testsupport::GameFixture& g) {
+        g.engine->scene().forEachObject([&](GameObject& o) {
+            if (o.isOnLayer("Enemy")) {
+                g.engine->scene().destroy(o);
+            }
+        });
+        g.runFrames(1, kStep);
+    }
+    PlayerMovement& player() { return *PlayerMovement::Instance; }
+    platform::Scene& scene() { return game.engine->scene(); }
+    Vec2 playerAt() { return player().gameObject().position(); }
+    GameObject& spawn(const std::string& kind, Vec2 at) { return *scene().instantiate(kind, at); }
+    void runSeconds(float seconds) { game.runFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
+    GameObject& control() { return *scene().get(Game::GameController::Instance->autoBounceBtn); }
+    platform::Color controlTint() { return control().getComponent<platform::Image>()->color(); }
+    Vec2 controlCentre() {
+        const platform::ScreenRect r = control().getComponent<platform::UiRect>()->screenRect();
+        return r.min + r.size * 0.5f;
+    }
+    void pressSpace() {
+        platform::InputFrame f;
+        f.setKey(platform::Key::Space, true);
+        game.input.push(f);
+        game.runFrames(1, kStep);
+    }
+
+    testsupport::GameFixture game;
+};
+
+TEST_F(AutoBounceTest, StartIsRefusedWhileCoolingDownOutsideARunAndInObstacleCourses) {
+    startRun();
+    const struct {
+        const char* why;
+        bool ready;
+        bool playing;
+        bool obstacle;
+    } cases[] = {{"cooling down", false, true, false},
+                 {"outside a run", true, false, false},
+                 {"in an obstacle course", true, true, true}};
+    for (const auto& c : cases) {
+        player().readyToAuto = c.ready;
+        Game::GameController::Instance->playing = c.playing;
+        Game::GameController::Instance->obstacle = c.obstacle;
+        game.engine->time().timeScale = 0.3f;
+        player().StartAutoBounce();
+        EXPECT_FALSE(player().autoBouncing) << c.why;
+        EXPECT_FLOAT_EQ(game.engine->time().timeScale, 0.3f) << c.why;
+        EXPECT_EQ(controlTint(), kWhite) << c.why;
+    }
+}
+
+TEST_F(AutoBounceTest, ItsLengthFollowsTheUpgradeAndTheCoolDownDoesNot) {
+    const struct {
+        int level;
+        float seconds;
+    } cases[] = {{0, 2.0f}, {1, 2.65f}, {4, 4.6f}};
+    for (const auto& c : cases) {
+        testsupport::GameFixture fresh;
+        SaveManager::Instance->state.autoUpgrade = c.level;
+        fresh.startRun();
+        fresh.landPlayer();
+        clearEnemies(fresh);
+        PlayerMovement& p = *PlayerMovement::Instance;
+        // A crowd far enough apart that the bounce still has someone to fly at when it is timed out.
+        for (int i = 0; i < 8; ++i) {
+            fresh.engine->scene().instantiate("Enemy", p.gameObject().position() + Vec2{2.0f + i, 4.0f + i});
+        }
+        p.StartAutoBounce();
+        fresh.runFrames(static_cast<int>((c.seconds - 0.04f) / kStep), kStep);
+        EXPECT_TRUE(p.autoBouncing) << "level " << c.level;
+        fresh.runFrames(4, kStep);
+        EXPECT_FALSE(p.autoBouncing) << "level " << c.level;
+        EXPECT_FALSE(p.readyToAuto);
+        fresh.runFrames(static_cast<int>(19.9f / kStep), kStep);
+        EXPECT_FALSE(p.readyToAuto) << "cooling down for 20 s, level " << c.level;
+        fresh.runFrames(10, kStep);
+        EXPECT_TRUE(p.readyToAuto) << "level " << c.level;
+    }
+}
+
+TEST_F(AutoBounceTest, FliesAtTheNearestEnemyUnharmedThenHealsAndIsBrieflyInvincible) {
+    startRun(1);
+    const ObjectHandle near = spawn("Enemy", playerAt() + Vec2{4.0f, 6.0f}).handle();
+    spawn("Enemy", playerAt() + Vec2{-9.0f, 9.0f});
+    player().currentHealth = 40.0f;
+    player().StartAutoBounce();
+    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
+    EXPECT_EQ(player().spriteObject->color(), kWhite) << "the player turns white";
+    EXPECT_EQ(controlTint(), kGrey);
+    game.runFrames(1, kStep);
+    EXPECT_EQ(player().target, near);
+    // Straight at it, without gravity, at 18 launch units: 36 units a second.
+    const Vec2 v = player().rb->velocity();
+    EXPECT_NEAR(v.length(), 36.0f, 0.01f);
+    EXPECT_NEAR(v.x / v.y, 4.0f / 6.0f, 0.01f);
+    EXPECT_FLOAT_EQ(player().rb->gravityScale(), 0.0f);
+    player().KillPlayer("spike");
+    EXPECT_FALSE(player().deathHandled) << "no death during the bounce";
+    runSeconds(1.0f);
+    EXPECT_EQ(scene().get(near), nullptr) << "the nearest enemy was hit";
+    EXPECT_EQ(player().kills, 2) << "then the other";
+    runSeconds(1.5f);
+    ASSERT_TRUE(player().autoBouncing);
+    player().currentHealth = 10.0f;
+    // The stop at 2.65 s heals 100 (the ground or a hit may add more in the frames after it).
+    runSeconds(0.2f);
+    ASSERT_FALSE(player().autoBouncing);
+    EXPECT_GE(player().currentHealth, 109.5f);
+    EXPECT_FLOAT_EQ(player().rb->gravityScale(), 1.5f);
+    EXPECT_EQ(player().spriteObject->color(), player().defaultColor);
+    EXPECT_TRUE(player().invincible);
+    player().KillPlayer("spike");
+    EXPECT_FALSE(player().deathHandled) << "invincible just after the stop";
+    runSeconds(1.6f);
+    EXPECT_FALSE(player().invincible);
+    EXPECT_EQ(controlTint(), kGrey) << "still cooling down";
+}
+
+TEST_F(AutoBounceTest, WithNothingInReachItStopsAtOnceAndItsTimedStopComesAgainLater) {
+    startRun(1);
+    // High in the air, where only the drain of 3 a second changes the health.
+    player().gameObject().setPosition({0.0f, 200.0f});
+    player().currentHealth = 20.0f;
+    player().StartAutoBounce();
+    game.runFrames(1, kStep);
+    EXPECT_FALSE(player().autoBouncing) << "nothing was ever listed";
+    EXPECT_NEAR(player().currentHealth, 120.0f, 0.1f);
+    EXPECT_TRUE(player().invincible);
+    player().currentHealth = 20.0f;
+    // The stop after 2.65 s still comes: another heal and another grace.
+    runSeconds(2.7f);
+    EXPECT_NEAR(player().currentHealth, 20.0f - 3.0f * 2.7f + 100.0f, 0.2f);
+    EXPECT_TRUE(player().invincible);
+    EXPECT_FALSE(player().readyToAuto);
+}
+
+TEST_F(AutoBounceTest, OnceEveryListedEnemyIsGoneItFliesStraightUntilTheTimedStop) {
+    startRun(4);
+    const ObjectHandle only = spawn("Enemy", playerAt() + Vec2{3.0f, 5.0f}).handle();
+    player().StartAutoBounce();
+    game.runFrames(2, kStep);
+    scene().destroy(*scene().get(only));
+    game.runFrames(2, kStep);
+    const Vec2 v = player().rb->velocity();
+    runSeconds(1.0f);
+    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_NEAR(player().rb->velocity().x, v.x, 0.01f);
+    EXPECT_NEAR(player().rb->velocity().y, v.y, 0.01f) << "no gravity, no re-aim";
+}
+
+TEST_F(AutoBounceTest, TheCollectorListsOnlyWhatEntersItsReachWhileActive) {
+    startRun();
+    AutoBounce& collector = *AutoBounce::Instance;
+    const float reach = collector.gameObject().getComponent<platform::CircleCollider>()->radius();
+    const ObjectHandle inside = spawn("Enemy", playerAt() + Vec2{0.0f, reach - 1.5f}).handle();
+    const ObjectHandle outside = spawn("Enemy", playerAt() + Vec2{0.0f, reach + 1.5f}).handle();
+    game.runFrames(3, kStep);
+    EXPECT_EQ(collector.GetTargets(), 0) << "inactive before the first bounce";
+    collector.Activate(true);
+    game.runFrames(3, kStep);
+    auto listed = [&](ObjectHandle h) {
+        return std::find(collector.enemies.begin(), collector.enemies.end(), h) != collector.enemies.end();
+    };
+    EXPECT_TRUE(listed(inside));
+    EXPECT_FALSE(listed(outside));
+    // Not an enemy: a world piece has no "Enemy" layer.
+    EXPECT_EQ(collector.GetClosestTarget(), scene().get(inside));
+}
+
+TEST_F(AutoBounceTest, TheClosestLiveEntryWinsAndTheFirstOfEqualsIsKept) {
+    startRun();
+    AutoBounce& collector = *AutoBounce::Instance;
+    const Vec2 at = playerAt();
+    GameObject& farther = spawn("Enemy", at + Vec2{6.0f, 0.0f});
+    GameObject& leftTwin = spawn("Enemy", at + Vec2{-4.0f, 0.0f});
+    GameObject& rightTwin = spawn("Enemy", at + Vec2{4.0f, 0.0f});
+    GameObject& gone = spawn("Enemy", at + Vec2{1.0f, 0.0f});
+    collector.enemies = {farther.handle(), leftTwin.handle(), rightTwin.handle(), gone.handle()};
+    scene().destroy(gone);
+    EXPECT_EQ(collector.GetClosestTarget(), &leftTwin);
+    EXPECT_EQ(collector.GetTargets(), 4) << "destroyed entries still count";
+    collector.enemies = {farther.handle(), rightTwin.handle(), leftTwin.handle()};
+    EXPECT_EQ(collector.GetClosestTarget(), &rightTwin);
+    collector.enemies = {gone.handle()};
+    EXPECT_EQ(collector.GetClosestTarget(), nullptr);
+}
+
+TEST_F(AutoBounceTest, TheControlShowsOnlyWithTheUpgradeButSpaceStartsABounceAnyway) {
+    startRun(0);
+    EXPECT_FALSE(control().activeInHierarchy()) << "hidden without the upgrade";
+    spawn("Enemy", playerAt() + Vec2{3.0f, 5.0f});
+    game.input.hold(controlCentre());
+    game.runFrames(1, kStep);
+    game.input.idle();
+    game.runFrames(1, kStep);
+    EXPECT_FALSE(player().autoBouncing);
+    pressSpace();
+    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_FLOAT_EQ(player().bounceUpgrade, 2.0f);
+}
+
+TEST_F(AutoBounceTest, APressOnTheControlStartsTheBounceWithoutStartingAnAim) {
+    startRun(2);
+    ASSERT_TRUE(control().activeInHierarchy());
+    spawn("Enemy", playerAt() + Vec2{3.0f, 5.0f});
+    game.runFrames(2, kStep);
+    game.input.hold(controlCentre(), 3);
+    game.runFrames(1, kStep);
+    EXPECT_TRUE(player().autoBouncing);
+    game.runFrames(2, kStep);
+    EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f) << "the press was not taken for an aim";
+    game.input.idle();
+    runSeconds(3.5f);
+    ASSERT_FALSE(player().autoBouncing);
+    EXPECT_EQ(controlTint(), kGrey);
+    // Pressing while it cools down does nothing.
+    game.input.hold(controlCentre());
+    game.runFrames(1, kStep);
+    EXPECT_FALSE(player().autoBouncing);
+}
+
+TEST_F(AutoBounceTest, TheNextRunHasItReadyAgain) {
+    startRun(1);
+    player().StartAutoBounce();
+    game.runFrames(3, kStep);
+    runSeconds(2.0f);
+    ASSERT_FALSE(player().readyToAuto);
+    player().KillPlayer("spike");
+    ASSERT_TRUE(player().deathHandled);
+    EXPECT_FALSE(control().activeInHierarchy()) << "hidden at death";
+    Game::GameController::Instance->StartGame();
+    EXPECT_TRUE(player().readyToAuto);
+    EXPECT_FALSE(player().invincible);
+    EXPECT_TRUE(control().activeInHierarchy());
+    EXPECT_EQ(controlTint(), kWhite);
+    // The old run's cool-down does not come back to grey it out.
+    runSeconds(20.5f);
+    EXPECT_EQ(controlTint(), kWhite);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// Counts the pixels of a screenshot inside a rectangle whose colour lies in a box, so end-to-end
+// checks can ask "is there a bright streak here" rather than probe single pixels.
+//   skyfling_pngcount FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX
+// Coordinates are pixels from the top-left corner, X1 and Y1 excluded; prints the count.
+
+#include "platform/render/PngFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 12) {
+        std::fprintf(stderr, "usage: %s FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX\n", argv[0]);
+        return 2;
+    }
+    const auto image = platform::readPng(argv[1]);
+    if (!image) {
+        std::fprintf(stderr, "%s: not a screenshot of this game\n", argv[1]);
+        return 1;
+    }
+    int v[10] = {};
+    for (int i = 0; i < 10; ++i) {
+        v[i] = std::atoi(argv[i + 2]);
+    }
+    long count = 0;
+    for (int y = std::max(v[1], 0); y < std::min(v[3], image->height); ++y) {
+        for (int x = std::max(v[0], 0); x < std::min(v[2], image->width); ++x) {
+            const std::uint8_t* p = &image->rgba[image->offset(x, y)];
+            if (p[0] >= v[4] && p[1] >= v[5] && p[2] >= v[6] && p[0] <= v[7] && p[1] <= v[8] &&
+                p[2] <= v[9]) {
+                ++count;
+            }
+        }
+    }
+    std::printf("%ld\n", count);
+    return 0;
+}
