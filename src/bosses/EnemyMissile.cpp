@@ -1,8 +1,7 @@
 #include "bosses/EnemyMissile.h"
 
 #include "audio/AudioManager.h"
-#include "bosses/CircleBoss.h"
-#include "bosses/FinalBoss.h"
+#include "bosses/StruckBoss.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -102,7 +101,7 @@ void EnemyMissile::onCollisionEnter(const platform::Collision& collision) {
                 Player::PlayerMovement::Instance->KillPlayer("missile");
             }
         } else if (other->isOnLayer("Boss")) {
-            damageBoss(*other);
+            damageStruckBoss(*other);
         } else if (other->isOnLayer("Enemy")) {
             // Destroyed outright: no score, no hit.
             other->setActive(false);
@@ -116,15 +115,6 @@ void EnemyMissile::onCollisionEnter(const platform::Collision& collision) {
         Audio::AudioManager::PlayIfPresent("Rocket");
     }
     Remove();
-}
-
-void EnemyMissile::damageBoss(const platform::GameObject& boss) {
-    // The final boss carries the tag "Pentagon"; any other boss is the circle boss.
-    Boss* hit = boss.compareTag("Pentagon") ? static_cast<Boss*>(FinalBoss::Instance)
-                                            : static_cast<Boss*>(CircleBoss::Instance);
-    if (hit != nullptr) {
-        hit->DamageBoss();
-    }
 }
 
 void EnemyMissile::DestroySelf() {

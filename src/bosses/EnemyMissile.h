@@ -54,8 +54,6 @@ private:
     void DestroySelf();
     /// Whether the shooter's collider is still in the scene.
     bool shooterAlive() const;
-    /// A boss struck: the final boss by its tag, else the circle boss.
-    static void damageBoss(const platform::GameObject& boss);
     /// Takes the missile out of the world at once and marks it for the sweep.
     void Remove();
 

@@ -31,12 +31,25 @@ using SceneKit::kUnit;
 // The XP counter is the summary's one big number.
 constexpr float kBig = 52.0f;
 
-constexpr Vec2 kCardSize{640.0f, 520.0f};
-// The card sits above the start button, which keeps the bottom of the screen.
-constexpr Vec2 kCardOffset{0.0f, 56.0f};
+// The card fits between the score and best-score labels at the top and the start button at the
+// bottom, in every window of the layout check (the shorter side is always 720 reference pixels).
+constexpr Vec2 kCardSize{640.0f, 450.0f};
+constexpr Vec2 kCardOffset{0.0f, -6.0f};
+// Rows of the card, in spacing units from its top edge.
+constexpr float kRowHeading = 2.0f;
+constexpr float kRowCause = 8.0f;
+constexpr float kRowCaption = 12.5f;
+constexpr float kRowCount = 16.0f;
+constexpr float kRowXp = 20.5f;
+constexpr float kRowXpCaption = 29.0f;
+constexpr float kRowLevel = 32.5f;
+constexpr float kRowBar = 37.0f;
+constexpr float kRowTrackCaption = 42.0f;
+constexpr float kRowTrack = 46.5f;
 constexpr float kBarWidth = 560.0f;
 constexpr float kBarHeight = 26.0f;
 constexpr float kBarInset = 4.0f;
+constexpr float kMoneyWidth = 170.0f;
 constexpr int kCardOrder = 60;
 constexpr int kEffectOrder = 80;
 
@@ -47,11 +60,11 @@ const Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
 
 // One of the three run counters: a small caption over its "+N" value.
 TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
-    SceneKit::textLine(scene, caption + " Caption", card, anchors::kTop, {x, -14.0f * kUnit}, caption, kSmall,
-                       190.0f)
+    SceneKit::textLine(scene, caption + " Caption", card, anchors::kTop, {x, -kRowCaption * kUnit}, caption,
+                       kSmall, 190.0f)
         .setColor(kSecondary);
-    TextLabel& value = SceneKit::textLine(scene, caption + " Count", card, anchors::kTop, {x, -18.0f * kUnit},
-                                          "+0", kBody, 190.0f);
+    TextLabel& value = SceneKit::textLine(scene, caption + " Count", card, anchors::kTop,
+                                          {x, -kRowCount * kUnit}, "+0", kBody, 190.0f);
     value.setBold(true);
     return value;
 }
@@ -59,7 +72,7 @@ TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& 
 // The bar's back, the fill the controller scales, and the tip where the glow rides.
 void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary) {
     const Color back = kBarBack;
-    GameObject& frame = SceneKit::panel(scene, "XP Bar Back", &card, anchors::kTop, {0.0f, -43.0f * kUnit},
+    GameObject& frame = SceneKit::panel(scene, "XP Bar Back", &card, anchors::kTop, {0.0f, -kRowBar * kUnit},
                                         {kBarWidth, kBarHeight}, &back, kCardOrder + 1);
     const Color fillColor = Player::Colors::green.Color().toPlatform();
     const Vec2 full{summary.defaultScale.x, summary.defaultScale.y};
@@ -86,12 +99,12 @@ void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary
 
 // The track of the run's length, with the marker that slides to where the run ended.
 void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelController& summary) {
-    SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -50.0f * kUnit},
+    SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -kRowTrackCaption * kUnit},
                        "where the run ended", kSmall, 400.0f)
         .setColor(kSecondary);
     const Color line{1.0f, 1.0f, 1.0f, 0.3f};
-    GameObject& track = SceneKit::panel(scene, "Distance Track", &card, anchors::kTop, {0.0f, -55.0f * kUnit},
-                                        {kBarWidth, 4.0f}, &line, kCardOrder + 1);
+    GameObject& track = SceneKit::panel(scene, "Distance Track", &card, anchors::kTop,
+                                        {0.0f, -kRowTrack * kUnit}, {kBarWidth, 4.0f}, &line, kCardOrder + 1);
     GameObject& marker = scene.createObject("Distance Marker", &track);
     marker.addComponent<platform::UiRect>(anchors::kLeft, Vec2{}, Vec2{22.0f, 22.0f}).setPivot({0.5f, 0.5f});
     auto& dot = marker.addComponent<platform::Image>(platform::SpriteId::Circle);
@@ -124,7 +137,7 @@ void registerInterfacePop(platform::Scene& scene, const std::string& name, Color
 } // namespace
 
 GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
-    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 12.0f * kUnit);
+    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 3.0f * kUnit);
     registerInterfacePop(scene, "Money Pop", kGold, kBody, 8.0f * kUnit);
 
     GameObject& card =
@@ -133,11 +146,11 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     summary.levelFx = "Level Up Fx";
     summary.moneyFx = "Money Pop";
 
-    SceneKit::textLine(scene, "Heading", card, anchors::kTop, {0.0f, -3.0f * kUnit}, "RUN OVER", kHeading,
-                       560.0f)
+    SceneKit::textLine(scene, "Heading", card, anchors::kTop, {0.0f, -kRowHeading * kUnit}, "RUN OVER",
+                       kHeading, 560.0f)
         .setBold(true);
-    TextLabel& cause =
-        SceneKit::textLine(scene, "Cause", card, anchors::kTop, {0.0f, -9.0f * kUnit}, "", kBody, 560.0f);
+    TextLabel& cause = SceneKit::textLine(scene, "Cause", card, anchors::kTop, {0.0f, -kRowCause * kUnit}, "",
+                                          kBody, 560.0f);
     cause.setColor(kSecondary);
     summary.causeText = &cause;
 
@@ -145,31 +158,38 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     summary.distanceT = &counter(scene, card, "DISTANCE", 0.0f);
     summary.scoreT = &counter(scene, card, "SCORE", 200.0f);
 
-    TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -24.0f * kUnit}, "+0",
-                                       kBig, 400.0f);
+    TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -kRowXp * kUnit},
+                                       "+0", kBig, 400.0f);
     xp.setBold(true);
     xp.setColor(Player::Colors::green.Color().toPlatform());
     summary.text = &xp;
-    SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -32.5f * kUnit}, "XP", kSmall, 200.0f)
+    SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -kRowXpCaption * kUnit}, "XP", kSmall,
+                       200.0f)
         .setColor(kSecondary);
 
-    TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft, {40.0f, -37.0f * kUnit},
-                                          "level 1", kBody, 220.0f);
+    TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft,
+                                          {40.0f, -kRowLevel * kUnit}, "level 1", kBody, 220.0f);
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;
-    TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight, {-40.0f, -37.0f * kUnit},
-                                          "$0", kBody, 260.0f);
+    // Centred in its box at the right edge, so its pop-ups rise from straight above it and it pops
+    // about its middle.
+    TextLabel& money =
+        SceneKit::textLine(scene, "Money", card, anchors::kTopRight,
+                           {-40.0f - kMoneyWidth * 0.5f, -kRowLevel * kUnit}, "$0", kBody, kMoneyWidth);
     money.setBold(true);
     money.setColor(kGold);
-    money.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
+    money.setAlignment(platform::TextAlignment::Center);
+    money.gameObject().getComponent<platform::UiRect>()->setPivot({0.5f, 0.5f});
     summary.moneyText = &money;
 
     buildBar(scene, card, summary);
     buildDistanceTrack(scene, card, summary);
 
+    // The level-up banner bursts over the bar as it starts the next level.
     GameObject& middle = scene.createObject("Middle", &card);
-    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -30.0f * kUnit}, Vec2{0.0f, 0.0f});
+    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -kRowBar * kUnit - kBarHeight * 0.5f},
+                                          Vec2{0.0f, 0.0f});
     summary.middle = middle.handle();
 
     SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},

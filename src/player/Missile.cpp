@@ -1,6 +1,7 @@
 #include "player/Missile.h"
 
 #include "audio/AudioManager.h"
+#include "bosses/StruckBoss.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -97,8 +98,12 @@ void Missile::onCollisionEnter(const platform::Collision& collision) {
         return;
     }
     platform::GameObject* other = collision.other;
-    if (other != nullptr && other->isOnLayer("Enemy") && Player::PlayerMovement::Instance != nullptr) {
-        Player::PlayerMovement::Instance->HitEntity(*other, false, true);
+    if (other != nullptr && other->isOnLayer("Enemy")) {
+        if (Player::PlayerMovement::Instance != nullptr) {
+            Player::PlayerMovement::Instance->HitEntity(*other, false, true);
+        }
+    } else if (other != nullptr && other->isOnLayer("Boss")) {
+        damageStruckBoss(*other);
     }
     if (ExplodeWithin(kHitBlastRange)) {
         Audio::AudioManager::PlayIfPresent("Rocket");

@@ -5,11 +5,12 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSentences{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSentences{{
     {"lava", "Burned in lava"},
     {"spike", "Spiked"},
     {"black hole", "Swallowed by a black hole"},
     {"missile", "Hit by a missile"},
+    {"boss", "Crushed by a boss"},
 }};
 
 } // namespace

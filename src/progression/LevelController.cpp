@@ -289,7 +289,7 @@ void LevelController::CreateAt(const std::string& templateName, platform::Object
         return;
     }
     if (auto* rect = fx->getComponent<platform::UiRect>()) {
-        rect->movePivotTo(anchorRect->screenCentre());
+        rect->movePivotTo(anchorRect->screenPivot());
     }
     if (platform::GameObject* first = fx->childCount() > 0 ? &fx->child(0) : nullptr) {
         if (auto* pop = first->getComponent<ScorePop>()) {
@@ -381,7 +381,7 @@ void LevelController::FillBar() {
     const auto* tipRect = tip != nullptr ? tip->getComponent<platform::UiRect>() : nullptr;
     auto* glowRect = xpFx != nullptr ? xpFx->gameObject().getComponent<platform::UiRect>() : nullptr;
     if (tipRect != nullptr && glowRect != nullptr) {
-        glowRect->movePivotTo(tipRect->screenCentre());
+        glowRect->movePivotTo(tipRect->screenPivot());
     }
     totalXp = platform::smoothDamp(totalXp, desiredXp, speed, time, platform::kUnlimitedSpeed,
                                    engine().time().deltaTime);

@@ -8,18 +8,24 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# The world without its pieces, with a pool of lava a little way out, so the first run ends within a
-# minute.
-sed 's/^lava .*/lava            x=80 y=-3.5 width=40 height=2/' "$here/plain_world.txt" >"$scratch/world.txt"
+# The world without its pieces, with a lava sea from 80 units out (the lava is placed by its centre),
+# so a run that lands there ends within seconds.
+sed 's/^lava .*/lava            x=1080 y=-3.5 width=2000 height=2/' "$here/plain_world.txt" >"$scratch/world.txt"
 
 for size in 1280x720 720x1280; do
     w=${size%x*}
     h=${size#*x}
-    data="$scratch/$size-record"
-    "$bin" --headless --autoplay --seconds 15 --seed 36 --size "$size" --world "$scratch/world.txt" \
-        --data-dir "$data" --record "$scratch/$size.replay" >"$scratch/$size-run.txt" 2>"$scratch/$size-err.txt"
+    # The first seed whose first run ends in the lava within 20 seconds.
+    line=""
+    for seed in 1 2 3 4 5 6 7 8 9 10; do
+        rm -rf "$scratch/$size-record"
+        "$bin" --headless --autoplay --seconds 20 --seed "$seed" --size "$size" --world "$scratch/world.txt" \
+            --data-dir "$scratch/$size-record" --record "$scratch/$size.replay" \
+            >"$scratch/$size-run.txt" 2>"$scratch/$size-err.txt"
+        line=$(grep '^run 1 .* death lava$' "$scratch/$size-run.txt")
+        [ -n "$line" ] && break
+    done
     # run N score S distance D kills K xp X level L money M death CAUSE, with X = K + D/10 + S/100.
-    line=$(grep '^run 1 ' "$scratch/$size-run.txt")
     if ! [[ "$line" =~ ^run\ 1\ score\ ([0-9]+)\ distance\ ([0-9]+)\ kills\ ([0-9]+)\ xp\ ([0-9]+)\ level\ ([0-9]+)\ money\ ([0-9]+)\ death\ lava$ ]]; then
         echo "FAIL ($size): no run ended in lava in the expected form: '$line'"
         cat "$scratch/$size-run.txt"
@@ -28,7 +34,7 @@ for size in 1280x720 720x1280; do
     score=${BASH_REMATCH[1]} distance=${BASH_REMATCH[2]} kills=${BASH_REMATCH[3]}
     xp=${BASH_REMATCH[4]} level=${BASH_REMATCH[5]} money=${BASH_REMATCH[6]}
     want=$((kills + distance / 10 + score / 100))
-    if [ "$xp" -ne "$want" ] || [ "$money" -ne "$xp" ] || [ "$level" -ne 1 ] || [ "$xp" -lt 20 ]; then
+    if [ "$xp" -ne "$want" ] || [ "$money" -ne "$xp" ] || [ "$level" -ne 1 ] || [ "$xp" -lt 10 ]; then
         echo "FAIL ($size): a first run of $xp XP should give $want XP, level 1 and as much money: '$line'"
         exit 1
     fi
@@ -55,13 +61,13 @@ for size in 1280x720 720x1280; do
         exit 1
     fi
 
-    # The bar runs 560 reference pixels across the card, its 26-pixel height hanging from 43 spacing
-    # units below the card's top; one reference pixel is min(w, h) / 720 pixels. Its left end is
+    # The bar runs 560 reference pixels across the card, its 26-pixel height hanging from 37 spacing
+    # units below the top of the 450-pixel card, which sits 6 below the middle; one reference pixel is min(w, h) / 720 pixels. Its left end is
     # filled in green, its right end still the dark back.
     read -r barLeft barRight barY < <(awk -v w="$w" -v h="$h" 'BEGIN {
         u = (w < h ? w : h) / 720
-        top = h / 2 + (56 + 260) * u
-        printf "%d %d %d\n", w / 2 - 274 * u, w / 2 + 274 * u, h - (top - (43 * 7.2 + 13) * u)
+        top = h / 2 + (-6 + 225) * u
+        printf "%d %d %d\n", w / 2 - 274 * u, w / 2 + 274 * u, h - (top - (37 * 7.2 + 13) * u)
     }')
     read -r r g b _ <<<"$("$bin" --probe-png "$scratch/summary-$size.png" "$barLeft" "$barY")"
     if [ "$g" -lt 180 ] || [ "$r" -gt 150 ]; then

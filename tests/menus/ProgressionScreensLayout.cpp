@@ -5,6 +5,7 @@
 #include "LayoutCheck.h"
 #include "entities/SpawnEnemies.h"
 #include "player/PlayerMovement.h"
+#include "progression/LevelController.h"
 #include "progression/Score.h"
 
 namespace {
@@ -28,6 +29,15 @@ const bool fillingSummaryRegistered =
         Score::Instance->totalScore = 99999.0f;
         Player::PlayerMovement::Instance->KillPlayer("lava");
         game.runFrames(300);
+    });
+
+// With an advert service that can offer a video, the reward button shows beside LOBBY.
+const bool offerSummaryRegistered =
+    testsupport::registerLayoutScreen("run summary with offer", [](GameFixture& game) {
+        game.clickButton("Start Button");
+        game.landPlayer();
+        LevelController::Instance->rewardAvailable = true;
+        Player::PlayerMovement::Instance->KillPlayer("spike");
     });
 
 } // namespace

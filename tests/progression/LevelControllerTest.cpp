@@ -11,6 +11,7 @@
 #include "platform/input/InputFrame.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
+#include "progression/DeathCause.h"
 #include "progression/LevelCurve.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
@@ -255,14 +256,37 @@ TEST_F(SummaryTest, TheMoneyDisplayStartsAtItsCap) {
     EXPECT_EQ(save().money, 2147483647) << "the saved money stops at the int limit";
 }
 
-TEST_F(SummaryTest, TheOfferStaysHiddenWithoutAnAdvertServiceAndTheCauseIsShown) {
-    die(5, 100, 100.0f);
-    runFrames(1);
-    EXPECT_TRUE(summary().gameObject().activeInHierarchy());
-    platform::GameObject* offer = scene().get(summary().rewardBtn);
-    ASSERT_NE(offer, nullptr);
-    EXPECT_FALSE(offer->activeSelf());
-    EXPECT_EQ(summary().causeText->text(), "Burned in lava");
+TEST_F(SummaryTest, TheOfferShowsOnlyWhenAVideoCanBeWatchedAndTheCauseIsShown) {
+    for (bool available : {false, true}) {
+        summary().rewardAvailable = available;
+        die(5, 100, 100.0f);
+        runFrames(1);
+        EXPECT_TRUE(summary().gameObject().activeInHierarchy());
+        platform::GameObject* offer = scene().get(summary().rewardBtn);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->activeSelf(), available);
+        // From level 1 the offer pays m(2).
+        EXPECT_EQ(summary().moneyRewardText->text(), "+ $321");
+        EXPECT_EQ(summary().causeText->text(), "Burned in lava");
+        Game::GameController::Instance->StartGame();
+        runFrames(1);
+    }
+}
+
+TEST(DeathCause, EveryCauseOfTheGameReadsAsASentence) {
+    const struct {
+        const char* cause;
+        const char* sentence;
+    } cases[] = {{"lava", "Burned in lava"},
+                 {"spike", "Spiked"},
+                 {"black hole", "Swallowed by a black hole"},
+                 {"missile", "Hit by a missile"},
+                 {"boss", "Crushed by a boss"},
+                 {"unknown", "Knocked out"},
+                 {"", "Knocked out"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeathCause::Describe(c.cause), c.sentence) << c.cause;
+    }
 }
 
 } // namespace

@@ -27,8 +27,7 @@ ScreenRect UiRect::screenRect(Vec2 screenSize, float uiScale) const {
 void UiRect::movePivotTo(Vec2 screenPoint) {
     const RenderSystem* system = RenderSystem::of(engine());
     const float uiScale = system != nullptr ? system->uiScale() : 1.0f;
-    const ScreenRect now = screenRect();
-    const Vec2 pivotNow{now.min.x + pivot_.x * now.size.x, now.min.y + pivot_.y * now.size.y};
+    const Vec2 pivotNow = screenPivot();
     const GameObject* parent = gameObject().parent();
     const Vec2 parentScale = parent != nullptr ? parent->lossyScale() : Vec2{1.0f, 1.0f};
     const Vec2 perUnit{parentScale.x * uiScale, parentScale.y * uiScale};
@@ -39,9 +38,9 @@ void UiRect::movePivotTo(Vec2 screenPoint) {
     gameObject().setLocalPosition(gameObject().localPosition() + move);
 }
 
-Vec2 UiRect::screenCentre() const {
+Vec2 UiRect::screenPivot() const {
     const ScreenRect r = screenRect();
-    return {r.min.x + r.size.x * 0.5f, r.min.y + r.size.y * 0.5f};
+    return {r.min.x + pivot_.x * r.size.x, r.min.y + pivot_.y * r.size.y};
 }
 
 ScreenRect UiRect::screenRect() const {

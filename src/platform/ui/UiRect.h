@@ -48,8 +48,8 @@ public:
     ScreenRect screenRect(Vec2 screenSize, float uiScale) const;
     /// The rectangle on the engine's current screen (the render system's size and scale).
     ScreenRect screenRect() const;
-    /// The centre of screenRect().
-    Vec2 screenCentre() const;
+    /// Where the pivot lies on the screen: the element's position, which its scale leaves in place.
+    Vec2 screenPivot() const;
     /// Moves the element (through its local position) so that its pivot lies on a screen point.
     void movePivotTo(Vec2 screenPoint);
 
