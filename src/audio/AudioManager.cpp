@@ -14,7 +14,9 @@ namespace {
 
 void createSources(platform::Mixer& mixer, std::vector<Sound>& table, bool useBypass) {
     for (Sound& s : table) {
-        s.source = mixer.createSource({s.clip, s.volume, s.pitch, s.loop, false, useBypass && s.bypass});
+        // The music has a volume of its own in the options; everything else is an effect.
+        const auto bus = s.name == "Song" ? platform::AudioBus::Music : platform::AudioBus::Effects;
+        s.source = mixer.createSource({s.clip, s.volume, s.pitch, s.loop, false, useBypass && s.bypass, bus});
     }
 }
 

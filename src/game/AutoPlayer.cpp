@@ -99,11 +99,23 @@ void AutoPlayer::planStart() {
         }
     }
     const GameController* game = GameController::Instance;
-    const platform::GameObject* button = engine_.scene().get(game->startButton);
-    if (button == nullptr || !button->activeInHierarchy()) {
+    const platform::GameObject* start = engine_.scene().get(game->startButton);
+    if (start != nullptr && start->activeInHierarchy()) {
+        planClick(*start);
         return;
     }
-    const auto* rect = button->getComponent<platform::UiRect>();
+    // A new save asks first how the game should look and which way to fling: the bot keeps the
+    // performance look the save starts with and the default direction.
+    const platform::GameObject* performance = engine_.scene().find("First Performance");
+    const platform::GameObject* next = engine_.scene().find("First Continue");
+    if (performance != nullptr && next != nullptr && next->activeInHierarchy()) {
+        planClick(*performance);
+        planClick(*next);
+    }
+}
+
+void AutoPlayer::planClick(const platform::GameObject& button) {
+    const auto* rect = button.getComponent<platform::UiRect>();
     if (rect == nullptr) {
         return;
     }

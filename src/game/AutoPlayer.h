@@ -12,7 +12,8 @@
 
 namespace platform {
 class Engine;
-}
+class GameObject;
+} // namespace platform
 
 namespace Game {
 
@@ -26,6 +27,8 @@ public:
 
 private:
     void planStart();
+    /// Presses and releases the pointer on the middle of a button.
+    void planClick(const platform::GameObject& button);
     void planLaunch();
     /// Follows how far the player got: a run that gets no further for a while needs another plan.
     void watchProgress();

@@ -3,6 +3,7 @@
 #include "game/LobbyTabs.h"
 
 #include "game/SceneKit.h"
+#include "game/SceneParts.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EaseIn.h"
@@ -18,7 +19,6 @@ namespace {
 namespace anchors = platform::anchors;
 
 const platform::Color kVeil{0.03f, 0.04f, 0.09f, 0.9f};
-const platform::Color kTabButtonColor{0.3f, 0.45f, 0.9f, 1.0f};
 
 } // namespace
 
@@ -62,14 +62,13 @@ void layOutTabFrame(const TabFrame& tab, const ScreenFrame& frame) {
                     {kTitleWidth, kTabHeaderHeight});
 }
 
-void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, platform::GameObject& lobbyPanel) {
+void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const LobbyParts& lobby) {
     const platform::ObjectHandle shop = buildShopTab(scene, screens).handle();
     const platform::ObjectHandle customize = buildCustomizeTab(scene, screens).handle();
-    SceneKit::button(scene, "Shop Button", &lobbyPanel, anchors::kBottom, {-200.0f, 130.0f}, {240.0f, 72.0f},
-                     "SHOP", kTabButtonColor, [&scene, shop] { scene.setActive(shop, true); });
-    SceneKit::button(scene, "Customize Button", &lobbyPanel, anchors::kBottom, {200.0f, 130.0f},
-                     {240.0f, 72.0f}, "CUSTOMIZE", kTabButtonColor,
-                     [&scene, customize] { scene.setActive(customize, true); });
+    addLobbyEntry(scene, lobby.entries, "Shop Button", "SHOP",
+                  [&scene, shop] { scene.setActive(shop, true); });
+    addLobbyEntry(scene, lobby.entries, "Customize Button", "CUSTOMIZE",
+                  [&scene, customize] { scene.setActive(customize, true); });
 }
 
 } // namespace Game

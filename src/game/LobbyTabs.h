@@ -18,6 +18,8 @@ class RunScreens;
 
 namespace Game {
 
+struct LobbyParts;
+
 /// Where a screen's elements go: the safe area inset from the window's edges, and the spacing unit.
 struct ScreenFrame {
     platform::Vec2 safe;
@@ -63,6 +65,6 @@ platform::GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& sc
 /// The customisation screen (CustomizeTab on the returned object).
 platform::GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens);
 /// Both screens and the lobby's buttons that open them.
-void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, platform::GameObject& lobbyPanel);
+void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const LobbyParts& lobby);
 
 } // namespace Game

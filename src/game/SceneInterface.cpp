@@ -5,6 +5,7 @@
 #include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/BestScoreLabel.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -26,7 +27,6 @@ const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const Color kBarFill{0.35f, 0.95f, 0.45f, 1.0f};
 const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
-const Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
 
 constexpr int kHudOrder = 40;
 constexpr int kOverlayOrder = 50;
@@ -56,6 +56,10 @@ HudLabels buildScoreHud(platform::Scene& scene, GameController& game) {
     labels.combo = &SceneKit::label(scene, "Combo Text", &hud, anchors::kTopLeft, {0.0f, -62.0f}, "x1", 30.0f,
                                     kHudOrder);
     labels.combo->setColor({1.0f, 0.85f, 0.3f, 1.0f});
+    platform::TextLabel& best = SceneKit::label(scene, "Best Text", &hud, anchors::kTopLeft, {0.0f, -106.0f},
+                                                "BEST: 0", 22.0f, kHudOrder);
+    best.setColor({0.95f, 0.96f, 1.0f, 0.65f});
+    best.gameObject().addComponent<Menus::BestScoreLabel>();
     labels.highScore = &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight,
                                         {-24.0f, -70.0f}, "0", 28.0f, kHudOrder);
     platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight,
@@ -105,20 +109,13 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildOverlay(scene, game);
     buildAutoButton(scene, game);
 
-    GameObject& lobby = SceneKit::panel(scene, "Lobby", nullptr, anchors::kCenter, {}, {900.0f, 600.0f});
-    platform::TextLabel& title = SceneKit::label(scene, "Title", &lobby, anchors::kTop, {0.0f, -40.0f},
-                                                 "SKYFLING", 96.0f, kPanelOrder);
-    title.setBold(true);
-    title.setColor(kTitleColor);
-    SceneKit::label(scene, "Hint", &lobby, anchors::kTop, {0.0f, -180.0f},
-                    "Press START, then drag and release to fling", 30.0f, kPanelOrder);
-
+    const LobbyParts lobby = buildLobby(scene);
+    buildOptions(scene);
     GameObject& summary = buildRunSummary(scene, game);
-    const ProgressionMenus menus = buildProgressionMenus(scene, lobby);
 
     // The start button hides itself when pressed; the controller shows it again at death.
     GameObject& startButton =
-        SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 16.0f}, {320.0f, 96.0f},
+        SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 29.0f}, {320.0f, 84.0f},
                          "START", kStartColor, [&scene, &game] {
                              game.StartGame();
                              scene.setActive(game.startButton, false);
@@ -126,12 +123,20 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     game.startButton = startButton.handle();
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
-    screens.lobbyPanel = lobby.handle();
+    screens.lobbyPanel = lobby.panel.handle();
     screens.summaryPanel = summary.handle();
-    screens.menuScreens.push_back(menus.statistics);
-    screens.lobbyEntries.push_back(menus.statsButton);
     screens.gameObject().addComponent<LobbyLook>();
+    // The lobby's entries in the order they sit in its row; each screen registers in the order the
+    // screens stack, and the first start comes above everything else.
     buildLobbyTabs(scene, screens, lobby);
+    screens.menuScreens.push_back(buildProgressionMenus(scene, lobby));
+    const platform::ObjectHandle settings = buildSettings(scene);
+    addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
+                  [&scene, settings] { scene.setActive(settings, true); });
+    screens.menuScreens.push_back(settings);
+    layOutLobbyEntries(lobby.entries);
+    screens.menuScreens.push_back(buildFirstStart(scene, lobby.panel));
+    buildLogLabel(scene);
     return labels;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Handle.h"
 #include "world/WorldLayout.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -47,16 +48,33 @@ void addMissiles(platform::Scene& scene);
 bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
 /// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
 void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
+/// The lobby panel and the row of its entry buttons (shop, settings, ...).
+struct LobbyParts {
+    platform::GameObject& panel;
+    platform::GameObject& entries;
+};
+/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
+LobbyParts buildLobby(platform::Scene& scene);
+/// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
+platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
+                                    const std::string& name, const std::string& caption,
+                                    std::function<void()> onClick);
+/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
+void layOutLobbyEntries(platform::GameObject& entries);
+/// The first-start screen (shown on a new save); returns its screen object.
+platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
+/// The settings screen, closed; returns its screen object.
+platform::ObjectHandle buildSettings(platform::Scene& scene);
+/// The player's options, read from the store and applied at start.
+void buildOptions(platform::Scene& scene);
+/// The on-screen log label.
+void buildLogLabel(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
 platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
-/// The statistics screen (inactive) and the lobby's STATS button that opens it.
-struct ProgressionMenus {
-    platform::ObjectHandle statistics;
-    platform::ObjectHandle statsButton;
-};
-/// The kill-event panel in the lobby, the STATS button shown with the lobby, and the statistics screen.
-ProgressionMenus buildProgressionMenus(platform::Scene& scene, platform::GameObject& lobby);
+/// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,
+/// returned).
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby);
 
 } // namespace Game

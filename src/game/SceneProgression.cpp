@@ -31,11 +31,10 @@ constexpr int kDialogOrder = 64;
 const Color kVeil{0.02f, 0.02f, 0.07f, 0.8f};
 const Color kBackColor{0.3f, 0.45f, 0.9f, 1.0f};
 const Color kEraseColor{0.85f, 0.22f, 0.24f, 1.0f};
-const Color kStatsColor{0.45f, 0.36f, 0.85f, 1.0f};
 
 void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
-    GameObject& panel =
-        SceneKit::panel(scene, "Kill Event", &lobby, anchors::kTop, {0.0f, -34.0f * kUnit}, {420.0f, 110.0f});
+    GameObject& panel = SceneKit::panel(scene, "Kill Event", &lobby, anchors::kTopRight,
+                                        {-4.0f * kUnit, -4.0f * kUnit}, {420.0f, 110.0f});
     SceneKit::textLine(scene, "Event Caption", panel, anchors::kTop, {}, "KILL EVENT", kSmall, 420.0f)
         .setColor(kSecondary);
     const Color back{0.0f, 0.0f, 0.0f, 0.45f};
@@ -132,15 +131,13 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
 } // namespace
 
-ProgressionMenus buildProgressionMenus(platform::Scene& scene, GameObject& lobby) {
-    buildEventPanel(scene, lobby);
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby) {
+    buildEventPanel(scene, lobby.panel);
     GameObject& screen = buildStatsScreen(scene);
     const platform::ObjectHandle screenHandle = screen.handle();
-    // In the top right corner of the safe area, clear of the lobby's title and of the player below it.
-    GameObject& button = SceneKit::button(
-        scene, "Stats Button", nullptr, anchors::kTopRight, {-4.0f * kUnit, -4.0f * kUnit}, {200.0f, 60.0f},
-        "STATS", kStatsColor, [&scene, screenHandle] { scene.setActive(screenHandle, true); });
-    return {screenHandle, button.handle()};
+    addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
+                  [&scene, screenHandle] { scene.setActive(screenHandle, true); });
+    return screenHandle;
 }
 
 } // namespace Game

@@ -1,17 +1,28 @@
 #include "menus/RunScreens.h"
 
 #include "game/GameController.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-
-#include <algorithm>
 
 namespace Menus {
 
-bool RunScreens::menuOpen() const {
-    return std::any_of(menuScreens.begin(), menuScreens.end(), [this](platform::ObjectHandle h) {
-        const platform::GameObject* o = scene().get(h);
-        return o != nullptr && o->activeSelf();
-    });
+platform::GameObject* RunScreens::openMenu() const {
+    for (auto it = menuScreens.rbegin(); it != menuScreens.rend(); ++it) {
+        platform::GameObject* o = scene().get(*it);
+        if (o != nullptr && o->activeSelf()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+bool RunScreens::CloseMenu() {
+    platform::GameObject* menu = openMenu();
+    if (menu == nullptr) {
+        return false;
+    }
+    menu->setActive(false);
+    return true;
 }
 
 void RunScreens::onUpdate() {
@@ -19,13 +30,11 @@ void RunScreens::onUpdate() {
     if (game == nullptr) {
         return;
     }
-    const bool menu = menuOpen();
+    const bool menu = openMenu() != nullptr;
     scene().setActive(lobbyPanel, game->lobby && !menu);
-    for (platform::ObjectHandle entry : lobbyEntries) {
-        scene().setActive(entry, game->lobby && !menu);
-    }
     scene().setActive(summaryPanel, !game->lobby && !game->playing);
     if (menu != menuWasOpen_) {
+        // The start button belongs to the lobby and the summary; a menu screen hides it while open.
         if (menu) {
             const platform::GameObject* start = scene().get(game->startButton);
             startWasShown_ = start != nullptr && start->activeSelf();

@@ -116,7 +116,7 @@ void Score::ResetCombo() {
 void Score::ResetScore() {
     maxCombo = SaveManager::Instance->state.GetMaxCombo();
     totalScore = 0.0f;
-    setLabel(textMeshScore, "Score: 0");
+    setLabel(textMeshScore, "SCORE: 0");
     cancelInvoke();
     ResetCombo();
     desiredHighScale = {};
@@ -129,7 +129,7 @@ void Score::CheckHighscore() {
         // The stored record is an int: a run past the int range stores the largest int.
         SaveManager::Instance->SetHighscore(GetScore());
     }
-    setLabel(textMeshHigh, "Highscore: " + Progression::ScoreText(highScore));
+    setLabel(textMeshHigh, "BEST: " + Progression::ScoreText(highScore));
     scene().setActive(newScore, newRecord);
     desiredHighScale = defaultHighScale;
 }

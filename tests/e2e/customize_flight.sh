@@ -8,9 +8,9 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 
-seed_save "$scratch/data" triangle=true
+seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
-click 840 494   # CUSTOMIZE in the lobby
+click 573 500   # CUSTOMIZE in the lobby
 click 917 190   # the purple colour
 click 807 342   # the triangle
 click 104 57    # BACK
@@ -24,6 +24,13 @@ fail=0
 [ "$(saved "$scratch/data" currentShape)" = "triangle" ] || { echo "FAIL: shape not saved"; fail=1; }
 [ "$(saved "$scratch/data" currentShapeInt)" = "2" ] || { echo "FAIL: shape index not saved"; fail=1; }
 [ "$(saved "$scratch/data" r)" = "0.9765" ] || { echo "FAIL: colour not saved ($(saved "$scratch/data" r))"; fail=1; }
+# In flight, above the ground strip, the player shows in purple (no enemy kind is that colour).
+count="$(dirname "$bin")/skyfling_pngcount"
+purple=$("$count" "$scratch/flight.png" 0 0 1280 530 220 120 220 255 175 255)
+if [ "$purple" -lt 40 ]; then
+    echo "FAIL: no purple player in flight ($purple pixels)"
+    fail=1
+fi
 echo "screenshot in flight: $scratch/flight.png"
 
 # A restarted game shows the saved look on the lobby's player, resting above the START button.

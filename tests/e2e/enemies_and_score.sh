@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # A run in progress with enemies and a score pop-up: the bot plays a seeded headless run while it is
-# recorded, then the recording is replayed in a window (the same frames exactly) and frame 600 is
-# captured. At that frame the player has just hit an enemy: its points float where it was, a golden
-# enemy and a healer are in view among the normal ones, and the counters show the chain.
+# recorded (it answers the new save's first-start screen before START), then the recording is
+# replayed in a window (the same frames exactly) and frame 605 is captured. At that frame the player
+# has just hit an enemy: its points float where it was, a golden enemy and a healer are in view
+# among the normal ones, and the counters show the chain.
 set -u
 bin="$1"
 scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/record" "$scratch/replay"
 world="$(dirname "$0")/plain_world.txt"
 
-"$bin" --headless --autoplay --seed 37 --frames 600 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
+"$bin" --headless --autoplay --seed 37 --frames 605 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
     >"$scratch/record.txt" 2>"$scratch/record.err"
 if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9]' "$scratch/record.txt"; then
     echo "FAIL: the bot's run scored nothing"
     cat "$scratch/record.txt" "$scratch/record.err"
     exit 1
 fi
-"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 600 \
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 605 \
     --screenshot "$scratch/run.png" >"$scratch/replay.txt" 2>"$scratch/replay.err"
 if [ $? -ne 0 ] || [ ! -s "$scratch/run.png" ]; then
     echo "FAIL: screenshot not taken"

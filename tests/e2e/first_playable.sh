@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# A person's first minute, scripted through a replay file so it is exact: click START, fall to the
-# ground, press and drag, and take a screenshot mid-aim, where the trajectory preview shows.
+# A person's first minute, scripted through a replay file so it is exact: answer the first-start
+# screen (performance, continue), click START, fall to the ground, press and drag, and take a
+# screenshot mid-aim, where the trajectory preview shows.
 set -u
 bin="$1"
 scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/data"
 
-# One frame per line: delta, touch count, x, y (pixels, y up), keys. START sits at the bottom
+# One frame per line: delta, touch count, x, y (pixels, y up), keys. On the first-start card,
+# PERFORMANCE sits right of the middle and CONTINUE at the card's foot; START sits at the bottom
 # centre of a 1280x720 window; the drag goes down and left, which aims up and right.
 awk 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
+    print d, 0, 0, 0, 0
+    print d, 1, 745, 452, 0
+    print d, 0, 0, 0, 0
+    print d, 1, 640, 160, 0
+    print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
     print d, 1, 640, 64, 0
     for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
@@ -20,7 +27,7 @@ awk 'BEGIN {
 }' >"$scratch/aim.replay"
 
 "$bin" --replay "$scratch/aim.replay" --data-dir "$scratch/data" --size 1280x720 --mute \
-    --screenshot "$scratch/aim.png" --frames 350 >"$scratch/out.txt" 2>"$scratch/err.txt"
+    --screenshot "$scratch/aim.png" --frames 355 >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
     echo "FAIL: mid-aim screenshot not taken (exit $status)"

@@ -8,7 +8,8 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/empty" "$scratch/data"
 
 "$bin" save show --data-dir "$scratch/empty" >"$scratch/default.xml" 2>/dev/null
-sed 's|<money>0</money>|<money>5000</money>|; s|<xp>0</xp>|<xp>2000</xp>|; s|<deaths>0</deaths>|<deaths>9</deaths>|' \
+sed 's|<money>0</money>|<money>5000</money>|; s|<xp>0</xp>|<xp>2000</xp>|; s|<deaths>0</deaths>|<deaths>9</deaths>|;
+     s|<startedSaveFile>false</startedSaveFile>|<startedSaveFile>true</startedSaveFile>|' \
     "$scratch/default.xml" >"$scratch/progress.xml"
 cp "$scratch/progress.xml" "$scratch/data/save.pref"
 if cmp -s "$scratch/default.xml" "$scratch/progress.xml"; then
@@ -25,8 +26,8 @@ if [ -z "$window" ]; then
     stop
     exit 1
 fi
-# Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS in the top
-# right corner of the safe area, ERASE ALL at the bottom right of the statistics card, then Erase
+# Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS right of
+# SETTINGS in the lobby's row of entries, ERASE ALL at the bottom right of the statistics card, then Erase
 # at the bottom left of the question.
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
@@ -37,7 +38,7 @@ click() {
     sleep 0.6
 }
 sleep 1
-click 1151 59
+click 707 500
 click 754 579
 if ! cmp -s "$scratch/progress.xml" "$scratch/data/save.pref"; then
     echo "FAIL: the save changed before the erase was confirmed"

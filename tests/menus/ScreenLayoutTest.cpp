@@ -36,6 +36,9 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
     game.runFrames(1);
+    if (!screen.fromNewSave) {
+        game.passFirstStart();
+    }
     screen.open(game);
     // Long enough for panels to ease in and counters to settle.
     game.runFrames(60);

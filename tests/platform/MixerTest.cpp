@@ -126,6 +126,26 @@ TEST(Mixer, BypassingSourcesSkipTheLowPass) {
     EXPECT_NEAR(20.0 * std::log10(filtered / open), 20.0 * std::log10(butterworthGain(5000.0, 300.0)), 0.2);
 }
 
+TEST(Mixer, EachBusVolumeScalesOnlyItsOwnSources) {
+    platform::Mixer mixer;
+    platform::AudioSource music = mixer.createSource(
+        {.clip = constantClip(0.2f, kRate), .loop = true, .bus = platform::AudioBus::Music});
+    platform::AudioSource effect = mixer.createSource({.clip = constantClip(0.1f, kRate), .loop = true});
+    // Both alone: 0.2 + 0.1. Music at a half and effects off, once the gains have settled: 0.1.
+    const struct {
+        float music, effects, expected;
+    } rows[] = {{1.0f, 1.0f, 0.3f}, {0.5f, 0.0f, 0.1f}, {0.0f, 1.0f, 0.1f}, {0.25f, 0.5f, 0.1f}};
+    for (const auto& row : rows) {
+        mixer.setBusVolume(platform::AudioBus::Music, row.music);
+        mixer.setBusVolume(platform::AudioBus::Effects, row.effects);
+        const std::vector<float> left = channel(render(mixer, kRate / 10), 0);
+        EXPECT_NEAR(left.back(), row.expected, 1e-4) << row.music << " " << row.effects;
+    }
+    EXPECT_FLOAT_EQ(mixer.busVolume(platform::AudioBus::Music), 0.25f);
+    mixer.setBusVolume(platform::AudioBus::Effects, -1.0f);
+    EXPECT_FLOAT_EQ(mixer.busVolume(platform::AudioBus::Effects), 0.0f);
+}
+
 TEST(Mixer, PitchScalesFrequencyAndDuration) {
     for (const float pitch : {0.5f, 1.5f, 2.0f}) {
         platform::Mixer mixer;

@@ -75,7 +75,7 @@ TEST_F(ScoreTest, RestartResetsTheCounters) {
     hitNormal();
     hitNormal();
     score().ResetScore();
-    EXPECT_EQ(score().textMeshScore->text(), "Score: 0");
+    EXPECT_EQ(score().textMeshScore->text(), "SCORE: 0");
     EXPECT_EQ(score().textMeshCombo->text(), "x1");
     EXPECT_EQ(score().combo, 1);
     EXPECT_EQ(score().maxCombo, SaveManager::Instance->state.GetMaxCombo());
@@ -115,14 +115,14 @@ TEST(HighScore, RecordIsSavedAndSurvivesASceneReload) {
     Score::Instance->AddScore(300.0f);
     run.player().KillPlayer("spike");
     EXPECT_EQ(SaveManager::Instance->state.highScore, 300);
-    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "Highscore: 300");
+    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "BEST: 300");
 
     Game::GameController::Instance->StartGame();
     run.game.runFrames(1);
     Score::Instance->AddScore(12345678.0f);
     run.player().KillPlayer("spike");
     EXPECT_EQ(SaveManager::Instance->state.highScore, 12345678);
-    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "Highscore: 12345680");
+    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "BEST: 12345680");
     platform::GameObject* marker = run.game.engine->scene().get(Score::Instance->newScore);
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->activeSelf());

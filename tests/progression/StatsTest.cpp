@@ -17,7 +17,10 @@ namespace {
 
 class LobbyScreensTest : public ::testing::Test {
 protected:
-    LobbyScreensTest() { game.runFrames(2); }
+    LobbyScreensTest() {
+        game.passFirstStart();
+        game.runFrames(1);
+    }
 
     platform::Scene& scene() { return game.engine->scene(); }
     Game::PlayerSave& save() { return SaveManager::Instance->state; }
@@ -111,7 +114,7 @@ TEST_F(LobbyScreensTest, ConfirmedEraseStartsAFreshRecordThatIsStoredAndSavesAga
     EXPECT_EQ(Game::SaveWriter::write(save()), fresh);
     game.store->flush();
     EXPECT_EQ(storedText(), fresh) << "the new record is stored at once";
-    EXPECT_TRUE(object("Lobby").activeSelf()) << "the scene starts again in the lobby";
+    EXPECT_TRUE(object("First Start").activeSelf()) << "a fresh record begins with the first start again";
 
     save().money = 7;
     SaveManager::Instance->Save();

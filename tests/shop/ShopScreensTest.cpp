@@ -31,7 +31,10 @@ const platform::Color kSelected{0.95f, 0.95f, 0.95f, 1.0f};
 // the save holder of a game outlives its scene and is shared by a second one.
 class ShopSession {
 public:
-    ShopSession() { game.runFrames(2); }
+    ShopSession() {
+        game.passFirstStart();
+        game.runFrames(1);
+    }
 
     platform::Scene& scene() { return game.engine->scene(); }
     PlayerSave& save() { return SaveManager::Instance->state; }

@@ -64,7 +64,15 @@ void GameFixture::clickButton(const std::string& name) {
     input.idle();
     input.hold(middle);
     input.idle();
-    runFrames(3);
+    // Idle, press, release (the click), and one frame more so that whatever follows the click's
+    // state (the screens shown for the flags) has caught up, whichever runs first in a frame.
+    runFrames(4);
+}
+
+void GameFixture::passFirstStart() {
+    runFrames(1);
+    clickButton("First Performance");
+    clickButton("First Continue");
 }
 
 void GameFixture::landPlayer(int maxFrames) {

@@ -26,8 +26,10 @@ public:
     /// Presses the start button the way the controller's button does.
     void startRun();
     /// Presses and releases the pointer on the middle of the named button, as a player would, and
-    /// runs the frames that deliver the click. Throws when no such button is on screen.
+    /// runs the frames that deliver the click and one more. Throws when no such button is on screen.
     void clickButton(const std::string& name);
+    /// Answers the first-start screen of a new save as a player would (performance, pull, continue).
+    void passFirstStart();
     /// Runs frames until the player has touched the ground (input is accepted from then on).
     void landPlayer(int maxFrames = 600);
 

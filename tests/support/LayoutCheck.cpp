@@ -121,8 +121,8 @@ void PrintTo(const LayoutScreen& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-bool registerLayoutScreen(std::string name, ScreenOpener open) {
-    registry().push_back({std::move(name), std::move(open)});
+bool registerLayoutScreen(std::string name, ScreenOpener open, bool fromNewSave) {
+    registry().push_back({std::move(name), std::move(open), fromNewSave});
     return true;
 }
 

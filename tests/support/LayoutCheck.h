@@ -12,8 +12,9 @@
 //         game.clickButton("Shop Button");
 //     });
 //
-// The steps start in the lobby with the screen already at the size under test; the check then runs
-// a frame and inspects every active button and every on-screen label.
+// The steps start in the lobby with the screen already at the size under test (the first-start
+// screen of the new save already answered, unless the screen registers with fromNewSave); the check
+// then runs a frame and inspects every active button and every on-screen label.
 
 #include "GameFixture.h"
 #include "platform/core/Vec2.h"
@@ -52,6 +53,8 @@ using ScreenOpener = std::function<void(GameFixture&)>;
 struct LayoutScreen {
     std::string name;
     ScreenOpener open;
+    /// The steps start on a new save, with the first-start screen still up.
+    bool fromNewSave = false;
 };
 
 /// Test names print the screen and the size, not their bytes.
@@ -59,7 +62,7 @@ void PrintTo(const LayoutSize& size, std::ostream* out);
 void PrintTo(const LayoutScreen& screen, std::ostream* out);
 
 /// Adds a screen to those the layout test checks; returns true so it can initialise a constant.
-bool registerLayoutScreen(std::string name, ScreenOpener open);
+bool registerLayoutScreen(std::string name, ScreenOpener open, bool fromNewSave = false);
 /// Every registered screen, in registration order.
 const std::vector<LayoutScreen>& layoutScreens();
 

@@ -39,7 +39,7 @@ spot name=far x=-300 y=600
 key nr=1 x=-200 y=500
 key nr=2 x=-190 y=500
 key nr=3 x=-180 y=500
-key nr=4 x=-170 y=500
+key nr=3 x=-170 y=500
 keyHole nr=1 x=-100 y=500 width=2 height=6 portal=vault
 keyHole nr=2 x=-80 y=500 width=2 height=6
 keyHole nr=3 x=-60 y=500 width=2 height=6
@@ -140,6 +140,8 @@ TEST_F(WorldPieceTest, KeysSetTheirFlagSaveAtOnceAndAreGone) {
         bool key, key2, key3;
     } cases[] = {
         {1, true, false, false}, {2, false, true, false}, {3, false, false, true}, {4, false, false, false}};
+    // The layout numbers keys 1 to 3 only; a key numbered otherwise is still taken, opening nothing.
+    nearest<Key>({-170.0f, 500.0f}).keyNr = 4;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nr);
         state().key = state().key2 = state().key3 = false;

@@ -3,9 +3,15 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class Mixer;
+
+/// The two groups the player sets a volume for: the music, and every other sound.
+enum class AudioBus : std::uint8_t { Effects, Music };
+inline constexpr int kAudioBusCount = 2;
 
 /// What a new source starts with.
 struct AudioSourceSettings {
@@ -21,6 +27,8 @@ struct AudioSourceSettings {
     bool playOnCreation = true;
     /// Whether the source skips the listener's low-pass filter.
     bool bypassListenerEffects = false;
+    /// The volume group the source belongs to, for as long as it lives.
+    AudioBus bus = AudioBus::Effects;
 };
 
 /// Owning handle to a mixer source; destroying it stops whatever it plays. The mixer must outlive it.

@@ -91,6 +91,10 @@ Mixer::~Mixer() {
 
 AudioSource Mixer::createSource(const AudioSourceSettings& settings) {
     const int slot = openSlot();
+    {
+        std::lock_guard lock(mutex_);
+        slots_[static_cast<std::size_t>(slot)].bus = settings.bus;
+    }
     AudioSource source(this, slot, settings);
     retain(source.clip());
     updateSlot(slot, source);
@@ -194,7 +198,7 @@ void Mixer::startVoice(int slot, const ClipPtr& clip, float volumeScale, bool on
     voice.slot = slot;
     voice.volumeScale = volumeScale;
     // Clips start from silence, so the voice can start at full gain and keep its attack.
-    voice.gain = s.volume * volumeScale;
+    voice.gain = s.volume * volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
     voice.targetGain = voice.gain;
     voice.pitch = s.pitch;
     voice.loop = !oneShot && s.loop;
@@ -231,6 +235,16 @@ int Mixer::activeVoices() const {
 
 void Mixer::setMasterVolume(float volume) {
     masterVolume_.store(std::max(volume, 0.0f), std::memory_order_relaxed);
+}
+
+void Mixer::setBusVolume(AudioBus bus, float volume) {
+    std::lock_guard lock(mutex_);
+    busVolume_[static_cast<std::size_t>(bus)] = std::max(volume, 0.0f);
+}
+
+float Mixer::busVolume(AudioBus bus) const {
+    std::lock_guard lock(mutex_);
+    return busVolume_[static_cast<std::size_t>(bus)];
 }
 
 void Mixer::setLowPassEnabled(bool enabled) {
@@ -314,7 +328,7 @@ void Mixer::followSlot(Voice& voice) {
     // A playing voice follows its source's settings; a fading one keeps what it had.
     if (!voice.fading && voice.slot >= 0) {
         const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
-        voice.targetGain = s.volume * voice.volumeScale;
+        voice.targetGain = s.volume * voice.volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
         voice.pitch = s.pitch;
         voice.loop = !voice.oneShot && s.loop;
         voice.bypass = s.bypass;

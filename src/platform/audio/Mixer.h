@@ -48,6 +48,11 @@ public:
     /// The gain applied to the whole mix.
     float masterVolume() const { return masterVolume_.load(std::memory_order_relaxed); }
 
+    /// Sets the gain of one volume group (0 or more); its sounding voices follow it smoothly.
+    void setBusVolume(AudioBus bus, float volume);
+    /// The gain of one volume group (1 until set).
+    float busVolume(AudioBus bus) const;
+
     /// Turns the listener's low-pass filter on or off.
     void setLowPassEnabled(bool enabled);
     /// Whether the listener's low-pass filter is on.
@@ -70,6 +75,7 @@ private:
         bool loop = false;
         bool bypass = false;
         bool inUse = false;
+        AudioBus bus = AudioBus::Effects;
     };
 
     struct Voice {
@@ -113,6 +119,8 @@ private:
     // Every clip ever handed over stays alive here, so the audio thread never frees memory.
     std::vector<ClipPtr> retained_;
 
+    /// Guarded by mutex_, like the slots.
+    std::array<float, kAudioBusCount> busVolume_{1.0f, 1.0f};
     std::atomic<float> masterVolume_{1.0f};
     std::atomic<bool> lowPassEnabled_{false};
     std::atomic<float> lowPassCutoff_{22000.0f};

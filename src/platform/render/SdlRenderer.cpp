@@ -578,7 +578,13 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
                                        static_cast<int>(std::lround(rect.size.y)));
     if (texture != nullptr) {
         tint(texture, color);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        // Sprites turn with their object about the rectangle's middle (the lobby's figure spins).
+        const float rotation = image.gameObject().rotation();
+        if (rotation == 0.0f) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+        }
     }
 }
 

@@ -20,14 +20,16 @@ start_game() {
     sleep 1.5
 }
 
-# Presses at x y (window pixels from the top-left) long enough for a frame to see it, and releases.
+# Presses at x y (window pixels from the top-left) and releases. The press is held for several frames
+# even of a slowed-down game (a loaded test machine), since a press and release seen in one frame
+# are no click.
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.1
-    xdotool mousedown 1
     sleep 0.15
+    xdotool mousedown 1
+    sleep 0.3
     xdotool mouseup 1
-    sleep 0.35
+    sleep 0.4
 }
 
 # Presses at x1 y1, drags to x2 y2 in steps, and releases there.

@@ -1,0 +1,66 @@
+#pragma once
+// Builders for the menu screens, on the type scale and spacing unit of the interface: sizes are in
+// reference pixels, where the window's shorter side is 720.
+//
+//   title 65, heading 36, body 23, small 17 (9 %, 5 %, 3.2 %, 2.4 % of the shorter side);
+//   one spacing unit is 7.2 (1 %); the safe area is inset by 29 (4 %); buttons are at least 56 high.
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec2.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Image;
+class Scene;
+class TextLabel;
+} // namespace platform
+
+namespace Game::MenuKit {
+
+inline constexpr float kTitleSize = 65.0f;
+inline constexpr float kHeadingSize = 36.0f;
+inline constexpr float kBodySize = 23.0f;
+inline constexpr float kSmallSize = 17.0f;
+inline constexpr float kUnit = 7.2f;
+inline constexpr float kSafeInset = 29.0f;
+inline constexpr float kButtonHeight = 56.0f;
+
+/// Draw orders: menu screens lie over the run's HUD and the death overlay.
+inline constexpr int kVeilOrder = 55;
+inline constexpr int kCardOrder = 60;
+inline constexpr int kCardTextOrder = 62;
+
+/// Near-white text, and the same hue at 65 % for secondary text.
+inline constexpr platform::Color kText{0.95f, 0.96f, 1.0f, 1.0f};
+inline constexpr platform::Color kSecondaryText{0.95f, 0.96f, 1.0f, 0.65f};
+/// The plate of an option button (tinted chosen or not) and the dark text on it.
+inline constexpr platform::Color kOptionPlate{0.93f, 0.95f, 1.0f, 1.0f};
+inline constexpr platform::Color kOptionText{0.08f, 0.1f, 0.16f, 1.0f};
+/// The plain buttons of the menus, and the one that goes on (continue, resume).
+inline constexpr platform::Color kMenuButton{0.2f, 0.26f, 0.4f, 1.0f};
+inline constexpr platform::Color kGoButton{0.26f, 0.78f, 0.36f, 1.0f};
+
+/// A menu screen: a dim veil over the whole window and a centred card on it. Returns the card;
+/// the screen (the veil's object, the card's parent) is card.parent().
+platform::GameObject& screen(platform::Scene& scene, const std::string& name, platform::Vec2 cardSize);
+
+/// A button with its caption at the given size.
+platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                             const std::string& caption, platform::Color fill, float captionSize,
+                             std::function<void()> onClick);
+
+/// An option button: a light plate with dark text, tinted chosen or unchosen by its screen.
+platform::Image& option(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                        platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                        const std::string& caption, std::function<void()> onClick);
+
+/// A text label in the card's text order and colour.
+platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                          platform::Vec2 anchor, platform::Vec2 offset, const std::string& words, float size,
+                          platform::Color color = kText);
+
+} // namespace Game::MenuKit

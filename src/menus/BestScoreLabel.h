@@ -1,0 +1,14 @@
+#pragma once
+// The best score in the run's HUD: "BEST: " and the record, filled in each time the HUD appears
+// (every run start), so the player always sees what there is to beat.
+
+#include "platform/core/Behaviour.h"
+
+namespace Menus {
+
+class BestScoreLabel : public platform::Behaviour {
+protected:
+    void onEnable() override;
+};
+
+} // namespace Menus

@@ -1,0 +1,54 @@
+#include "menus/Lobby.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
+
+#include <string>
+
+namespace Menus {
+
+void Lobby::onStart() {
+    UpdateLevel();
+    started = true;
+}
+
+void Lobby::onEnable() {
+    if (started) {
+        UpdateLevel();
+    }
+}
+
+void Lobby::UpdateLevel() {
+    if (SaveManager::Instance == nullptr) {
+        return;
+    }
+    const Game::PlayerSave& save = SaveManager::Instance->state;
+    if (levelText != nullptr) {
+        // Appended rather than concatenated: GCC 12 warns falsely on "x" + std::to_string(...).
+        std::string level = "lvl ";
+        level += std::to_string(save.GetLevel());
+        levelText->setText(std::move(level));
+    }
+    if (moneyText != nullptr) {
+        std::string money = "$";
+        money += std::to_string(save.money);
+        moneyText->setText(std::move(money));
+    }
+    const SpriteManager* sprites = SpriteManager::Instance;
+    if (playerSprite != nullptr && sprites != nullptr) {
+        playerSprite->setSprite(sprites->GetShapeSprite(save.currentShapeInt));
+        playerSprite->setColor(save.currentColor.toPlatform());
+    }
+    if (extraSprite != nullptr) {
+        const platform::SpriteId face =
+            sprites != nullptr ? sprites->GetExtraSprite(save.currentFace) : platform::SpriteId::None;
+        extraSprite->setSprite(face);
+        // Face 0 has no sprite: the image would draw a plain rectangle, so it is not drawn at all.
+        extraSprite->setEnabled(face != platform::SpriteId::None);
+    }
+}
+
+} // namespace Menus

@@ -1,0 +1,86 @@
+#include "menus/StartGame.h"
+
+#include "game/GameController.h"
+#include "menus/MenuTints.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "save/SaveManager.h"
+
+namespace Menus {
+namespace {
+
+void tint(platform::Image* image, platform::Color color) {
+    if (image != nullptr) {
+        image->setColor(color);
+    }
+}
+
+void previewPerformance(bool p) {
+    if (Game::GameController::Instance != nullptr) {
+        Game::GameController::Instance->SetPerformanceMode(p);
+    }
+}
+
+} // namespace
+
+void StartGame::onStart() {
+    if (SaveManager::Instance->state.startedSaveFile) {
+        close();
+        return;
+    }
+    // Neither graphics mode is chosen yet, so both show bright; pull is the default direction.
+    tint(pBtn, kChosen);
+    tint(gBtn, kChosen);
+    pull = true;
+    tint(pullBtn, kChosen);
+    tint(pushBtn, kUnchosen);
+}
+
+void StartGame::SelectButton(std::string_view c) {
+    tint(startBtn, kChosen);
+    selectedG = true;
+    if (c == "perf") {
+        tint(pBtn, kChosen);
+        tint(gBtn, kUnchosen);
+        perf = true;
+    } else if (c == "grap") {
+        tint(gBtn, kChosen);
+        tint(pBtn, kUnchosen);
+        perf = false;
+    }
+    previewPerformance(perf);
+}
+
+void StartGame::SelectControls(std::string_view c) {
+    selectedC = true;
+    if (c == "pull") {
+        tint(pullBtn, kChosen);
+        tint(pushBtn, kUnchosen);
+        pull = true;
+    } else if (c == "push") {
+        tint(pushBtn, kChosen);
+        tint(pullBtn, kUnchosen);
+        pull = false;
+    }
+}
+
+void StartGame::GoToLobby() {
+    if (!selectedG) {
+        return;
+    }
+    previewPerformance(perf);
+    Game::PlayerSave& save = SaveManager::Instance->state;
+    save.startedSaveFile = true;
+    save.pull = pull;
+    save.performance = perf;
+    SaveManager::Instance->Save();
+    close();
+}
+
+void StartGame::close() {
+    gameObject().setActive(false);
+    scene().setActive(defaultUI, true);
+}
+
+} // namespace Menus

@@ -1,0 +1,43 @@
+#pragma once
+// The player's desktop options, stored apart from the save record under the store key "options" so
+// that the save text keeps exactly its own fields. The text is one "key=value" line per option; on
+// reading, unknown keys and unreadable values are skipped and numbers are clamped to their range, so
+// an option added later (or dropped) never spoils the others.
+//
+// Adding an option: a field here with its default, and one row in the table in Options.cpp.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+class PreferencesStore;
+}
+
+namespace Game {
+
+struct Options {
+    /// The store key the options live under.
+    static constexpr std::string_view kStoreKey = "options";
+
+    /// The music plays.
+    bool music = true;
+    /// The sound effects play.
+    bool sounds = true;
+    /// Gains of the music and of every other sound, 0 to 1.
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+
+    /// The options read from their text, starting from the defaults.
+    static Options fromText(std::string_view text);
+    /// The text form, every option on its own line in table order.
+    std::string toText() const;
+
+    /// The stored options, or the defaults when none are stored.
+    static Options load(platform::PreferencesStore& store);
+    /// Stores the options.
+    void save(platform::PreferencesStore& store) const;
+
+    bool operator==(const Options&) const = default;
+};
+
+} // namespace Game

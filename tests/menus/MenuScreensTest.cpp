@@ -1,0 +1,358 @@
+// The menus around a run, driven by pointer clicks on the whole game scene: the first start of a new
+// save, the settings screen's controls and ends, the lobby's face, the options kept apart from the
+// save text, and the on-screen log.
+
+#include "GameFixture.h"
+#include "LayoutCheck.h"
+#include "audio/AudioManager.h"
+#include "menus/MyLogger.h"
+#include "menus/OptionsManager.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "save/Options.h"
+#include "save/SaveManager.h"
+#include "shop/SpriteManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testsupport::GameFixture;
+
+const bool firstStartRegistered = testsupport::registerLayoutScreen(
+    "first start", [](GameFixture&) {}, true);
+const bool settingsRegistered = testsupport::registerLayoutScreen(
+    "settings", [](GameFixture& game) { game.clickButton("Settings Button"); });
+
+const platform::Color kBright{1.0f, 1.0f, 1.0f, 1.0f};
+const platform::Color kDim{0.5f, 0.5f, 0.5f, 1.0f};
+
+platform::GameObject& object(GameFixture& game, const std::string& name) {
+    platform::GameObject* o = game.engine->scene().find(name);
+    if (o == nullptr) {
+        throw std::runtime_error("no object " + name);
+    }
+    return *o;
+}
+
+platform::Color tintOf(GameFixture& game, const std::string& name) {
+    return object(game, name).getComponent<platform::Image>()->color();
+}
+
+bool shown(GameFixture& game, const std::string& name) {
+    return object(game, name).activeInHierarchy();
+}
+
+Game::PlayerSave& save() {
+    return SaveManager::Instance->state;
+}
+
+std::string savedText(GameFixture& game) {
+    return game.store->getString("save");
+}
+
+// Lit bars of a slider, counted from what is on screen.
+int litBars(GameFixture& game, const std::string& slider, int bars) {
+    int lit = 0;
+    for (int i = 0; i < bars; ++i) {
+        lit += shown(game, slider + " Lit " + std::to_string(i)) ? 1 : 0;
+    }
+    return lit;
+}
+
+// Rebuilds the scene on the same store, as starting the game again would.
+void restart(GameFixture& game) {
+    game.store->flush();
+    game.engine->scene().loadSceneNow("SampleScene");
+    SaveManager::Instance->Load();
+    game.runFrames(2);
+}
+
+TEST(FirstStart, NewSaveAsksUntilAGraphicsModeIsChosen) {
+    GameFixture game;
+    game.runFrames(2);
+    ASSERT_TRUE(shown(game, "First Start"));
+    EXPECT_FALSE(shown(game, "Start Button"));
+    EXPECT_FALSE(shown(game, "Lobby"));
+    EXPECT_EQ(tintOf(game, "First Graphics"), kBright);
+    EXPECT_EQ(tintOf(game, "First Performance"), kBright);
+    EXPECT_EQ(tintOf(game, "First Pull"), kBright);
+    EXPECT_EQ(tintOf(game, "First Push"), kDim);
+
+    // Continue without a graphics choice, even after choosing the controls, does nothing.
+    game.clickButton("First Push");
+    game.clickButton("First Continue");
+    EXPECT_TRUE(shown(game, "First Start"));
+    EXPECT_FALSE(save().startedSaveFile);
+    EXPECT_EQ(savedText(game).find("<startedSaveFile>true"), std::string::npos);
+}
+
+struct FirstStartCase {
+    const char* name;
+    std::vector<std::string> clicks;
+    bool performance;
+    bool pull;
+};
+
+class FirstStartChoices : public ::testing::TestWithParam<FirstStartCase> {};
+
+TEST_P(FirstStartChoices, ContinueStoresTheChoicesAndTheScreenNeverReturns) {
+    const FirstStartCase& c = GetParam();
+    GameFixture game;
+    game.runFrames(2);
+    for (const std::string& click : c.clicks) {
+        game.clickButton(click);
+    }
+    game.clickButton("First Continue");
+    EXPECT_FALSE(shown(game, "First Start"));
+    EXPECT_TRUE(shown(game, "Lobby"));
+    EXPECT_TRUE(shown(game, "Start Button"));
+    const std::string text = savedText(game);
+    EXPECT_NE(text.find("<startedSaveFile>true</startedSaveFile>"), std::string::npos);
+    EXPECT_NE(text.find(std::string("<performance>") + (c.performance ? "true" : "false")),
+              std::string::npos);
+    EXPECT_NE(text.find(std::string("<pull>") + (c.pull ? "true" : "false")), std::string::npos);
+    EXPECT_EQ(game.engine->time().targetFrameRate, c.performance ? 120 : 60);
+
+    restart(game);
+    EXPECT_FALSE(shown(game, "First Start"));
+    EXPECT_TRUE(shown(game, "Start Button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, FirstStartChoices,
+    ::testing::Values(FirstStartCase{"GraphicsControlsLeftAtPull", {"First Graphics"}, false, true},
+                      FirstStartCase{"PerformancePush", {"First Push", "First Performance"}, true, false},
+                      FirstStartCase{"ChangedMindTwice",
+                                     {"First Performance", "First Push", "First Graphics", "First Pull"},
+                                     false,
+                                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirstStart, AGraphicsChoiceIsPreviewedAtOnce) {
+    GameFixture game;
+    game.runFrames(2);
+    game.clickButton("First Graphics");
+    EXPECT_EQ(game.engine->time().targetFrameRate, 60);
+    EXPECT_EQ(tintOf(game, "First Graphics"), kBright);
+    EXPECT_EQ(tintOf(game, "First Performance"), kDim);
+    EXPECT_EQ(tintOf(game, "First Continue"), kBright);
+    game.clickButton("First Performance");
+    EXPECT_EQ(game.engine->time().targetFrameRate, 120);
+    EXPECT_EQ(tintOf(game, "First Graphics"), kDim);
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.passFirstStart();
+        game.clickButton("Settings Button");
+    }
+    GameFixture game;
+};
+
+struct StepCase {
+    const char* name;
+    const char* control;
+    int start;
+    std::vector<const char*> presses;
+    int expected;
+    int bars;
+};
+
+class SettingsSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SettingsSteps, StopAtTheirEndsAndStillSave) {
+    const StepCase& c = GetParam();
+    GameFixture game;
+    game.passFirstStart();
+    const bool isSensitivity = std::string(c.control) == "Sensitivity";
+    // Set in memory only: whatever the store holds afterwards was saved by the presses.
+    (isSensitivity ? save().sensitivity : save().difficulty) = c.start;
+    game.clickButton("Settings Button");
+    for (const char* press : c.presses) {
+        game.clickButton(std::string(c.control) + " " + press);
+    }
+    EXPECT_EQ(isSensitivity ? save().sensitivity : save().difficulty, c.expected);
+    const std::string element = isSensitivity ? "sensitivity" : "difficulty";
+    EXPECT_NE(savedText(game).find("<" + element + ">" + std::to_string(c.expected) + "</" + element + ">"),
+              std::string::npos);
+    EXPECT_EQ(litBars(game, std::string(c.control) + " Slider", c.bars), c.expected + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, SettingsSteps,
+    ::testing::Values(StepCase{"SensitivityTopStays", "Sensitivity", 4, {"Up"}, 4, 5},
+                      StepCase{"SensitivityBottomStays", "Sensitivity", 0, {"Down", "Down"}, 0, 5},
+                      StepCase{"SensitivityClimbsToTheTop", "Sensitivity", 2, {"Up", "Up", "Up", "Up"}, 4, 5},
+                      StepCase{"SensitivityOneDown", "Sensitivity", 3, {"Down"}, 2, 5},
+                      StepCase{"DifficultyTopStays", "Difficulty", 2, {"Up"}, 2, 3},
+                      StepCase{"DifficultyToTheBottom", "Difficulty", 2, {"Down", "Down", "Down"}, 0, 3},
+                      StepCase{"DifficultyUpAndDown", "Difficulty", 0, {"Up", "Down", "Up"}, 1, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, OpeningShowsTheRecordAndSavesIt) {
+    // The new save: performance on, pull, sensitivity 2, difficulty 1.
+    EXPECT_EQ(tintOf(game, "Performance Button"), kBright);
+    EXPECT_EQ(tintOf(game, "Graphics Button"), kDim);
+    EXPECT_EQ(tintOf(game, "Pull Button"), kBright);
+    EXPECT_EQ(tintOf(game, "Push Button"), kDim);
+    EXPECT_EQ(litBars(game, "Sensitivity Slider", 5), 3);
+    EXPECT_EQ(litBars(game, "Difficulty Slider", 3), 2);
+}
+
+TEST_F(SettingsTest, GraphicsAndControlButtonsSaveAndApplyAtOnce) {
+    game.clickButton("Graphics Button");
+    EXPECT_EQ(tintOf(game, "Graphics Button"), kBright);
+    EXPECT_EQ(tintOf(game, "Performance Button"), kDim);
+    EXPECT_EQ(game.engine->time().targetFrameRate, 60);
+    EXPECT_NE(savedText(game).find("<performance>false</performance>"), std::string::npos);
+    game.clickButton("Push Button");
+    EXPECT_EQ(tintOf(game, "Push Button"), kBright);
+    EXPECT_EQ(tintOf(game, "Pull Button"), kDim);
+    EXPECT_NE(savedText(game).find("<pull>false</pull>"), std::string::npos);
+    game.clickButton("Performance Button");
+    EXPECT_EQ(game.engine->time().targetFrameRate, 120);
+    EXPECT_NE(savedText(game).find("<performance>true</performance>"), std::string::npos);
+}
+
+TEST_F(SettingsTest, BackReturnsToTheLobby) {
+    EXPECT_FALSE(shown(game, "Lobby"));
+    EXPECT_FALSE(shown(game, "Start Button"));
+    game.clickButton("Settings Back");
+    EXPECT_FALSE(shown(game, "Settings"));
+    EXPECT_TRUE(shown(game, "Lobby"));
+    EXPECT_TRUE(shown(game, "Start Button"));
+}
+
+TEST_F(SettingsTest, SwitchesShowTheirStateAndTheChoicesSurviveARestart) {
+    const std::string saveBefore = savedText(game);
+    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "ON");
+    game.clickButton("Music Switch");
+    game.clickButton("Sounds Switch");
+    game.clickButton("Music Volume Down");
+    game.clickButton("Sounds Volume Down");
+    game.clickButton("Sounds Volume Down");
+    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    EXPECT_EQ(object(game, "Sounds Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    EXPECT_EQ(tintOf(game, "Music Switch"), kDim);
+    EXPECT_EQ(object(game, "Sounds Volume").getComponent<platform::TextLabel>()->text(), "80%");
+    EXPECT_TRUE(Audio::AudioManager::Instance->muted);
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Music), 0.9f);
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Effects), 0.8f);
+    // The options live under their own key; the save text is not touched by them.
+    EXPECT_EQ(savedText(game), saveBefore);
+    const Game::Options stored = Game::Options::fromText(game.store->getString("options"));
+    EXPECT_FALSE(stored.music);
+    EXPECT_FALSE(stored.sounds);
+    EXPECT_FLOAT_EQ(stored.musicVolume, 0.9f);
+
+    restart(game);
+    EXPECT_TRUE(Audio::AudioManager::Instance->muted);
+    EXPECT_FALSE(Menus::OptionsManager::Instance->options.music);
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Effects), 0.8f);
+    game.clickButton("Settings Button");
+    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    game.clickButton("Sounds Switch");
+    EXPECT_FALSE(Audio::AudioManager::Instance->muted);
+}
+
+TEST_F(SettingsTest, VolumesStopAtSilenceAndFull) {
+    for (int i = 0; i < 12; ++i) {
+        game.clickButton("Music Volume Down");
+    }
+    EXPECT_EQ(object(game, "Music Volume").getComponent<platform::TextLabel>()->text(), "0%");
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Music), 0.0f);
+    game.clickButton("Music Volume Up");
+    game.clickButton("Sounds Volume Up");
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Music), 0.1f);
+    EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Effects), 1.0f);
+}
+
+struct LobbyFaceCase {
+    int face;
+    bool faceShown;
+};
+
+class LobbyFace : public ::testing::TestWithParam<LobbyFaceCase> {};
+
+TEST_P(LobbyFace, ShowsLevelMoneyShapeColourAndTheFaceOnlyWhenWorn) {
+    const LobbyFaceCase& c = GetParam();
+    GameFixture game;
+    game.passFirstStart();
+    // Level 2 begins at 332 experience.
+    save().xp = 500.0f;
+    save().money = 1234;
+    save().currentFace = c.face;
+    save().currentShapeInt = 2;
+    save().currentColor = Player::Colors::red.Color();
+    // Leaving the lobby and coming back refreshes the panel.
+    game.clickButton("Settings Button");
+    game.clickButton("Settings Back");
+    EXPECT_EQ(object(game, "Level Text").getComponent<platform::TextLabel>()->text(), "lvl 2");
+    EXPECT_EQ(object(game, "Money Text").getComponent<platform::TextLabel>()->text(), "$1234");
+    const auto* shape = object(game, "Lobby Player").getComponent<platform::Image>();
+    EXPECT_EQ(shape->sprite(), platform::SpriteId::Triangle);
+    EXPECT_EQ(shape->color(), Player::Colors::red.Color().toPlatform());
+    const auto* face = object(game, "Lobby Face").getComponent<platform::Image>();
+    EXPECT_EQ(face->isActiveAndEnabled(), c.faceShown);
+    EXPECT_EQ(face->sprite(), SpriteManager::Instance->extra.at(static_cast<std::size_t>(c.face)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, LobbyFace,
+                         ::testing::Values(LobbyFaceCase{0, false}, LobbyFaceCase{1, true},
+                                           LobbyFaceCase{2, true}));
+
+TEST(Lobby, TheFigureTurnsAndSquashes) {
+    GameFixture game;
+    game.passFirstStart();
+    platform::GameObject& figure = object(game, "Lobby Player");
+    float smallest = figure.localScale().y;
+    for (int i = 0; i < 600; ++i) {
+        game.runFrames(1);
+        smallest = std::min(smallest, figure.localScale().y);
+    }
+    EXPECT_LT(figure.rotation(), -30.0f);
+    EXPECT_LT(smallest, 0.3f);
+}
+
+TEST(Options, TextRoundTripsAndReadsForgivingly) {
+    Game::Options changed;
+    changed.music = false;
+    changed.effectsVolume = 0.3f;
+    EXPECT_EQ(Game::Options::fromText(changed.toText()), changed);
+    EXPECT_EQ(Game::Options::fromText(""), Game::Options{});
+
+    const struct {
+        const char* text;
+        bool music;
+        float musicVolume;
+    } rows[] = {
+        {"music=false\n", false, 1.0f},
+        {"shake=0.5\nmusic = false \r\n", false, 1.0f},
+        {"musicVolume=7\n", true, 1.0f},
+        {"musicVolume=-2\n", true, 0.0f},
+        {"musicVolume=0.25\nmusic=maybe\n", true, 0.25f},
+        {"musicVolume=loud\nmusicVolume\n=true\n", true, 1.0f},
+        {"musicVolume=nan\n", true, 1.0f},
+    };
+    for (const auto& row : rows) {
+        const Game::Options o = Game::Options::fromText(row.text);
+        EXPECT_EQ(o.music, row.music) << row.text;
+        EXPECT_FLOAT_EQ(o.musicVolume, row.musicVolume) << row.text;
+        EXPECT_TRUE(o.sounds) << row.text;
+    }
+}
+
+TEST(MyLogger, AppendAddsALineEach) {
+    GameFixture game;
+    game.runFrames(1);
+    Menus::MyLogger::Instance->Append("first");
+    Menus::MyLogger::Instance->Append("second");
+    EXPECT_EQ(Menus::MyLogger::Instance->text->text(), "first\nsecond\n");
+}
+
+} // namespace
