@@ -3,15 +3,21 @@
 
 #include "game/GameController.h"
 #include "game/MenuKit.h"
+#include "game/SampleScene.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/About.h"
+#include "menus/FirstRunHint.h"
 #include "menus/Lobby.h"
 #include "menus/MenuTints.h"
 #include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
+#include "menus/PauseMenu.h"
+#include "menus/RunScreens.h"
 #include "menus/Settings.h"
 #include "menus/StartGame.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -273,8 +279,84 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     return root.handle();
 }
 
+platform::ObjectHandle buildAbout(platform::Scene& scene) {
+    GameObject& card = screen(scene, "About", {560.0f, 440.0f});
+    GameObject& root = *card.parent();
+    auto& about = root.addComponent<Menus::About>();
+    std::string error;
+    about.links = Menus::AboutLinks::load(defaultLayoutFile().parent_path() / "links.txt", error);
+    if (!error.empty()) {
+        platform::log(error);
+    }
+    text(scene, "About Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "ABOUT", kHeadingSize)
+        .setBold(true);
+    text(scene, "About Text", &card, anchors::kTop, {0.0f, -80.0f},
+         "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText);
+    constexpr Vec2 kLink{300.0f, kButtonHeight};
+    constexpr float kPitch = kButtonHeight + 2.0f * kUnit;
+    MenuKit::button(scene, "Videos Link", &card, anchors::kTop, {0.0f, -150.0f}, kLink, "VIDEOS", kMenuButton,
+                    kBodySize, [&about] { about.Youtube(); });
+    MenuKit::button(scene, "Profile Link", &card, anchors::kTop, {0.0f, -150.0f - kPitch}, kLink, "PROFILE",
+                    kMenuButton, kBodySize, [&about] { about.Twitter(); });
+    MenuKit::button(scene, "Chat Link", &card, anchors::kTop, {0.0f, -150.0f - 2.0f * kPitch}, kLink,
+                    "CHAT SERVER", kMenuButton, kBodySize, [&about] { about.Discord(); });
+    closeButton(scene, card, root, "About Back");
+    root.setActive(false);
+    return root.handle();
+}
+
 void buildOptions(platform::Scene& scene) {
     scene.createObject("Options").addComponent<Menus::OptionsManager>();
+}
+
+void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
+                platform::ObjectHandle firstStart) {
+    GameObject& card = screen(scene, "Pause", {420.0f, 330.0f});
+    GameObject& root = *card.parent();
+    auto& pause = scene.createObject("Pause Menu").addComponent<Menus::PauseMenu>();
+    pause.overlay = root.handle();
+    pause.card = card.handle();
+    pause.settings = settings;
+    pause.firstStart = firstStart;
+    pause.screens = &screens;
+    text(scene, "Pause Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "PAUSED", kHeadingSize)
+        .setBold(true);
+    constexpr Vec2 kSize{300.0f, kButtonHeight};
+    constexpr float kPitch = kButtonHeight + 2.0f * kUnit;
+    MenuKit::button(scene, "Resume Button", &card, anchors::kTop, {0.0f, -96.0f}, kSize, "RESUME", kGoButton,
+                    kBodySize, [&pause] { pause.Resume(); });
+    MenuKit::button(scene, "Pause Settings Button", &card, anchors::kTop, {0.0f, -96.0f - kPitch}, kSize,
+                    "SETTINGS", kMenuButton, kBodySize, [&pause] { pause.OpenSettings(); });
+    MenuKit::button(scene, "Quit To Lobby Button", &card, anchors::kTop, {0.0f, -96.0f - 2.0f * kPitch},
+                    kSize, "QUIT TO LOBBY", kMenuButton, kBodySize, [&pause] { pause.QuitToLobby(); });
+    root.setActive(false);
+
+    GameObject& question = screen(scene, "Quit Dialog", {480.0f, 240.0f});
+    GameObject& dialog = *question.parent();
+    pause.quitDialog = dialog.handle();
+    text(scene, "Quit Question", &question, anchors::kTop, {0.0f, -4.0f * kUnit}, "Quit Skyfling?",
+         kHeadingSize)
+        .setBold(true);
+    constexpr Vec2 kChoice{180.0f, kButtonHeight};
+    MenuKit::button(scene, "Stay Button", &question, anchors::kBottom, {-100.0f, 4.0f * kUnit}, kChoice,
+                    "STAY", kGoButton, kBodySize,
+                    [&scene, handle = dialog.handle()] { scene.setActive(handle, false); });
+    MenuKit::button(scene, "Quit Button", &question, anchors::kBottom, {100.0f, 4.0f * kUnit}, kChoice,
+                    "QUIT", kMenuButton, kBodySize, [&pause] { pause.Quit(); });
+    dialog.setActive(false);
+    // Above everything else in the lobby, the first start included.
+    screens.menuScreens.push_back(dialog.handle());
+}
+
+void buildFirstRunHint(platform::Scene& scene) {
+    GameObject& hint = scene.createObject("First Run Hint");
+    auto& label = hint.addComponent<platform::TextLabel>("PRESS, DRAG, RELEASE", 0.55f);
+    label.setWorldSpace(true);
+    label.setBold(true);
+    label.setColor(kText);
+    label.setSortOrder(40);
+    label.setEnabled(false);
+    hint.addComponent<Menus::FirstRunHint>().label = &label;
 }
 
 void buildLogLabel(platform::Scene& scene) {
