@@ -1,6 +1,7 @@
 #include "game/AutoPlayer.h"
 
 #include "entities/EntityTargets.h"
+#include "game/BossTactics.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -189,7 +190,15 @@ void AutoPlayer::planLaunch() {
     const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
     const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
     platform::Vec2 direction;
-    if (stalledFor_ >= kClimbAfterSeconds) {
+    // A boss fight has its own plan, and holding still through it is no dead end.
+    const auto boss =
+        inCourse ? std::nullopt : BossTactics::plan(engine_.scene(), from, bound * launchScale, gravity);
+    if (boss) {
+        if (boss->hold) {
+            return;
+        }
+        direction = boss->velocity / launchScale;
+    } else if (stalledFor_ >= kClimbAfterSeconds) {
         // A portal close by is the way out of a dead end (a vault); otherwise over the wall.
         direction = {bound * random_.range(0.1f, 0.3f), bound};
         if (const auto portal = nearestPortal(from, kNearPortal, false)) {
