@@ -21,7 +21,8 @@ bool safe(const platform::GameObject& entity) {
     return entity.getComponent<KillEntity>() == nullptr && entity.getComponent<SuccEntity>() == nullptr;
 }
 
-// The lower of the two arcs through (dx, dy) at this speed, or none when the speed cannot reach it.
+} // namespace
+
 std::optional<platform::Vec2> lowerArc(platform::Vec2 d, float speed, float gravity) {
     const float v2 = speed * speed;
     const float root = v2 * v2 - gravity * (gravity * d.x * d.x + 2.0f * d.y * v2);
@@ -31,8 +32,6 @@ std::optional<platform::Vec2> lowerArc(platform::Vec2 d, float speed, float grav
     const float angle = std::atan((v2 - std::sqrt(root)) / (gravity * d.x));
     return platform::Vec2{std::cos(angle), std::sin(angle)} * speed;
 }
-
-} // namespace
 
 std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& scene, platform::Vec2 from,
                                                       float speed, float gravity) {

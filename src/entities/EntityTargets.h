@@ -12,6 +12,10 @@ class Scene;
 
 namespace Entities {
 
+/// The launch velocity of the given speed, under the given gravity, whose lower arc passes through
+/// the offset d (ahead: d.x above 0); none when the speed cannot reach it.
+std::optional<platform::Vec2> lowerArc(platform::Vec2 d, float speed, float gravity);
+
 /// The launch velocity (of the given speed, under the given gravity) whose lower arc from `from`
 /// reaches the nearest spawned entity ahead that does not kill or drain the player; none when no
 /// such entity is within reach.

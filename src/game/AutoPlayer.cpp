@@ -4,6 +4,7 @@
 #include "game/BossTactics.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -12,9 +13,12 @@
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "progression/LevelController.h"
+#include "world/KeyHole.h"
+#include "world/Warp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Game {
 namespace {
@@ -28,6 +32,27 @@ constexpr int kSettleFrames = 4;
 // that costs more than is left (it leaves zero).
 constexpr float kHealthForLaunch = 4.0f;
 constexpr int kFramesBetweenLaunches = 30;
+// An obstacle course bounds every launch component to this.
+constexpr float kCourseBound = 9.0f;
+// A move this long in one frame is a portal, not a flight.
+constexpr float kRelocation = 20.0f;
+// Getting no further for this long means a wall is in the way: climb over it.
+constexpr float kClimbAfterSeconds = 4.0f;
+// A portal near a player held up by a wall.
+constexpr float kNearPortal = 15.0f;
+// Hops in a course: how far ahead a landing is sought, and how high above the higher end a hop rises
+// (the lava above a course is further up than that).
+constexpr float kHopMin = 3.0f;
+constexpr float kHopMax = 14.0f;
+constexpr float kHopRise = 4.5f;
+
+// The launch velocity of a hop through the offset d that rises kHopRise above its higher end.
+platform::Vec2 hopVelocity(platform::Vec2 d, float gravity) {
+    const float rise = std::max(d.y, 0.0f) + kHopRise;
+    const float up = std::sqrt(2.0f * gravity * rise);
+    const float time = (up + std::sqrt(std::max(up * up - 2.0f * gravity * d.y, 0.0f))) / gravity;
+    return {d.x / time, up};
+}
 
 platform::InputFrame touchAt(platform::Vec2 pixels) {
     return platform::InputFrame{1, pixels, 0};
@@ -37,6 +62,7 @@ platform::InputFrame touchAt(platform::Vec2 pixels) {
 
 platform::InputFrame AutoPlayer::poll() {
     ++framesSinceLaunch_;
+    watchProgress();
     const GameController* game = GameController::Instance;
     // A paused run waits for the player; the bot's half-made gesture is dropped with it.
     if (game != nullptr && game->paused) {
@@ -147,28 +173,55 @@ void AutoPlayer::planLaunch() {
         return;
     }
     const platform::Vec2 velocity = player->rb->velocity();
-    const bool falling = velocity.y < -1.0f || player->grounded;
+    // Resting counts too: pressed into a corner the player may stand still without a ground contact.
+    const bool resting = player->closeToGround && velocity.length() < 0.5f;
+    const bool falling = velocity.y < -1.0f || player->grounded || resting;
     if (!falling || player->currentHealth < kHealthForLaunch || framesSinceLaunch_ < kFramesBetweenLaunches) {
         return;
     }
-    // Up and to the right, steeper when low, flatter when high; a little seeded variety keeps runs apart.
-    const float height = player->gameObject().position().y;
-    const float bound = player->maxLaunchSpeed;
-    const float up = std::clamp(bound - height * 0.05f, 2.0f, bound) * random_.range(0.8f, 1.0f);
-    const float right = bound * random_.range(0.5f, 1.0f);
-    platform::Vec2 direction{right, up};
-    // A safe entity within reach is worth more than a blind hop: it scores and keeps the combo.
+    const bool inCourse = GameController::Instance->obstacle;
+    // In a course, a launch in the air would climb into the lava above: only from the ground, or to
+    // save a fall below the last foothold.
+    if (inCourse && !player->grounded && player->gameObject().position().y > lastGroundY_ - 1.0f) {
+        return;
+    }
+    const platform::Vec2 from = player->gameObject().position();
+    const float bound = inCourse ? kCourseBound : player->maxLaunchSpeed;
     const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
     const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
-    const platform::Vec2 from = player->gameObject().position();
-    if (const auto boss = BossTactics::plan(engine_.scene(), from, bound * launchScale, gravity)) {
+    platform::Vec2 direction;
+    // A boss fight has its own plan, and holding still through it is no dead end.
+    const auto boss =
+        inCourse ? std::nullopt : BossTactics::plan(engine_.scene(), from, bound * launchScale, gravity);
+    if (boss) {
         if (boss->hold) {
             return;
         }
         direction = boss->velocity / launchScale;
-    } else if (const auto aim =
-                   Entities::launchTowardsSafeEntity(engine_.scene(), from, bound * launchScale, gravity)) {
-        direction = *aim / launchScale;
+    } else if (stalledFor_ >= kClimbAfterSeconds) {
+        // A portal close by is the way out of a dead end (a vault); otherwise over the wall.
+        direction = {bound * random_.range(0.1f, 0.3f), bound};
+        if (const auto portal = nearestPortal(from, kNearPortal, false)) {
+            // An arc to the left is the mirror image of one to the right.
+            const float side = portal->x < 0.0f ? -1.0f : 1.0f;
+            if (const auto arc =
+                    Entities::lowerArc({portal->x * side, portal->y}, bound * launchScale, gravity)) {
+                direction = platform::Vec2{arc->x * side, arc->y} / launchScale;
+            }
+        }
+    } else if (inCourse) {
+        direction = courseHop(from, bound * launchScale, gravity) / launchScale;
+    } else {
+        // Up and to the right, steeper when low, flatter when high; a little seeded variety keeps runs
+        // apart.
+        const float up = std::clamp(bound - from.y * 0.05f, 2.0f, bound) * random_.range(0.8f, 1.0f);
+        const float right = bound * random_.range(0.5f, 1.0f);
+        direction = {right, up};
+        // A safe entity within reach is worth more than a blind hop: it scores and keeps the combo.
+        if (const auto aim =
+                Entities::launchTowardsSafeEntity(engine_.scene(), from, bound * launchScale, gravity)) {
+            direction = *aim / launchScale;
+        }
     }
 
     const platform::Vec2 pressAt = camera->screenSize() * 0.5f;
@@ -182,6 +235,88 @@ void AutoPlayer::planLaunch() {
     }
     planned_.push_back({});
     framesSinceLaunch_ = 0;
+}
+
+void AutoPlayer::watchProgress() {
+    const GameController* game = GameController::Instance;
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    if (game == nullptr || player == nullptr || !game->playing) {
+        tracking_ = false;
+        return;
+    }
+    const platform::Vec2 p = player->gameObject().position();
+    if (player->grounded) {
+        lastGroundY_ = p.y;
+    }
+    if (!tracking_ || platform::distance(p, lastPosition_) > kRelocation) {
+        tracking_ = true;
+        // Nothing stood on yet where the player arrived: no launch in the air until it lands.
+        lastGroundY_ = std::numeric_limits<float>::lowest();
+        furthest_ = p.x;
+        stalledFor_ = 0.0f;
+    } else if (p.x > furthest_ + 1.0f) {
+        furthest_ = p.x;
+        stalledFor_ = 0.0f;
+    } else {
+        stalledFor_ += engine_.time().deltaTime;
+    }
+    lastPosition_ = p;
+}
+
+platform::Vec2 AutoPlayer::courseHop(platform::Vec2 from, float speed, float gravity) const {
+    // The portal out, once it is within a hop; else the furthest ground within a hop with no spike
+    // on it.
+    const auto portal = nearestPortal(from, kHopMax, true);
+    platform::Vec2 d{kHopMin, 0.0f};
+    if (portal) {
+        d = *portal;
+    } else {
+        const platform::Layers& layers = engine_.layers();
+        const std::uint32_t ground = layers.mask({"Ground"});
+        const std::uint32_t enemies = layers.mask({"Enemy"});
+        const platform::PhysicsWorld& physics = engine_.physics();
+        for (float dx = kHopMax; dx >= kHopMin; dx -= 0.5f) {
+            const platform::Vec2 at{from.x + dx, lastGroundY_};
+            const bool footing =
+                physics.overlapCircle(at + platform::Vec2{-0.6f, -0.9f}, 0.2f, ground) != nullptr &&
+                physics.overlapCircle(at + platform::Vec2{0.6f, -0.9f}, 0.2f, ground) != nullptr;
+            if (footing && physics.overlapCircle(at, 1.8f, enemies) == nullptr) {
+                d = {dx, lastGroundY_ - from.y};
+                break;
+            }
+        }
+    }
+    platform::Vec2 v = hopVelocity(d, gravity);
+    // Within the course's bound on each component.
+    const float largest = std::max(std::abs(v.x), std::abs(v.y));
+    return largest > speed ? v * (speed / largest) : v;
+}
+
+std::optional<platform::Vec2> AutoPlayer::nearestPortal(platform::Vec2 from, float reach,
+                                                        bool aheadOnly) const {
+    if (Warp::Instance == nullptr) {
+        return std::nullopt;
+    }
+    // Every portal of the world: the standard ones, those behind key holes, and the home portal.
+    std::vector<platform::ObjectHandle> portals = Warp::Instance->standardWarps;
+    portals.push_back(Warp::Instance->homeWarp);
+    for (platform::ObjectHandle h : GameController::Instance->keyHoles) {
+        if (const platform::GameObject* hole = engine_.scene().get(h)) {
+            portals.push_back(hole->getComponent<KeyHole>()->warp);
+        }
+    }
+    std::optional<platform::Vec2> best;
+    for (platform::ObjectHandle h : portals) {
+        const platform::GameObject* portal = engine_.scene().get(h);
+        if (portal == nullptr || !portal->activeInHierarchy()) {
+            continue;
+        }
+        const platform::Vec2 d = portal->position() - from;
+        if ((!aheadOnly || d.x > 0.0f) && d.length() < reach && (!best || d.length() < best->length())) {
+            best = d;
+        }
+    }
+    return best;
 }
 
 } // namespace Game

@@ -3,16 +3,20 @@
 #include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "player/PlayerMovement.h"
 #include "progression/LevelController.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
+#include "world/KeyHole.h"
 
 #include <string>
 
 namespace Game {
 
 void RunReport::onLateUpdate() {
+    ++frame_;
+    writeWorldEvents();
     const GameController* game = GameController::Instance;
     const bool playing = game != nullptr && game->playing;
     if (wasPlaying_ && !playing) {
@@ -23,6 +27,37 @@ void RunReport::onLateUpdate() {
         out_ << " death " << (player != nullptr ? player->deathCause : std::string("unknown")) << std::endl;
     }
     wasPlaying_ = playing;
+}
+
+void RunReport::writeWorldEvents() {
+    const GameController* game = GameController::Instance;
+    if (game == nullptr || SaveManager::Instance == nullptr) {
+        return;
+    }
+    const PlayerSave& state = SaveManager::Instance->state;
+    const std::array<bool, 5> found{state.key, state.key2, state.key3, state.pentagon, state.blob};
+    static const std::array<const char*, 5> kFinds{"key 1", "key 2", "key 3", "the pentagon", "the blob"};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i] && !found_[i]) {
+            out_ << "frame " << frame_ << " found " << kFinds[i] << std::endl;
+        }
+    }
+    found_ = found;
+    open_.resize(game->keyHoles.size(), false);
+    for (std::size_t i = 0; i < game->keyHoles.size(); ++i) {
+        const platform::GameObject* hole = scene().get(game->keyHoles[i]);
+        const bool open = hole != nullptr && !hole->activeSelf();
+        if (open && !open_[i]) {
+            out_ << "frame " << frame_ << " opened key hole " << hole->getComponent<KeyHole>()->keyHoleNr
+                 << std::endl;
+        }
+        open_[i] = open;
+    }
+    if (game->obstacle != obstacle_) {
+        out_ << "frame " << frame_ << (game->obstacle ? " entered a course" : " left the course")
+             << std::endl;
+        obstacle_ = game->obstacle;
+    }
 }
 
 void RunReport::writeStop() {

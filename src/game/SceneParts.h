@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the game scene is built from; SampleScene.cpp puts them together.
 
+#include "platform/core/Color.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
 #include <functional>
@@ -20,6 +20,9 @@ class RunScreens;
 
 namespace Game {
 
+/// The colour of every lava block.
+inline constexpr platform::Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
+
 class GameController;
 
 /// The HUD labels the score display drives.
@@ -33,9 +36,6 @@ struct HudLabels {
 /// Ground, lava and the lava wall, as the layout places them.
 void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
                 platform::GameObject& cameraRig);
-/// A block of lava: deadly to the player, and it burns the entities that touch it.
-platform::GameObject& buildLava(platform::Scene& scene, const char* name, platform::Vec2 centre,
-                                platform::Vec2 size);
 /// Keys, key holes, gates, portals and their holder, collectibles, blocks, arenas and obstacle
 /// courses, as the layout places them; wires the controller's key holes and arenas.
 void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game);

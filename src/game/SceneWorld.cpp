@@ -27,11 +27,22 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-const Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
 const Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
 const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.55f};
 // Enough ground segments to cover the widest view (zoom 21 on a wide screen) on both sides.
 constexpr int kGroundSegments = 6;
+
+GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec2 size) {
+    GameObject& lava = scene.createObject(name);
+    lava.setPosition(centre);
+    lava.addComponent<platform::BoxCollider>(size);
+    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
+    sprite.setSize(size);
+    sprite.setColor(kLavaColor);
+    sprite.setSortOrder(-5);
+    lava.addComponent<Lava>();
+    return lava;
+}
 
 GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e) {
     return buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
@@ -46,18 +57,6 @@ void registerBurst(platform::Scene& scene, const std::string& name, platform::Pa
 }
 
 } // namespace
-
-GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec2 size) {
-    GameObject& lava = scene.createObject(name);
-    lava.setPosition(centre);
-    lava.addComponent<platform::BoxCollider>(size);
-    auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
-    sprite.setSize(size);
-    sprite.setColor(kLavaColor);
-    sprite.setSortOrder(-5);
-    lava.addComponent<Lava>();
-    return lava;
-}
 
 void registerPlayerEffects(platform::Scene& scene) {
     platform::ParticleSettings dust;

@@ -10,7 +10,9 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/Lava.h"
 #include "world/Arena.h"
 #include "world/Blob.h"
 #include "world/CourseMap.h"
@@ -68,7 +70,7 @@ platform::SpriteRenderer& addSprite(GameObject& o, SpriteId id, Color color, Vec
 }
 
 void decorate(GameObject& o, SpriteId id, Color color, Vec2 size, Vec2 offset, int order) {
-    GameObject& look = o.scene().createObject("Look", &o);
+    GameObject& look = o.scene().createObject("Piece Look", &o);
     look.setLocalPosition(offset);
     addSprite(look, id, color, size, order);
 }
@@ -149,13 +151,30 @@ Vec2 extent(const World::LayoutEntry& e) {
     return {e["width"], e["height"]};
 }
 
-GameObject& addBlock(platform::Scene& scene, Vec2 at, Vec2 size) {
-    GameObject& o = scene.createObject("Block");
-    o.setLayer(scene.engine().layers().index("Ground"));
+// The solid blocks and the courses' lava never move: each kind is one static body made of many boxes,
+// so that they cost the physics step next to nothing however many there are.
+struct StaticBodies {
+    GameObject* blocks = nullptr;
+    GameObject* lava = nullptr;
+};
+
+StaticBodies addStaticBodies(platform::Scene& scene) {
+    StaticBodies bodies;
+    bodies.blocks = &scene.createObject("Blocks");
+    bodies.blocks->setLayer(scene.engine().layers().index("Ground"));
+    bodies.blocks->addComponent<platform::RigidBody>(platform::BodyType::Static);
+    bodies.lava = &scene.createObject("Course Lava");
+    bodies.lava->addComponent<platform::RigidBody>(platform::BodyType::Static);
+    bodies.lava->addComponent<Lava>();
+    return bodies;
+}
+
+void addBox(GameObject& body, const char* name, Vec2 at, Vec2 size, Color color, int order) {
+    GameObject& o = body.scene().createObject(name, &body);
+    o.setLayer(body.layer());
     o.setPosition(at);
     o.addComponent<platform::BoxCollider>(size);
-    addSprite(o, SpriteId::Block, kBlockColor, size, -10);
-    return o;
+    addSprite(o, SpriteId::Block, color, size, order);
 }
 
 GameObject& addWall(platform::Scene& scene, const char* name, Vec2 at, Vec2 size) {
@@ -234,12 +253,12 @@ Destinations addDestinations(platform::Scene& scene, const World::WorldLayout& l
 // Ground and lava merge along each row; every spike is an entity of the course's arena, so that the
 // spikes crushed in one run are back for the next; every 'o' is a standard portal out.
 void addCourse(platform::Scene& scene, GameController& game, const World::CourseMap& course,
-               const Destinations& d, Warp& warp) {
+               const Destinations& d, Warp& warp, const StaticBodies& bodies) {
     for (const World::CellRun& run : course.runs('g')) {
-        addBlock(scene, course.centre(run), course.size(run));
+        addBox(*bodies.blocks, "Block", course.centre(run), course.size(run), kBlockColor, -10);
     }
     for (const World::CellRun& run : course.runs('~')) {
-        buildLava(scene, "Lava", course.centre(run), course.size(run));
+        addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5);
     }
     const auto spikes = course.runs('^');
     if (!spikes.empty()) {
@@ -327,8 +346,9 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
         o.setPosition(position(*e));
         buildBlob(o);
     }
+    const StaticBodies bodies = addStaticBodies(scene);
     for (const World::LayoutEntry* block : layout.all("block")) {
-        addBlock(scene, position(*block), extent(*block));
+        addBox(*bodies.blocks, "Block", position(*block), extent(*block), kBlockColor, -10);
     }
     int arenaCount = 0;
     for (const World::LayoutEntry* e : layout.all("arena")) {
@@ -337,7 +357,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
         addArena(scene, game, group, position(*e));
     }
     for (const World::CourseMap& course : courses) {
-        addCourse(scene, game, course, d, warp);
+        addCourse(scene, game, course, d, warp, bodies);
     }
 }
 

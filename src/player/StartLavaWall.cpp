@@ -1,8 +1,11 @@
 #include "player/StartLavaWall.h"
 
+#include "entities/SpawnEnemies.h"
+#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerMovement.h"
 #include "presentation/CameraShake.h"
 
 namespace {
@@ -19,6 +22,8 @@ void StartLavaWall::onStart() {
 
 void StartLavaWall::Restart() {
     activated = false;
+    stalledFor_ = 0.0f;
+    lastTravelled_ = 0;
     if (platform::GameObject* wall = scene().get(lavaWall)) {
         wall->setPosition(wallStart_);
     }
@@ -31,7 +36,33 @@ void StartLavaWall::onTriggerEnter(platform::Collider& other) {
     }
 }
 
+void StartLavaWall::WatchProgress() {
+    const Game::GameController* game = Game::GameController::Instance;
+    const Game::SpawnEnemies* spawner = Game::SpawnEnemies::Instance;
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    if (game == nullptr || spawner == nullptr || player == nullptr || !game->playing || game->cutscene) {
+        stalledFor_ = 0.0f;
+        return;
+    }
+    const int travelled = spawner->GetDistTravelled();
+    if (travelled != lastTravelled_) {
+        lastTravelled_ = travelled;
+        stalledFor_ = 0.0f;
+        return;
+    }
+    stalledFor_ += engine().time().deltaTime;
+    if (stalledFor_ < stallSeconds || activated) {
+        return;
+    }
+    if (platform::GameObject* wall = scene().get(lavaWall)) {
+        const platform::Vec2 p = player->gameObject().position();
+        wall->setPosition({p.x - huntDistance, p.y});
+        activated = true;
+    }
+}
+
 void StartLavaWall::onUpdate() {
+    WatchProgress();
     if (!activated) {
         return;
     }

@@ -8,6 +8,8 @@ set -u
 bin="$1"
 scratch="$2"
 table="$(dirname "$0")/../data/absurd_save_values.tsv"
+# The world without its pieces, which the seeds were chosen for.
+world="$(dirname "$0")/plain_world.txt"
 rm -rf "$scratch" && mkdir -p "$scratch/default"
 "$bin" save show --data-dir "$scratch/default" >"$scratch/default.xml" 2>/dev/null ||
     { echo "FAIL: save show"; exit 1; }
@@ -24,7 +26,7 @@ play_row() {
     local seed finished=0
     for seed in 4 2 3; do
         cp "$dir/save.pref" "$dir/start.pref"
-        timeout 600 "$bin" --headless --autoplay --seconds 60 --seed "$seed" --data-dir "$dir" \
+        timeout 600 "$bin" --headless --autoplay --seconds 60 --seed "$seed" --world "$world" --data-dir "$dir" \
             >"$dir/out$seed" 2>"$dir/err$seed"
         local status=$?
         [ "$status" -eq 0 ] || echo "FAIL: $element=$value: seed $seed: exit status $status"

@@ -20,7 +20,8 @@ for field in '<autoUpgrade>4<' '<missileUpgrade>3<' '<missileBounceUpgrade>3<'; 
 done
 cp "$scratch/save.pref" "$scratch/record/save.pref"
 
-"$bin" --headless --autoplay --seed 7 --frames 1100 --data-dir "$scratch/record" --record "$scratch/run.replay" \
+world="$(dirname "$0")/plain_world.txt"
+"$bin" --headless --autoplay --seed 7 --frames 1100 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
     >"$scratch/record.txt" 2>"$scratch/record.err"
 if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9][0-9]* at ' "$scratch/record.txt"; then
     echo "FAIL: the bot's run line is not as before"
@@ -31,7 +32,7 @@ fi
 shoot() { # frame
     mkdir -p "$scratch/replay-$1"
     cp "$scratch/save.pref" "$scratch/replay-$1/save.pref"
-    "$bin" --replay "$scratch/run.replay" --data-dir "$scratch/replay-$1" --size 1280x720 --mute --frames "$1" \
+    "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay-$1" --size 1280x720 --mute --frames "$1" \
         --screenshot "$scratch/frame-$1.png" >"$scratch/replay-$1.txt" 2>"$scratch/replay-$1.err"
     if [ $? -ne 0 ] || [ ! -s "$scratch/frame-$1.png" ]; then
         echo "FAIL: screenshot of frame $1 not taken"

@@ -8,15 +8,16 @@ set -u
 bin="$1"
 scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch/record" "$scratch/replay"
+world="$(dirname "$0")/plain_world.txt"
 
-"$bin" --headless --autoplay --seed 37 --frames 605 --data-dir "$scratch/record" --record "$scratch/run.replay" \
+"$bin" --headless --autoplay --seed 37 --frames 605 --world "$world" --data-dir "$scratch/record" --record "$scratch/run.replay" \
     >"$scratch/record.txt" 2>"$scratch/record.err"
 if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9]' "$scratch/record.txt"; then
     echo "FAIL: the bot's run scored nothing"
     cat "$scratch/record.txt" "$scratch/record.err"
     exit 1
 fi
-"$bin" --replay "$scratch/run.replay" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 605 \
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 605 \
     --screenshot "$scratch/run.png" >"$scratch/replay.txt" 2>"$scratch/replay.err"
 if [ $? -ne 0 ] || [ ! -s "$scratch/run.png" ]; then
     echo "FAIL: screenshot not taken"

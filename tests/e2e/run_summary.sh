@@ -8,9 +8,9 @@ scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# The shipped world with a lava sea from 80 units out (the lava is placed by its centre), so a run
-# that lands there ends within seconds.
-sed 's/^lava .*/lava            x=1080 y=-3.5 width=2000 height=2/' "$here/../../data/world.txt" >"$scratch/world.txt"
+# The world without its pieces, with a lava sea from 80 units out (the lava is placed by its centre),
+# so a run that lands there ends within seconds.
+sed 's/^lava .*/lava            x=1080 y=-3.5 width=2000 height=2/' "$here/plain_world.txt" >"$scratch/world.txt"
 
 for size in 1280x720 720x1280; do
     w=${size%x*}

@@ -3,6 +3,7 @@
 
 #include "player/AutoBounce.h"
 #include "SteppedRun.h"
+#include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -158,6 +159,8 @@ TEST_F(AutoBounceTest, WithNothingInReachItStopsAtOnceAndItsTimedStopComesAgainL
 
 TEST_F(AutoBounceTest, OnceEveryListedEnemyIsGoneItFliesStraightUntilTheTimedStop) {
     startRun(4);
+    // No new entity may come into reach on the way: the spawner stays where it is.
+    Game::SpawnEnemies::Instance->follow = {};
     const ObjectHandle only = spawn("Enemy", playerAt() + Vec2{3.0f, 5.0f}).handle();
     player().StartAutoBounce();
     game.runFrames(2, kStep);

@@ -101,4 +101,27 @@ TEST_F(PlayerDeathTest, TheLavaWallGoesBackAtEveryRun) {
     EXPECT_EQ(wall->position(), wallStart);
 }
 
+// A run that covers no new ground (here a player resting on the ground with no health left and no
+// input) is not left hanging: after 60 s of game time the lava wall rises close behind
+// the player and ends the run.
+TEST_F(PlayerDeathTest, ARunGoingNowhereIsEndedByTheLavaWall) {
+    platform::GameObject* trigger = game.engine->scene().find("Lava Wall Trigger");
+    ASSERT_NE(trigger, nullptr);
+    auto* lavaWall = trigger->getComponent<StartLavaWall>();
+    player().currentHealth = 0.0f;
+    const float frame = 1.0f / 30.0f;
+    // 59 s: still waiting.
+    game.runFrames(59 * 30, frame);
+    EXPECT_TRUE(controller().playing);
+    EXPECT_FALSE(lavaWall->activated);
+    // Past 60 s the wall sets off 40 units behind the player, at 3.5 units a second.
+    game.runFrames(2 * 30, frame);
+    EXPECT_TRUE(lavaWall->activated);
+    for (int i = 0; i < 20 * 30 && controller().playing; ++i) {
+        game.runFrames(1, frame);
+    }
+    EXPECT_FALSE(controller().playing);
+    EXPECT_EQ(player().deathCause, "lava");
+}
+
 } // namespace
