@@ -52,6 +52,7 @@ void GameController::StartGame() {
         return;
     }
     playing = true;
+    paused = false;
     RestartGame();
     StartPlaying();
 }
