@@ -39,7 +39,10 @@ void InitializeAds::UpdateOffer() {
 }
 
 void InitializeAds::onDestroy() {
-    service().forget(this);
+    // Each listener role is its own part of this object; the service may hold any of them.
+    service().forget(static_cast<platform::AdInitListener*>(this));
+    service().forget(static_cast<platform::AdLoadListener*>(this));
+    service().forget(static_cast<platform::AdShowListener*>(this));
     clearInstance(this);
 }
 
