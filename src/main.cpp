@@ -21,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/system/UrlOpener.h"
 #include "save/SaveCommands.h"
 
 #include <atomic>
@@ -90,6 +91,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
+    platform::UrlOpener links;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
@@ -116,6 +118,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     } else {
         engine.services().provide<platform::AdService>(&noAds);
     }
+    engine.services().provide(&links);
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";
