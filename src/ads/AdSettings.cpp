@@ -1,6 +1,7 @@
 #include "ads/AdSettings.h"
 
 #include "platform/storage/FileRead.h"
+#include "platform/storage/GameDataLocation.h"
 
 #include <sstream>
 
@@ -48,5 +49,5 @@ AdSettings AdSettings::Read(const std::filesystem::path& file, std::string& erro
 }
 
 std::filesystem::path AdSettings::DefaultFile() {
-    return std::filesystem::path(SKYFLING_DATA_DIR) / "ads.txt";
+    return platform::gameDataDirectory() / "ads.txt";
 }
