@@ -25,6 +25,8 @@ inline constexpr platform::Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
 
 class GameController;
 
+/// The advert integration, with the shipped advert settings.
+void addAdverts(platform::Scene& scene);
 /// The HUD labels the score display drives.
 struct HudLabels {
     platform::TextLabel* score = nullptr;
