@@ -19,8 +19,11 @@
 namespace {
 
 constexpr float kStep = 0.02f;
-/// Steps run before measuring, so the pile has landed and its contacts exist.
-constexpr int kSettleSteps = 100;
+/// Steps run before measuring, so the pile has landed and its contacts exist: a taller pile falls
+/// for longer before it rests.
+int settleSteps(std::size_t count) {
+    return 100 + static_cast<int>(count / 40);
+}
 
 /// The least a game behaviour does: count its physics steps and its contacts.
 class Ticker : public platform::Behaviour {
@@ -43,7 +46,7 @@ void oursEngineFrame(benchmark::State& state) {
     for (std::size_t i = 0; i < count; ++i) {
         testsupport::addBall(scene, testsupport::pilePosition(i)).addComponent<Ticker>();
     }
-    for (int i = 0; i < kSettleSteps; ++i) {
+    for (int i = 0; i < settleSteps(count); ++i) {
         engine.runFrame(kStep);
     }
     for (auto _ : state) {
@@ -81,7 +84,7 @@ void bareEngineFrame(benchmark::State& state) {
         def.angularDamping = 0.05f;
         world.CreateBody(&def)->CreateFixture(&ballFixture);
     }
-    for (int i = 0; i < kSettleSteps; ++i) {
+    for (int i = 0; i < settleSteps(count); ++i) {
         world.Step(kStep, 8, 3);
     }
     for (auto _ : state) {
@@ -92,15 +95,17 @@ void bareEngineFrame(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// A step of the big pile takes about a tenth of a second: a fixed 50 steps (about five seconds) are
+// timed after it settles, so the settling runs once instead of once per trial iteration count.
 BENCHMARK(oursEngineFrame)
     ->Name("Ours/EngineFrame")
-    ->Arg(100)
-    ->Arg(1000)
     ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bareEngineFrame)
     ->Name("Bare/EngineFrame")
-    ->Arg(100)
-    ->Arg(1000)
     ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // A frame of a run in flight (the whole game scene with the bot playing: player, camera, health
-// bar, spawner) beside an empty engine frame, both headless.
+// bar, spawner), headless. An absolute figure: there is no simpler code doing the same work.
 
 #include "GameFixture.h"
 #include "game/AutoPlayer.h"
@@ -22,14 +22,6 @@ void runFrameInFlight(benchmark::State& state) {
     }
     state.counters["playing"] = Game::GameController::Instance->playing ? 1.0 : 0.0;
 }
-BENCHMARK(runFrameInFlight)->Name("Ours/RunFrame")->Unit(benchmark::kMicrosecond);
-
-void emptyEngineFrame(benchmark::State& state) {
-    platform::Engine engine(9);
-    for (auto _ : state) {
-        engine.runFrame(kFrame);
-    }
-}
-BENCHMARK(emptyEngineFrame)->Name("Bare/RunFrame")->Unit(benchmark::kMicrosecond);
+BENCHMARK(runFrameInFlight)->Name("RunFrame")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,8 +20,10 @@ namespace Game {
 
 std::vector<World::PieceSchema> layoutSchema() {
     std::vector<World::PieceSchema> schema = {
-        {"camera", {"x", "y", "zoom"}, 1, 1},
-        {"ground", {"top", "from", "segment", "thickness"}, 1, 1},
+        // The view's half height, and a segment no shorter than a unit, so the strip keeps up with
+        // the player (and a teleport) in a few steps.
+        {"camera", {"x", "y", "zoom"}, 1, 1, {}, {}, {{"zoom", {1.0f, 1000.0f}}}},
+        {"ground", {"top", "from", "segment", "thickness"}, 1, 1, {}, {}, {{"segment", {1.0f, 1.0e4f}}}},
         {"lava", {"x", "y", "width", "height"}, 0, 100},
         {"lavaWall", {"x", "y", "width", "height"}, 0, 1},
         {"lavaWallTrigger", {"x", "y", "width", "height"}, 0, 1},

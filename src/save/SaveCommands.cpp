@@ -91,11 +91,6 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
         err << shownName << ":" << problem.line << ": field " << problem.field << ": bad value \""
             << problem.value << "\"; the game would keep its default\n";
     }
-    // Valid but out of range: stored unchanged, played clamped. A warning, so not a failure by itself.
-    for (const Game::SaveWarning& warning : Game::SaveRanges::check(read.record)) {
-        err << shownName << ": warning: field " << warning.field << ": " << warning.value
-            << " is outside what the game writes (" << warning.expected
-            << "); it is kept, and played within that\n";
-    }
+    warnOutOfRange(shownName, read.record, err);
     return read.problems.empty() ? 0 : 1;
 }

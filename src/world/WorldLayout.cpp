@@ -1,10 +1,13 @@
 #include "world/WorldLayout.h"
 
+#include "platform/storage/FileRead.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace World {
@@ -27,9 +30,16 @@ std::string knownKinds(const std::vector<PieceSchema>& schema) {
     return list;
 }
 
-// A finite number and nothing else: "1e3" and "-2.5" pass, "12abc", "nan" and "inf" do not.
+// Read from a file that is never this large; a FIFO or a device is not read at all.
+constexpr std::size_t kMaxLayoutBytes = 16u << 20;
+
+constexpr std::string_view kSizeKeys[] = {"width", "height", "thickness", "spacing",
+                                          "cell",  "zoom",   "segment"};
+
+// A finite decimal number and nothing else: "1e3" and "-2.5" pass; "12abc", "nan", "inf" and
+// hexadecimal "0x1p3" do not.
 std::optional<float> parseNumber(const std::string& text) {
-    if (text.empty()) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) {
         return std::nullopt;
     }
     char* end = nullptr;
@@ -45,7 +55,32 @@ bool listed(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
+// Whole bounds as digits (1000000, not 1e+06), the rest as short as they read.
+std::string numberText(float value) {
+    char text[32];
+    const bool whole = value == std::floor(value);
+    std::snprintf(text, sizeof text, whole ? "%.0f" : "%g", static_cast<double>(value));
+    return text;
+}
+
+bool inRange(float value, const NumberRange& range) {
+    return value >= range.least && value <= range.most && (!range.whole || value == std::floor(value));
+}
+
+std::string rangeText(const NumberRange& range) {
+    return (range.whole ? "a whole number from " : "from ") + numberText(range.least) + " to " +
+           numberText(range.most);
+}
+
 } // namespace
+
+NumberRange PieceSchema::rangeOf(std::string_view key) const {
+    if (const auto own = ranges.find(key); own != ranges.end()) {
+        return own->second;
+    }
+    const bool size = std::find(std::begin(kSizeKeys), std::end(kSizeKeys), key) != std::end(kSizeKeys);
+    return size ? kSizeRange : kPositionRange;
+}
 
 const std::string& LayoutEntry::text(std::string_view key) const {
     static const std::string none;
@@ -126,6 +161,10 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
                 return fail(lineNumber, entry.kind + ": " + key + " must be a number, got \"" +
                                             word.substr(equals + 1) + "\"");
             }
+            if (const NumberRange range = piece->rangeOf(key); !inRange(*value, range)) {
+                return fail(lineNumber, entry.kind + ": " + key + " must be " + rangeText(range) + ", got " +
+                                            word.substr(equals + 1));
+            }
             entry.values.emplace(key, *value);
         }
         for (const auto* keys : {&piece->keys, &piece->texts}) {
@@ -150,14 +189,12 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
 
 std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path,
                                            const std::vector<PieceSchema>& schema, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read world layout " + path.string();
+    const platform::FileRead read = platform::readRegularFile(path, kMaxLayoutBytes);
+    if (!read.ok()) {
+        error = "cannot read world layout " + path.string() + ": " + read.reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseWorldLayout(text.str(), schema, path.string(), error);
+    return parseWorldLayout(read.contents, schema, path.string(), error);
 }
 
 } // namespace World

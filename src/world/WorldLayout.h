@@ -3,6 +3,12 @@
 // Every line is checked against the kinds the scene builder knows, so a typo in the data stops the
 // game at start with a message naming the file, the line and the bad entry. Values are numbers,
 // except for the keys a kind declares as texts (names of other pieces, shapes, templates, cells).
+//
+// Numbers are plain decimals ("12", "-2.5", "1e3"; no hexadecimal, no "inf" or "nan"), and each lies
+// in its key's range, so no layout can build a world nobody can play or that hangs the game:
+// sizes (width, height, thickness, spacing, cell, zoom, segment) from 0.01 to 100000, everything
+// else (positions) within a million units of the origin, unless the kind gives the key a range of
+// its own.
 
 #include <filesystem>
 #include <map>
@@ -28,6 +34,18 @@ struct LayoutEntry {
     bool has(std::string_view key) const;
 };
 
+/// The values a number key accepts; a whole key takes whole numbers only.
+struct NumberRange {
+    float least = -1.0e6f;
+    float most = 1.0e6f;
+    bool whole = false;
+};
+
+/// Positions: within a million units of the origin either way.
+inline constexpr NumberRange kPositionRange{-1.0e6f, 1.0e6f};
+/// Sizes: positive, from a hundredth of a unit to a hundred thousand units.
+inline constexpr NumberRange kSizeRange{0.01f, 1.0e5f};
+
 /// What a kind of piece needs: the keys it must have, and how many times it may appear.
 struct PieceSchema {
     std::string kind;
@@ -39,6 +57,11 @@ struct PieceSchema {
     std::vector<std::string> texts = {};
     /// Keys of either list that an entry may leave out.
     std::vector<std::string> optional = {};
+    /// Number keys with a range of their own instead of the one their name gives them.
+    std::map<std::string, NumberRange, std::less<>> ranges = {};
+
+    /// The range of a number key of this kind.
+    NumberRange rangeOf(std::string_view key) const;
 };
 
 struct WorldLayout {

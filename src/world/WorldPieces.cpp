@@ -21,10 +21,6 @@ std::string joined(const std::vector<std::string>& list) {
     return text;
 }
 
-bool whole(float v) {
-    return v == std::floor(v);
-}
-
 class Checker {
 public:
     Checker(const WorldLayout& layout, const WorldPieceRules& rules, const std::string& source,
@@ -69,13 +65,6 @@ private:
             for (const LayoutEntry* e : layout_.all(kind)) {
                 if (e->has(key)) {
                     found.insert((*e)[key]);
-                }
-            }
-        }
-        for (const char* kind : {"key", "keyHole"}) {
-            for (const LayoutEntry* e : layout_.all(kind)) {
-                if (!whole((*e)["nr"])) {
-                    return fail(*e, "nr must be a whole number");
                 }
             }
         }
@@ -133,10 +122,6 @@ private:
                 return fail(*a, "enemies must be one of " + joined(rules_.enemyTemplates) + ", got \"" +
                                     a->text("enemies") + "\"");
             }
-            if (!whole((*a)["rows"]) || !whole((*a)["columns"]) || (*a)["rows"] < 1.0f ||
-                (*a)["columns"] < 1.0f) {
-                return fail(*a, "rows and columns must be whole numbers of at least 1");
-            }
         }
         return true;
     }
@@ -145,9 +130,6 @@ private:
         std::set<std::string> courseNames;
         for (const LayoutEntry* c : layout_.all("course")) {
             courseNames.insert(c->text("name"));
-            if (!((*c)["cell"] > 0.0f)) {
-                return fail(*c, "cell must be above 0");
-            }
         }
         for (const LayoutEntry* row : layout_.all("courseRow")) {
             if (!courseNames.contains(row->text("course"))) {
@@ -188,17 +170,33 @@ private:
 
 } // namespace
 
+// The save record holds keys 1, 2 and 3; an arena is at most this many enemies a side.
+constexpr NumberRange kKeyNumbers{1.0f, 3.0f, true};
+constexpr NumberRange kArenaSide{1.0f, 50.0f, true};
+
 std::vector<PieceSchema> worldPieceSchema() {
     return {
         {"spot", {"x", "y"}, 0, 1000, {"name"}},
-        {"key", {"nr", "x", "y"}, 0, 1000},
-        {"keyHole", {"nr", "x", "y", "width", "height"}, 0, 1000, {"portal"}, {"portal"}},
+        {"key", {"nr", "x", "y"}, 0, 1000, {}, {}, {{"nr", kKeyNumbers}}},
+        {"keyHole",
+         {"nr", "x", "y", "width", "height"},
+         0,
+         1000,
+         {"portal"},
+         {"portal"},
+         {{"nr", kKeyNumbers}}},
         {"gate", {"x", "y", "width", "height"}, 0, 1000, {"shape"}},
         {"portal", {"x", "y"}, 0, 1000, {"name", "to"}, {"name"}},
         {"homePortal", {}, 0, 1, {"to"}},
         {"pentagon", {"x", "y"}, 0, 1000},
         {"blob", {"x", "y"}, 0, 1000},
-        {"arena", {"x", "y", "rows", "columns", "spacing"}, 0, 1000, {"enemies"}},
+        {"arena",
+         {"x", "y", "rows", "columns", "spacing"},
+         0,
+         1000,
+         {"enemies"},
+         {},
+         {{"rows", kArenaSide}, {"columns", kArenaSide}}},
         {"block", {"x", "y", "width", "height"}, 0, 10000},
         {"course", {"x", "y", "cell"}, 0, 100, {"name", "exit"}},
         {"courseRow", {}, 0, 10000, {"course", "cells"}},

@@ -26,6 +26,18 @@ expect_status 2 "$bin" --no-such-flag
 expect_status 2 "$bin" --frames abc
 expect_status 2 "$bin" --size 10x
 expect_status 2 "$bin" --windowed --fullscreen
+# Numbers and folders that the option parser alone would take: each a clear message and status 2.
+while IFS='|' read -r option value; do
+    expect_status 2 "$bin" --headless "$option" "$value"
+    grep -q "^$option: expected .*, got \"$value\"" "$scratch/err" || { echo "FAIL: $option '$value'"; cat "$scratch/err"; fail=1; }
+done <<'ROWS'
+--seconds|nan
+--seed|-1
+--seed|999999999999999999999999
+--seed|
+--frames|0x10
+--data-dir|
+ROWS
 
 # A mistake in the world layout stops the game at start, naming the file, line and entry.
 printf 'camera x=0 y=1 zoom=6\nground top=-3 from=-1000 segment=100 thickness=wide\n' >"$scratch/bad-world.txt"

@@ -10,6 +10,15 @@ fail=0
 # A start that hangs is a failure too, not a stuck suite.
 play() { timeout 60 "$bin" --headless --frames 120 "$@"; }
 
+# save show only reads: a pipe where the save belongs is named, not waited on, and left where it is.
+mkdir -p "$scratch/show-pipe"
+mkfifo "$scratch/show-pipe/save.pref"
+timeout 30 "$bin" save show --data-dir "$scratch/show-pipe" >/dev/null 2>"$scratch/show.err"
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: save show on a pipe exited $status"; fail=1; }
+grep -q "not a regular file (a pipe)" "$scratch/show.err" || { echo "FAIL: save show message"; cat "$scratch/show.err"; fail=1; }
+[ -p "$scratch/show-pipe/save.pref" ] || { echo "FAIL: save show moved the pipe"; fail=1; }
+
 # Each obstacle in place of the save: the game starts from a fresh save and the obstacle is moved aside.
 for obstacle in pipe directory link; do
     data="$scratch/$obstacle"

@@ -67,7 +67,11 @@ TEST(WorldPieces, BrokenLinksAreRefusedWithTheirLineAndEntry) {
         {"gate shape=Cube x=0 y=0 width=1 height=4\n", "world.txt:1: gate: shape must be one of ball, cube"},
         {"arena x=0 y=0 enemies=Dragon rows=1 columns=1 spacing=2\n",
          "world.txt:1: arena: enemies must be one of Enemy, SpikeEnemy, got \"Dragon\""},
-        {"arena x=0 y=0 enemies=Enemy rows=0 columns=1 spacing=2\n", "world.txt:1: arena: rows and columns"},
+        {"arena x=0 y=0 enemies=Enemy rows=0 columns=1 spacing=2\n",
+         "world.txt:1: arena: rows must be a whole number from 1 to 50, got 0"},
+        {"arena x=0 y=0 enemies=Enemy rows=1 columns=1000000 spacing=2\n",
+         "world.txt:1: arena: columns must be a whole number from 1 to 50, got 1000000"},
+        {"key nr=4 x=0 y=0\n", "world.txt:1: key: nr must be a whole number from 1 to 3, got 4"},
         {"courseRow course=ember cells=s.o\n", "world.txt:1: courseRow: course=ember is no course"},
         {"spot name=a x=0 y=0\ncourse name=c x=0 y=0 cell=2 exit=a\ncourseRow course=c cells=s.x.o\n",
          "world.txt:3: courseRow: unknown cell 'x'"},
@@ -80,7 +84,7 @@ TEST(WorldPieces, BrokenLinksAreRefusedWithTheirLineAndEntry) {
         {"course name=c x=0 y=0 cell=2 exit=lost\ncourseRow course=c cells=s.o\n",
          "world.txt:1: course: exit=lost is no spot or course"},
         {"spot name=a x=0 y=0\ncourse name=c x=0 y=0 cell=0 exit=a\ncourseRow course=c cells=s.o\n",
-         "world.txt:2: course: cell must be above 0"},
+         "world.txt:2: course: cell must be from 0.01 to 100000, got 0"},
         {"homePortal to=a\nhomePortal to=a\n", "\"homePortal\" appears 2 times"},
     };
     for (const auto& c : cases) {

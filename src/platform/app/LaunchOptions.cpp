@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 
 namespace platform {
@@ -22,6 +25,38 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
 
+// A whole number in plain decimal digits and nothing else: no sign, no hexadecimal, not empty, and
+// not past the largest 64-bit value (which would otherwise quietly become that value).
+std::optional<std::uint64_t> parseWhole(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A finite decimal real and nothing else: "nan", "inf" and hexadecimal reals are refused.
+std::optional<double> parseReal(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || status != std::errc{} || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Ends the start with the bad-usage status after a message naming the option and what it got.
+LaunchOptions& refuse(LaunchOptions& o, const std::string& option, const std::string& expected,
+                      const std::string& got) {
+    std::fprintf(stderr, "%s: expected %s, got \"%s\"\n", option.c_str(), expected.c_str(), got.c_str());
+    o.mode = LaunchMode::Exit;
+    o.exitCode = kBadUsage;
+    return o;
+}
+
 } // namespace
 
 LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
@@ -29,19 +64,22 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     CLI::App app{"Skyfling: fling the shape, bounce on enemies, keep the combo going."};
     app.set_version_flag("--version", versionText);
 
-    std::uint64_t frames = 0;
-    double seconds = 0.0;
+    // Numbers are taken as text and read strictly below: the option parser would take "0x10", "nan",
+    // "-1" or "" for numbers.
+    std::string frames;
+    std::string seconds;
+    std::string seed;
     std::string dataDir;
     std::string size;
     std::string screenshot;
     bool windowed = false;
     auto* headless = app.add_flag("--headless", o.headless, "Run without a window or audio device");
-    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")
-                          ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1000000000}));
-    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after S seconds of unscaled game time")
-                           ->check(CLI::Range(0.001, 1.0e7));
-    app.add_option("--seed", o.seed, "Seed of the random draws (a seeded headless run is reproducible)");
-    app.add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames (1 to 1000000000)");
+    auto* secondsOpt = app.add_option("--seconds", seconds,
+                                      "Stop after S seconds of unscaled game time (0.001 to 10000000)");
+    auto* seedOpt =
+        app.add_option("--seed", seed, "Seed of the random draws (a seeded headless run is reproducible)");
+    auto* dataDirOpt = app.add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
     auto* windowedOpt = app.add_flag("--windowed", windowed, "Start in a window");
     auto* fullscreenOpt = app.add_flag("--fullscreen", o.fullscreen, "Start in desktop fullscreen");
     windowedOpt->excludes(fullscreenOpt);
@@ -79,7 +117,7 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     auto* saveCommand = app.add_subcommand("save", "Inspect the save text");
     saveCommand->require_subcommand(1);
     auto* show = saveCommand->add_subcommand("show", "Print the stored save text exactly as stored");
-    show->add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
+    auto* showDataDirOpt = show->add_option("--data-dir", dataDir, "Folder of the save, preferences and log");
     auto* check =
         saveCommand->add_subcommand("check", "Read a save text and print what the game would store");
     check->add_option("FILE", o.saveCheckFile, "Save text to read, or - for standard input")->required();
@@ -101,19 +139,31 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         return o;
     }
     if (*sizeOpt && !parseSize(size, o.width, o.height)) {
-        std::fprintf(stderr, "--size: expected WxH with sides from 64 to 16384 pixels, got \"%s\"\n",
-                     size.c_str());
-        o.mode = LaunchMode::Exit;
-        o.exitCode = kBadUsage;
-        return o;
+        return refuse(o, "--size", "WxH with sides from 64 to 16384 pixels", size);
     }
     if (*framesOpt) {
-        o.frames = frames;
+        o.frames = parseWhole(frames);
+        if (!o.frames || *o.frames < 1 || *o.frames > 1000000000) {
+            return refuse(o, "--frames", "a whole number of frames from 1 to 1000000000", frames);
+        }
     }
     if (*secondsOpt) {
-        o.seconds = seconds;
+        o.seconds = parseReal(seconds);
+        if (!o.seconds || *o.seconds < 0.001 || *o.seconds > 1.0e7) {
+            return refuse(o, "--seconds", "a number of seconds from 0.001 to 10000000", seconds);
+        }
     }
-    if (!dataDir.empty()) {
+    if (*seedOpt) {
+        const std::optional<std::uint64_t> value = parseWhole(seed);
+        if (!value) {
+            return refuse(o, "--seed", "a whole number from 0 to 18446744073709551615", seed);
+        }
+        o.seed = *value;
+    }
+    if (*dataDirOpt || *showDataDirOpt) {
+        if (dataDir.empty()) {
+            return refuse(o, "--data-dir", "the path of a folder", dataDir);
+        }
         o.dataDir = dataDir;
     }
     if (*screenshotOpt) {
@@ -140,14 +190,14 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     if (*probeOpt) {
         o.mode = LaunchMode::ProbePng;
         o.probeFile = probe[0];
-        try {
-            o.probeX = std::stoi(probe[1]);
-            o.probeY = std::stoi(probe[2]);
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "--probe-png: expected FILE X Y with whole-number coordinates\n");
-            o.mode = LaunchMode::Exit;
-            o.exitCode = kBadUsage;
+        const std::optional<std::uint64_t> x = parseWhole(probe[1]);
+        const std::optional<std::uint64_t> y = parseWhole(probe[2]);
+        if (!x || !y || *x > 16384 || *y > 16384) {
+            return refuse(o, "--probe-png", "FILE X Y with whole-number pixel coordinates",
+                          probe[0] + " " + probe[1] + " " + probe[2]);
         }
+        o.probeX = static_cast<int>(*x);
+        o.probeY = static_cast<int>(*y);
         return o;
     }
     if (*testSceneOpt) {

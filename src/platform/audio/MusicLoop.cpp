@@ -234,8 +234,9 @@ private:
         std::map<NoteKey, std::future<std::vector<float>>> pending;
         for (const Placed& note : placed_) {
             if (pending.find(note.key) == pending.end()) {
-                const auto [instrument, midi, beats] = note.key;
-                pending.emplace(note.key, std::async(std::launch::async, [instrument, midi, beats] {
+                // The key is captured whole: clang does not capture structured bindings.
+                pending.emplace(note.key, std::async(std::launch::async, [key = note.key] {
+                                    const auto [instrument, midi, beats] = key;
                                     return renderNote(instrument, midi, beats);
                                 }));
             }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# World layouts that used to hang the game, abort it inside the physics or build a world nobody can
+# play: each now stops the start at once with status 1, naming the file, the line and the entry. A
+# replay whose frame delta no recording could hold is refused the same way.
+set -u
+bin="$1"
+scratch="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+rm -rf "$scratch" && mkdir -p "$scratch"
+fail=0
+
+# Runs the game on a file; it must stop within the time limit with status 1 and the message.
+expect_refused() {
+    local what="$1" message="$2"
+    shift 2
+    timeout 30 "$bin" --headless --frames 60 --data-dir "$scratch/data" "$@" >/dev/null 2>"$scratch/err"
+    local status=$?
+    [ "$status" -eq 1 ] || { echo "FAIL: $what: exit status $status, expected 1"; fail=1; }
+    grep -qF -- "$message" "$scratch/err" || { echo "FAIL: $what: no \"$message\""; cat "$scratch/err"; fail=1; }
+}
+
+n=0
+while IFS='|' read -r entry message; do
+    n=$((n + 1))
+    kind="${entry%% *}"
+    sed "s/^$kind .*/$entry/" "$here/../../data/world.txt" >"$scratch/world$n.txt"
+    line="$(grep -n "^$kind " "$scratch/world$n.txt" | head -1 | cut -d: -f1)"
+    expect_refused "$entry" "world$n.txt:$line: $message" --world "$scratch/world$n.txt"
+done <<'ROWS'
+ground top=-3 from=-1000 segment=0 thickness=20|ground: segment must be from 1 to 10000, got 0
+ground top=-3 from=-1000 segment=1e-30 thickness=20|ground: segment must be from 1 to 10000, got 1e-30
+ground top=-3 from=3e38 segment=100 thickness=20|ground: from must be from -1000000 to 1000000, got 3e38
+ground top=-3 from=-1000 segment=3e38 thickness=20|ground: segment must be from 1 to 10000, got 3e38
+ground top=-3 from=-1000 segment=-100 thickness=20|ground: segment must be from 1 to 10000, got -100
+ground top=-3 from=-1000 segment=100 thickness=0|ground: thickness must be from 0.01 to 100000, got 0
+ground top=-3e38 from=-1000 segment=100 thickness=20|ground: top must be from -1000000 to 1000000, got -3e38
+ground top=-3 from=0x10 segment=100 thickness=20|ground: from must be a number, got "0x10"
+ROWS
+
+# A layout that is no file at all: a pipe nobody writes to, or an endless device.
+mkfifo "$scratch/pipe.txt"
+expect_refused "a pipe" "not a regular file (a pipe)" --world "$scratch/pipe.txt"
+expect_refused "/dev/zero" "not a regular file (a device)" --world /dev/zero
+
+# Replays: a recorded session whose frame delta is not a number, endless, negative or over 1 s.
+"$bin" --headless --autoplay --frames 30 --seed 3 --data-dir "$scratch/rec" --record "$scratch/good.replay" \
+    >/dev/null 2>&1 || { echo "FAIL: recording"; fail=1; }
+for delta in nan inf -0x1p-6 0x1.8p+0; do
+    # The fourth line is the second frame.
+    sed "4s/^[^ ]*/$delta/" "$scratch/good.replay" >"$scratch/bad.replay"
+    expect_refused "replay delta $delta" "bad.replay:4: bad frame \"$delta " --replay "$scratch/bad.replay"
+done
+exit $fail
