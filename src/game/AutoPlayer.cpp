@@ -36,8 +36,13 @@ platform::InputFrame touchAt(platform::Vec2 pixels) {
 
 platform::InputFrame AutoPlayer::poll() {
     ++framesSinceLaunch_;
+    const GameController* game = GameController::Instance;
+    // A paused run waits for the player; the bot's half-made gesture is dropped with it.
+    if (game != nullptr && game->paused) {
+        planned_.clear();
+        return {};
+    }
     if (planned_.empty()) {
-        const GameController* game = GameController::Instance;
         if (game != nullptr && !game->playing) {
             planStart();
         } else if (game != nullptr && !game->cutscene && !planAutoBounce()) {

@@ -51,6 +51,7 @@ void GameController::StartGame() {
         return;
     }
     playing = true;
+    paused = false;
     RestartGame();
     StartPlaying();
 }

@@ -22,6 +22,8 @@ public:
     /// The player is in an obstacle course.
     bool obstacle = false;
     bool lobby = true;
+    /// The run is held behind the pause screen: no game time passes and the player takes no input.
+    bool paused = false;
     /// Deaths since the last full-screen advert.
     int gameCounter = 0;
 

@@ -135,7 +135,10 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
                   [&scene, settings] { scene.setActive(settings, true); });
     screens.menuScreens.push_back(settings);
     layOutLobbyEntries(lobby.entries);
-    screens.menuScreens.push_back(buildFirstStart(scene, lobby.panel));
+    const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
+    screens.menuScreens.push_back(firstStart);
+    buildPause(scene, screens, settings, firstStart);
+    buildFirstRunHint(scene);
     buildLogLabel(scene);
     return labels;
 }

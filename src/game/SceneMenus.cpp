@@ -5,10 +5,13 @@
 #include "game/MenuKit.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/FirstRunHint.h"
 #include "menus/Lobby.h"
 #include "menus/MenuTints.h"
 #include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
+#include "menus/PauseMenu.h"
+#include "menus/RunScreens.h"
 #include "menus/Settings.h"
 #include "menus/StartGame.h"
 #include "platform/core/GameObject.h"
@@ -275,6 +278,56 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
 
 void buildOptions(platform::Scene& scene) {
     scene.createObject("Options").addComponent<Menus::OptionsManager>();
+}
+
+void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
+                platform::ObjectHandle firstStart) {
+    GameObject& card = screen(scene, "Pause", {420.0f, 380.0f});
+    GameObject& root = *card.parent();
+    auto& pause = scene.createObject("Pause Menu").addComponent<Menus::PauseMenu>();
+    pause.overlay = root.handle();
+    pause.card = card.handle();
+    pause.settings = settings;
+    pause.firstStart = firstStart;
+    pause.screens = &screens;
+    text(scene, "Pause Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "PAUSED", kHeadingSize)
+        .setBold(true);
+    constexpr Vec2 kSize{300.0f, kButtonHeight};
+    constexpr float kPitch = kButtonHeight + 2.0f * kUnit;
+    MenuKit::button(scene, "Resume Button", &card, anchors::kTop, {0.0f, -96.0f}, kSize, "RESUME", kGoButton,
+                    kBodySize, [&pause] { pause.Resume(); });
+    MenuKit::button(scene, "Pause Settings Button", &card, anchors::kTop, {0.0f, -96.0f - kPitch}, kSize,
+                    "SETTINGS", kMenuButton, kBodySize, [&pause] { pause.OpenSettings(); });
+    MenuKit::button(scene, "Quit To Lobby Button", &card, anchors::kTop, {0.0f, -96.0f - 2.0f * kPitch},
+                    kSize, "QUIT TO LOBBY", kMenuButton, kBodySize, [&pause] { pause.QuitToLobby(); });
+    root.setActive(false);
+
+    GameObject& question = screen(scene, "Quit Dialog", {480.0f, 240.0f});
+    GameObject& dialog = *question.parent();
+    pause.quitDialog = dialog.handle();
+    text(scene, "Quit Question", &question, anchors::kTop, {0.0f, -4.0f * kUnit}, "Quit Skyfling?",
+         kHeadingSize)
+        .setBold(true);
+    constexpr Vec2 kChoice{180.0f, kButtonHeight};
+    MenuKit::button(scene, "Stay Button", &question, anchors::kBottom, {-100.0f, 4.0f * kUnit}, kChoice,
+                    "STAY", kGoButton, kBodySize,
+                    [&scene, handle = dialog.handle()] { scene.setActive(handle, false); });
+    MenuKit::button(scene, "Quit Button", &question, anchors::kBottom, {100.0f, 4.0f * kUnit}, kChoice,
+                    "QUIT", kMenuButton, kBodySize, [&pause] { pause.Quit(); });
+    dialog.setActive(false);
+    // Above everything else in the lobby, the first start included.
+    screens.menuScreens.push_back(dialog.handle());
+}
+
+void buildFirstRunHint(platform::Scene& scene) {
+    GameObject& hint = scene.createObject("First Run Hint");
+    auto& label = hint.addComponent<platform::TextLabel>("PRESS, DRAG, RELEASE", 0.55f);
+    label.setWorldSpace(true);
+    label.setBold(true);
+    label.setColor(kText);
+    label.setSortOrder(40);
+    label.setEnabled(false);
+    hint.addComponent<Menus::FirstRunHint>().label = &label;
 }
 
 void buildLogLabel(platform::Scene& scene) {

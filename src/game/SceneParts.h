@@ -14,6 +14,10 @@ class Scene;
 class TextLabel;
 } // namespace platform
 
+namespace Menus {
+class RunScreens;
+}
+
 namespace Game {
 
 class GameController;
@@ -67,6 +71,11 @@ platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObj
 platform::ObjectHandle buildSettings(platform::Scene& scene);
 /// The player's options, read from the store and applied at start.
 void buildOptions(platform::Scene& scene);
+/// The pause screen (with the keys of the menus) and the question asked before quitting.
+void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
+                platform::ObjectHandle firstStart);
+/// The first run's hint beside the player.
+void buildFirstRunHint(platform::Scene& scene);
 /// The on-screen log label.
 void buildLogLabel(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.

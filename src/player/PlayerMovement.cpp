@@ -63,7 +63,7 @@ void PlayerMovement::onLateUpdate() {
         SuperBounce();
     }
     const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->cutscene || autoBouncing || !game->playing) {
+    if (game == nullptr || game->cutscene || autoBouncing || !game->playing || game->paused) {
         return;
     }
     platform::Engine& e = engine();

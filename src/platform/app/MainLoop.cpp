@@ -15,11 +15,13 @@ std::uint64_t runMainLoop(Engine& engine, FrameBackend& backend, const RunLimits
         if (limits.seconds && engine.time().unscaledTime >= *limits.seconds) {
             break;
         }
-        if (!backend.pumpEvents() || (keepRunning && !keepRunning())) {
+        if (!backend.pumpEvents() || (keepRunning && !keepRunning()) || engine.quitRequested()) {
             break;
         }
-        // Without focus the frame still runs (so the window redraws) but no game time passes.
+        // Without focus the frame still runs (so the window redraws and the game can pause itself)
+        // but no game time passes.
         const float delta = backend.nextFrameDelta();
+        engine.setFocused(backend.focused());
         engine.runFrame(backend.focused() ? delta : 0.0f);
         backend.present(engine);
         backend.pace(engine.time().targetFrameRate);

@@ -149,9 +149,10 @@ void SdlBackend::handle(const SDL_Event& event) {
         } else if (key == SDLK_k) {
             pointer_.key(Key::K, down);
         } else if (key == SDLK_ESCAPE) {
+            // The game decides what Escape means: pause a run, close a screen, ask before quitting.
             pointer_.key(Key::Escape, down);
-            // One more frame runs, so the game sees the key, then the loop ends.
-            quitAfterFrame_ = quitAfterFrame_ || down;
+        } else if (key == SDLK_p) {
+            pointer_.key(Key::P, down);
         }
         break;
     }

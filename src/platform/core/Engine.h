@@ -38,6 +38,13 @@ public:
     /// Where the next frames read input from (not owned; nullptr reads nothing pressed).
     void setInputSource(InputSource* source) { inputSource_ = source; }
 
+    /// Whether the window has the player's attention (set by the main loop each frame).
+    bool focused() const { return focused_; }
+    void setFocused(bool focused) { focused_ = focused; }
+    /// Asks the main loop to end after this frame (the game's own quit, confirmed by the player).
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     /// Runs one frame of simulation for realDelta seconds of wall-clock time, in this order:
     ///  1. input: poll the source, derive this frame's presses and releases;
     ///  2. time: cap the real delta, scale it, and add it to the step accumulator;
@@ -61,6 +68,8 @@ private:
     Input input_;
     Services services_;
     InputSource* inputSource_ = nullptr;
+    bool focused_ = true;
+    bool quitRequested_ = false;
     double accumulator_ = 0.0;
     // The physics world outlives the scene, so bodies can still be removed while objects go.
     std::unique_ptr<PhysicsWorld> physics_;

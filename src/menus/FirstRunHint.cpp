@@ -1,0 +1,30 @@
+#include "menus/FirstRunHint.h"
+
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/TextLabel.h"
+#include "player/PlayerMovement.h"
+#include "save/SaveManager.h"
+
+namespace Menus {
+
+void FirstRunHint::onUpdate() {
+    const Game::GameController* game = Game::GameController::Instance;
+    const Player::PlayerMovement* movement = Player::PlayerMovement::Instance;
+    const platform::GameObject* player = movement != nullptr ? &movement->gameObject() : nullptr;
+    const bool firstRun = SaveManager::Instance != nullptr && SaveManager::Instance->state.deaths == 0;
+    const bool playing = game != nullptr && game->playing && !game->paused;
+    if (playing && movement != nullptr && movement->readyToJump && engine().input().pointerReleased()) {
+        flung_ = true;
+    }
+    const bool show = playing && firstRun && !flung_ && player != nullptr && player->activeInHierarchy();
+    if (label != nullptr) {
+        label->setEnabled(show);
+    }
+    if (show) {
+        gameObject().setPosition(player->position() + offset);
+    }
+}
+
+} // namespace Menus

@@ -1,0 +1,122 @@
+#include "menus/PauseMenu.h"
+
+#include "game/GameController.h"
+#include "menus/RunScreens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "player/PlayerMovement.h"
+
+namespace Menus {
+namespace {
+
+bool isActive(const platform::Scene& scene, platform::ObjectHandle handle) {
+    const platform::GameObject* o = scene.get(handle);
+    return o != nullptr && o->activeSelf();
+}
+
+} // namespace
+
+void PauseMenu::onUpdate() {
+    Game::GameController* game = Game::GameController::Instance;
+    if (game == nullptr) {
+        return;
+    }
+    const platform::Input& input = engine().input();
+    const bool key = input.keyPressed(platform::Key::Escape) || input.keyPressed(platform::Key::P);
+    if (paused_) {
+        if (!game->playing) {
+            // The run ended some other way (a reload, a quit): nothing is left to hold.
+            Resume();
+        } else if (isActive(scene(), settings)) {
+            if (key) {
+                scene().setActive(settings, false);
+            }
+        } else {
+            // Back from the settings: the pause card shows again.
+            scene().setActive(card, true);
+            if (key) {
+                Resume();
+            }
+        }
+        return;
+    }
+    if (game->playing) {
+        if (key || !engine().focused()) {
+            Pause();
+        }
+        return;
+    }
+    if (input.keyPressed(platform::Key::Escape)) {
+        escapeOutsideRun();
+    }
+}
+
+void PauseMenu::escapeOutsideRun() {
+    Game::GameController* game = Game::GameController::Instance;
+    const platform::GameObject* top = screens != nullptr ? screens->openMenu() : nullptr;
+    if (isActive(scene(), quitDialog)) {
+        scene().setActive(quitDialog, false);
+    } else if (top != nullptr && top->handle() != firstStart) {
+        screens->CloseMenu();
+    } else if (!game->lobby) {
+        game->EnterLobby();
+    } else {
+        AskToQuit();
+    }
+}
+
+void PauseMenu::Pause() {
+    Game::GameController* game = Game::GameController::Instance;
+    if (paused_ || game == nullptr || !game->playing) {
+        return;
+    }
+    platform::Time& time = engine().time();
+    if (time.timeScale < 1.0f && Player::PlayerMovement::Instance != nullptr) {
+        Player::PlayerMovement::Instance->ResetSlowmo();
+    }
+    heldTimeScale_ = time.timeScale;
+    time.timeScale = 0.0f;
+    paused_ = true;
+    game->paused = true;
+    scene().setActive(overlay, true);
+    scene().setActive(card, true);
+}
+
+void PauseMenu::Resume() {
+    if (!paused_) {
+        return;
+    }
+    paused_ = false;
+    if (Game::GameController* game = Game::GameController::Instance) {
+        game->paused = false;
+    }
+    engine().time().timeScale = heldTimeScale_;
+    scene().setActive(settings, false);
+    scene().setActive(overlay, false);
+}
+
+void PauseMenu::OpenSettings() {
+    scene().setActive(card, false);
+    scene().setActive(settings, true);
+}
+
+void PauseMenu::QuitToLobby() {
+    Resume();
+    if (Player::PlayerMovement::Instance != nullptr) {
+        Player::PlayerMovement::Instance->KillPlayer("quit");
+    }
+    if (Game::GameController* game = Game::GameController::Instance) {
+        game->EnterLobby();
+    }
+}
+
+void PauseMenu::AskToQuit() {
+    scene().setActive(quitDialog, true);
+}
+
+void PauseMenu::Quit() {
+    engine().requestQuit();
+}
+
+} // namespace Menus
