@@ -1,5 +1,7 @@
 #include "platform/audio/PeakLimiter.h"
 
+#include "platform/audio/LoudnessMeter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,57 +15,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = 48000;
 constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
-// The true-peak bound every output must keep: -1 dBTP.
-const double kTruePeakBound = std::pow(10.0, -1.0 / 20.0);
-
-// The level between samples, drawn independently of the limiter's own detector: eight points per sample
-// from a long Blackman-windowed sinc.
-double truePeak(const std::vector<float>& x) {
-    constexpr int kOversample = 8;
-    constexpr int kHalf = 32;
-    double peak = 0.0;
-    const int n = static_cast<int>(x.size());
-    for (int i = 0; i < n; ++i) {
-        peak = std::max(peak, std::abs(static_cast<double>(x[static_cast<std::size_t>(i)])));
-        for (int phase = 1; phase < kOversample; ++phase) {
-            const double at = i + static_cast<double>(phase) / kOversample;
-            double value = 0.0;
-            for (int k = std::max(0, i - kHalf + 1); k <= std::min(n - 1, i + kHalf); ++k) {
-                const double t = at - k;
-                const double u = (t + kHalf) / (2.0 * kHalf);
-                const double window = 0.42 - 0.5 * std::cos(2.0 * kPi * u) + 0.08 * std::cos(4.0 * kPi * u);
-                value += x[static_cast<std::size_t>(k)] * std::sin(kPi * t) / (kPi * t) * window;
-            }
-            peak = std::max(peak, std::abs(value));
-        }
-    }
-    return peak;
-}
-
-// How far the output strays from the input under a gain that changes no faster than a few milliseconds: the
-// gain is fitted over a sliding window centred on each frame, and what it cannot explain is distortion.
-double signalToDistortionDb(const std::vector<float>& input, const std::vector<float>& output) {
-    constexpr int kHalfWindow = 128;
-    const int n = static_cast<int>(input.size());
-    double signal = 0.0;
-    double distortion = 0.0;
-    for (int i = 0; i < n; ++i) {
-        double cross = 0.0;
-        double power = 0.0;
-        for (int k = std::max(0, i - kHalfWindow); k <= std::min(n - 1, i + kHalfWindow); ++k) {
-            cross +=
-                static_cast<double>(input[static_cast<std::size_t>(k)]) * output[static_cast<std::size_t>(k)];
-            power +=
-                static_cast<double>(input[static_cast<std::size_t>(k)]) * input[static_cast<std::size_t>(k)];
-        }
-        const double gain = power > 0.0 ? cross / power : 0.0;
-        const double fitted = gain * input[static_cast<std::size_t>(i)];
-        signal += fitted * fitted;
-        const double error = output[static_cast<std::size_t>(i)] - fitted;
-        distortion += error * error;
-    }
-    return distortion == 0.0 ? 200.0 : 10.0 * std::log10(signal / distortion);
-}
+// The true-peak bound every output must keep.
+constexpr double kTruePeakBoundDb = -1.0;
 
 std::vector<float> generate(int frames, const std::function<double(int)>& at) {
     std::vector<float> x(static_cast<std::size_t>(frames));
@@ -111,15 +64,16 @@ TEST_P(PeakLimiterCases, StaysUnderTheTruePeakBoundWithoutBendingTheWave) {
         left[i] = l;
         right[i] = r;
     }
-    EXPECT_LE(truePeak(left), kTruePeakBound) << row.name;
-    EXPECT_LE(truePeak(right), kTruePeakBound) << row.name;
+    EXPECT_LE(platform::LoudnessMeter::truePeakDb(left, 1), kTruePeakBoundDb) << row.name;
+    EXPECT_LE(platform::LoudnessMeter::truePeakDb(right, 1), kTruePeakBoundDb) << row.name;
     // Nothing comes out before its frame's time is up.
     for (int i = 0; i < kLatency; ++i) {
         ASSERT_EQ(left[static_cast<std::size_t>(i)], 0.0f) << row.name << " frame " << i;
     }
     const std::vector<float> aligned(left.begin() + kLatency, left.end());
     if (row.minimumSdrDb > 0.0) {
-        EXPECT_GE(signalToDistortionDb(input, aligned), row.minimumSdrDb) << row.name;
+        EXPECT_GE(platform::LoudnessMeter::signalToDistortionDb(input, aligned), row.minimumSdrDb)
+            << row.name;
     }
 }
 
