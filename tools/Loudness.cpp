@@ -29,11 +29,10 @@ struct Rendered {
 };
 
 // The sound as the mixer plays it, with the limiter's delay taken off the front.
-Rendered play(const Audio::Sound& sound, float volume, float cutoff, float masterVolume = 1.0f) {
+Rendered play(const Audio::Sound& sound, float volume, float cutoff) {
     platform::Mixer mixer;
     mixer.setLowPassEnabled(true);
     mixer.setLowPassCutoff(cutoff);
-    mixer.setMasterVolume(masterVolume);
     const int frames = static_cast<int>(std::ceil(sound.clip->frames() / sound.pitch));
     platform::AudioSource source = mixer.createSource({.clip = sound.clip,
                                                        .volume = volume,
@@ -77,18 +76,19 @@ std::pair<std::vector<float>, std::vector<float>> pileUp(const std::vector<const
     constexpr float kQuiet = 1.0f / 16.0f;
     std::vector<float> heard;
     std::vector<float> reference;
-    for (const float master : {1.0f, kQuiet}) {
+    for (const float scale : {1.0f, kQuiet}) {
         platform::Mixer mixer;
-        mixer.setMasterVolume(master);
         std::vector<platform::AudioSource> sources;
         for (int i = 0; i < platform::Mixer::kMaxVoices; ++i) {
             const Audio::Sound& sound = *sounds[static_cast<std::size_t>(i) % sounds.size()];
-            sources.push_back(mixer.createSource(
-                {.clip = sound.clip, .volume = sound.volume, .pitch = sound.pitch, .playOnCreation = true}));
+            sources.push_back(mixer.createSource({.clip = sound.clip,
+                                                  .volume = sound.volume * scale,
+                                                  .pitch = sound.pitch,
+                                                  .playOnCreation = true}));
         }
         std::vector<float> out(2 * static_cast<std::size_t>(kFrames), 0.0f);
         mixer.render(out.data(), kFrames);
-        (master == 1.0f ? heard : reference) = std::move(out);
+        (scale == 1.0f ? heard : reference) = std::move(out);
     }
     for (float& sample : reference) {
         sample /= kQuiet;

@@ -6,9 +6,7 @@
 namespace platform {
 
 PeakLimiter::PeakLimiter(int sampleRate)
-    : releaseStep_(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * sampleRate)))) {
-    averaged_.fill(1.0f);
-}
+    : releaseStep_(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * sampleRate)))) {}
 
 float PeakLimiter::pushMinimum(float required) {
     // A monotonic queue: the front holds the smallest gain still inside the window.
@@ -30,28 +28,28 @@ float PeakLimiter::pushMinimum(float required) {
     return minValues_[static_cast<std::size_t>(minFront_)];
 }
 
-float PeakLimiter::pushAverage(float held) {
-    averageSum_ += static_cast<double>(held) - averaged_[static_cast<std::size_t>(averageHead_)];
-    averaged_[static_cast<std::size_t>(averageHead_)] = held;
-    averageHead_ = (averageHead_ + 1) % kWindow;
-    if (averageHead_ == 0) {
-        // Once per window the running sum is rebuilt, so rounding never accumulates.
-        averageSum_ = 0.0;
-        for (const float value : averaged_) {
-            averageSum_ += value;
+float PeakLimiter::RunningAverage::push(float value) {
+    sum += static_cast<double>(value) - values[static_cast<std::size_t>(head)];
+    values[static_cast<std::size_t>(head)] = value;
+    head = (head + 1) % kAverage;
+    if (head == 0) {
+        // Once per pass the running sum is rebuilt, so rounding never accumulates.
+        sum = 0.0;
+        for (const float v : values) {
+            sum += v;
         }
     }
-    return static_cast<float>(averageSum_ / kWindow);
+    return static_cast<float>(sum / kAverage);
 }
 
 void PeakLimiter::process(float& left, float& right) {
     const float peak = std::max(detectors_[0].push(left), detectors_[1].push(right));
     const float required = peak > kCeiling ? kCeiling / peak : 1.0f;
-    // Every gain in the window lies at or under the one its oldest frame needs, so their average does too;
-    // the release only ever lifts the gain towards 1 and never above what the window allows.
+    // Every gain in the window lies at or under the one its oldest frame needs, so any average over it does
+    // too; the release only ever lifts the gain towards 1 and never above what the window allows.
     const float held = pushMinimum(required);
     released_ = std::min(held, released_ + (1.0f - released_) * releaseStep_);
-    gain_ = std::min(pushAverage(released_), 1.0f);
+    gain_ = std::min(secondAverage_.push(firstAverage_.push(released_)), 1.0f);
     ++frame_;
 
     auto& delayLeft = delay_[0][static_cast<std::size_t>(delayHead_)];

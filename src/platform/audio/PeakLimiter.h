@@ -30,9 +30,22 @@ public:
 private:
     // The smoothing window: together with the peak detector's own delay it makes up the latency.
     static constexpr int kWindow = kLatencyFrames - TruePeakDetector::kDelayFrames + 1;
+    static_assert(kWindow % 2 == 1, "two averages of half the window must span it exactly");
+
+    // The gain is smoothed by two running averages in a row, each half the window, so it bends into and out
+    // of every ramp instead of turning corners.
+    static constexpr int kAverage = (kWindow + 1) / 2;
+
+    struct RunningAverage {
+        std::array<float, kAverage> values{};
+        int head = 0;
+        double sum = kAverage;
+
+        RunningAverage() { values.fill(1.0f); }
+        float push(float value);
+    };
 
     float pushMinimum(float required);
-    float pushAverage(float held);
 
     std::array<TruePeakDetector, 2> detectors_{};
     std::array<std::array<float, kLatencyFrames>, 2> delay_{};
@@ -45,9 +58,8 @@ private:
     long long frame_ = 0;
     float released_ = 1.0f;
     float releaseStep_;
-    std::array<float, kWindow> averaged_{};
-    int averageHead_ = 0;
-    double averageSum_ = kWindow;
+    RunningAverage firstAverage_;
+    RunningAverage secondAverage_;
     float gain_ = 1.0f;
 };
 
