@@ -16,10 +16,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
+            // With repetitions the median stands for the benchmark (a busy machine skews single runs).
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) {
                 continue;
             }
-            const std::string name = run.benchmark_name();
+            const std::string name = median ? run.run_name.str() : run.benchmark_name();
             const double perIteration = run.GetAdjustedRealTime();
             for (const auto& [prefix, table] : {std::pair{"Ours/", &ours_}, std::pair{"With/", &ours_},
                                                 std::pair{"Bare/", &bare_}, std::pair{"Without/", &bare_}}) {

@@ -19,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/system/UrlOpener.h"
 #include "save/SaveCommands.h"
 
 #include <atomic>
@@ -86,6 +87,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     platform::Mixer mixer;
     platform::ClipLibrary clips;
     platform::RenderSystem renderSystem;
+    platform::UrlOpener links;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
@@ -106,6 +108,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     engine.services().provide(&mixer);
     engine.services().provide(&clips);
     engine.services().provide(&store);
+    engine.services().provide(&links);
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";

@@ -2,9 +2,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Graphic.h"
 
 #include <algorithm>
 #include <sstream>
+
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+
+} // namespace
 
 void HpBar::onStart() {
     if (const platform::GameObject* bar = scene().get(greenBar)) {
@@ -26,5 +33,18 @@ void HpBar::UpdateHp(int hp) {
     platform::log(line.str());
     if (platform::GameObject* bar = scene().get(greenBar)) {
         bar->setLocalScale({r * defaultScale.x, r * defaultScale.y});
+    }
+    // An empty bar has nothing more to say: it fades away with its boss.
+    if (r <= 0.0f) {
+        fadeOut(gameObject());
+    }
+}
+
+void HpBar::fadeOut(platform::GameObject& part) {
+    for (platform::Graphic* g : part.getComponents<platform::Graphic>()) {
+        g->crossFadeAlpha(0.0f, kFadeSeconds);
+    }
+    for (std::size_t i = 0; i < part.childCount(); ++i) {
+        fadeOut(part.child(i));
     }
 }

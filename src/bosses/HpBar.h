@@ -1,5 +1,5 @@
 #pragma once
-// A boss's health bar: the green bar shrinks with the health left.
+// A boss's health bar: the green bar shrinks with the health left, and the empty bar fades away.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -20,4 +20,7 @@ public:
 
 protected:
     void onStart() override;
+
+private:
+    static void fadeOut(platform::GameObject& part);
 };

@@ -1,6 +1,7 @@
 #include "game/AutoPlayer.h"
 
 #include "entities/EntityTargets.h"
+#include "game/BossTactics.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -159,8 +160,14 @@ void AutoPlayer::planLaunch() {
     // A safe entity within reach is worth more than a blind hop: it scores and keeps the combo.
     const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
     const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
-    if (const auto aim = Entities::launchTowardsSafeEntity(engine_.scene(), player->gameObject().position(),
-                                                           bound * launchScale, gravity)) {
+    const platform::Vec2 from = player->gameObject().position();
+    if (const auto boss = BossTactics::plan(engine_.scene(), from, bound * launchScale, gravity)) {
+        if (boss->hold) {
+            return;
+        }
+        direction = boss->velocity / launchScale;
+    } else if (const auto aim =
+                   Entities::launchTowardsSafeEntity(engine_.scene(), from, bound * launchScale, gravity)) {
         direction = *aim / launchScale;
     }
 

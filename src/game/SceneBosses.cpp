@@ -48,7 +48,8 @@ constexpr int kBossSortOrder = 12;
 constexpr float kBossRadius = 4.5f;
 // Heavy enough that a charge impulse of 600 crosses an arena at about 30 units a second.
 constexpr float kBossMass = 20.0f;
-constexpr float kBossBounciness = 0.8f;
+// A charge ricochets off the hall a few times and dies down before the phase ends.
+constexpr float kBossBounciness = 0.25f;
 // Outside a charge the boss settles back on its spawn point instead of swinging about it.
 constexpr float kBossDrag = 3.0f;
 // The aim line tapers from the boss's full width to a point at the player.
@@ -147,7 +148,7 @@ void registerBossTemplates(platform::Scene& scene) {
     registerBossKillFx(scene);
     scene.registerTemplate("CircleBoss", [](GameObject& o) {
         CircleBoss& boss = buildBoss<CircleBoss>(o, {SpriteId::Circle, SpriteId::FaceAngry, {0.0f}});
-        boss.health = 20.0f;
+        boss.health = 12.0f;
         boss.bossNr = 0;
         boss.text1 = "So you found my arena, little shape.";
         boss.text2 = "Nobody leaves until I say so!";
@@ -158,7 +159,7 @@ void registerBossTemplates(platform::Scene& scene) {
         FinalBoss& boss = buildBoss<FinalBoss>(o, {SpriteId::Pentagon, SpriteId::FaceAngry, {0.0f, 36.0f}});
         boss.bossNr = 1;
         boss.text1 = "You beat the circle. Cute.";
-        boss.text2 = "I am the last wall between you and home!";
+        boss.text2 = "Only I stand between you and home!";
         // The last of the three keys; the world's pieces give its template and the pentagon's.
         boss.key = "Key 3";
         boss.pentagon = "Pentagon";
@@ -199,6 +200,8 @@ constexpr float kRoofThickness = 3.0f;
 // that closes behind it.
 constexpr float kTriggerInset = 6.0f;
 constexpr float kTriggerWidth = 4.0f;
+// The boss hovers low enough for a hop from the floor to reach it.
+constexpr float kBossHover = 9.0f;
 // Room for the boss and for the player to get round it.
 constexpr float kMinArenaWidth = 40.0f;
 constexpr float kMinArenaHeight = 24.0f;
@@ -234,7 +237,7 @@ BossGates& buildArena(platform::Scene& scene, const World::LayoutEntry& e, float
     gate1.setActive(false);
     gate2.setActive(false);
     GameObject& spawn = scene.createObject(name + " Spawn");
-    spawn.setPosition({left + width * 0.5f, middle});
+    spawn.setPosition({left + width * 0.5f, floor + kBossHover});
 
     GameObject& trigger = scene.createObject(name + " Trigger");
     trigger.setPosition({left + kTriggerInset, middle});

@@ -134,6 +134,10 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
                   [&scene, settings] { scene.setActive(settings, true); });
     screens.menuScreens.push_back(settings);
+    const platform::ObjectHandle about = buildAbout(scene);
+    addLobbyEntry(scene, lobby.entries, "About Button", "ABOUT",
+                  [&scene, about] { scene.setActive(about, true); });
+    screens.menuScreens.push_back(about);
     layOutLobbyEntries(lobby.entries);
     const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
     screens.menuScreens.push_back(firstStart);

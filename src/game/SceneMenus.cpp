@@ -3,8 +3,10 @@
 
 #include "game/GameController.h"
 #include "game/MenuKit.h"
+#include "game/SampleScene.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/About.h"
 #include "menus/FirstRunHint.h"
 #include "menus/Lobby.h"
 #include "menus/MenuTints.h"
@@ -15,6 +17,7 @@
 #include "menus/Settings.h"
 #include "menus/StartGame.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -276,13 +279,39 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     return root.handle();
 }
 
+platform::ObjectHandle buildAbout(platform::Scene& scene) {
+    GameObject& card = screen(scene, "About", {560.0f, 440.0f});
+    GameObject& root = *card.parent();
+    auto& about = root.addComponent<Menus::About>();
+    std::string error;
+    about.links = Menus::AboutLinks::load(defaultLayoutFile().parent_path() / "links.txt", error);
+    if (!error.empty()) {
+        platform::log(error);
+    }
+    text(scene, "About Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "ABOUT", kHeadingSize)
+        .setBold(true);
+    text(scene, "About Text", &card, anchors::kTop, {0.0f, -80.0f},
+         "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText);
+    constexpr Vec2 kLink{300.0f, kButtonHeight};
+    constexpr float kPitch = kButtonHeight + 2.0f * kUnit;
+    MenuKit::button(scene, "Videos Link", &card, anchors::kTop, {0.0f, -150.0f}, kLink, "VIDEOS", kMenuButton,
+                    kBodySize, [&about] { about.Youtube(); });
+    MenuKit::button(scene, "Profile Link", &card, anchors::kTop, {0.0f, -150.0f - kPitch}, kLink, "PROFILE",
+                    kMenuButton, kBodySize, [&about] { about.Twitter(); });
+    MenuKit::button(scene, "Chat Link", &card, anchors::kTop, {0.0f, -150.0f - 2.0f * kPitch}, kLink,
+                    "CHAT SERVER", kMenuButton, kBodySize, [&about] { about.Discord(); });
+    closeButton(scene, card, root, "About Back");
+    root.setActive(false);
+    return root.handle();
+}
+
 void buildOptions(platform::Scene& scene) {
     scene.createObject("Options").addComponent<Menus::OptionsManager>();
 }
 
 void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
                 platform::ObjectHandle firstStart) {
-    GameObject& card = screen(scene, "Pause", {420.0f, 380.0f});
+    GameObject& card = screen(scene, "Pause", {420.0f, 330.0f});
     GameObject& root = *card.parent();
     auto& pause = scene.createObject("Pause Menu").addComponent<Menus::PauseMenu>();
     pause.overlay = root.handle();

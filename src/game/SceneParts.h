@@ -69,6 +69,8 @@ void layOutLobbyEntries(platform::GameObject& entries);
 platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
 /// The settings screen, closed; returns its screen object.
 platform::ObjectHandle buildSettings(platform::Scene& scene);
+/// The about screen with its three links, closed; returns its screen object.
+platform::ObjectHandle buildAbout(platform::Scene& scene);
 /// The player's options, read from the store and applied at start.
 void buildOptions(platform::Scene& scene);
 /// The pause screen (with the keys of the menus) and the question asked before quitting.

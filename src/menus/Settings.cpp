@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kMaxSensitivity = 4;
 constexpr int kMaxDifficulty = 2;
-constexpr float kVolumeStep = 0.1f;
+// Volumes move in tenths; dividing whole tenths keeps them at the nearest float to 0.1, 0.2, ...
+constexpr float kVolumeSteps = 10.0f;
 
 void choose(platform::Image* chosen, platform::Image* other) {
     if (chosen != nullptr) {
@@ -178,9 +179,8 @@ void Settings::ChangeEffectsVolume(int s) {
 }
 
 void Settings::changeVolume(float& volume, int s) {
-    // Whole tenths, so repeated steps land exactly on 0 and 1.
-    const float tenths = std::round(volume / kVolumeStep) + static_cast<float>((s > 0) - (s < 0));
-    volume = std::clamp(tenths * kVolumeStep, 0.0f, 1.0f);
+    const float tenths = std::round(volume * kVolumeSteps) + static_cast<float>((s > 0) - (s < 0));
+    volume = std::clamp(tenths / kVolumeSteps, 0.0f, 1.0f);
     OptionsManager::Instance->Apply();
     OptionsManager::Instance->Save();
     showOptions();

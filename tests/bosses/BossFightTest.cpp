@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
@@ -84,7 +85,9 @@ TEST_F(BossFightTest, AHitCostsOnePointInAnyPhaseHealsAndShowsOnTheBar) {
     EXPECT_EQ(player.currentHealth, player.maxHealth - 5.0f);
     const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
     const platform::GameObject& green = *game.engine->scene().get(bar.greenBar);
-    EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * 19.0f / 20.0f);
+    // The bar's full length is the starting health, untouched until this hit.
+    EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * (before - 1.0f) / before);
+    EXPECT_FLOAT_EQ(green.localScale().y, bar.defaultScale.y * (before - 1.0f) / before);
     // Two hits in quick succession keep the hit colour until two steps after the second.
     step();
     boss.DamageBoss();
@@ -123,6 +126,11 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
     EXPECT_EQ(boss.health, 0.0f);
     const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
     EXPECT_EQ(game.engine->scene().get(bar.greenBar)->localScale().x, 0.0f);
+    // The empty bar fades away in real time, slow motion or not.
+    game.runFrames(60, 0.008f);
+    for (const platform::Graphic* g : bar.gameObject().getComponents<platform::Graphic>()) {
+        EXPECT_EQ(g->fadeAlpha(), 0.0f);
+    }
 
     platform::Engine& engine = *game.engine;
     const BossGates& gates = *BossController::Instance->bossGates[static_cast<std::size_t>(row.arena)];
@@ -142,8 +150,8 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
     if (!ownGates) {
         return;
     }
-    // 0.2 s of game time at 0.05 is 4 s of real time.
-    game.runFrames(450, 0.008f);
+    // 0.2 s of game time at 0.05 is 4 s of real time (0.48 s of it has passed).
+    game.runFrames(390, 0.008f);
     EXPECT_FLOAT_EQ(engine.time().timeScale, 0.05f);
     game.runFrames(60, 0.008f);
     EXPECT_EQ(engine.time().timeScale, 1.0f);

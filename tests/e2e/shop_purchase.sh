@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 
 seed_save "$scratch/data" startedSaveFile=true money=1000
 start_game "$scratch/data" 1280x720 "$scratch/shop.png"
-click 438 500   # SHOP in the lobby
+click 371 500   # SHOP in the lobby
 click 170 158   # Health, the first item
 click 1140 659  # BUY
 shot

@@ -26,9 +26,9 @@ if [ -z "$window" ]; then
     stop
     exit 1
 fi
-# Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS right of
-# SETTINGS in the lobby's row of entries, ERASE ALL at the bottom right of the statistics card, then Erase
-# at the bottom left of the question.
+# Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS in the
+# middle of the lobby's row of entries, ERASE ALL at the bottom right of the statistics card, then
+# Erase at the bottom left of the question.
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.3
@@ -38,7 +38,7 @@ click() {
     sleep 0.6
 }
 sleep 1
-click 707 500
+click 640 500
 click 754 579
 if ! cmp -s "$scratch/progress.xml" "$scratch/data/save.pref"; then
     echo "FAIL: the save changed before the erase was confirmed"

@@ -297,6 +297,13 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
     zone.addComponent<PolygonCollider>(std::vector<Vec2>{{0.0f, 0.0f}, {2.0f, 0.0f}, {0.0f, 2.0f}})
         .setTrigger(true);
     scene.awaken(zone);
+    // A circle off its object's centre, turned a quarter: its centre lies at (-10, 1).
+    GameObject& ball = scene.createObject("Ball");
+    ball.setLayer(3);
+    ball.setPosition({-10.0f, 0.0f});
+    ball.setRotation(90.0f);
+    ball.addComponent<CircleCollider>(1.0f).setOffset({1.0f, 0.0f});
+    scene.awaken(ball);
     PhysicsWorld& physics = engine.physics();
     const std::uint32_t three = 1u << 3;
     const std::uint32_t five = 1u << 5;
@@ -314,6 +321,9 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
         {{1.5f, 1.5f}, 0.2f, five, nullptr},  // Inside the triangle's bounds but past its slanted edge.
         {{0.7f, 0.7f}, 0.2f, five, "Zone"},   // Triggers are found too.
         {{0.7f, 0.7f}, 0.2f, three, nullptr},
+        {{-10.0f, 2.4f}, 0.5f, three, "Ball"}, // 1.4 from its centre, within 1 + 0.5.
+        {{-10.0f, 2.6f}, 0.5f, three, nullptr},
+        {{-8.5f, 0.0f}, 0.5f, three, nullptr}, // Where the circle would be without the turn.
     };
     for (const Row& r : rows) {
         const Collider* hit = physics.overlapCircle(r.centre, r.radius, r.mask);
@@ -326,6 +336,7 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
         }
     }
     EXPECT_EQ(physics.overlapCircleAll({5.0f, 0.0f}, 6.0f, three | five).size(), 2u);
+    EXPECT_EQ(physics.overlapCircleAll({-5.0f, 0.0f}, 6.0f, three | five).size(), 2u);
 }
 
 TEST(PhysicsBodies, RenderPoseIsInterpolatedBetweenSteps) {

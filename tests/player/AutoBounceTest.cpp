@@ -2,7 +2,7 @@
 // after it stops, the collector's reach and choice of target, and the on-screen control.
 
 #include "player/AutoBounce.h"
-#include "GameFixture.h"
+#include "SteppedRun.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -24,36 +24,16 @@ using platform::ObjectHandle;
 using platform::Vec2;
 using Player::PlayerMovement;
 
-// Frames of one physics step each, so that game time is counted exactly.
-constexpr float kStep = 0.02f;
 const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-class AutoBounceTest : public ::testing::Test {
+class AutoBounceTest : public testsupport::SteppedRun {
 protected:
-    // A run with the given auto-bounce level and plenty of health, the player standing on the ground.
+    // A run with the given auto-bounce level, the player standing on the ground.
     void startRun(int autoLevel = 1) {
         SaveManager::Instance->state.autoUpgrade = autoLevel;
-        SaveManager::Instance->state.juiceUpgrade = 9;
-        game.startRun();
-        game.landPlayer();
-        player().explosionChance = player().splitChance = player().missileChance = 0.0f;
-        clearEnemies(game);
+        SteppedRun::startRun();
     }
-    // The spawner's first entities would be in reach: each test places its own.
-    static void clearEnemies(testsupport::GameFixture& g) {
-        g.engine->scene().forEachObject([&](GameObject& o) {
-            if (o.isOnLayer("Enemy")) {
-                g.engine->scene().destroy(o);
-            }
-        });
-        g.runFrames(1, kStep);
-    }
-    PlayerMovement& player() { return *PlayerMovement::Instance; }
-    platform::Scene& scene() { return game.engine->scene(); }
-    Vec2 playerAt() { return player().gameObject().position(); }
-    GameObject& spawn(const std::string& kind, Vec2 at) { return *scene().instantiate(kind, at); }
-    void runSeconds(float seconds) { game.runFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
     GameObject& control() { return *scene().get(Game::GameController::Instance->autoBounceBtn); }
     platform::Color controlTint() { return control().getComponent<platform::Image>()->color(); }
     Vec2 controlCentre() {
@@ -66,8 +46,6 @@ protected:
         game.input.push(f);
         game.runFrames(1, kStep);
     }
-
-    testsupport::GameFixture game;
 };
 
 TEST_F(AutoBounceTest, StartIsRefusedWhileCoolingDownOutsideARunAndInObstacleCourses) {

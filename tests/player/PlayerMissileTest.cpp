@@ -1,7 +1,7 @@
 // The player's homing rockets: the periodic counter against the upgrade, the roll on a hit, the drift
 // and the steering, the choice of target, and how a rocket ends.
 
-#include "GameFixture.h"
+#include "SteppedRun.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -21,29 +21,13 @@ using platform::ObjectHandle;
 using platform::Vec2;
 using Player::PlayerMovement;
 
-constexpr float kStep = 0.02f;
-
-class PlayerMissileTest : public ::testing::Test {
+class PlayerMissileTest : public testsupport::SteppedRun {
 protected:
     void startRun(int missileLevel = 0, int onHitLevel = 0) {
         SaveManager::Instance->state.missileUpgrade = missileLevel;
         SaveManager::Instance->state.missileBounceUpgrade = onHitLevel;
-        SaveManager::Instance->state.juiceUpgrade = 9;
-        game.startRun();
-        game.landPlayer();
-        player().explosionChance = player().splitChance = 0.0f;
-        scene().forEachObject([&](GameObject& o) {
-            if (o.isOnLayer("Enemy")) {
-                scene().destroy(o);
-            }
-        });
-        game.runFrames(1, kStep);
+        SteppedRun::startRun();
     }
-    PlayerMovement& player() { return *PlayerMovement::Instance; }
-    platform::Scene& scene() { return game.engine->scene(); }
-    Vec2 playerAt() { return player().gameObject().position(); }
-    GameObject& spawn(const std::string& kind, Vec2 at) { return *scene().instantiate(kind, at); }
-    void runSeconds(float seconds) { game.runFrames(static_cast<int>(seconds / kStep + 0.5f), kStep); }
     std::size_t countNamed(const std::string& name) {
         std::size_t n = 0;
         scene().forEachObject([&](GameObject& o) { n += o.name() == name && !o.destroyed() ? 1 : 0; });
@@ -51,8 +35,6 @@ protected:
     }
     // A rocket at a place, as the player would fire it but without the random push.
     Missile& rocketAt(Vec2 at) { return *spawn("PlayerMissile", at).getComponent<Missile>(); }
-
-    testsupport::GameFixture game;
 };
 
 TEST_F(PlayerMissileTest, PeriodicRocketsComeEveryThresholdPlusOneCountedFrames) {

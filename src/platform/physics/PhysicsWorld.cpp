@@ -200,6 +200,17 @@ public:
             return true;
         }
         const b2Shape* shape = fixture->GetShape();
+        // Circles are most of what is asked about; two circles need no general distance test.
+        if (shape->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(shape);
+            const b2Vec2 d = b2Mul(fixture->GetBody()->GetTransform(), circle->m_p) - circle_.m_p;
+            const float reach = circle->m_radius + circle_.m_radius;
+            if (b2Dot(d, d) < reach * reach) {
+                found.push_back(c);
+                return !firstOnly_;
+            }
+            return true;
+        }
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             if (b2TestOverlap(&circle_, 0, shape, child, identity_, fixture->GetBody()->GetTransform())) {
                 found.push_back(c);

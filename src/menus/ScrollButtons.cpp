@@ -1,0 +1,79 @@
+#include "menus/ScrollButtons.h"
+
+#include "game/GameController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/CameraMovement.h"
+
+#include <string>
+
+namespace Menus {
+namespace {
+
+constexpr float kLobbyZoom = 6.0f;
+constexpr float kGlideTime = 0.25f;
+
+} // namespace
+
+void ScrollButtons::onStart() {
+    started = true;
+    index = 0;
+    if (const auto* rect = gameObject().getComponent<platform::UiRect>()) {
+        desiredPos = rect->offset();
+        defaultPos = rect->offset();
+    }
+}
+
+void ScrollButtons::onEnable() {
+    index = 0;
+    if (!started) {
+        return;
+    }
+    desiredPos = defaultPos;
+    posVel = {};
+    if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
+        rect->setOffset(defaultPos);
+    }
+    if (onPage) {
+        onPage(index);
+    }
+}
+
+void ScrollButtons::onUpdate() {
+    const Game::GameController* game = Game::GameController::Instance;
+    if (game != nullptr && game->playing) {
+        return;
+    }
+    if (platform::Camera* camera = platform::Camera::main(engine())) {
+        camera->setOrthographicSize(kLobbyZoom);
+    }
+    if (CameraMovement::Instance != nullptr) {
+        CameraMovement::Instance->StartPos();
+    }
+    if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
+        rect->setOffset(platform::smoothDamp(rect->offset(), desiredPos, posVel, kGlideTime,
+                                             platform::kUnlimitedSpeed, engine().time().deltaTime));
+    }
+}
+
+void ScrollButtons::MoveShop(int dir) {
+    if ((dir < 0 && index < 0) || (dir > 0 && index >= max)) {
+        return;
+    }
+    index += dir;
+    platform::log(std::to_string(index));
+    if (index == -1) {
+        scene().setActive(newText, false);
+    }
+    desiredPos.x += static_cast<float>(dir) * -step;
+    if (onPage) {
+        onPage(index);
+    }
+}
+
+} // namespace Menus

@@ -1,0 +1,42 @@
+#pragma once
+// The horizontal paging of the shop's strip of buttons: the arrows move the strip a page at a time
+// and it glides there. The pages run from -1 (left of the first page, where new items wait; its
+// hint shows until the player first looks there) to `max`. Each time the shop opens it starts again
+// on page 0. While no run is playing it also holds the camera on the lobby's framing.
+//
+// Positions are the strip's interface offset in reference pixels; `step` is one page's width (the
+// scene sets it to the shop's page width).
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Vec2.h"
+
+#include <functional>
+
+namespace Menus {
+
+class ScrollButtons : public platform::Behaviour {
+public:
+    int index = 0;
+    int max = 2;
+    platform::Vec2 desiredPos;
+    platform::Vec2 defaultPos;
+    platform::Vec2 posVel;
+    /// Shown until the player first pages left.
+    platform::ObjectHandle newText;
+    bool started = false;
+    /// How far one page moves the strip.
+    float step = 20.0f;
+    /// Told the new page after every move (the shop shows that page's buttons).
+    std::function<void(int)> onPage;
+
+    /// Pages left (dir below 0) or right (above 0), within -1 to max.
+    void MoveShop(int dir);
+
+protected:
+    void onStart() override;
+    void onEnable() override;
+    void onUpdate() override;
+};
+
+} // namespace Menus

@@ -1,0 +1,61 @@
+#include "platform/system/UrlOpener.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace platform {
+
+UrlOpener::~UrlOpener() {
+    // Never waits: a browser started by the opener may run on after the game has ended.
+    reap();
+}
+
+bool UrlOpener::acceptable(std::string_view address) {
+    constexpr std::string_view kScheme = "https://";
+    if (address.size() <= kScheme.size() || address.substr(0, kScheme.size()) != kScheme) {
+        return false;
+    }
+    return std::all_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte < 0x7f;
+    });
+}
+
+bool UrlOpener::open(std::string_view address) {
+    reap();
+    const std::string text(address);
+    if (!acceptable(address)) {
+        log("Refused to open a link that is not a plain https address: " + text);
+        return false;
+    }
+    std::string program = program_;
+    std::string argument = text;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        log("Could not start " + program_ + " to open " + text + ": " + std::strerror(error));
+        return false;
+    }
+    children_.push_back(pid);
+    log("Opening " + text);
+    return true;
+}
+
+void UrlOpener::reap() {
+    std::erase_if(children_, [](pid_t pid) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        return done == pid || (done < 0 && errno == ECHILD);
+    });
+}
+
+} // namespace platform

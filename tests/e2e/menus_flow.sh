@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The menus around a run, by pointer clicks and keys in a real window from a fresh data folder:
+# the first start (graphics, push, continue); the settings changed control by control, with a
+# screenshot; a run paused with Escape (screenshot of the pause screen), resumed with P, paused
+# again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
+# game keeps every choice: the save's settings and the options' switches and volume.
+set -u
+bin="$1"
+scratch="$2"
+rm -rf "$scratch" && mkdir -p "$scratch"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
+data="$scratch/data"
+fail=0
+key() {
+    xdotool key --window "$window" "$1"
+    sleep 0.4
+}
+expect_saved() { # field value
+    local got
+    got="$(saved "$data" "$1")"
+    [ "$got" = "$2" ] || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
+}
+expect_option() { # line
+    grep -qx "$1" "$data/options.pref" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
+}
+
+# Window pixels from the top left of 1280x720. First start: GRAPHICS, PUSH, CONTINUE on the card.
+start_game "$data" 1280x720 "$scratch/settings.png"
+click 535 268    # GRAPHICS
+click 745 408    # PUSH
+click 640 560    # CONTINUE
+expect_saved startedSaveFile true
+expect_saved performance false
+expect_saved pull false
+
+# Settings (fourth of the lobby's five entries), then every control once.
+click 774 500    # SETTINGS
+click 839 174    # PERFORMANCE
+click 635 241    # PULL
+click 862 308    # sensitivity +
+click 568 374    # difficulty -
+click 585 441    # music switch: off
+click 585 508    # sounds switch: off
+click 687 441    # music volume -
+shot
+expect_saved performance true
+expect_saved pull true
+expect_saved sensitivity 3
+expect_saved difficulty 0
+expect_option "music=false"
+expect_option "sounds=false"
+expect_option "musicVolume=0.9"
+grep -q "music" "$data/save.pref" && { echo "FAIL: the options leaked into the save text"; fail=1; }
+
+# A run: START, fall, pause with Escape and photograph the pause screen.
+start_game "$data" 1280x720 "$scratch/pause.png"
+click 640 649    # START
+sleep 1.5
+key Escape
+shot
+
+# Pause with P, resume with P, pause with Escape, quit to the lobby; Escape there asks; QUIT.
+"$bin" --data-dir "$data" --size 1280x720 --mute >"$scratch/out3.txt" 2>"$scratch/err3.txt" &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
+sleep 1.5
+click 640 649    # START
+sleep 1
+key p
+key p
+sleep 0.5
+key Escape
+click 640 460    # QUIT TO LOBBY
+sleep 0.5
+key Escape
+click 740 423    # QUIT
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then
+    echo "FAIL: QUIT did not end the game"
+    kill "$game_pid"
+    fail=1
+fi
+wait "$game_pid"
+expect_saved deaths 1
+
+# Started again: no first start, the lobby shows; the settings screen shows the saved switches.
+start_game "$data" 1280x720 "$scratch/restart.png"
+click 774 500    # SETTINGS
+shot
+expect_saved performance true
+expect_saved sensitivity 3
+expect_option "music=false"
+expect_option "musicVolume=0.9"
+# The sensitivity slider shows four lit bars: the fourth bar is bright blue, the fifth dark.
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 758 308)"
+[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || { echo "FAIL: fourth sensitivity bar not lit ($r $g $b)"; fail=1; }
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 801 308)"
+[ "$b" -lt 120 ] || { echo "FAIL: fifth sensitivity bar lit ($r $g $b)"; fail=1; }
+[ $fail -eq 0 ] || exit 1
+echo "screenshots: $scratch/settings.png $scratch/pause.png $scratch/restart.png"

@@ -1,0 +1,86 @@
+// The about screen: each link button hands its address from data/links.txt to the desktop's
+// opener; without an opener the press is logged and the game goes on.
+
+#include "GameFixture.h"
+#include "LayoutCheck.h"
+#include "platform/core/Log.h"
+#include "platform/system/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+using testsupport::GameFixture;
+
+const bool aboutRegistered =
+    testsupport::registerLayoutScreen("about", [](GameFixture& game) { game.clickButton("About Button"); });
+
+// A stand-in opener that appends each address it is given to a file.
+std::filesystem::path recordingOpener(const std::filesystem::path& dir) {
+    const auto script = dir / "opener";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << (dir / "opened.txt").string()
+                          << "\"\n";
+    ::chmod(script.c_str(), 0755);
+    return script;
+}
+
+std::string waitForLines(const std::filesystem::path& path, std::size_t lines) {
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        std::ifstream in(path);
+        std::stringstream all;
+        all << in.rdbuf();
+        text = all.str();
+        if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return text;
+}
+
+TEST(About, EachLinkOpensItsAddress) {
+    testsupport::ScratchDir dir("about");
+    platform::UrlOpener opener(recordingOpener(dir.path()).string());
+    GameFixture game;
+    game.engine->services().provide(&opener);
+    game.passFirstStart();
+    game.clickButton("About Button");
+    game.clickButton("Videos Link");
+    waitForLines(dir.path() / "opened.txt", 1);
+    game.clickButton("Profile Link");
+    waitForLines(dir.path() / "opened.txt", 2);
+    game.clickButton("Chat Link");
+    EXPECT_EQ(waitForLines(dir.path() / "opened.txt", 3), "https://www.example.org/skyfling/videos\n"
+                                                          "https://www.example.org/skyfling/profile\n"
+                                                          "https://www.example.org/skyfling/chat\n");
+    game.clickButton("About Back");
+}
+
+TEST(About, WithoutAnOpenerThePressIsLogged) {
+    GameFixture game;
+    game.passFirstStart();
+    std::vector<std::string> lines;
+    platform::LogListener listener([&lines](std::string_view line) { lines.emplace_back(line); });
+    game.clickButton("About Button");
+    game.clickButton("Chat Link");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("https://www.example.org/skyfling/chat") != std::string::npos;
+                            }),
+              1);
+    game.clickButton("About Back");
+}
+
+} // namespace
