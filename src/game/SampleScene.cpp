@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/GameDataLocation.h"
 #include "presentation/PpController.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
@@ -100,7 +101,7 @@ bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& s
 }
 
 std::filesystem::path defaultLayoutFile() {
-    return std::filesystem::path(SKYFLING_DATA_DIR) / "world.txt";
+    return platform::gameDataDirectory() / "world.txt";
 }
 
 } // namespace Game
