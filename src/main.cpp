@@ -1,9 +1,11 @@
 // Skyfling's entry point: reads the command line, then plays, or runs a save or renderer command.
 
+#include "ads/HouseAdService.h"
 #include "game/AutoPlayer.h"
 #include "game/RunReport.h"
 #include "game/SampleScene.h"
 #include "game/Version.h"
+#include "platform/ads/NoAdService.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MainLoop.h"
@@ -87,6 +89,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     platform::Mixer mixer;
     platform::ClipLibrary clips;
     platform::RenderSystem renderSystem;
+    HouseAdService houseAds;
+    platform::NoAdService noAds;
     platform::UrlOpener links;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     std::unique_ptr<platform::FrameBackend> device;
@@ -108,6 +112,12 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     engine.services().provide(&mixer);
     engine.services().provide(&clips);
     engine.services().provide(&store);
+    if (options.ads == "house") {
+        engine.services().provide<platform::AdService>(&houseAds);
+        engine.services().provide(&houseAds);
+    } else {
+        engine.services().provide<platform::AdService>(&noAds);
+    }
     engine.services().provide(&links);
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {

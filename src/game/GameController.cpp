@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include "ads/InitializeAds.h"
 #include "bosses/BossController.h"
 #include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
@@ -130,7 +131,26 @@ void GameController::PlayerDied() {
 void GameController::IncrementGameCounter() {
     gameCounter += 1;
     if (gameCounter > 6) {
+        advertDue = true;
         gameCounter = 0;
+    }
+}
+
+void GameController::onUpdate() {
+    if (!advertDue || playing || InitializeAds::Instance == nullptr) {
+        return;
+    }
+    const LevelController* summary = LevelController::Instance;
+    if (summary != nullptr && (summary->Counting() || summary->Filling())) {
+        return;
+    }
+    advertDue = false;
+    InitializeAds::Instance->ShowAd();
+}
+
+void GameController::RewardAd() {
+    if (InitializeAds::Instance != nullptr) {
+        InitializeAds::Instance->ShowRewardedVideo();
     }
 }
 

@@ -26,6 +26,9 @@ public:
     bool paused = false;
     /// Deaths since the last full-screen advert.
     int gameCounter = 0;
+    /// A full-screen advert is owed; it waits until the run summary has finished counting, and is
+    /// never shown during a run.
+    bool advertDue = false;
 
     // Scene references.
     platform::ObjectHandle score;
@@ -48,6 +51,8 @@ public:
     void PlayerDied();
     /// Bound to the button that returns to the lobby.
     void EnterLobby();
+    /// Bound to the run summary's rewarded-video offer.
+    void RewardAd();
     /// Stores the performance setting and applies it at once.
     void SetPerformanceMode(bool p);
     /// Re-applies the stored performance setting (frame-rate target and effects).
@@ -55,6 +60,7 @@ public:
 
 protected:
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:

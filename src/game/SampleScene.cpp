@@ -63,6 +63,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     addMissiles(scene);
 
     GameController& game = scene.createObject("GameController").addComponent<GameController>();
+    addAdverts(scene);
     platform::GameObject& player = buildPlayer(scene);
     platform::GameObject& rig = buildCamera(scene, layout, player);
     buildWorld(scene, layout, game, rig);

@@ -22,6 +22,8 @@ namespace Game {
 
 class GameController;
 
+/// The advert integration, with the shipped advert settings.
+void addAdverts(platform::Scene& scene);
 /// The HUD labels the score display drives.
 struct HudLabels {
     platform::TextLabel* score = nullptr;

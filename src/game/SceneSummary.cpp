@@ -194,10 +194,10 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
 
     SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},
                      {240.0f, 64.0f}, "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
-    // The advert integration wires the click and shows the offer when a video can be watched.
+    // Shown only when a rewarded video can be watched; the reward comes when it ran to the end.
     GameObject& reward =
         SceneKit::button(scene, "Reward Button", &card, anchors::kBottomRight, {-4.0f * kUnit, 3.0f * kUnit},
-                         {300.0f, 64.0f}, "", kRewardColor, [] {});
+                         {300.0f, 64.0f}, "", kRewardColor, [&game] { game.RewardAd(); });
     TextLabel& offer = *reward.findChild("Reward Button Caption")->getComponent<TextLabel>();
     offer.setText("+ $0");
     summary.rewardBtn = reward.handle();

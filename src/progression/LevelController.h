@@ -71,7 +71,7 @@ public:
     std::string moneyFx;
     /// The rewarded-video offer, shown at the run end only while rewardAvailable is set. The advert
     /// integration sets it when it can offer a video, and calls SetXp(GetRewardXp(), GetCash()) when
-    /// one was watched to the end. Until an advert service exists the offer stays hidden.
+    /// one was watched to the end.
     platform::ObjectHandle rewardBtn;
     bool rewardAvailable = false;
     platform::TextLabel* moneyRewardText = nullptr;

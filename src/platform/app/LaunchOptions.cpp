@@ -94,6 +94,8 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
                                      "Write the --screenshot PNG when sent SIGUSR1, then exit");
     onSignalOpt->needs(screenshotOpt);
 
+    app.add_option("--ads", o.ads, "Adverts: house (our own, no network) or off")
+        ->check(CLI::IsMember({"house", "off"}));
     app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
     std::string record;
     std::string replay;

@@ -35,6 +35,8 @@ struct LaunchOptions {
     /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a
     /// test driving the window from outside can take it right after its last click.
     bool screenshotOnSignal = false;
+    /// The advert service: "house" (our own adverts, no network) or "off" (adverts unsupported).
+    std::string ads = "house";
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
     /// Write every frame's delta and input to a replay file; or play one back.

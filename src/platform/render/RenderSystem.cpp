@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -61,7 +62,7 @@ const Button* RenderSystem::topmostButtonAt(Vec2 pixels) const {
     const Button* top = nullptr;
     DrawItem topOrder;
     for (const Button* button : buttons_) {
-        if (!button->hitTest(pixels)) {
+        if (!button->hitTest(pixels) || !insideModal(*button)) {
             continue;
         }
         const DrawItem order = drawOrderOf(*button);
@@ -84,7 +85,22 @@ DrawItem RenderSystem::drawOrderOf(const Button& button) const {
     return {graphic->sortOrder(), found != interface_.end() ? found->sequence : 0};
 }
 
+bool RenderSystem::insideModal(const Button& button) const {
+    if (modal_ == nullptr) {
+        return true;
+    }
+    for (const GameObject* o = &button.gameObject(); o != nullptr; o = o->parent()) {
+        if (o == modal_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool RenderSystem::pointerOverButton(Vec2 pixels) const {
+    if (modal_ != nullptr) {
+        return true;
+    }
     return std::any_of(buttons_.begin(), buttons_.end(),
                        [pixels](const Button* button) { return button->hitTest(pixels); });
 }

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Button;
+class GameObject;
 class Camera;
 class Engine;
 
@@ -60,6 +61,10 @@ public:
     /// The button a pointer at a screen position acts on: of those that take it there, the one
     /// whose graphic is drawn last (highest sort order, then the later registered). nullptr if none.
     const Button* topmostButtonAt(Vec2 pixels) const;
+    /// While a modal element is set (an advert on screen), only the buttons inside it take the
+    /// pointer, and every position counts as over a button so nothing behind acts on a tap.
+    void setModal(const GameObject* root) { modal_ = root; }
+    const GameObject* modal() const { return modal_; }
     /// The enabled buttons (active or not, interactable or not), in the order they were enabled.
     const std::vector<Button*>& buttons() const { return buttons_; }
 
@@ -85,7 +90,10 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<DrawItem> world_;
     std::vector<DrawItem> interface_;
+    bool insideModal(const Button& button) const;
+
     std::vector<Button*> buttons_;
+    const GameObject* modal_ = nullptr;
     std::vector<std::uint64_t> releasedLabels_;
     bool labelTexturesCached_ = false;
     std::uint64_t nextSequence_ = 0;

@@ -1,0 +1,53 @@
+#include "ads/AdSettings.h"
+
+#include "platform/storage/FileRead.h"
+#include "platform/storage/GameDataLocation.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 4096;
+
+} // namespace
+
+AdSettings AdSettings::Parse(const std::string& text, std::string& error) {
+    AdSettings settings;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line);
+        std::string key, value, extra;
+        if (!(words >> key) || key.starts_with('#')) {
+            continue;
+        }
+        const bool oneValue = static_cast<bool>(words >> value) && !(words >> extra);
+        if (oneValue && key == "gameId") {
+            settings.gameId = value;
+        } else if (oneValue && key == "testMode" && (value == "true" || value == "false")) {
+            settings.testMode = value == "true";
+        } else if (error.empty()) {
+            error = "line " + std::to_string(number) +
+                    " is not \"gameId NAME\" or \"testMode true|false\": " + line;
+        }
+    }
+    return settings;
+}
+
+AdSettings AdSettings::Read(const std::filesystem::path& file, std::string& error) {
+    const platform::FileRead read = platform::readRegularFile(file, kMaxFileBytes);
+    if (!read.ok()) {
+        error = file.string() + ": " + read.reason;
+        return {};
+    }
+    std::string lineError;
+    AdSettings settings = Parse(read.contents, lineError);
+    if (!lineError.empty()) {
+        error = file.string() + ": " + lineError;
+    }
+    return settings;
+}
+
+std::filesystem::path AdSettings::DefaultFile() {
+    return platform::gameDataDirectory() / "ads.txt";
+}

@@ -1,0 +1,105 @@
+#include "ads/HouseAdCard.h"
+
+#include "ads/HouseAdService.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "save/SaveManager.h"
+
+#include <cmath>
+
+namespace {
+
+struct Card {
+    const char* heading;
+    const char* text;
+};
+
+// Index 0 is the kill event's progress; the others are tips and features.
+const Card kCards[] = {
+    {"KILL EVENT", ""},
+    {"TIP: AIM IN SLOW MOTION", "Hold anywhere and drag: time slows down while you aim."},
+    {"THE SHOP", "Spend your coins on health, slow motion, combos and missiles."},
+    {"TIP: COMBOS", "Hit enemies quickly one after another to multiply your points."},
+    {"MAKE IT YOURS", "Pick a colour, a shape and a face in the customisation screen."},
+};
+constexpr int kCardCount = static_cast<int>(sizeof(kCards) / sizeof(kCards[0]));
+
+} // namespace
+
+void HouseAdCard::Message(int index, int eventKills, int eventTarget, std::string& heading,
+                          std::string& text) {
+    const Card& card = kCards[((index % kCardCount) + kCardCount) % kCardCount];
+    heading = card.heading;
+    text = card.text;
+    if (text.empty()) {
+        text = "Every hit counts: " + std::to_string(eventKills) + "/" + std::to_string(eventTarget) +
+               " towards the event's face.";
+    }
+}
+
+void HouseAdCard::Close() {
+    if (service_ != nullptr) {
+        service_->close();
+    }
+}
+
+void HouseAdCard::onUpdate() {
+    service_ = engine().services().find<HouseAdService>();
+    if (service_ == nullptr) {
+        return;
+    }
+    if (service_->showing() && !open_) {
+        Open();
+    }
+    if (open_) {
+        service_->advance(engine().time().unscaledDeltaTime);
+    }
+    if (!service_->showing() && open_) {
+        Shut();
+    }
+    if (open_) {
+        Refresh();
+    }
+}
+
+void HouseAdCard::Open() {
+    open_ = true;
+    std::string heading, text;
+    const Game::PlayerSave* save = SaveManager::Instance != nullptr ? &SaveManager::Instance->state : nullptr;
+    Message(shows_++, save != nullptr ? save->eventKills : 0, save != nullptr ? save->desiredEventKills : 0,
+            heading, text);
+    title->setText(service_->rewarded() ? "WATCH TO THE END FOR A LEVEL" : heading);
+    body->setText(service_->rewarded() ? "One whole level and its coins, when the countdown ends." : text);
+    scene().setActive(root, true);
+    if (auto* render = platform::RenderSystem::of(engine())) {
+        render->setModal(scene().get(root));
+    }
+    heldTimeScale_ = engine().time().timeScale;
+    engine().time().timeScale = 0.0f;
+}
+
+void HouseAdCard::Shut() {
+    open_ = false;
+    scene().setActive(root, false);
+    if (auto* render = platform::RenderSystem::of(engine())) {
+        render->setModal(nullptr);
+    }
+    engine().time().timeScale = heldTimeScale_;
+}
+
+void HouseAdCard::Refresh() {
+    const int seconds = static_cast<int>(std::ceil(service_->remaining()));
+    if (service_->rewarded()) {
+        countdown->setText("Reward in " + std::to_string(seconds) + " s");
+        closeCaption->setText("CLOSE, NO REWARD");
+    } else {
+        countdown->setText("Back to the game in " + std::to_string(seconds) + " s");
+        const float shown = HouseAdService::kVideoSeconds - service_->remaining();
+        const int skipIn = static_cast<int>(std::ceil(HouseAdService::kVideoSkippableAfter - shown));
+        closeCaption->setText(service_->closable() ? "SKIP" : "SKIP IN " + std::to_string(skipIn));
+    }
+    closeButton->setInteractable(service_->closable());
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Connects the game to the advert service: initialises it when the game starts, keeps the
+// full-screen and the rewarded placement loaded, shows them when the game flow asks, reloads a
+// placement after it was shown, retries failed loads after a minute, and grants the reward when a
+// rewarded video was watched to the end. It is also the listener the service answers.
+
+#include "platform/ads/AdService.h"
+#include "platform/ads/NoAdService.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/UniqueInstance.h"
+
+#include <string>
+
+class InitializeAds : public platform::Behaviour,
+                      public platform::UniqueInstance<InitializeAds>,
+                      public platform::AdInitListener,
+                      public platform::AdLoadListener,
+                      public platform::AdShowListener {
+public:
+    /// The game's identifier at the advert service and the test flag (settings in data/ads.txt).
+    InitializeAds(std::string gameIdentifier, bool test);
+
+    const std::string gameId;
+    const std::string videoAd = "video";
+    const std::string rewardAd = "rewardedVideo";
+    const bool testMode;
+
+    /// Asks the service to load the rewarded placement, then the full-screen one.
+    void LoadAds();
+    /// The full-screen video, between runs.
+    void ShowAd();
+    /// The rewarded video, from the run summary's offer.
+    void ShowRewardedVideo();
+    /// Lifts the player exactly one level on the run summary, with its money.
+    void RewardPlayer();
+
+    /// Whether a rewarded video is loaded and no rewarded show is under way.
+    bool RewardReady() const { return rewardLoaded_ && !rewardOwed_; }
+
+    void OnInitializationComplete() override;
+    void OnInitializationFailed(platform::AdInitError error, const std::string& message) override;
+    void OnAdLoaded(const std::string& placement) override;
+    void OnAdFailedToLoad(const std::string& placement, platform::AdLoadError error,
+                          const std::string& message) override;
+    void OnShowStart(const std::string& placement) override;
+    void OnShowClick(const std::string& placement) override;
+    void OnShowFailure(const std::string& placement, platform::AdShowError error,
+                       const std::string& message) override;
+    void OnShowComplete(const std::string& placement, platform::AdCompletionState state) override;
+
+protected:
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    platform::AdService& service();
+    /// Tells the run summary whether it may offer the rewarded video.
+    void UpdateOffer();
+
+    /// Without a service provided the game runs as with adverts turned off.
+    platform::NoAdService none_;
+    platform::AdService* service_ = nullptr;
+    bool rewardLoaded_ = false;
+    /// A rewarded show was asked for and has not ended yet. The first end settles it, so an end
+    /// reported twice, or one that no show of ours asked for, never grants a second reward.
+    bool rewardOwed_ = false;
+};

@@ -1,0 +1,71 @@
+// The advert integration, set up from data/ads.txt, and the house advert's card: a dark veil over
+// everything, a card with a heading, a line of text, the countdown and the close button, drawn
+// above every other screen.
+
+#include "ads/AdSettings.h"
+#include "ads/HouseAdCard.h"
+#include "ads/InitializeAds.h"
+#include "game/SceneKit.h"
+#include "game/SceneParts.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "shop/Colors.h"
+
+namespace Game {
+namespace {
+
+using namespace SceneKit;
+using platform::Vec2;
+namespace anchors = platform::anchors;
+
+constexpr int kVeilOrder = 90;
+constexpr int kCardOrder = 91;
+constexpr int kTextOrder = 93;
+const platform::Color kVeil{0.02f, 0.03f, 0.06f, 0.92f};
+constexpr Vec2 kCardSize{620.0f, 400.0f};
+
+void buildHouseCard(platform::Scene& scene) {
+    // Wider than any window, so the veil hides the whole game behind the card.
+    platform::GameObject& veil = panel(scene, "House Advert", nullptr, anchors::kCenter, {0.0f, 0.0f},
+                                       {8000.0f, 8000.0f}, &kVeil, kVeilOrder);
+    // The card's driver sits beside the veil, so it keeps running while the veil is hidden.
+    auto& advert = scene.createObject("House Advert Player").addComponent<HouseAdCard>();
+    advert.root = veil.handle();
+    platform::GameObject& box =
+        card(scene, "House Advert Card", &veil, anchors::kCenter, {0.0f, 0.0f}, kCardSize, kCardOrder);
+    textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit}, "SKYFLING", kSmall,
+             560.0f, kTextOrder)
+        .setColor(kSecondary);
+    advert.title = &textLine(scene, "House Advert Title", box, anchors::kTop, {0.0f, -11.0f * kUnit}, "",
+                             kHeading, 580.0f, kTextOrder);
+    advert.title->setBold(true);
+    advert.body = &textLine(scene, "House Advert Text", box, anchors::kTop, {0.0f, -19.0f * kUnit}, "",
+                            kSmall, 580.0f, kTextOrder);
+    advert.countdown = &textLine(scene, "House Advert Countdown", box, anchors::kTop, {0.0f, -28.0f * kUnit},
+                                 "", kBody, 560.0f, kTextOrder);
+    advert.countdown->setColor(Player::Colors::yellow.Color().toPlatform());
+    platform::GameObject& close =
+        button(scene, "House Advert Close", &box, anchors::kBottom, {0.0f, 4.0f * kUnit}, {320.0f, 64.0f},
+               "SKIP", platform::Color{0.30f, 0.36f, 0.48f, 1.0f}, [&advert] { advert.Close(); });
+    advert.closeButton = close.getComponent<platform::Button>();
+    advert.closeCaption = close.findChild("House Advert Close Caption")->getComponent<platform::TextLabel>();
+    veil.setActive(false);
+}
+
+} // namespace
+
+void addAdverts(platform::Scene& scene) {
+    std::string error;
+    const AdSettings settings = AdSettings::Read(AdSettings::DefaultFile(), error);
+    if (!error.empty()) {
+        platform::log("Advert settings are the defaults: " + error);
+    }
+    scene.createObject("InitializeAds").addComponent<InitializeAds>(settings.gameId, settings.testMode);
+    buildHouseCard(scene);
+}
+
+} // namespace Game
