@@ -10,6 +10,8 @@ void ButtonSound::onStart() {
         platform::AudioSourceSettings settings;
         settings.clip = sound;
         settings.playOnCreation = false;
+        // A menu click must stay crisp while the music is dulled in the lobby or under slow motion.
+        settings.bypassListenerEffects = true;
         source_ = mixer->createSource(settings);
     }
     if (platform::Button* button = gameObject().getComponent<platform::Button>()) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -29,6 +31,35 @@ TEST(ButtonSound, EachClickPlaysTheClipOnceOverlappingTheLast) {
     button.click();
     button.click();
     EXPECT_EQ(mixer.activeVoices(), 2);
+    engine.scene().destroy(object);
+    engine.runFrame(0.0f);
+}
+
+TEST(ButtonSound, ClickIsNotDulledByTheMusicFilter) {
+    platform::Mixer mixer;
+    mixer.setLowPassEnabled(true);
+    mixer.setLowPassCutoff(300.0f);
+    platform::Engine engine;
+    engine.services().provide(&mixer);
+    platform::GameObject& object = engine.scene().createObject("Button");
+    platform::Button& button = object.addComponent<platform::Button>();
+    // A 6 kHz tone: a 300 Hz low-pass would take it down by more than 50 dB.
+    std::vector<float> tone(4800);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = 0.5f * static_cast<float>(
+                             std::sin(2.0 * 3.14159265358979 * 6000.0 * static_cast<double>(i) / 48000.0));
+    }
+    object.addComponent<ButtonSound>().sound = platform::AudioClip::mono(tone);
+    engine.scene().awaken(object);
+    engine.runFrame(1.0f / 60.0f);
+    button.click();
+    std::vector<float> out(2 * 4800);
+    mixer.render(out.data(), 4800);
+    float peak = 0.0f;
+    for (const float sample : out) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_NEAR(peak, 0.5f, 0.01f);
     engine.scene().destroy(object);
     engine.runFrame(0.0f);
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Log.h"
 
@@ -109,6 +110,14 @@ TEST(AudioDevice, SdlDevicePlaysTheMixThroughItsOwnThread) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(source.isPlaying());
+    // The clip's last frames are still inside the master limiter's look-ahead; a silent clip that long
+    // played after it pushes them out to the device.
+    platform::AudioSource flush = mixer.createSource({.clip = platform::AudioClip::stereo(std::vector<float>(
+                                                          2 * platform::PeakLimiter::kLatencyFrames, 0.0f))});
+    while (flush.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(flush.isPlaying());
     device.reset();
 
     std::ifstream in(file, std::ios::binary);

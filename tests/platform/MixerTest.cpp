@@ -1,4 +1,5 @@
 #include "platform/audio/Mixer.h"
+#include "platform/audio/PeakLimiter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRate = platform::kAudioSampleRate;
+// Frames the mix comes out late: the master limiter looks this far ahead.
+constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
 
 platform::ClipPtr sineClip(double hz, int frames, float amplitude) {
     std::vector<float> samples(static_cast<std::size_t>(frames), 0.0f);
@@ -221,22 +224,24 @@ TEST(Mixer, OneShotsOverlapWhilePlayRestarts) {
     source.playOneShot(tone);
     EXPECT_EQ(mixer.activeVoices(), 2);
     const std::vector<float> rest = channel(render(mixer, 4000), 0);
+    EXPECT_TRUE(source.isPlaying());
+    const std::vector<float> late = channel(render(mixer, kLatency), 0);
     out.insert(out.end(), rest.begin(), rest.end());
+    out.insert(out.end(), late.begin(), late.end());
     for (int i = kOffset; i < 4000; ++i) {
         const float expected =
             clip[static_cast<std::size_t>(i)] + clip[static_cast<std::size_t>(i - kOffset)];
-        ASSERT_NEAR(out[static_cast<std::size_t>(i)], expected, 1e-6f) << "frame " << i;
+        ASSERT_NEAR(out[static_cast<std::size_t>(i + kLatency)], expected, 1e-6f) << "frame " << i;
     }
-    EXPECT_TRUE(source.isPlaying());
 
     // play() twice: the second start replaces the first once its short fade is over.
     platform::Mixer restartMixer;
     platform::AudioSource restarted = restartMixer.createSource({.clip = tone});
     render(restartMixer, kOffset);
     restarted.play();
-    const std::vector<float> after = channel(render(restartMixer, 3000), 0);
+    const std::vector<float> after = channel(render(restartMixer, 3000 + kLatency), 0);
     for (int i = platform::Mixer::kFadeFrames; i < 3000; ++i) {
-        ASSERT_NEAR(after[static_cast<std::size_t>(i)], clip[static_cast<std::size_t>(i)], 1e-6f)
+        ASSERT_NEAR(after[static_cast<std::size_t>(i + kLatency)], clip[static_cast<std::size_t>(i)], 1e-6f)
             << "frame " << i;
     }
     EXPECT_EQ(restartMixer.activeVoices(), 1);
@@ -279,7 +284,8 @@ TEST(Mixer, AbruptChangesRampInsteadOfStepping) {
         change.apply(mixer, source);
         const std::vector<float> rest = channel(render(mixer, 1000), 0);
         out.insert(out.end(), rest.begin(), rest.end());
-        EXPECT_LE(maxJump(out, 1, out.size()), 0.5f / 100.0f) << change.what;
+        // The clip itself starts with a step once the look-ahead has passed; only the change must not.
+        EXPECT_LE(maxJump(out, kLatency + 1, out.size()), 0.5f / 100.0f) << change.what;
         EXPECT_EQ(out.back(), 0.0f) << change.what;
         EXPECT_FALSE(source.isPlaying() && change.apply != changes[1].apply &&
                      change.apply != changes[2].apply)
@@ -294,14 +300,14 @@ TEST(Mixer, MonoFeedsBothSidesAndStereoKeepsThem) {
         {.clip = platform::AudioClip::stereo(std::vector<float>(1000, 0.0f)), .playOnCreation = false});
     std::vector<float> both(1000, 0.0f);
     for (std::size_t i = 0; i < both.size(); i += 2) {
-        both[i] = 0.5f;
-        both[i + 1] = -0.125f;
+        both[i] = 0.25f;
+        both[i + 1] = -0.0625f;
     }
     stereo.setClip(platform::AudioClip::stereo(both));
     stereo.play();
-    const std::vector<float> out = render(mixer, 100);
-    EXPECT_FLOAT_EQ(out[100], 0.75f);
-    EXPECT_FLOAT_EQ(out[101], 0.125f);
+    const std::vector<float> out = render(mixer, 100 + kLatency);
+    EXPECT_FLOAT_EQ(out[2 * kLatency + 100], 0.5f);
+    EXPECT_FLOAT_EQ(out[2 * kLatency + 101], 0.1875f);
 }
 
 // Advancing without mixing must end, wrap and fade voices exactly when mixing them would: a run

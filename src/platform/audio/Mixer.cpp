@@ -26,18 +26,6 @@ inline float fetch(const float* data, int channels, int channel, int frames, int
     return data[k * channels + channel];
 }
 
-// Passes the mix through untouched up to 0.8 and bends louder pile-ups smoothly towards 1, so that many
-// sounds at once saturate softly instead of cracking.
-inline float limit(float x) {
-    constexpr float kKnee = 0.8f;
-    const float magnitude = std::abs(x);
-    if (magnitude <= kKnee) {
-        return x;
-    }
-    const float bent = kKnee + (1.0f - kKnee) * std::tanh((magnitude - kKnee) / (1.0f - kKnee));
-    return std::copysign(bent, x);
-}
-
 // Where a voice is in its clip and how loud it is, advanced frame by frame through a block.
 struct Cursor {
     double position;
@@ -80,7 +68,7 @@ void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, 
 
 } // namespace
 
-Mixer::Mixer() : lowPass_(kAudioSampleRate) {
+Mixer::Mixer() : lowPass_(kAudioSampleRate), limiter_(kAudioSampleRate) {
     slots_.reserve(64);
 }
 
@@ -402,10 +390,11 @@ void Mixer::render(float* out, int frames) {
         float* dst = out + 2 * done;
         for (int i = 0; i < count; ++i) {
             masterGain_ += gainStep;
-            for (int channel = 0; channel < 2; ++channel) {
-                const float mixed = (filteredBus_[2 * i + channel] + dryBus_[2 * i + channel]) * masterGain_;
-                dst[2 * i + channel] = limit(mixed);
-            }
+            float left = (filteredBus_[2 * i] + dryBus_[2 * i]) * masterGain_;
+            float right = (filteredBus_[2 * i + 1] + dryBus_[2 * i + 1]) * masterGain_;
+            limiter_.process(left, right);
+            dst[2 * i] = left;
+            dst[2 * i + 1] = right;
         }
         masterGain_ = targetGain;
         done += count;

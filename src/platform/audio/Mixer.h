@@ -1,9 +1,11 @@
 #pragma once
 // Our software mixer: voices of clips resampled and summed, the listener's low-pass over the filtered ones,
-// master volume. The game thread changes settings; render() runs on the audio thread (or in a test).
+// master volume and a peak limiter. The game thread changes settings; render() runs on the audio thread (or
+// in a test).
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/BiquadLowPass.h"
+#include "platform/audio/PeakLimiter.h"
 
 #include <array>
 #include <atomic>
@@ -35,8 +37,9 @@ public:
     /// Creates a source; it plays at once when the settings ask for it and carry a clip.
     AudioSource createSource(const AudioSourceSettings& settings = {});
 
-    /// Writes the next frames of the mix as interleaved stereo (2 * frames floats); levels up to 0.8 pass
-    /// unchanged, louder ones are bent softly into -1 ... 1.
+    /// Writes the next frames of the mix as interleaved stereo (2 * frames floats). The mix comes out
+    /// PeakLimiter::kLatencyFrames late, its gain lowered smoothly wherever it would pass the limiter's
+    /// ceiling.
     void render(float* out, int frames);
 
     /// Moves every voice on by this many frames as render() would, without computing a sample: voices
@@ -127,6 +130,7 @@ private:
     float masterGain_ = 1.0f;
     bool lowPassWasOn_ = false;
     BiquadLowPass lowPass_;
+    PeakLimiter limiter_;
     std::array<float, 2 * kBlockFrames> filteredBus_{};
     std::array<float, 2 * kBlockFrames> dryBus_{};
 };

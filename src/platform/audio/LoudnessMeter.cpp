@@ -1,0 +1,144 @@
+#include "platform/audio/LoudnessMeter.h"
+
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+// One biquad section, direct form I in double precision.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+
+    double run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// The K-weighting of broadcast loudness at 48 kHz: a high shelf for the head, then a high-pass.
+Section shelf() {
+    return {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585};
+}
+Section highPass() {
+    return {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
+}
+
+double toDb(double level) {
+    return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
+}
+
+} // namespace
+
+double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
+    const auto frames = samples.size() / static_cast<std::size_t>(channels);
+    // Running sum of the K-weighted power of every channel, frame by frame.
+    std::vector<double> power(frames + 1, 0.0);
+    for (int channel = 0; channel < channels; ++channel) {
+        Section first = shelf();
+        Section second = highPass();
+        for (std::size_t i = 0; i < frames; ++i) {
+            const double y = second.run(first.run(
+                samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
+            power[i + 1] += y * y;
+        }
+    }
+    for (std::size_t i = 1; i <= frames; ++i) {
+        power[i] += power[i - 1];
+    }
+    const auto window = static_cast<std::size_t>(kWindowSeconds * kAudioSampleRate);
+    const std::size_t hop = kAudioSampleRate / 100;
+    double loudest = 0.0;
+    if (frames <= window) {
+        loudest = power[frames];
+    }
+    for (std::size_t start = 0; start + window <= frames; start += hop) {
+        loudest = std::max(loudest, power[start + window] - power[start]);
+    }
+    const double mean = loudest / static_cast<double>(window);
+    return mean > 0.0 ? -0.691 + 10.0 * std::log10(mean) : -200.0;
+}
+
+double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels) {
+    constexpr int kOversample = 8;
+    constexpr int kHalf = 32;
+    // Kernel values for each fractional point and each neighbour, Blackman-windowed.
+    std::vector<double> kernel(static_cast<std::size_t>(kOversample * 2 * kHalf), 0.0);
+    for (int phase = 1; phase < kOversample; ++phase) {
+        for (int k = 0; k < 2 * kHalf; ++k) {
+            const double t = static_cast<double>(phase) / kOversample + (kHalf - 1 - k);
+            const double u = (t + kHalf) / (2.0 * kHalf);
+            const double window = 0.42 - 0.5 * std::cos(2.0 * std::numbers::pi * u) +
+                                  0.08 * std::cos(4.0 * std::numbers::pi * u);
+            kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)] =
+                std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window;
+        }
+    }
+    const auto frames = static_cast<long>(samples.size() / static_cast<std::size_t>(channels));
+    double peak = 0.0;
+    for (int channel = 0; channel < channels; ++channel) {
+        auto at = [&](long i) {
+            return i < 0 || i >= frames
+                       ? 0.0
+                       : static_cast<double>(samples[static_cast<std::size_t>(i * channels + channel)]);
+        };
+        for (long i = 0; i < frames; ++i) {
+            peak = std::max(peak, std::abs(at(i)));
+            for (int phase = 1; phase < kOversample; ++phase) {
+                double value = 0.0;
+                for (int k = 0; k < 2 * kHalf; ++k) {
+                    value +=
+                        at(i - (kHalf - 1) + k) * kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)];
+                }
+                peak = std::max(peak, std::abs(value));
+            }
+        }
+    }
+    return toDb(peak);
+}
+
+double LoudnessMeter::samplePeakDb(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return toDb(peak);
+}
+
+double LoudnessMeter::signalToDistortionDb(const std::vector<float>& reference,
+                                           const std::vector<float>& output) {
+    const auto n = static_cast<long>(std::min(reference.size(), output.size()));
+    const long half = kAudioSampleRate / 400;
+    // Running sums of reference*output and reference^2, so each frame's fit is two subtractions.
+    std::vector<double> cross(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<double> power(static_cast<std::size_t>(n) + 1, 0.0);
+    for (long i = 0; i < n; ++i) {
+        const double r = reference[static_cast<std::size_t>(i)];
+        cross[static_cast<std::size_t>(i + 1)] =
+            cross[static_cast<std::size_t>(i)] + r * output[static_cast<std::size_t>(i)];
+        power[static_cast<std::size_t>(i + 1)] = power[static_cast<std::size_t>(i)] + r * r;
+    }
+    double signal = 0.0;
+    double distortion = 0.0;
+    for (long i = 0; i < n; ++i) {
+        const auto from = static_cast<std::size_t>(std::max(0L, i - half));
+        const auto to = static_cast<std::size_t>(std::min(n, i + half + 1));
+        const double p = power[to] - power[from];
+        const double gain = p > 0.0 ? (cross[to] - cross[from]) / p : 0.0;
+        const double fitted = gain * reference[static_cast<std::size_t>(i)];
+        const double error = output[static_cast<std::size_t>(i)] - fitted;
+        signal += fitted * fitted;
+        distortion += error * error;
+    }
+    return distortion > 0.0 ? 10.0 * std::log10(signal / distortion) : 200.0;
+}
+
+} // namespace platform

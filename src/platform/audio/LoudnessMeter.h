@@ -1,0 +1,32 @@
+#pragma once
+// Measures of how loud a sound is to a listener and how clean it stays: the loudness unit of broadcast
+// metering (K-weighted, in LUFS), the level between samples, and the distortion a gain change leaves behind.
+// Used by the loudness report and by the tests that keep the mix balanced.
+
+#include <vector>
+
+namespace platform {
+
+/// Offline measurements of interleaved float audio at the clip rate.
+class LoudnessMeter {
+public:
+    /// Length of a momentary loudness window, seconds.
+    static constexpr double kWindowSeconds = 0.4;
+
+    /// The loudest 400 ms stretch of the signal in LUFS (stepped every 10 ms; a shorter signal is one window
+    /// padded with silence). Silence reads as -200.
+    static double loudestWindowLufs(const std::vector<float>& samples, int channels);
+
+    /// The largest magnitude on or between the samples of any channel, drawn eight times per sample from a
+    /// long windowed sinc; in dB relative to full scale.
+    static double truePeakDb(const std::vector<float>& samples, int channels);
+
+    /// The largest sample magnitude in dB relative to full scale.
+    static double samplePeakDb(const std::vector<float>& samples);
+
+    /// How much of output a slowly changing gain on reference cannot explain, in dB (signal over residue).
+    /// Both are one channel and aligned; the gain is fitted over 5 ms around each frame.
+    static double signalToDistortionDb(const std::vector<float>& reference, const std::vector<float>& output);
+};
+
+} // namespace platform

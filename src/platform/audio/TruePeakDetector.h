@@ -1,0 +1,35 @@
+#pragma once
+// Estimates the level between samples, where a loud mix can overshoot its sample values once the sound
+// card's reconstruction filter draws the wave.
+
+#include <array>
+
+namespace platform {
+
+/// Streams one channel through a four-times oversampling interpolator and reports the largest magnitude
+/// of each stretch between two samples. It lags its input by kDelayFrames.
+class TruePeakDetector {
+public:
+    /// Neighbours on each side of a stretch that shape its interpolated points.
+    static constexpr int kHalfTaps = 8;
+    /// Frames between a sample going in and its stretch being reported.
+    static constexpr int kDelayFrames = kHalfTaps;
+    /// Points per stretch: the sample itself and the three between it and the next.
+    static constexpr int kPhases = 4;
+
+    TruePeakDetector();
+
+    /// Feeds one sample; returns the peak magnitude of the stretch starting kDelayFrames samples ago.
+    float push(float sample);
+
+    /// Forgets every sample fed so far.
+    void reset();
+
+private:
+    static constexpr int kTaps = 2 * kHalfTaps;
+    std::array<std::array<float, kTaps>, kPhases> kernel_{};
+    std::array<float, 2 * kTaps> history_{};
+    int head_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,81 @@
+// The meters behind the loudness report, checked against signals whose measures are known by hand.
+
+#include "platform/audio/LoudnessMeter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kRate = 48000;
+
+std::vector<float> sine(double hz, double amplitude, double phase, int frames, int channels = 1) {
+    std::vector<float> x(static_cast<std::size_t>(frames * channels));
+    for (int i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            x[static_cast<std::size_t>(i * channels + c)] =
+                static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * i / kRate + phase));
+        }
+    }
+    return x;
+}
+
+TEST(LoudnessMeter, ReferenceToneReadsItsBroadcastLoudness) {
+    // A 997 Hz sine at -20 dBFS in one channel reads -23 LUFS; the same in both channels 3 dB more; half
+    // the amplitude 6 dB less.
+    struct Row {
+        double amplitude;
+        int channels;
+        double lufs;
+    };
+    for (const Row row : {Row{0.1, 1, -23.0}, Row{0.1, 2, -19.99}, Row{0.05, 1, -29.02}}) {
+        const std::vector<float> tone = sine(997.0, row.amplitude, 0.0, kRate * 2, row.channels);
+        EXPECT_NEAR(platform::LoudnessMeter::loudestWindowLufs(tone, row.channels), row.lufs, 0.1)
+            << row.amplitude << " in " << row.channels;
+    }
+    // The weighting lets little of a deep rumble through: 20 Hz reads about 13 dB under 997 Hz.
+    const double rumble = platform::LoudnessMeter::loudestWindowLufs(sine(20.0, 0.1, 0.0, kRate * 2), 1);
+    EXPECT_LT(rumble, -33.0);
+    EXPECT_EQ(platform::LoudnessMeter::loudestWindowLufs(std::vector<float>(kRate, 0.0f), 1), -200.0);
+}
+
+TEST(LoudnessMeter, TruePeakFindsTheCrestBetweenSamples) {
+    // A quarter-rate sine sampled 45 degrees off its crests: every sample is 0.707 of the true amplitude.
+    // It fades in and out over 10 ms, so the edges do not ring.
+    std::vector<float> offCrest = sine(kRate / 4.0, 0.5, kPi / 4.0, kRate / 10);
+    constexpr int kFade = kRate / 100;
+    for (int i = 0; i < kFade; ++i) {
+        const auto fade = static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / kFade));
+        offCrest[static_cast<std::size_t>(i)] *= fade;
+        offCrest[offCrest.size() - 1 - static_cast<std::size_t>(i)] *= fade;
+    }
+    EXPECT_NEAR(platform::LoudnessMeter::samplePeakDb(offCrest), 20.0 * std::log10(0.5 * std::sqrt(0.5)),
+                0.01);
+    EXPECT_NEAR(platform::LoudnessMeter::truePeakDb(offCrest, 1), 20.0 * std::log10(0.5), 0.05);
+    // A low sine's crests sit on samples often enough that both peaks agree.
+    const std::vector<float> low = sine(100.0, 0.5, 0.0, kRate / 10);
+    EXPECT_NEAR(platform::LoudnessMeter::truePeakDb(low, 1), 20.0 * std::log10(0.5), 0.01);
+}
+
+TEST(LoudnessMeter, DistortionIsWhatAGainCannotExplain) {
+    const std::vector<float> tone = sine(440.0, 0.5, 0.0, kRate / 2);
+    std::vector<float> scaled = tone;
+    std::vector<float> clipped = tone;
+    std::vector<float> noisy = tone;
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        scaled[i] = 0.3f * tone[i];
+        clipped[i] = std::clamp(tone[i], -0.25f, 0.25f);
+        // A square wave at the highest frequency, 0.005 high: 37 dB under the tone's power of 0.125.
+        noisy[i] = tone[i] + (i % 2 == 0 ? 0.005f : -0.005f);
+    }
+    EXPECT_GT(platform::LoudnessMeter::signalToDistortionDb(tone, scaled), 100.0);
+    // Hard clipping at half the amplitude leaves a residue roughly 12 dB under what remains.
+    EXPECT_LT(platform::LoudnessMeter::signalToDistortionDb(tone, clipped), 20.0);
+    EXPECT_NEAR(platform::LoudnessMeter::signalToDistortionDb(tone, noisy), 37.0, 1.0);
+}
+
+} // namespace

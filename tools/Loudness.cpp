@@ -1,0 +1,137 @@
+// skyfling_loudness: plays every named sound through the mixer at its table volume and pitch, the music
+// at its start-up volume, and a pile-up of 32 sounds struck in one frame, and prints how loud and how
+// clean each one comes out.
+
+#include "audio/SoundTable.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/audio/LoudnessMeter.h"
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::LoudnessMeter;
+constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
+// The music plays at this volume from the start (the options scale it from there).
+constexpr float kMusicVolume = 0.7f;
+// The filter's cutoff in flight and in the lobby.
+constexpr float kOpenCutoff = 22000.0f;
+constexpr float kLobbyCutoff = 500.0f;
+
+struct Rendered {
+    std::vector<float> stereo;
+    int frames = 0;
+};
+
+// The sound as the mixer plays it, with the limiter's delay taken off the front.
+Rendered play(const Audio::Sound& sound, float volume, float cutoff) {
+    platform::Mixer mixer;
+    mixer.setLowPassEnabled(true);
+    mixer.setLowPassCutoff(cutoff);
+    const int frames = static_cast<int>(std::ceil(sound.clip->frames() / sound.pitch));
+    platform::AudioSource source = mixer.createSource({.clip = sound.clip,
+                                                       .volume = volume,
+                                                       .pitch = sound.pitch,
+                                                       .playOnCreation = false,
+                                                       .bypassListenerEffects = sound.bypass});
+    source.play();
+    std::vector<float> out(2 * static_cast<std::size_t>(frames + kLatency), 0.0f);
+    mixer.render(out.data(), frames + kLatency);
+    out.erase(out.begin(), out.begin() + 2 * kLatency);
+    return {std::move(out), frames};
+}
+
+std::vector<float> left(const std::vector<float>& stereo) {
+    std::vector<float> out(stereo.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = stereo[2 * i];
+    }
+    return out;
+}
+
+// The level of the last 10 ms of a sound against its peak, in dB.
+double tailDb(const Rendered& sound) {
+    const auto tail = static_cast<std::size_t>(std::min(sound.frames, platform::kAudioSampleRate / 100));
+    const std::vector<float> end(sound.stereo.end() - static_cast<std::ptrdiff_t>(2 * tail),
+                                 sound.stereo.end());
+    return LoudnessMeter::samplePeakDb(end) - LoudnessMeter::samplePeakDb(sound.stereo);
+}
+
+void printRow(const std::string& name, const Rendered& sound) {
+    std::printf("| %-18s | %6.2f | %7.1f | %7.1f | %7.1f | %7.1f |\n", name.c_str(),
+                static_cast<double>(sound.frames) / platform::kAudioSampleRate,
+                LoudnessMeter::samplePeakDb(sound.stereo), LoudnessMeter::loudestWindowLufs(sound.stereo, 2),
+                LoudnessMeter::truePeakDb(sound.stereo, 2), tailDb(sound));
+}
+
+// Thirty-two sounds struck in the same frame, the table cycled; returns the mix heard and the same mix
+// played 24 dB down, where the limiter never acts, brought back up.
+std::pair<std::vector<float>, std::vector<float>> pileUp(const std::vector<const Audio::Sound*>& sounds) {
+    constexpr int kFrames = platform::kAudioSampleRate * 2;
+    constexpr float kQuiet = 1.0f / 16.0f;
+    std::vector<float> heard;
+    std::vector<float> reference;
+    for (const float scale : {1.0f, kQuiet}) {
+        platform::Mixer mixer;
+        std::vector<platform::AudioSource> sources;
+        for (int i = 0; i < platform::Mixer::kMaxVoices; ++i) {
+            const Audio::Sound& sound = *sounds[static_cast<std::size_t>(i) % sounds.size()];
+            sources.push_back(mixer.createSource({.clip = sound.clip,
+                                                  .volume = sound.volume * scale,
+                                                  .pitch = sound.pitch,
+                                                  .playOnCreation = true}));
+        }
+        std::vector<float> out(2 * static_cast<std::size_t>(kFrames), 0.0f);
+        mixer.render(out.data(), kFrames);
+        (scale == 1.0f ? heard : reference) = std::move(out);
+    }
+    for (float& sample : reference) {
+        sample /= kQuiet;
+    }
+    return {heard, reference};
+}
+
+} // namespace
+
+int main() {
+    const platform::ClipLibrary library;
+    const std::vector<Audio::Sound> named = Audio::SoundTable::build(Audio::SoundTable::sounds(), library);
+    const std::vector<Audio::Sound> hits = Audio::SoundTable::build(Audio::SoundTable::explosions(), library);
+    std::vector<const Audio::Sound*> sounds;
+    for (const std::vector<Audio::Sound>* table : {&named, &hits}) {
+        for (const Audio::Sound& sound : *table) {
+            sounds.push_back(&sound);
+        }
+    }
+
+    std::printf("| %-18s | %6s | %7s | %7s | %7s | %7s |\n", "sound", "s", "peak", "LUFS", "dBTP", "tail dB");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(9, '-').c_str(), std::string(9, '-').c_str(), std::string(9, '-').c_str(),
+                std::string(9, '-').c_str());
+    std::vector<const Audio::Sound*> effects;
+    for (const Audio::Sound* entry : sounds) {
+        const Audio::Sound& sound = *entry;
+        if (sound.clip == nullptr) {
+            continue;
+        }
+        if (sound.loop) {
+            printRow(sound.name + " (music)", play(sound, kMusicVolume, kOpenCutoff));
+            continue;
+        }
+        effects.push_back(entry);
+        printRow(sound.name, play(sound, sound.volume, kOpenCutoff));
+        if (sound.name == "Button") {
+            printRow("Button (lobby)", play(sound, sound.volume, kLobbyCutoff));
+        }
+    }
+    const auto [heard, reference] = pileUp(effects);
+    std::printf("\npile-up of %d sounds: true peak %.1f dBTP, signal to distortion %.1f dB\n",
+                platform::Mixer::kMaxVoices, LoudnessMeter::truePeakDb(heard, 2),
+                LoudnessMeter::signalToDistortionDb(left(reference), left(heard)));
+    return 0;
+}
