@@ -68,8 +68,9 @@ public:
         game.runFrames(static_cast<int>(seconds / delta), delta);
     }
 
-    testsupport::GameFixture game;
+    // The service outlives the game: the advert behaviour lets go of it as the scene is torn down.
     platform::ScriptedAdService ads;
+    testsupport::GameFixture game;
     std::vector<std::string> lines;
     platform::LogListener listener{[this](std::string_view line) { lines.emplace_back(line); }};
 };

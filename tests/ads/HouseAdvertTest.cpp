@@ -59,8 +59,9 @@ public:
     void wait(float seconds) { game.runFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
     std::string stored() { return game.store->getString("save"); }
 
-    testsupport::GameFixture game;
+    // The service outlives the game: the advert behaviour lets go of it as the scene is torn down.
     HouseAdService house;
+    testsupport::GameFixture game;
 };
 
 TEST(HouseAdverts, TheRewardedCardGrantsOneLevelOnlyWhenItsCountdownRunsOut) {
