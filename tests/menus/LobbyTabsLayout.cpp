@@ -104,6 +104,26 @@ TEST_P(ShopPagingAtEverySize, EveryItemShowsWholeOnItsOwnPage) {
     EXPECT_EQ(shownOn.size(), pages.buttons.size()) << "items never shown at " << size.name;
 }
 
+TEST(ShopPaging, TurningTheWindowKeepsThePageInView) {
+    GameFixture game;
+    game.renderSystem.setScreenSize({1280.0f, 720.0f});
+    game.runFrames(1);
+    game.passFirstStart();
+    game.clickButton("Shop Button");
+    page(game, "Page Right", 1);
+    game.renderSystem.setScreenSize({720.0f, 1280.0f});
+    game.runFrames(2);
+    platform::Scene& scene = game.engine->scene();
+    EXPECT_EQ(scene.find("Items")->getComponent<ShopPages>()->page(), 1);
+    const platform::ScreenRect window{{}, {720.0f, 1280.0f}};
+    for (const char* item : {"missile", "split", "bmissile", "autoBounce"}) {
+        const platform::GameObject& tile = *scene.find(item);
+        EXPECT_TRUE(tile.activeInHierarchy()) << item;
+        EXPECT_TRUE(contains(window, tile.getComponent<platform::UiRect>()->screenRect())) << item;
+    }
+    EXPECT_FALSE(scene.find("juice")->activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopPagingAtEverySize, ::testing::ValuesIn(testsupport::kLayoutSizes),
                          [](const auto& info) {
                              std::string name = info.param.name;
