@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -127,7 +128,8 @@ TEST(ShopPaging, TurningTheWindowKeepsThePageInView) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopPagingAtEverySize, ::testing::ValuesIn(testsupport::kLayoutSizes),
                          [](const auto& info) {
                              std::string name = info.param.name;
-                             return name.replace(name.find('x'), 1, "_");
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return name;
                          });
 
 } // namespace
