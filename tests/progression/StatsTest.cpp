@@ -3,6 +3,7 @@
 
 #include "progression/Stats.h"
 #include "GameFixture.h"
+#include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -106,10 +107,16 @@ TEST_F(LobbyScreensTest, ConfirmedEraseStartsAFreshRecordThatIsStoredAndSavesAga
     save().xp = 2000.0f;
     save().juiceUpgrade = 3;
     SaveManager::Instance->Save();
+    Menus::OptionsManager::Instance->options.music = false;
+    Menus::OptionsManager::Instance->Save();
+    game.store->flush();
+    ASSERT_TRUE(game.store->hasKey("options"));
     click("Stats Button");
     click("Erase All");
     click("Erase");
     game.runFrames(2);
+    game.store->flush();
+    EXPECT_FALSE(game.store->hasKey("options")) << "the erase deletes every key, the options too";
     const std::string fresh = Game::SaveWriter::write(Game::PlayerSave{});
     EXPECT_EQ(Game::SaveWriter::write(save()), fresh);
     game.store->flush();
