@@ -153,6 +153,10 @@ void SdlBackend::handle(const SDL_Event& event) {
             pointer_.key(Key::Escape, down);
         } else if (key == SDLK_p) {
             pointer_.key(Key::P, down);
+        } else if (key == SDLK_LEFT) {
+            pointer_.key(Key::Left, down);
+        } else if (key == SDLK_RIGHT) {
+            pointer_.key(Key::Right, down);
         }
         break;
     }

@@ -8,7 +8,7 @@
 namespace platform {
 
 /// Keys the game listens to where a keyboard exists.
-enum class Key : std::uint8_t { Space, K, Escape, F11, P };
+enum class Key : std::uint8_t { Space, K, Escape, F11, P, Left, Right };
 
 struct InputFrame {
     /// Fingers on the screen (the mouse counts as one while its button is down).
