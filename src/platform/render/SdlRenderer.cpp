@@ -57,14 +57,23 @@ void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureAlphaMod(texture, channel(c.a));
 }
 
+// Textures are kept in the window's own channel order (alpha, red, green, blue in a 32-bit word):
+// the software renderer then blends them with its fast same-order blitter instead of the generic
+// per-channel one, which costs several times as much per pixel; OpenGL takes this order natively.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_Texture* textureFrom(SDL_Renderer* renderer, const Pixmap& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (texture == nullptr) {
         log(std::string("Could not create a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    const int pitch = image.width * 4;
+    std::vector<std::uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                      kTextureFormat, pixels.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
