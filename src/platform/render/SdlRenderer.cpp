@@ -227,8 +227,9 @@ void SdlRenderer::ensureEdgeShades(int level) {
     const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
-        edgeShades_[i] = textureFrom(
-            renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth, edges[i], strength));
+        edgeShades_[i] =
+            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth,
+                                                      edges[i], strength));
     }
     shadeWidth_ = outputWidth_;
     shadeHeight_ = outputHeight_;
@@ -434,7 +435,8 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
     const auto index = static_cast<std::size_t>(id);
-    const auto ghost = [&](const std::array<SDL_Texture*, kSpriteCount>& ghosts, Color ghostColor, float side) {
+    const auto ghost = [&](const std::array<SDL_Texture*, kSpriteCount>& ghosts, Color ghostColor,
+                           float side) {
         SDL_Texture* texture = ghosts[index];
         if (texture != nullptr) {
             SDL_SetTextureAlphaMod(texture, channel(color.a));
@@ -442,8 +444,9 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
             texture = sprites_[index];
             tint(texture, ghostColor.withAlpha(ghostColor.a * color.a));
         }
-        drawCentred(renderer_, texture, camera, {world.x + side * worldOffset.x, world.y + side * worldOffset.y},
-                    size, rotation, flip, outputWidth_, outputHeight_);
+        drawCentred(renderer_, texture, camera,
+                    {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size, rotation, flip,
+                    outputWidth_, outputHeight_);
     };
     ghost(outerGhosts_, kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
@@ -560,7 +563,8 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
                                {0, outputHeight_ - depth, outputWidth_, depth},
                                {0, 0, depth, outputHeight_},
                                {outputWidth_ - depth, 0, depth, outputHeight_}};
-    const Uint8 fade = software_ ? 255 : channel(static_cast<float>(level) / static_cast<float>(kVignetteLevels));
+    const Uint8 fade =
+        software_ ? 255 : channel(static_cast<float>(level) / static_cast<float>(kVignetteLevels));
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         if (edgeShades_[i] != nullptr) {
             SDL_SetTextureAlphaMod(edgeShades_[i], fade);
