@@ -1,5 +1,6 @@
 #include "menus/ScrollButtons.h"
 
+#include "ads/InitializeAds.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -50,13 +51,16 @@ void ScrollButtons::onUpdate() {
     if (game != nullptr && game->playing) {
         return;
     }
-    // Where there is a keyboard, its arrow keys page as the arrows on the screen do.
+    // Where there is a keyboard, its arrow keys page as the arrows on the screen do; an advert on
+    // screen takes the keys as it takes every other input.
     const platform::Input& input = engine().input();
-    if (input.keyPressed(platform::Key::Left)) {
-        MoveShop(-1);
-    }
-    if (input.keyPressed(platform::Key::Right)) {
-        MoveShop(1);
+    if (!InitializeAds::AdvertOnScreen()) {
+        if (input.keyPressed(platform::Key::Left)) {
+            MoveShop(-1);
+        }
+        if (input.keyPressed(platform::Key::Right)) {
+            MoveShop(1);
+        }
     }
     if (platform::Camera* camera = platform::Camera::main(engine())) {
         camera->setOrthographicSize(kLobbyZoom);
