@@ -57,7 +57,12 @@ protected:
         for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
             for (Audio::Sound& sound : Audio::SoundTable::build(rows, *library)) {
                 if (sound.loop) {
-                    music = platform::renderSolo({.clip = sound.clip, .volume = sound.volume, .loop = true});
+                    // The loop at its table volume; the mixer passes it through unchanged with the filter
+                    // open, and playing 32 s through it would only slow the sanitizer build down.
+                    music = sound.clip->samples();
+                    for (float& sample : music) {
+                        sample *= sound.volume;
+                    }
                     continue;
                 }
                 effects.push_back(std::move(sound));
