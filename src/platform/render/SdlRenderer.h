@@ -92,12 +92,15 @@ private:
     void sortInto(const std::vector<DrawItem>& items);
 
     SDL_Renderer* renderer_;
-    std::array<Pixmap, kSpriteCount> spritePixels_;
+    // The software renderer: blending is the frame's main cost there, and every choice that trades
+    // memory for a plainer blend is taken.
+    bool software_ = false;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    // Each sprite in the colour fringe's red and blue.
+    // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
     std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
     std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
-    // Vignette strips at the screen's size: top, bottom, left, right.
+    // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
+    // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
