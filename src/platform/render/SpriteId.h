@@ -48,6 +48,9 @@ enum class SpriteId : std::uint8_t {
     IconExplosiveMissile,
     IconSuperSpike,
     IconGold,
+    /// The outline drawn round the button that the keys or the gamepad will press: a rounded ring
+    /// whose stroke is a few pixels wide at any size.
+    FocusRing,
     Count
 };
 
