@@ -136,7 +136,8 @@ void SdlGamepads::open(int deviceIndex) {
     // Controls already held as the pad arrives send no event of their own: read them now.
     for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
         const auto ours = padButton(static_cast<Uint8>(button));
-        if (ours && SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button)) != 0) {
+        if (ours &&
+            SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button)) != 0) {
             tracker_.button(instance, *ours, true);
         }
     }
