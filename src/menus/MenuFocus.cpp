@@ -61,6 +61,32 @@ ScreenRect rectOf(const platform::Button& button) {
     return rect != nullptr ? rect->screenRect() : ScreenRect{};
 }
 
+// What the ring goes round: the button and the images on it, some of which reach past it (the ring
+// round a colour swatch), as a circle when the button is round.
+ScreenRect outlineOf(const platform::Button& button, bool& round) {
+    ScreenRect area = rectOf(button);
+    const platform::GameObject& object = button.gameObject();
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        const platform::GameObject& child = object.child(i);
+        const auto* rect = child.getComponent<platform::UiRect>();
+        if (!child.activeSelf() || rect == nullptr || child.getComponent<platform::Image>() == nullptr) {
+            continue;
+        }
+        const ScreenRect r = rect->screenRect();
+        const platform::Vec2 low{std::min(area.min.x, r.min.x), std::min(area.min.y, r.min.y)};
+        const platform::Vec2 high{std::max(area.max().x, r.max().x), std::max(area.max().y, r.max().y)};
+        area = {low, high - low};
+    }
+    const auto* image = object.getComponent<platform::Image>();
+    round = image != nullptr && image->sprite() == platform::SpriteId::Circle;
+    if (round) {
+        const float side = std::max(area.size.x, area.size.y);
+        const platform::Vec2 middle = area.min + area.size * 0.5f;
+        area = {middle - platform::Vec2{side, side} * 0.5f, {side, side}};
+    }
+    return area;
+}
+
 bool onScreen(const ScreenRect& r, platform::Vec2 screen) {
     return r.size.x > 0.0f && r.size.y > 0.0f && r.max().x > 0.0f && r.max().y > 0.0f && r.min.x < screen.x &&
            r.min.y < screen.y;
@@ -191,7 +217,12 @@ void MenuFocus::onUpdate() {
     if (confirm) {
         shown_ = true;
     }
-    placeRing(rects[index], newScreen || !ringPlaced_);
+    bool round = false;
+    const ScreenRect outline = outlineOf(*buttons[index], round);
+    if (ring != nullptr) {
+        ring->setSprite(round ? platform::SpriteId::FocusCircle : platform::SpriteId::FocusRing);
+    }
+    placeRing(outline, newScreen || !ringPlaced_);
     if (confirm) {
         buttons[index]->activate();
     }

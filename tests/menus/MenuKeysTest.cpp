@@ -356,6 +356,32 @@ TEST(MenuFocusRing, TheKeysShowItRoundTheFocusedButtonAndThePointerHidesIt) {
     EXPECT_EQ(focusedName(), "Stats Button");
 }
 
+TEST(MenuFocusRing, ARoundButtonGetsARoundRingClearOfWhatItWears) {
+    GameFixture game;
+    openFromLobby(game, "Customize Button");
+    for (const Key key : {Key::Down, Key::Down, Key::Right}) {
+        tap(game, key);
+    }
+    ASSERT_EQ(focusedName(), "green");
+    game.runFrames(30);
+    const platform::GameObject& ring = *game.engine->scene().find("Focus Ring");
+    EXPECT_EQ(ring.getComponent<platform::Image>()->sprite(), platform::SpriteId::FocusCircle);
+    const platform::ScreenRect r = rectOf(game, "Focus Ring");
+    EXPECT_NEAR(r.size.x, r.size.y, 0.5f);
+    // The swatch's selection ring reaches past the swatch; the focus ring goes round both.
+    const platform::GameObject& swatch = *game.engine->scene().find("green");
+    const platform::ScreenRect worn =
+        swatch.findChild("Ring")->getComponent<platform::UiRect>()->screenRect();
+    EXPECT_LT(r.min.x, worn.min.x);
+    EXPECT_GT(r.max().x, worn.max().x);
+    tap(game, Key::Left);
+    game.runFrames(30);
+    EXPECT_EQ(focusedName(), "blue");
+    tap(game, Key::Up);
+    EXPECT_EQ(focusedName(), "Back");
+    EXPECT_EQ(ring.getComponent<platform::Image>()->sprite(), platform::SpriteId::FocusRing);
+}
+
 TEST(MenuFocusRing, EachScreenKeepsItsFocusAndPlayHasNone) {
     GameFixture game;
     toLobby(game);

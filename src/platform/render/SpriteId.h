@@ -51,6 +51,8 @@ enum class SpriteId : std::uint8_t {
     /// The outline drawn round the button that the keys or the gamepad will press: a rounded ring
     /// whose stroke is a few pixels wide at any size.
     FocusRing,
+    /// The same ring as a circle, for round buttons.
+    FocusCircle,
     Count
 };
 

@@ -184,12 +184,12 @@ bool insidePanel(float x, float y, float aspect) {
 constexpr float kFocusRingRadius = 0.46f;
 constexpr float kFocusRingStroke = 0.06f;
 
-Coverage focusRing(float aspect) {
-    return [aspect](float x, float y, PixelGrid pixel) {
+Coverage focusRing(float aspect, bool round) {
+    return [aspect, round](float x, float y, PixelGrid pixel) {
         // One pixel measures stepY in the coordinates where y spans [-1, 1] and x [-aspect, aspect].
         const float shorterPixels = 2.0f / std::max(pixel.stepX, pixel.stepY);
         const float stroke = std::clamp(kFocusRingStroke * shorterPixels, 2.0f, 6.0f) * pixel.stepY;
-        const float radius = kFocusRingRadius * std::min(aspect, 1.0f);
+        const float radius = (round ? 1.0f : kFocusRingRadius) * std::min(aspect, 1.0f);
         return supersampled([aspect, stroke, radius](float px, float py) {
             const float d = roundedRectDistance(px * aspect, py, aspect, 1.0f, radius);
             return d <= 0.0f && d > -stroke;
@@ -358,7 +358,9 @@ Coverage coverageOf(SpriteId id, float aspect) {
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
     case SpriteId::FocusRing:
-        return focusRing(aspect);
+        return focusRing(aspect, false);
+    case SpriteId::FocusCircle:
+        return focusRing(aspect, true);
     case SpriteId::Count:
         break;
     }
