@@ -14,7 +14,9 @@ keys() {
     local k
     for k in "$@"; do
         xdotool key --window "$window" "$k"
-        sleep 0.4
+        # Each key in a frame of its own, even on a loaded machine: two in one frame would be
+        # taken together (a move and Enter in the same frame press where the move went).
+        sleep 0.6
     done
 }
 expect_saved() { # field value
