@@ -31,6 +31,19 @@ constexpr float kGlideTime = 0.035f;
 constexpr float kBreathPeriod = 1.4f;
 constexpr float kTwoPi = 6.2831853f;
 
+// The stick steers the menus too: pushed past this towards one side, it moves focus once.
+constexpr float kStickFlick = 0.6f;
+
+std::optional<FocusMove> stickDirection(platform::Vec2 stick) {
+    if (stick.length() < kStickFlick) {
+        return std::nullopt;
+    }
+    if (std::abs(stick.x) > std::abs(stick.y)) {
+        return stick.x > 0.0f ? FocusMove::Right : FocusMove::Left;
+    }
+    return stick.y > 0.0f ? FocusMove::Up : FocusMove::Down;
+}
+
 std::optional<FocusMove> moveOf(const platform::Input& input) {
     if (input.keyPressed(Key::Up) || input.padPressed(PadButton::DpadUp)) {
         return FocusMove::Up;
@@ -205,7 +218,14 @@ void MenuFocus::onUpdate() {
         chosen_ ? static_cast<std::size_t>(current - buttons.begin()) : startingFocus(buttons, rects);
 
     const bool confirm = input.keyPressed(Key::Enter) || input.padPressed(PadButton::South);
-    if (const std::optional<FocusMove> move = moveOf(input)) {
+    // A flick of the stick is one move; it moves again only after coming back or turning.
+    const std::optional<FocusMove> flick = stickDirection(input.frame().padStick);
+    std::optional<FocusMove> move = moveOf(input);
+    if (!move && flick && flick != lastFlick_) {
+        move = flick;
+    }
+    lastFlick_ = flick;
+    if (move) {
         // The first press only shows where focus is; the next ones move it.
         if (shown_) {
             index = platform::moveFocus(rects, index, *move);

@@ -382,6 +382,30 @@ TEST(MenuFocusRing, ARoundButtonGetsARoundRingClearOfWhatItWears) {
     EXPECT_EQ(ring.getComponent<platform::Image>()->sprite(), platform::SpriteId::FocusRing);
 }
 
+TEST(MenuFocusRing, AFlickOfTheStickMovesOnce) {
+    GameFixture game;
+    toLobby(game);
+    tap(game, Key::Down);
+    const auto stickFor = [&game](platform::Vec2 stick, int frames) {
+        InputFrame frame;
+        frame.padInUse = true;
+        frame.padStick = stick;
+        for (int i = 0; i < frames; ++i) {
+            game.input.push(frame);
+        }
+        game.runFrames(frames);
+    };
+    // Held up for a while: one move, from START to STATS; eased back, then pushed left: one more.
+    stickFor({0.1f, 0.9f}, 20);
+    EXPECT_EQ(focusedName(), "Stats Button");
+    stickFor({0.0f, 0.3f}, 2);
+    stickFor({-0.8f, 0.1f}, 20);
+    EXPECT_EQ(focusedName(), "Customize Button");
+    // Turning straight to another side moves again without coming back first.
+    stickFor({0.0f, -1.0f}, 5);
+    EXPECT_EQ(focusedName(), "Start Button");
+}
+
 TEST(MenuFocusRing, EachScreenKeepsItsFocusAndPlayHasNone) {
     GameFixture game;
     toLobby(game);
