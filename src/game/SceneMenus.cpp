@@ -374,7 +374,7 @@ void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens) {
 
 void buildFirstRunHint(platform::Scene& scene) {
     GameObject& hint = scene.createObject("First Run Hint");
-    auto& label = hint.addComponent<platform::TextLabel>("PRESS, DRAG, RELEASE", 0.55f);
+    auto& label = hint.addComponent<platform::TextLabel>(Menus::FirstRunHint::kTouchWords, 0.55f);
     label.setWorldSpace(true);
     label.setBold(true);
     label.setColor(kText);

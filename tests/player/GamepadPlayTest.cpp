@@ -5,15 +5,18 @@
 
 #include "GameFixture.h"
 #include "game/GameController.h"
+#include "menus/FirstRunHint.h"
 #include "menus/PauseMenu.h"
 #include "platform/app/ReplayFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/SdlGamepads.h"
 #include "platform/input/VirtualGamepad.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
 #include "save/SaveManager.h"
 
@@ -134,6 +137,21 @@ TEST(GamepadPlay, TheStickPointsWithTheControlsAndItsDeflectionSetsTheStrength) 
         EXPECT_NEAR(v.x, c.launch.x, 0.3f) << c.stick.x << ", " << c.stick.y;
         EXPECT_NEAR(v.y, c.launch.y, 0.3f) << c.stick.x << ", " << c.stick.y;
     }
+}
+
+TEST_F(GamepadPlayTest, TheFirstRunsHintTellsThePadsWayAndGoesAtTheFirstLaunch) {
+    startRun(true);
+    const auto* hint = game.engine->scene().find("First Run Hint")->getComponent<platform::TextLabel>();
+    ASSERT_TRUE(hint->enabled());
+    EXPECT_EQ(hint->text(), Menus::FirstRunHint::kTouchWords);
+    pad->setStick({-1.0f, 0.0f});
+    pad->setButton(PadButton::Aim, true);
+    game.runFrames(10);
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_EQ(hint->text(), Menus::FirstRunHint::kPadWords);
+    pad->setButton(PadButton::Aim, false);
+    game.runFrames(2);
+    EXPECT_FALSE(hint->enabled());
 }
 
 TEST_F(GamepadPlayTest, ACentredStickIsATapThatLaunchesNothing) {
