@@ -1,6 +1,7 @@
 #include "platform/input/SdlGamepads.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/SdlPadButtons.h"
 
 #include <SDL.h>
 
@@ -15,28 +16,12 @@ namespace {
 constexpr float kAxisRange = 32767.0f;
 
 std::optional<PadButton> padButton(Uint8 button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-        return PadButton::South;
-    case SDL_CONTROLLER_BUTTON_B:
-        return PadButton::East;
-    case SDL_CONTROLLER_BUTTON_X:
-        return PadButton::West;
-    case SDL_CONTROLLER_BUTTON_START:
-        return PadButton::Start;
-    case SDL_CONTROLLER_BUTTON_BACK:
-        return PadButton::Back;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return PadButton::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return PadButton::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return PadButton::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return PadButton::DpadRight;
-    default:
-        return std::nullopt;
+    for (const auto& [ours, sdl] : kSdlPadButtons) {
+        if (sdl == button) {
+            return ours;
+        }
     }
+    return std::nullopt;
 }
 
 // SDL's axes: sticks from -32768 to 32767 with y pointing down, triggers from 0 to 32767.
@@ -134,11 +119,9 @@ void SdlGamepads::open(int deviceIndex) {
     open_.emplace_back(instance, controller);
     tracker_.attach(instance);
     // Controls already held as the pad arrives send no event of their own: read them now.
-    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
-        const auto ours = padButton(static_cast<Uint8>(button));
-        if (ours &&
-            SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(button)) != 0) {
-            tracker_.button(instance, *ours, true);
+    for (const auto& [ours, sdl] : kSdlPadButtons) {
+        if (SDL_GameControllerGetButton(controller, sdl) != 0) {
+            tracker_.button(instance, ours, true);
         }
     }
     for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {

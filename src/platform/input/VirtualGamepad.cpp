@@ -1,6 +1,7 @@
 #include "platform/input/VirtualGamepad.h"
 
 #include "platform/core/Log.h"
+#include "platform/input/SdlPadButtons.h"
 
 #include <SDL.h>
 
@@ -22,27 +23,10 @@ Sint16 triggerValue(float pull) {
 }
 
 int sdlButton(PadButton button) {
-    switch (button) {
-    case PadButton::South:
-        return SDL_CONTROLLER_BUTTON_A;
-    case PadButton::East:
-        return SDL_CONTROLLER_BUTTON_B;
-    case PadButton::West:
-        return SDL_CONTROLLER_BUTTON_X;
-    case PadButton::Start:
-        return SDL_CONTROLLER_BUTTON_START;
-    case PadButton::Back:
-        return SDL_CONTROLLER_BUTTON_BACK;
-    case PadButton::DpadUp:
-        return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case PadButton::DpadDown:
-        return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case PadButton::DpadLeft:
-        return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case PadButton::DpadRight:
-        return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-    case PadButton::Aim:
-        break;
+    for (const auto& [ours, sdl] : kSdlPadButtons) {
+        if (ours == button) {
+            return sdl;
+        }
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
