@@ -195,6 +195,15 @@ const std::vector<Row>& rows() {
          {kLeft},
          "Statistics Back",
          hides("Statistics")},
+        // The erase question starts on its safe answer.
+        {"erase question",
+         [](GameFixture& game) {
+             openFromLobby(game, "Stats Button");
+             game.clickButton("Erase All");
+         },
+         {kLeft},
+         "Cancel",
+         hides("Erase Confirmation")},
         {"shop",
          [](GameFixture& game) { openFromLobby(game, "Shop Button"); },
          {kDown},
