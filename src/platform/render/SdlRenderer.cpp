@@ -93,7 +93,7 @@ int currentSortOrder(const DrawItem& item) {
 
 // [SECTION] Set-up and textures
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), backdrop_(renderer) {
     // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
     // for the slowest one instead of all of them in turn.
     std::array<std::future<Pixmap>, kSpriteCount> pending;
@@ -215,6 +215,7 @@ void SdlRenderer::ensureEdgeShades(int level) {
 
 void SdlRenderer::onDeviceReset() {
     destroyTextures();
+    backdrop_.release();
     createSpriteTextures();
 }
 
@@ -242,7 +243,11 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    if (camera != nullptr && system.backdrop().enabled) {
+        backdrop_.draw(system.backdrop(), camera->position(), outputWidth_, outputHeight_);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     if (camera != nullptr) {
         drawWorld(system, *camera, engine.time().interpolation);
         drawVignette(profile.vignette);

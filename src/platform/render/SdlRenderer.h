@@ -11,6 +11,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/render/SdlBackdrop.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
@@ -92,6 +93,7 @@ private:
     void sortInto(const std::vector<DrawItem>& items);
 
     SDL_Renderer* renderer_;
+    SdlBackdrop backdrop_;
     std::array<Pixmap, kSpriteCount> spritePixels_;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
     // Each sprite in the colour fringe's red and blue.
