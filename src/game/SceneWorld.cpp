@@ -17,6 +17,8 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "presentation/PlayerLook.h"
+#include "presentation/PlayerTrail.h"
 #include "save/SaveManager.h"
 #include "world/GroundStrip.h"
 
@@ -28,7 +30,11 @@ using platform::GameObject;
 using platform::Vec2;
 
 const Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
-const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.55f};
+const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.85f};
+// The player's shape; its rim, highlight and face sit just around it, its trail just below.
+constexpr int kPlayerSortOrder = 20;
+// Above every entity and boss, so the path is never hidden, and below the player it starts from.
+constexpr int kPreviewSortOrder = 16;
 // Enough ground segments to cover the widest view (zoom 21 on a wide screen) on both sides.
 constexpr int kGroundSegments = 6;
 
@@ -106,24 +112,50 @@ GameObject& buildPlayer(platform::Scene& scene) {
 
     GameObject& sprite = scene.createObject("Sprite", &player);
     auto& shape = sprite.addComponent<platform::SpriteRenderer>(platform::SpriteId::Circle);
-    shape.setSortOrder(20);
+    shape.setSortOrder(kPlayerSortOrder);
     // The lobby shows the player in the saved colour; each run's restart applies the whole look.
     if (SaveManager::Instance != nullptr) {
         shape.setColor(SaveManager::Instance->state.currentColor.toPlatform());
     }
+    // The rim behind the shape carries the shape's glow and fringe; the shape itself and its
+    // highlight are drawn over it plain.
+    auto& outline = scene.createObject("Outline", &sprite).addComponent<platform::SpriteRenderer>();
+    outline.setSortOrder(kPlayerSortOrder - 1);
+    shape.setScreenEffects(false);
+    auto& highlight = scene.createObject("Highlight", &sprite)
+                          .addComponent<platform::SpriteRenderer>(platform::SpriteId::GlowDot);
+    highlight.setSortOrder(kPlayerSortOrder + 1);
+    highlight.setScreenEffects(false);
     GameObject& face = scene.createObject("Face", &sprite);
     auto& faceSprite = face.addComponent<platform::SpriteRenderer>(platform::SpriteId::None);
-    faceSprite.setSortOrder(21);
+    faceSprite.setSortOrder(kPlayerSortOrder + 2);
     // Faces are drawn in dark ink so that they show on every colour.
     faceSprite.setColor({0.08f, 0.08f, 0.12f, 0.9f});
+    auto& look = sprite.addComponent<PlayerLook>();
+    look.shape = &shape;
+    look.outline = &outline;
+    look.highlight = &highlight;
 
+    // The preview: dots that fade along the path, above every entity and below the interface.
     GameObject& preview = scene.createObject("Trajectory");
     auto& line = preview.addComponent<platform::LineRenderer>();
-    line.setStartWidth(0.14f);
-    line.setEndWidth(0.04f);
+    line.setStartWidth(0.17f);
+    line.setEndWidth(0.07f);
     line.setColor(kPreviewColor);
-    line.setSortOrder(15);
+    line.setEndColor(kPreviewColor.withAlpha(0.1f));
+    line.setDotSpacing(0.36f);
+    line.setSortOrder(kPreviewSortOrder);
     line.setEnabled(false);
+
+    GameObject& trailObject = scene.createObject("Flight Trail");
+    auto& trail = trailObject.addComponent<PlayerTrail>();
+    trail.player = player.handle();
+    trail.body = &body;
+    trail.shape = &shape;
+    trail.line = &trailObject.addComponent<platform::LineRenderer>();
+    trail.line->setStartWidth(0.7f);
+    trail.line->setEndWidth(0.1f);
+    trail.line->setSortOrder(kPlayerSortOrder - 3);
 
     // The auto-bounce's reach: collecting only while a bounce runs.
     constexpr float kAutoBounceReach = 14.0f;

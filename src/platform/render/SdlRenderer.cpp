@@ -367,7 +367,7 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         return;
     }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
-    if (std::max(size.x, size.y) <= effects_.maxSpritePixels) {
+    if (sprite.screenEffects() && std::max(size.x, size.y) <= effects_.maxSpritePixels) {
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
@@ -434,14 +434,19 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     if (points.empty()) {
         return;
     }
+    if (line.dotSpacing() > 0.0f) {
+        drawDottedLine(line, camera);
+        return;
+    }
     const float ppu = camera.pixelsPerUnit();
     const float height = static_cast<float>(outputHeight_);
-    const SDL_Color color = toSdl(line.color());
-    const auto widthAt = [&](std::size_t i) {
-        const float t =
-            points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
-        return (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu;
+    const auto along = [&](std::size_t i) {
+        return points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
     };
+    const auto widthAt = [&](std::size_t i) {
+        return (line.startWidth() + (line.endWidth() - line.startWidth()) * along(i)) * ppu;
+    };
+    const auto colorAt = [&](std::size_t i) { return lerp(line.color(), line.endColor(), along(i)); };
     const auto toPixels = [&](Vec2 world) {
         const Vec2 s = camera.worldToScreen(world);
         return SDL_FPoint{s.x, height - s.y};
@@ -460,10 +465,12 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         const float ny = dx / length;
         const float ha = widthAt(i) * 0.5f;
         const float hb = widthAt(i + 1) * 0.5f;
-        const SDL_Vertex quad[4] = {{{a.x + nx * ha, a.y + ny * ha}, color, {0.0f, 0.0f}},
-                                    {{a.x - nx * ha, a.y - ny * ha}, color, {0.0f, 0.0f}},
-                                    {{b.x + nx * hb, b.y + ny * hb}, color, {0.0f, 0.0f}},
-                                    {{b.x - nx * hb, b.y - ny * hb}, color, {0.0f, 0.0f}}};
+        const SDL_Color ca = toSdl(colorAt(i));
+        const SDL_Color cb = toSdl(colorAt(i + 1));
+        const SDL_Vertex quad[4] = {{{a.x + nx * ha, a.y + ny * ha}, ca, {0.0f, 0.0f}},
+                                    {{a.x - nx * ha, a.y - ny * ha}, ca, {0.0f, 0.0f}},
+                                    {{b.x + nx * hb, b.y + ny * hb}, cb, {0.0f, 0.0f}},
+                                    {{b.x - nx * hb, b.y - ny * hb}, cb, {0.0f, 0.0f}}};
         for (const int corner : {0, 1, 2, 1, 3, 2}) {
             vertices_.push_back(quad[corner]);
         }
@@ -474,12 +481,50 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     }
     // Round joints and ends: a disc the line's width across at every point.
     SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
+    const bool oneColor = line.color() == line.endColor();
     tint(disc, line.color());
     for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!oneColor) {
+            tint(disc, colorAt(i));
+        }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
         drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE,
                     outputWidth_, outputHeight_);
+    }
+}
+
+void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera) {
+    const auto points = line.points();
+    float total = 0.0f;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        total += (points[i + 1] - points[i]).length();
+    }
+    SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
+    const float ppu = camera.pixelsPerUnit();
+    const float spacing = line.dotSpacing();
+    // Dots sit at whole multiples of the spacing from the first point, so they hold still while the
+    // line's far end moves; width and colour follow the distance along the line.
+    const auto dot = [&](Vec2 at, float along) {
+        const float t = total > 0.0f ? along / total : 0.0f;
+        const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
+        tint(disc, lerp(line.color(), line.endColor(), t));
+        drawCentred(renderer_, disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
+                    outputHeight_);
+    };
+    dot(points[0], 0.0f);
+    float walked = 0.0f;
+    float next = spacing;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 from = points[i];
+        const Vec2 step = points[i + 1] - from;
+        const float length = step.length();
+        while (length > 0.0f && next <= walked + length) {
+            const float k = (next - walked) / length;
+            dot({from.x + step.x * k, from.y + step.y * k}, next);
+            next += spacing;
+        }
+        walked += length;
     }
 }
 

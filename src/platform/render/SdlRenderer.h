@@ -81,6 +81,7 @@ private:
     void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);
     void drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha);
     void drawLine(const LineRenderer& line, const Camera& camera);
+    void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);

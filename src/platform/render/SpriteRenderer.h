@@ -30,6 +30,10 @@ public:
     void setFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }
     void setFlipY(bool flip) { flipY_ = flip; }
+    /// Whether the screen's glow and colour fringe apply to this sprite (off for decorations drawn
+    /// over another sprite, which would fringe twice).
+    bool screenEffects() const { return screenEffects_; }
+    void setScreenEffects(bool on) { screenEffects_ = on; }
 
 protected:
     void onEnable() override;
@@ -42,6 +46,7 @@ private:
     Vec2 size_{1.0f, 1.0f};
     bool flipX_ = false;
     bool flipY_ = false;
+    bool screenEffects_ = true;
     DrawRegistration registration_;
 };
 
