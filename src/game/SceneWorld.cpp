@@ -17,6 +17,7 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "presentation/LavaFlow.h"
 #include "presentation/PlayerLook.h"
 #include "presentation/PlayerTrail.h"
 #include "save/SaveManager.h"
@@ -35,6 +36,7 @@ const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr int kPlayerSortOrder = 20;
 // Above every entity and boss, so the path is never hidden, and below the player it starts from.
 constexpr int kPreviewSortOrder = 16;
+constexpr int kLavaSortOrder = -5;
 // Enough ground segments to cover the widest view (zoom 21 on a wide screen) on both sides.
 constexpr int kGroundSegments = 6;
 
@@ -45,13 +47,15 @@ GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec
     auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
     sprite.setSize(size);
     sprite.setColor(kLavaColor);
-    sprite.setSortOrder(-5);
+    sprite.setSortOrder(kLavaSortOrder);
     lava.addComponent<Lava>();
     return lava;
 }
 
-GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e) {
-    return buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
+GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e, bool wall) {
+    GameObject& lava = buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
+    dressLava(lava, {e["width"], e["height"]}, wall);
+    return lava;
 }
 
 // A one-shot burst that removes its object when its last particle is gone.
@@ -63,6 +67,41 @@ void registerBurst(platform::Scene& scene, const std::string& name, platform::Pa
 }
 
 } // namespace
+
+void dressLava(GameObject& lava, Vec2 size, bool wall) {
+    // The swirls' tile, and how deep the heat reaches from the lava's face.
+    const Vec2 kSwirlTile{5.0f, 5.0f};
+    constexpr float kHeatAbove = 1.8f;
+    constexpr float kHeatAhead = 5.0f;
+    platform::Scene& scene = lava.scene();
+    // A new child keeps its world place (the origin) until told its place on the lava.
+    GameObject& swirls = scene.createObject("Lava Swirls", &lava);
+    swirls.setLocalPosition({0.0f, 0.0f});
+    auto& pattern = swirls.addComponent<platform::SpriteRenderer>(platform::SpriteId::LavaTile);
+    pattern.setSize(size);
+    pattern.setTile(kSwirlTile);
+    pattern.setSortOrder(kLavaSortOrder + 1);
+    auto& heat = scene.createObject("Lava Heat", &lava)
+                     .addComponent<platform::SpriteRenderer>(wall ? platform::SpriteId::HeatSide
+                                                                  : platform::SpriteId::HeatUp);
+    heat.setSortOrder(kLavaSortOrder - 1);
+    heat.setScreenEffects(false);
+    auto& flow = lava.addComponent<LavaFlow>();
+    flow.pattern = &pattern;
+    flow.heat = &heat;
+    if (wall) {
+        // The wall's melt climbs and its heat runs ahead of it, towards the player it chases.
+        flow.flow = {0.0f, 2.2f};
+        flow.heatEdge = {size.x * 0.5f, 0.0f};
+        flow.heatSize = {kHeatAhead, size.y};
+        flow.heatReach = {1.0f, 0.0f};
+        flow.swell = 0.35f;
+        flow.swellRate = 1.3f;
+    } else {
+        flow.heatEdge = {0.0f, size.y * 0.5f};
+        flow.heatSize = {size.x, kHeatAbove};
+    }
+}
 
 void registerPlayerEffects(platform::Scene& scene) {
     platform::ParticleSettings dust;
@@ -228,12 +267,12 @@ void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameCo
     ground.build(kGroundSegments);
 
     for (const World::LayoutEntry* lava : layout.all("lava")) {
-        lavaBlock(scene, "Lava", *lava);
+        lavaBlock(scene, "Lava", *lava, false);
     }
     const auto walls = layout.all("lavaWall");
     const auto triggers = layout.all("lavaWallTrigger");
     if (!walls.empty() && !triggers.empty()) {
-        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front());
+        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front(), true);
         const World::LayoutEntry& t = *triggers.front();
         GameObject& trigger = scene.createObject("Lava Wall Trigger");
         trigger.setPosition({t["x"], t["y"]});

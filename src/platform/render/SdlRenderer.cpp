@@ -366,6 +366,12 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         fillBlock(camera, position, size, sprite.color());
         return;
     }
+    if (sprite.tile().x > 0.0f && sprite.tile().y > 0.0f && rotation == 0.0f) {
+        const Vec2 tile{sprite.tile().x * std::abs(scale.x) * ppu, sprite.tile().y * std::abs(scale.y) * ppu};
+        tint(texture, sprite.color());
+        drawTiled(texture, camera, position, size, tile, sprite.tileOffset() * ppu);
+        return;
+    }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
     if (sprite.screenEffects() && std::max(size.x, size.y) <= effects_.maxSpritePixels) {
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
@@ -375,6 +381,67 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
                     outputHeight_)) {
         ++spritesDrawn_;
     }
+}
+
+void SdlRenderer::drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+                            Vec2 offset) {
+    // Tiles smaller than this many pixels are too many to draw one by one and too small to see.
+    constexpr float kSmallestTile = 3.0f;
+    if (tile.x < kSmallestTile || tile.y < kSmallestTile) {
+        return;
+    }
+    const Vec2 centre = camera.worldToScreen(world);
+    const float left = centre.x - pixelSize.x * 0.5f;
+    const float top = static_cast<float>(outputHeight_) - centre.y - pixelSize.y * 0.5f;
+    // Only the part of the sprite on screen is tiled.
+    const float x0 = std::max(left, 0.0f);
+    const float y0 = std::max(top, 0.0f);
+    const float x1 = std::min(left + pixelSize.x, static_cast<float>(outputWidth_));
+    const float y1 = std::min(top + pixelSize.y, static_cast<float>(outputHeight_));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    int texW = 0;
+    int texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    // The pattern's first tile corner: moved right and up by the offset, wrapped to within a tile.
+    const float startX = left + std::fmod(offset.x, tile.x) - tile.x;
+    const float startY = top - std::fmod(offset.y, tile.y) - tile.y;
+    const int firstColumn = static_cast<int>(std::floor((x0 - startX) / tile.x));
+    const int firstRow = static_cast<int>(std::floor((y0 - startY) / tile.y));
+    for (int row = firstRow;; ++row) {
+        const float ty = startY + static_cast<float>(row) * tile.y;
+        if (ty >= y1) {
+            break;
+        }
+        const float ay0 = std::max(ty, y0);
+        const float ay1 = std::min(ty + tile.y, y1);
+        for (int column = firstColumn;; ++column) {
+            const float tx = startX + static_cast<float>(column) * tile.x;
+            if (tx >= x1) {
+                break;
+            }
+            const float ax0 = std::max(tx, x0);
+            const float ax1 = std::min(tx + tile.x, x1);
+            if (ax1 <= ax0 || ay1 <= ay0) {
+                continue;
+            }
+            // The texels of the part of this tile that shows.
+            const auto texel = [](float at, float from, float span, int texels) {
+                return std::clamp(
+                    static_cast<int>(std::lround((at - from) / span * static_cast<float>(texels))), 0,
+                    texels);
+            };
+            const int u0 = texel(ax0, tx, tile.x, texW);
+            const int u1 = std::max(texel(ax1, tx, tile.x, texW), u0 + 1);
+            const int v0 = texel(ay0, ty, tile.y, texH);
+            const int v1 = std::max(texel(ay1, ty, tile.y, texH), v0 + 1);
+            const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+            const SDL_FRect dst{ax0, ay0, ax1 - ax0, ay1 - ay0};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        }
+    }
+    ++spritesDrawn_;
 }
 
 void SdlRenderer::fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color) {

@@ -85,6 +85,8 @@ private:
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
+    void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+                   Vec2 offset);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);

@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRasterizer.h"
 
+#include "platform/render/WorldSprites.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -339,6 +341,11 @@ Coverage coverageOf(SpriteId id, float aspect) {
             return insideCoin(x, y, -0.34f, -0.3f, 0.55f) || insideCoin(x, y, 0.36f, -0.36f, 0.5f) ||
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
+    case SpriteId::GroundTile:
+    case SpriteId::LavaTile:
+    case SpriteId::HeatUp:
+    case SpriteId::HeatSide:
+        return smooth([id](float x, float y) { return worldSurfaceAlpha(id, x, y); });
     case SpriteId::Count:
         break;
     }
@@ -377,6 +384,8 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
                 const bool edge = !insidePanel(x + pixel.stepX * 0.5f, y + pixel.stepY, aspect);
                 const bool go = id == SpriteId::PanelGo;
                 rgb = edge ? (go ? kGoEdge : kPanelEdge) : (go ? kGoBody : kPanelBody);
+            } else if (const auto own = worldSurfaceColor(id)) {
+                rgb = *own;
             }
             const std::size_t at = image.offset(column, row);
             image.rgba[at] = rgb[0];
