@@ -94,17 +94,38 @@ int currentSortOrder(const DrawItem& item) {
 // [SECTION] Set-up and textures
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), backdrop_(renderer) {
-    // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    rasterizeSprites(spritePixelsFor(std::min(width, height)));
+}
+
+void SdlRenderer::rasterizeSprites(int side) {
+    // Each sprite is drawn on its own short-lived thread: they are independent, and the caller waits
     // for the slowest one instead of all of them in turn.
     std::array<std::future<Pixmap>, kSpriteCount> pending;
     for (int i = 0; i < kSpriteCount; ++i) {
-        pending[static_cast<std::size_t>(i)] =
-            std::async(std::launch::async, [i] { return rasterizeSprite(static_cast<SpriteId>(i)); });
+        pending[static_cast<std::size_t>(i)] = std::async(
+            std::launch::async, [i, side] { return rasterizeSprite(static_cast<SpriteId>(i), side, side); });
     }
     for (std::size_t i = 0; i < pending.size(); ++i) {
         spritePixels_[i] = pending[i].get();
     }
+    spriteSide_ = side;
+    destroySpriteTextures();
     createSpriteTextures();
+}
+
+void SdlRenderer::matchPixelDensity() {
+    // A window made larger (or moved to a denser display) gets its sprites drawn again at its own
+    // pixels; small changes keep the sprites they have, so dragging a window's edge does not redraw
+    // them at every step.
+    constexpr float kChangeWorthRedrawing = 0.15f;
+    const int side = spritePixelsFor(std::min(outputWidth_, outputHeight_));
+    if (std::abs(side - spriteSide_) >
+        static_cast<int>(kChangeWorthRedrawing * static_cast<float>(spriteSide_))) {
+        rasterizeSprites(side);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -132,13 +153,17 @@ void SdlRenderer::createSpriteTextures() {
     }
 }
 
-void SdlRenderer::destroyTextures() {
+void SdlRenderer::destroySpriteTextures() {
     for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
         for (SDL_Texture*& texture : *set) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
     }
+}
+
+void SdlRenderer::destroyTextures() {
+    destroySpriteTextures();
     destroyEdgeShades();
     for (auto& [id, entry] : labels_) {
         SDL_DestroyTexture(entry.texture);
@@ -227,6 +252,7 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     ++frame_;
     forgetUnusedSizes();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    matchPixelDensity();
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
     if (screen.x != system.screenSize().x || screen.y != system.screenSize().y) {
         system.setScreenSize(screen);
@@ -543,6 +569,8 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         }
     }
     if (!vertices_.empty()) {
+        // Untextured geometry blends by the draw blend mode, which the last fill may have turned off.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                            0);
     }

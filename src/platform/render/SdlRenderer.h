@@ -56,6 +56,8 @@ public:
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
     void onDeviceReset();
+    /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output size).
+    int spritePixels() const { return spriteSide_; }
 
 private:
     struct TextTexture {
@@ -70,7 +72,11 @@ private:
     SDL_Texture* sizedSprite(SpriteId id, int width, int height);
     void forgetUnusedSizes();
     void createSpriteTextures();
+    void destroySpriteTextures();
     void destroyTextures();
+    /// Draws every sprite at this side and replaces their textures.
+    void rasterizeSprites(int side);
+    void matchPixelDensity();
     int vignetteDepth() const;
     void ensureEdgeShades(int level);
     void destroyEdgeShades();
@@ -108,6 +114,7 @@ private:
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
     int spritesDrawn_ = 0;
+    int spriteSide_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     // This frame's effect strengths, read from the post-processing profile.

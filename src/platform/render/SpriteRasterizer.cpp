@@ -364,6 +364,18 @@ Pixmap rasterizeSprite(SpriteId id) {
     return rasterizeSprite(id, kSpritePixels, kSpritePixels);
 }
 
+int spritePixelsFor(int shorterSide) {
+    // The player and the enemies are shown at up to about a sixth of the shorter side at the closest
+    // zoom; a little more keeps them crisp without holding textures far larger than ever shown.
+    constexpr float kShareOfShorterSide = 0.18f;
+    constexpr int kStep = 16;
+    constexpr int kLargest = 320;
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(shorterSide) * kShareOfShorterSide /
+                                                    static_cast<float>(kStep))) *
+                       kStep;
+    return std::clamp(wanted, kSpritePixels, kLargest);
+}
+
 Pixmap rasterizeSprite(SpriteId id, int width, int height) {
     Pixmap image;
     image.width = std::max(width, 1);
