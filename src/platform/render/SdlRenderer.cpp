@@ -574,11 +574,13 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                            0);
     }
-    // Round joints and ends: a disc the line's width across at every point.
+    // Round joints and ends: a disc the line's width across at every point. A see-through line gets
+    // only its round start: discs over its joints would show as beads where they overlap it.
     SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
     const bool oneColor = line.color() == line.endColor();
+    const bool opaque = line.color().a >= 1.0f && line.endColor().a >= 1.0f;
     tint(disc, line.color());
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < (opaque ? points.size() : 1); ++i) {
         if (!oneColor) {
             tint(disc, colorAt(i));
         }
