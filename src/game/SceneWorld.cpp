@@ -178,11 +178,11 @@ GameObject& buildPlayer(platform::Scene& scene) {
     // The preview: dots that fade along the path, above every entity and below the interface.
     GameObject& preview = scene.createObject("Trajectory");
     auto& line = preview.addComponent<platform::LineRenderer>();
-    line.setStartWidth(0.17f);
-    line.setEndWidth(0.07f);
+    line.setStartWidth(0.24f);
+    line.setEndWidth(0.09f);
     line.setColor(kPreviewColor);
     line.setEndColor(kPreviewColor.withAlpha(0.1f));
-    line.setDotSpacing(0.36f);
+    line.setDotSpacing(0.45f);
     line.setSortOrder(kPreviewSortOrder);
     line.setEnabled(false);
 
@@ -192,8 +192,8 @@ GameObject& buildPlayer(platform::Scene& scene) {
     trail.body = &body;
     trail.shape = &shape;
     trail.line = &trailObject.addComponent<platform::LineRenderer>();
-    trail.line->setStartWidth(0.7f);
-    trail.line->setEndWidth(0.1f);
+    trail.line->setStartWidth(0.8f);
+    trail.line->setEndWidth(0.15f);
     trail.line->setSortOrder(kPlayerSortOrder - 3);
 
     // The auto-bounce's reach: collecting only while a bounce runs.

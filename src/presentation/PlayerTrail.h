@@ -29,7 +29,7 @@ public:
     /// Below this speed nothing new is added: resting and rolling leave no streak.
     float minimumSpeed = 4.0f;
     /// Opacity at the player's end; the far end fades to nothing.
-    float opacity = 0.5f;
+    float opacity = 0.7f;
 
     /// Where the trail runs, newest first.
     const std::deque<platform::Vec2>& points() const { return points_; }

@@ -110,6 +110,27 @@ TEST(Backdrop, HillsRestAtTheirFootAndSinkSlowlyAsTheCameraClimbs) {
     EXPECT_NEAR(rest.y - high.y, 40.0f * kScreen.y / 12.0f * far.parallax, 1e-2f);
 }
 
+TEST(Backdrop, HillsStandOnTheGroundWhenTheCameraZoomsOut) {
+    const Backdrop backdrop = twoLayers();
+    const int tile = platform::backdropTileWidth(kScreen);
+    // Zoomed out to twice the view, the ground line rises on screen; the feet rise with it and stay
+    // just below it, never left far below where only the peaks would show.
+    const float zoomedOut = kScreen.y / 24.0f;
+    const float ground = kScreen.y * 0.5f + (backdrop.horizon - 0.0f) * zoomedOut;
+    for (const BackdropLayer& layer : backdrop.layers) {
+        const Vec2 place =
+            platform::backdropLayerPlacement(backdrop, layer, {0.0f, 0.0f}, kScreen, tile, zoomedOut);
+        EXPECT_NEAR(place.y, ground - platform::kBackdropFootBelowGround * kScreen.y, 1e-3f);
+    }
+    // High above the ground, the ground is far below the screen and the parallax alone places them.
+    const Vec2 high = platform::backdropLayerPlacement(backdrop, backdrop.layers[0], {0.0f, 60.0f}, kScreen,
+                                                       tile, kScreen.y / 12.0f);
+    EXPECT_NEAR(
+        high.y,
+        platform::backdropLayerPlacement(backdrop, backdrop.layers[0], {0.0f, 60.0f}, kScreen, tile).y,
+        1e-3f);
+}
+
 TEST(Backdrop, SkyIsDarkerAtTheTopAndDrawnInOneBandPerStep) {
     Backdrop backdrop = twoLayers();
     backdrop.skyTop = {0.03f, 0.04f, 0.09f, 1.0f};

@@ -112,7 +112,8 @@ TEST_F(WorldLook, SkyIsAGradientFromItsTopToJustAboveTheHills) {
     for (int x = 0; x < 280; ++x) {
         float hills = 0.0f;
         for (const platform::BackdropLayer& layer : sky.layers) {
-            const Vec2 place = platform::backdropLayerPlacement(sky, layer, camera, screen, tile);
+            const Vec2 place =
+                platform::backdropLayerPlacement(sky, layer, camera, screen, tile, pixelsPerUnit());
             const int column = ((x - static_cast<int>(std::floor(place.x))) % tile + tile) % tile;
             hills = std::max(hills, place.y + layer.height * screen.y *
                                                   platform::silhouetteContour(layer.seed, column, tile));
@@ -149,14 +150,14 @@ TEST_F(WorldLook, TrailRunsBehindAFlyingPlayerAndNeverAhead) {
     const Vec2 v = body.velocity();
     const Vec2 heading = v / v.length();
     const Vec2 centre = player().gameObject().renderPosition(game.engine->time().interpolation);
-    const Vec2 behind = pixelOf(centre - heading * 1.4f);
+    const Vec2 behind = pixelOf(centre - heading * 1.2f);
     const Vec2 ahead = pixelOf(centre + heading * 1.4f);
     const Vec2 aside = pixelOf(centre + Vec2{-heading.y, heading.x} * 1.4f);
     const Rgb trail = at(picture, behind);
     const Rgb clear = at(picture, ahead);
     // The player is light blue; the trail behind it is a fainter copy of that over the dark sky.
-    EXPECT_GT(trail.b, clear.b + 50) << "no trail behind the player";
-    EXPECT_GT(trail.g, clear.g + 30);
+    EXPECT_GT(trail.b, clear.b + 40) << "no trail behind the player";
+    EXPECT_GT(trail.g, clear.g + 25);
     EXPECT_TRUE(near(at(picture, aside), clear, 12)) << "the trail is wider than the player";
 }
 

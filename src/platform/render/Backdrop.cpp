@@ -44,7 +44,7 @@ int backdropTileWidth(Vec2 screen) {
 }
 
 Vec2 backdropLayerPlacement(const Backdrop& backdrop, const BackdropLayer& layer, Vec2 camera, Vec2 screen,
-                            int tileWidth) {
+                            int tileWidth, float cameraPixelsPerUnit) {
     const float ppu = backdropPixelsPerUnit(screen);
     const float width = static_cast<float>(std::max(tileWidth, 1));
     // The layer slides left as the camera moves right, by its share of the camera's travel.
@@ -53,7 +53,11 @@ Vec2 backdropLayerPlacement(const Backdrop& backdrop, const BackdropLayer& layer
         x -= width;
     }
     const float lift = camera.y - backdrop.horizon - backdrop.restHeight;
-    const float foot = screen.y * layer.foot - lift * ppu * layer.parallax;
+    float foot = screen.y * layer.foot - lift * ppu * layer.parallax;
+    if (cameraPixelsPerUnit > 0.0f) {
+        const float ground = screen.y * 0.5f + (backdrop.horizon - camera.y) * cameraPixelsPerUnit;
+        foot = std::max(foot, ground - kBackdropFootBelowGround * screen.y);
+    }
     return {x, foot};
 }
 

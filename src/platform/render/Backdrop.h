@@ -43,10 +43,16 @@ struct Backdrop {
 /// the camera does not slide distant hills.
 float backdropPixelsPerUnit(Vec2 screen);
 
+/// How far below the ground line a layer's foot may sink while the ground is on screen, as a share of
+/// the screen's height: when the camera zooms out and the ground stands high, the hills stand on it
+/// instead of hiding behind it all but their peaks.
+inline constexpr float kBackdropFootBelowGround = 0.04f;
+
 /// Where a layer's tile starts on the screen: x in pixels from the left edge (in (-tile width, 0]), and
-/// the contour's foot in pixels from the bottom, for a camera centred at `camera`.
+/// the contour's foot in pixels from the bottom, for a camera centred at `camera` that shows
+/// `cameraPixelsPerUnit` pixels per world unit (0: the ground line is not considered).
 Vec2 backdropLayerPlacement(const Backdrop& backdrop, const BackdropLayer& layer, Vec2 camera, Vec2 screen,
-                            int tileWidth);
+                            int tileWidth, float cameraPixelsPerUnit = 0.0f);
 
 /// Width of a layer's tile in pixels for a screen of this size: it repeats seamlessly.
 int backdropTileWidth(Vec2 screen);

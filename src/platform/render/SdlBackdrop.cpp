@@ -34,10 +34,10 @@ void SdlBackdrop::release() {
     }
 }
 
-void SdlBackdrop::draw(const Backdrop& backdrop, Vec2 camera, int width, int height) {
+void SdlBackdrop::draw(const Backdrop& backdrop, Vec2 camera, float pixelsPerUnit, int width, int height) {
     drawSky(backdrop, width, height);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        drawLayer(backdrop, backdrop.layers[i], tiles_[i], camera, width, height);
+        drawLayer(backdrop, backdrop.layers[i], tiles_[i], camera, pixelsPerUnit, width, height);
     }
 }
 
@@ -96,11 +96,11 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
 }
 
 void SdlBackdrop::drawLayer(const Backdrop& backdrop, const BackdropLayer& layer, Tile& tile, Vec2 camera,
-                            int width, int height) {
+                            float pixelsPerUnit, int width, int height) {
     const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
     const int tileWidth = backdropTileWidth(screen);
     const int tileHeight = std::max(1, static_cast<int>(std::lround(layer.height * screen.y)));
-    const Vec2 place = backdropLayerPlacement(backdrop, layer, camera, screen, tileWidth);
+    const Vec2 place = backdropLayerPlacement(backdrop, layer, camera, screen, tileWidth, pixelsPerUnit);
     // Rows from the top of the screen where the hills' feet and their tallest tops lie.
     const int foot = height - static_cast<int>(std::lround(place.y));
     const int top = foot - tileHeight;

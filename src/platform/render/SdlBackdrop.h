@@ -25,8 +25,8 @@ public:
     SdlBackdrop& operator=(const SdlBackdrop&) = delete;
 
     /// Fills the whole screen (width x height pixels) with the sky and the layers, for a camera
-    /// centred at `camera` in world units.
-    void draw(const Backdrop& backdrop, Vec2 camera, int width, int height);
+    /// centred at `camera` in world units showing `pixelsPerUnit` pixels per unit.
+    void draw(const Backdrop& backdrop, Vec2 camera, float pixelsPerUnit, int width, int height);
     /// Frees the tiles (the device lost its textures); they are made again on the next draw.
     void release();
 
@@ -42,8 +42,8 @@ private:
     };
 
     void drawSky(const Backdrop& backdrop, int width, int height);
-    void drawLayer(const Backdrop& backdrop, const BackdropLayer& layer, Tile& tile, Vec2 camera, int width,
-                   int height);
+    void drawLayer(const Backdrop& backdrop, const BackdropLayer& layer, Tile& tile, Vec2 camera,
+                   float pixelsPerUnit, int width, int height);
     void prepare(Tile& tile, const BackdropLayer& layer, int tileWidth, int tileHeight);
 
     SDL_Renderer* renderer_;

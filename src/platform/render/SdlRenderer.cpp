@@ -270,7 +270,8 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     if (camera != nullptr && system.backdrop().enabled) {
-        backdrop_.draw(system.backdrop(), camera->position(), outputWidth_, outputHeight_);
+        backdrop_.draw(system.backdrop(), camera->position(), camera->pixelsPerUnit(), outputWidth_,
+                       outputHeight_);
     } else {
         SDL_RenderClear(renderer_);
     }
