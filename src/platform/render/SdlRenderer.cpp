@@ -41,6 +41,8 @@ constexpr std::uint64_t kSizedTextureIdleFrames = 120;
 constexpr std::size_t kSizedTextureSoftLimit = 96;
 // Sides up to this many pixels are made exactly; larger images are rare and stretched from this size.
 constexpr int kSizedTextureMaxSide = 1024;
+// Length of the vignette's strips where they are stretched along the edge (any renderer but software).
+constexpr int kShortShadeLength = 4;
 
 std::uint8_t channel(float value) {
     // Written so that NaN, which fails every comparison, gives 0 rather than an undefined conversion.
@@ -57,14 +59,23 @@ void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureAlphaMod(texture, channel(c.a));
 }
 
+// Textures are kept in the window's own channel order (alpha, red, green, blue in a 32-bit word):
+// the software renderer then blends them with its fast same-order blitter instead of the generic
+// per-channel one, which costs several times as much per pixel; OpenGL takes this order natively.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_Texture* textureFrom(SDL_Renderer* renderer, const Pixmap& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.width, image.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (texture == nullptr) {
         log(std::string("Could not create a texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    const int pitch = image.width * 4;
+    std::vector<std::uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                      kTextureFormat, pixels.data(), pitch);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -94,25 +105,13 @@ int currentSortOrder(const DrawItem& item) {
 // [SECTION] Set-up and textures
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), backdrop_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                std::string_view(info.name) == "software";
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    rasterizeSprites(spritePixelsFor(std::min(width, height)));
-}
-
-void SdlRenderer::rasterizeSprites(int side) {
-    // Each sprite is drawn on its own short-lived thread: they are independent, and the caller waits
-    // for the slowest one instead of all of them in turn.
-    std::array<std::future<Pixmap>, kSpriteCount> pending;
-    for (int i = 0; i < kSpriteCount; ++i) {
-        pending[static_cast<std::size_t>(i)] = std::async(
-            std::launch::async, [i, side] { return rasterizeSprite(static_cast<SpriteId>(i), side, side); });
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        spritePixels_[i] = pending[i].get();
-    }
-    spriteSide_ = side;
-    destroySpriteTextures();
+    spriteSide_ = spritePixelsFor(height);
     createSpriteTextures();
 }
 
@@ -121,10 +120,12 @@ void SdlRenderer::matchPixelDensity() {
     // pixels; small changes keep the sprites they have, so dragging a window's edge does not redraw
     // them at every step.
     constexpr float kChangeWorthRedrawing = 0.15f;
-    const int side = spritePixelsFor(std::min(outputWidth_, outputHeight_));
+    const int side = spritePixelsFor(outputHeight_);
     if (std::abs(side - spriteSide_) >
         static_cast<int>(kChangeWorthRedrawing * static_cast<float>(spriteSide_))) {
-        rasterizeSprites(side);
+        destroySpriteTextures();
+        spriteSide_ = side;
+        createSpriteTextures();
     }
 }
 
@@ -146,10 +147,25 @@ Pixmap ghostOf(const Pixmap& sprite, Color color) {
 }
 
 void SdlRenderer::createSpriteTextures() {
+    // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
+    // for the slowest one instead of all of them in turn. They are drawn at the screen's own pixels
+    // (spriteSide_). The pixels are dropped once uploaded; a lost device or a new screen size draws
+    // them again.
+    std::array<std::future<Pixmap>, kSpriteCount> pending;
+    const int side = spriteSide_;
+    for (int i = 0; i < kSpriteCount; ++i) {
+        pending[static_cast<std::size_t>(i)] = std::async(
+            std::launch::async, [i, side] { return rasterizeSprite(static_cast<SpriteId>(i), side, side); });
+    }
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        sprites_[i] = textureFrom(renderer_, spritePixels_[i]);
-        outerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kOuterGhost));
-        innerGhosts_[i] = textureFrom(renderer_, ghostOf(spritePixels_[i], kInnerGhost));
+        const Pixmap pixels = pending[i].get();
+        sprites_[i] = textureFrom(renderer_, pixels);
+        // Only the software renderer needs the fringe's ghosts as textures of their own: elsewhere a
+        // tinted copy of the sprite costs the same to draw and no memory.
+        if (software_) {
+            outerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kOuterGhost));
+            innerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kInnerGhost));
+        }
     }
 }
 
@@ -218,24 +234,30 @@ int SdlRenderer::vignetteDepth() const {
 }
 
 void SdlRenderer::ensureEdgeShades(int level) {
+    // On the software renderer the strips are drawn at the screen's exact size with the strength in
+    // them, so each is a plain blend with no stretching or modulation. Elsewhere both are free: short
+    // strips at full strength are stretched along the edge and faded by their alpha, which keeps
+    // them small and never redraws them as the strength changes.
+    const int bakedLevel = software_ ? level : kVignetteLevels;
     if (edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_ &&
-        level == shadeLevel_) {
+        bakedLevel == shadeLevel_) {
         return;
     }
-    // Drawn at the screen's exact size, so each strip is a plain blend with no stretching.
     destroyEdgeShades();
     const int depth = vignetteDepth();
-    const float strength = static_cast<float>(level) / static_cast<float>(kVignetteLevels);
+    const int width = software_ ? outputWidth_ : kShortShadeLength;
+    const int height = software_ ? outputHeight_ : kShortShadeLength;
+    const float strength = static_cast<float>(bakedLevel) / static_cast<float>(kVignetteLevels);
     const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
         edgeShades_[i] =
-            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : outputWidth_,
-                                                      across ? outputHeight_ : depth, edges[i], strength));
+            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth,
+                                                      edges[i], strength));
     }
     shadeWidth_ = outputWidth_;
     shadeHeight_ = outputHeight_;
-    shadeLevel_ = level;
+    shadeLevel_ = bakedLevel;
 }
 
 void SdlRenderer::onDeviceReset() {
@@ -511,15 +533,22 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
     const auto index = static_cast<std::size_t>(id);
-    const Uint8 fade = channel(color.a);
-    SDL_SetTextureAlphaMod(outerGhosts_[index], fade);
-    drawCentred(renderer_, outerGhosts_[index], camera, {world.x + worldOffset.x, world.y + worldOffset.y},
-                size, rotation, flip, outputWidth_, outputHeight_);
+    const auto ghost = [&](const std::array<SDL_Texture*, kSpriteCount>& ghosts, Color ghostColor,
+                           float side) {
+        SDL_Texture* texture = ghosts[index];
+        if (texture != nullptr) {
+            SDL_SetTextureAlphaMod(texture, channel(color.a));
+        } else {
+            texture = sprites_[index];
+            tint(texture, ghostColor.withAlpha(ghostColor.a * color.a));
+        }
+        drawCentred(renderer_, texture, camera,
+                    {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size, rotation, flip,
+                    outputWidth_, outputHeight_);
+    };
+    ghost(outerGhosts_, kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
-        SDL_SetTextureAlphaMod(innerGhosts_[index], fade);
-        drawCentred(renderer_, innerGhosts_[index], camera,
-                    {world.x - worldOffset.x, world.y - worldOffset.y}, size, rotation, flip, outputWidth_,
-                    outputHeight_);
+        ghost(innerGhosts_, kInnerGhost, -1.0f);
     }
 }
 
@@ -681,8 +710,11 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
                                {0, outputHeight_ - depth, outputWidth_, depth},
                                {0, 0, depth, outputHeight_},
                                {outputWidth_ - depth, 0, depth, outputHeight_}};
+    const Uint8 fade =
+        software_ ? 255 : channel(static_cast<float>(level) / static_cast<float>(kVignetteLevels));
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
         if (edgeShades_[i] != nullptr) {
+            SDL_SetTextureAlphaMod(edgeShades_[i], fade);
             SDL_RenderCopy(renderer_, edgeShades_[i], nullptr, &places[i]);
         }
     }

@@ -56,7 +56,7 @@ public:
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
     void onDeviceReset();
-    /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output size).
+    /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output height).
     int spritePixels() const { return spriteSide_; }
 
 private:
@@ -74,8 +74,6 @@ private:
     void createSpriteTextures();
     void destroySpriteTextures();
     void destroyTextures();
-    /// Draws every sprite at this side and replaces their textures.
-    void rasterizeSprites(int side);
     void matchPixelDensity();
     int vignetteDepth() const;
     void ensureEdgeShades(int level);
@@ -103,12 +101,15 @@ private:
 
     SDL_Renderer* renderer_;
     SdlBackdrop backdrop_;
-    std::array<Pixmap, kSpriteCount> spritePixels_;
+    // The software renderer: blending is the frame's main cost there, and every choice that trades
+    // memory for a plainer blend is taken.
+    bool software_ = false;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    // Each sprite in the colour fringe's red and blue.
+    // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
     std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
     std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
-    // Vignette strips at the screen's size: top, bottom, left, right.
+    // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
+    // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
