@@ -1,13 +1,11 @@
 #include "menus/ScrollButtons.h"
 
-#include "ads/InitializeAds.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraMovement.h"
@@ -50,17 +48,6 @@ void ScrollButtons::onUpdate() {
     const Game::GameController* game = Game::GameController::Instance;
     if (game != nullptr && game->playing) {
         return;
-    }
-    // Where there is a keyboard, its arrow keys page as the arrows on the screen do; an advert on
-    // screen takes the keys as it takes every other input.
-    const platform::Input& input = engine().input();
-    if (!InitializeAds::AdvertOnScreen()) {
-        if (input.keyPressed(platform::Key::Left)) {
-            MoveShop(-1);
-        }
-        if (input.keyPressed(platform::Key::Right)) {
-            MoveShop(1);
-        }
     }
     if (platform::Camera* camera = platform::Camera::main(engine())) {
         camera->setOrthographicSize(kLobbyZoom);

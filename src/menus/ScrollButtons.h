@@ -2,8 +2,8 @@
 // The horizontal paging of the shop's strip of buttons: the arrows move the strip a page at a time
 // and it glides there. The pages run from -1 (left of the first page, where new items wait; its
 // hint shows until the player first looks there) to `max`. Each time the shop opens it starts again
-// on page 0. While no run is playing it also holds the camera on the lobby's framing, and the
-// keyboard's left and right arrow keys page it as MoveShop(-1) and MoveShop(1) do.
+// on page 0. While no run is playing it also holds the camera on the lobby's framing. (Keys and a
+// gamepad reach the arrows through the menus' focus, like every other button.)
 //
 // Positions are the strip's interface offset in reference pixels; `step` is one page's width (the
 // scene sets it to the shop's page width).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The menus around a run, by pointer clicks and keys in a real window from a fresh data folder:
 # the first start (graphics, push, continue); the settings changed control by control, with a
-# screenshot; the shop paged with its arrows and arrow keys to each end (screenshot of the last page); a run paused
+# screenshot; the shop paged with its arrows to each end (screenshot of the last page); a run paused
 # with Escape (screenshot of the pause screen), resumed with P, paused
 # again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
 # game keeps every choice: the save's settings and the options' switches and volume.
@@ -53,16 +53,12 @@ expect_option "sounds=false"
 expect_option "musicVolume=0.9"
 grep -q "music" "$data/save.pref" && { echo "FAIL: the options leaked into the save text"; fail=1; }
 
-# The shop: it opens on page 0; left once (the NEW hint goes), right three times to the last page
-# (the arrow once, then the keyboard's right arrow key twice), and once more against the end. Each
-# move logs its page; the press against the end logs nothing.
+# The shop: it opens on page 0; left once (the NEW hint goes), right three times to the last page,
+# and once more against the end. Each move logs its page; the press against the end logs nothing.
 start_game "$data" 1280x720 "$scratch/shop.png"
 click 371 500    # SHOP
 click 61 328     # page left
-click 1219 328   # page right
-key Right
-key Right
-click 1219 328   # page right, against the end
+for _ in 1 2 3 4; do click 1219 328; done   # page right
 sleep 1
 shot
 pages="$(grep -x -- '-\?[0-9]' "$scratch/err.txt" | tr '\n' ' ')"

@@ -6,7 +6,6 @@
 #include "menus/ScrollButtons.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/input/InputFrame.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -542,28 +541,6 @@ TEST_F(ShopScreensTest, TheShopOpensOnTheBasicsEveryTime) {
     EXPECT_TRUE(interactable(safeArea("Page Right")));
     EXPECT_TRUE(interactable(safeArea("Page Left")));
     EXPECT_FLOAT_EQ(object("Items").getComponent<platform::UiRect>()->offset().x, 0.0f);
-}
-
-TEST_F(ShopScreensTest, TheArrowKeysPageAsTheArrowsDo) {
-    openShop();
-    const auto tap = [this](platform::Key key) {
-        platform::InputFrame down;
-        down.setKey(key, true);
-        game.input.push(down);
-        game.input.idle(1);
-        game.runFrames(3);
-    };
-    const std::pair<platform::Key, int> taps[] = {
-        {platform::Key::Right, 1}, {platform::Key::Right, 2}, {platform::Key::Right, 2},
-        {platform::Key::Left, 1},  {platform::Key::Left, 0},  {platform::Key::Left, -1},
-        {platform::Key::Left, -1},
-    };
-    for (const auto& [key, page] : taps) {
-        tap(key);
-        EXPECT_EQ(pages().page(), page);
-    }
-    EXPECT_FALSE(interactable(safeArea("Page Left")));
-    EXPECT_FALSE(safeArea("New Hint").activeSelf());
 }
 
 TEST_F(ShopScreensTest, APressOnTheDimmedArrowDoesNothing) {
