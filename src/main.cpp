@@ -92,6 +92,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     HouseAdService houseAds;
     platform::NoAdService noAds;
     platform::UrlOpener links;
+    platform::KeyBindings keys;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
@@ -99,7 +100,11 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
         renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
-        device = platform::SdlBackend::create(windowOptions(options));
+        device = platform::SdlBackend::create([&] {
+            platform::SdlBackendOptions window = windowOptions(options);
+            window.keyBindings = &keys;
+            return window;
+        }());
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;
@@ -119,6 +124,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         engine.services().provide<platform::AdService>(&noAds);
     }
     engine.services().provide(&links);
+    engine.services().provide(&keys);
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";

@@ -15,6 +15,8 @@
 #include "entities/GravityEnemy.h"
 #include "entities/HealEntity.h"
 #include "entities/KillEntity.h"
+#include "entities/KindPaint.h"
+#include "entities/KindPalette.h"
 #include "entities/MissileEntity.h"
 #include "entities/PrefabManager.h"
 #include "entities/SpawnEnemies.h"
@@ -198,6 +200,10 @@ void registerKind(platform::Scene& scene, const KindLook& look) {
         sprite.setColor(look.color);
         sprite.setSize({kEntitySize, kEntitySize});
         sprite.setSortOrder(kEntitySortOrder);
+        auto& paint = o.addComponent<KindPaint>();
+        paint.standard = look.color;
+        paint.safe = KindPalette::safeColour(look.name).value_or(look.color);
+        paint.tinted.push_back(&sprite);
         for (const Decoration& d : look.decorations) {
             GameObject& child = s.createObject("Look", &o);
             child.setLocalPosition(d.offset);
@@ -206,7 +212,12 @@ void registerKind(platform::Scene& scene, const KindLook& look) {
             r.setColor(d.color);
             r.setSize({kEntitySize * d.size, kEntitySize * d.size});
             r.setSortOrder(kEntitySortOrder + d.depth);
+            // Decorations in the kind's own colour (spikes, glows) follow the palette; the rest keep theirs.
+            if (d.color.r == look.color.r && d.color.g == look.color.g && d.color.b == look.color.b) {
+                paint.tinted.push_back(&r);
+            }
         }
+        paint.Paint();
         look.addKind(o);
     });
 }

@@ -71,8 +71,11 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
         const platform::ScreenRect area = layout != nullptr
                                               ? layout->screenRect(system.screenSize(), system.uiScale())
                                               : platform::ScreenRect{{}, system.screenSize()};
-        const platform::Vec2 text =
-            fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
+        const int pixels =
+            label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
+                return fonts().measure(label.text(), label.bold(), size).x;
+            });
+        const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
         if (text.x > 0.0f) {
             placed.push_back({"\"" + label.text() + "\"", label.placeText(area, text)});
         }

@@ -137,21 +137,27 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_KEYUP: {
         const bool down = event.type == SDL_KEYDOWN;
         const SDL_Keycode key = event.key.keysym.sym;
+        // A screen waiting for a new key takes the next one pressed, and nothing else sees it.
+        KeyBindings* bindings = options_.keyBindings;
+        if (down && event.key.repeat == 0 && bindings != nullptr && bindings->capture(key)) {
+            break;
+        }
+        const KeyBindings keys = bindings != nullptr ? *bindings : KeyBindings{};
         const bool altEnter =
             (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
         // The fullscreen keys belong to the window; the game never sees them.
-        if (key == SDLK_F11 || altEnter) {
+        if (key == keys.fullscreen || altEnter) {
             if (down && event.key.repeat == 0) {
                 toggleFullscreen();
             }
-        } else if (key == SDLK_SPACE) {
+        } else if (key == keys.autoBounce) {
             pointer_.key(Key::Space, down);
         } else if (key == SDLK_k) {
             pointer_.key(Key::K, down);
         } else if (key == SDLK_ESCAPE) {
             // The game decides what Escape means: pause a run, close a screen, ask before quitting.
             pointer_.key(Key::Escape, down);
-        } else if (key == SDLK_p) {
+        } else if (key == keys.pause) {
             pointer_.key(Key::P, down);
         }
         break;
