@@ -67,7 +67,11 @@ GameObject& rowAnchor(platform::Scene& scene, GameObject& card, const std::strin
                       const std::string& caption) {
     GameObject& line = SceneKit::panel(scene, name + " Row", &card, anchors::kTopLeft, {0.0f, rowY(row)},
                                        {kSettingsCard.x, kButtonHeight});
-    text(scene, name + " Label", &line, anchors::kLeft, {kLabelLeft, 0.0f}, caption, kBodySize);
+    platform::TextLabel& label =
+        text(scene, name + " Label", &line, anchors::kLeft, {kLabelLeft, 0.0f}, caption, kBodySize);
+    // The caption's box ends short of the controls, so large text never runs under them.
+    label.gameObject().getComponent<platform::UiRect>()->setSize(
+        {kControlsLeft - kLabelLeft - 2.0f * kUnit, kButtonHeight});
     return line;
 }
 
@@ -211,7 +215,7 @@ platform::ObjectHandle buildFirstStart(platform::Scene& scene, GameObject& lobby
 
 // The accessibility screen: a row of choices for each option, the chosen one bright.
 platform::ObjectHandle buildAccessibility(platform::Scene& scene, Menus::Settings& owner) {
-    GameObject& card = screen(scene, "Accessibility", {kSettingsCard.x, 440.0f});
+    GameObject& card = screen(scene, "Accessibility", {kSettingsCard.x, 460.0f});
     GameObject& root = *card.parent();
     auto& settings = root.addComponent<Menus::AccessibilitySettings>();
     text(scene, "Accessibility Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "ACCESSIBILITY",
@@ -345,6 +349,7 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     // The screens beyond these settings live inside this one and take the card's place while open,
     // so that whatever closes the settings (BACK, Escape, resuming a run) closes them too.
     settings.card = card.handle();
+    settings.shadow = root.child(0).handle();
     GameObject& more = rowAnchor(scene, card, "More", 6, "More");
     const auto sub = [&](const std::string& name, const std::string& caption, float left,
                          platform::ObjectHandle (*build)(platform::Scene&, Menus::Settings&)) {

@@ -69,6 +69,7 @@ void showPercent(platform::TextLabel* label, float volume) {
 void Settings::OpenSubScreen(platform::ObjectHandle screen) {
     CloseSubScreens();
     scene().setActive(card, false);
+    scene().setActive(shadow, false);
     scene().setActive(screen, true);
 }
 
@@ -77,6 +78,7 @@ void Settings::CloseSubScreens() {
         scene().setActive(screen, false);
     }
     scene().setActive(card, true);
+    scene().setActive(shadow, true);
 }
 
 void Settings::onEnable() {

@@ -45,6 +45,7 @@ public:
     /// The settings' own card, and the screens opened from it (accessibility, keys), which are
     /// children of this screen and take the card's place while open.
     platform::ObjectHandle card;
+    platform::ObjectHandle shadow;
     std::vector<platform::ObjectHandle> subScreens;
 
     /// Shows one of subScreens in place of the card.
