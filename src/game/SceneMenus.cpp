@@ -248,7 +248,7 @@ platform::ObjectHandle buildAccessibility(platform::Scene& scene, Menus::Setting
 
 // The keys screen: each keyboard action with its key on a button that waits for a new one.
 platform::ObjectHandle buildKeys(platform::Scene& scene, Menus::Settings& owner) {
-    GameObject& card = screen(scene, "Keys", {kSettingsCard.x, 420.0f});
+    GameObject& card = screen(scene, "Keys", {kSettingsCard.x, 440.0f});
     GameObject& root = *card.parent();
     auto& keys = root.addComponent<Menus::KeySettings>();
     text(scene, "Keys Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "KEYS", kHeadingSize)

@@ -25,29 +25,24 @@ void AccessibilitySettings::onEnable() {
 }
 
 void AccessibilitySettings::SetShake(Game::EffectLevel level) {
-    if (OptionsManager::Instance != nullptr) {
-        OptionsManager::Instance->options.screenShake = level;
-        changed();
-    }
+    choose(&Game::Options::screenShake, level);
 }
 
 void AccessibilitySettings::SetFlashing(Game::EffectLevel level) {
-    if (OptionsManager::Instance != nullptr) {
-        OptionsManager::Instance->options.flashing = level;
-        changed();
-    }
+    choose(&Game::Options::flashing, level);
 }
 
 void AccessibilitySettings::SetColourSafe(bool safe) {
-    if (OptionsManager::Instance != nullptr) {
-        OptionsManager::Instance->options.colourSafeEnemies = safe;
-        changed();
-    }
+    choose(&Game::Options::colourSafeEnemies, safe);
 }
 
 void AccessibilitySettings::SetTextSize(Game::TextSize size) {
+    choose(&Game::Options::textSize, size);
+}
+
+template <class T> void AccessibilitySettings::choose(T Game::Options::*option, T value) {
     if (OptionsManager::Instance != nullptr) {
-        OptionsManager::Instance->options.textSize = size;
+        OptionsManager::Instance->options.*option = value;
         changed();
     }
 }

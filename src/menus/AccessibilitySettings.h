@@ -34,6 +34,8 @@ protected:
     void onEnable() override;
 
 private:
+    /// Sets one option, puts it into effect, stores it and shows it.
+    template <class T> void choose(T Game::Options::*option, T value);
     void changed();
 };
 
