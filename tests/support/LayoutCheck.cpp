@@ -67,23 +67,28 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
         }
         const auto& label =
             *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
-        const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-        const platform::ScreenRect area = layout != nullptr
-                                              ? layout->screenRect(system.screenSize(), system.uiScale())
-                                              : platform::ScreenRect{{}, system.screenSize()};
-        const int pixels =
-            label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
-                return fonts().measure(label.text(), label.bold(), size).x;
-            });
-        const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
-        if (text.x > 0.0f) {
-            placed.push_back({"\"" + label.text() + "\"", label.placeText(area, text)});
+        const platform::ScreenRect box = textBox(label, system);
+        if (box.size.x > 0.0f) {
+            placed.push_back({"\"" + label.text() + "\"", box});
         }
     }
     return placed;
 }
 
 } // namespace
+
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+    const platform::ScreenRect area = layout != nullptr
+                                          ? layout->screenRect(system.screenSize(), system.uiScale())
+                                          : platform::ScreenRect{{}, system.screenSize()};
+    // Large text is measured at the size it is drawn: grown, but only as far as its box allows.
+    const int pixels = label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
+        return fonts().measure(label.text(), label.bold(), size).x;
+    });
+    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
+    return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
+}
 
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;
