@@ -40,7 +40,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
     if (!options.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The window stays hidden while sounds, sprites and the scene are made, and shows with the first
+    // frame, so it never opens black; a visible window means the game takes input.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -219,6 +221,9 @@ void SdlBackend::updateFpsText(float delta) {
 }
 
 void SdlBackend::present(Engine& engine) {
+    if (presented_ == 0) {
+        SDL_ShowWindow(window_);
+    }
     if (RenderSystem* system = RenderSystem::of(engine)) {
         drawer_->draw(engine, *system, options_.postProcessing);
     } else {
