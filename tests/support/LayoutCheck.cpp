@@ -67,20 +67,25 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
         }
         const auto& label =
             *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
-        const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-        const platform::ScreenRect area = layout != nullptr
-                                              ? layout->screenRect(system.screenSize(), system.uiScale())
-                                              : platform::ScreenRect{{}, system.screenSize()};
-        const platform::Vec2 text =
-            fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
-        if (text.x > 0.0f) {
-            placed.push_back({"\"" + label.text() + "\"", label.placeText(area, text)});
+        const platform::ScreenRect box = textBox(label, system);
+        if (box.size.x > 0.0f) {
+            placed.push_back({"\"" + label.text() + "\"", box});
         }
     }
     return placed;
 }
 
 } // namespace
+
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+    const platform::ScreenRect area = layout != nullptr
+                                          ? layout->screenRect(system.screenSize(), system.uiScale())
+                                          : platform::ScreenRect{{}, system.screenSize()};
+    const platform::Vec2 text =
+        fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
+    return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
+}
 
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;

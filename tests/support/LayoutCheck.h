@@ -26,7 +26,9 @@
 
 namespace platform {
 class RenderSystem;
-}
+class TextLabel;
+struct ScreenRect;
+} // namespace platform
 
 namespace testsupport {
 
@@ -46,6 +48,10 @@ inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// Where a label's text lies on the render system's screen, as drawn (its own rectangle may be
+/// narrower or wider than the text).
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system);
 
 /// Brings a screen up in a fresh game that shows the lobby.
 using ScreenOpener = std::function<void(GameFixture&)>;
