@@ -116,8 +116,20 @@ bool SdlBackend::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
+        // One release a frame: what comes after it waits in the queue for the next frame, so that
+        // taps made during a slow frame each count, and a tap never lands on a screen that the tap
+        // before it has not opened yet.
+        if (endsPress(event)) {
+            break;
+        }
     }
     return !quit_;
+}
+
+bool SdlBackend::endsPress(const SDL_Event& event) {
+    return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
+            event.button.button == SDL_BUTTON_LEFT) ||
+           event.type == SDL_FINGERUP;
 }
 
 void SdlBackend::handle(const SDL_Event& event) {

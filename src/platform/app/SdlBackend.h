@@ -73,6 +73,7 @@ public:
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    static bool endsPress(const SDL_Event& event);
     Vec2 windowToPixels(float x, float y) const;
     void toggleFullscreen();
     void updateFpsText(float delta);
