@@ -82,6 +82,8 @@ void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::Ob
 void buildFirstRunHint(platform::Scene& scene);
 /// The on-screen log label.
 void buildLogLabel(platform::Scene& scene);
+/// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
+HudLabels buildHud(platform::Scene& scene, GameController& game);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.

@@ -25,8 +25,9 @@
 #include <vector>
 
 namespace platform {
+class GameObject;
 class RenderSystem;
-}
+} // namespace platform
 
 namespace testsupport {
 
@@ -46,6 +47,13 @@ inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// One line per fault among a group of elements that share the screen, as laid out now: two that
+/// overlap, or one outside the safe area (inset 4 % of the window's shorter side). A label counts by
+/// the text it draws, anything else by its rectangle; elements not on screen (inactive, or scaled to
+/// nothing) are left out.
+std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
+                                          const std::vector<const platform::GameObject*>& elements);
 
 /// Brings a screen up in a fresh game that shows the lobby.
 using ScreenOpener = std::function<void(GameFixture&)>;
