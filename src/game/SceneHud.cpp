@@ -91,9 +91,10 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
     controller.hint = &hint;
     controller.hintPlate = plate.getComponent<platform::Image>();
     game.health = health.handle();
-    game.healthBar = bar.handle();
+    // The whole row goes when the run ends: icon, frame and bar.
+    game.healthBar = row.handle();
     health.setActive(false);
-    bar.setActive(false);
+    row.setActive(false);
     return health;
 }
 

@@ -63,6 +63,7 @@ void buildAutoButton(platform::Scene& scene, GameController& game) {
 
 HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     const HudLabels labels = buildHud(scene, game);
+    buildFeedback(scene);
     buildOverlay(scene, game);
     buildAutoButton(scene, game);
 

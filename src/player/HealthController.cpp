@@ -13,7 +13,8 @@
 namespace UI {
 namespace {
 
-constexpr platform::Color kEmpty{0.95f, 0.22f, 0.2f, 1.0f};
+// Crimson rather than orange-red, so an empty bar never reads as lava.
+constexpr platform::Color kEmpty{0.95f, 0.25f, 0.35f, 1.0f};
 constexpr platform::Color kLow{1.0f, 0.72f, 0.2f, 1.0f};
 constexpr platform::Color kFull{0.35f, 0.95f, 0.45f, 1.0f};
 constexpr platform::Color kRefusedBack{0.8f, 0.1f, 0.12f, 0.85f};

@@ -72,7 +72,7 @@ if [ "$(warm_text "$scratch/before.png")" -ne 0 ]; then
 fi
 expect "$scratch/after.png" 830 90 32 40 60 12  # the plate's left end, clear of the text
 expect "$scratch/after.png" 1245 95 32 40 60 12 # and its right end
-expect "$scratch/after.png" 985 48 240 60 55 40 # the health icon, red for empty health
+expect "$scratch/after.png" 985 48 242 64 89 30 # the health icon, crimson for empty health
 text=$(warm_text "$scratch/after.png")
 if [ "$text" -lt 400 ]; then
     echo "FAIL: the hint's text is missing ($text warm pixels in its plate)"

@@ -23,7 +23,7 @@ using testsupport::LayoutSize;
 constexpr const char* kLongestScore = "SCORE: 99999997952";
 constexpr const char* kLongestBest = "BEST: 99999997952";
 constexpr const char* kLongestCombo = "x99";
-constexpr const char* kLongestRecord = "Highscore: 99999997952";
+constexpr const char* kLongestRecord = "BEST: 99999997952";
 
 class HudLayoutTest : public ::testing::TestWithParam<LayoutSize> {
 protected:

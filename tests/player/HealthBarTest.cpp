@@ -23,9 +23,9 @@ struct FillCase {
 
 TEST(HealthBarColour, RunsFromRedThroughAmberToGreen) {
     const FillCase cases[] = {
-        {0.0f, {0.95f, 0.22f, 0.2f, 1.0f}},     {1.0f / 3.0f, {1.0f, 0.72f, 0.2f, 1.0f}},
+        {0.0f, {0.95f, 0.25f, 0.35f, 1.0f}},    {1.0f / 3.0f, {1.0f, 0.72f, 0.2f, 1.0f}},
         {0.5f, {0.675f, 0.835f, 0.325f, 1.0f}}, {2.0f / 3.0f, {0.35f, 0.95f, 0.45f, 1.0f}},
-        {1.0f, {0.35f, 0.95f, 0.45f, 1.0f}},    {-3.0f, {0.95f, 0.22f, 0.2f, 1.0f}},
+        {1.0f, {0.35f, 0.95f, 0.45f, 1.0f}},    {-3.0f, {0.95f, 0.25f, 0.35f, 1.0f}},
         {7.0f, {0.35f, 0.95f, 0.45f, 1.0f}},
     };
     for (const FillCase& c : cases) {
