@@ -15,8 +15,9 @@ namespace {
 // Long enough for the lobby to ease in, and for a run to be under way.
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kRunUnderWay = 3.0f;
-// An aim held this long shows the slowed world and the whole preview.
-constexpr float kAimSeconds = 0.3f;
+// An aim held this many frames shows the slowed world and the whole preview (the bot's aim is
+// short: a few frames of drag, a few of holding still).
+constexpr int kAimFrames = 7;
 constexpr float kFlightSpeed = 9.0f;
 // Frames after a hit (its flash and dust spread, its number rises) and after a death (the burst).
 constexpr int kAfterHitFrames = 4;
@@ -70,8 +71,8 @@ bool MomentShot::due(float realDelta) {
     }
     runFor_ = game->playing ? runFor_ + realDelta : 0.0f;
     const bool slowed = engine().time().timeScale < 0.2f;
-    aimFor_ = game->playing && slowed && player->lr != nullptr && player->lr->enabled() ? aimFor_ + realDelta
-                                                                                        : 0.0f;
+    const bool aiming = game->playing && player->lr != nullptr && player->lr->enabled();
+    aimFrames_ = aiming ? aimFrames_ + 1 : 0;
     lobbyFor_ = game->lobby && !game->playing ? lobbyFor_ + realDelta : 0.0f;
     const bool hit = player->kills > kills_;
     kills_ = player->kills;
@@ -80,7 +81,7 @@ bool MomentShot::due(float realDelta) {
     case Moment::Lobby:
         return lobbyFor_ >= kSettleSeconds;
     case Moment::Aim:
-        return runFor_ >= kRunUnderWay && aimFor_ >= kAimSeconds;
+        return runFor_ >= kRunUnderWay && aimFrames_ >= kAimFrames;
     case Moment::Flight:
         return runFor_ >= kRunUnderWay && !slowed && !player->closeToGround && player->rb != nullptr &&
                player->rb->velocity().length() >= kFlightSpeed;

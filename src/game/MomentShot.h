@@ -37,7 +37,7 @@ private:
     int kills_ = 0;
     float lobbyFor_ = 0.0f;
     float runFor_ = 0.0f;
-    float aimFor_ = 0.0f;
+    int aimFrames_ = 0;
     float sinceDeath_ = -1.0f;
     int countdown_ = -1;
 };

@@ -7,9 +7,11 @@
 #include "game/SceneParts.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/DeathMoment.h"
+#include "presentation/EdgeArrow.h"
 
 namespace Game {
 namespace {
@@ -83,6 +85,11 @@ void buildDeathMoment(platform::Scene& scene) {
 
 void buildFeedback(platform::Scene& scene) {
     buildDeathMoment(scene);
+    GameObject& arrow = scene.createObject("Edge Arrow");
+    auto& sprite = arrow.addComponent<platform::SpriteRenderer>(SpriteId::Triangle);
+    sprite.setSortOrder(kBurstOrder + 1);
+    sprite.setEnabled(false);
+    arrow.addComponent<EdgeArrow>().sprite = &sprite;
 }
 
 } // namespace Game
