@@ -75,8 +75,9 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
                                        {kBarWidth - 2.0f * kBarMargin, kBarHeight - 2.0f * kBarMargin}, &full,
                                        kHudOrder + 1);
 
+    // In the row, so that the hint leaves with the bar when the run ends.
     GameObject& plate =
-        SceneKit::image(scene, "Health Hint", &health, platform::SpriteId::Panel, kHintPlate, kHudOrder + 2);
+        SceneKit::image(scene, "Health Hint", &row, platform::SpriteId::Panel, kHintPlate, kHudOrder + 2);
     SceneKit::place(plate, anchors::kTopRight, {0.0f, -(kIconSide + kUnit)}, {kHintWidth, kHintHeight});
     platform::TextLabel& hint =
         SceneKit::caption(scene, plate, "No health: land or hit an enemy to refill", kSmall, kHudOrder + 3);

@@ -63,8 +63,10 @@ void HealthController::onStart() {
     }
 }
 
-// The bar goes when the run ends: whatever it was saying goes with it.
-void HealthController::onDisable() {
+// The row goes when the run ends and takes the hint with it (the hint sits in the row). Each run
+// starts with the bar at rest and nothing said: set here rather than when the row goes, because the
+// row also goes when the scene is torn down, when its siblings may be gone already.
+void HealthController::onEnable() {
     if (!started()) {
         return;
     }

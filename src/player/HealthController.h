@@ -53,7 +53,7 @@ public:
 protected:
     void onStart() override;
     void onUpdate() override;
-    void onDisable() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:

@@ -110,7 +110,7 @@ TEST_F(HealthBarTest, ARefusedPressPulsesAndTheFirstExplains) {
     EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f);
 }
 
-TEST_F(HealthBarTest, ADeathTakesTheHintAway) {
+TEST_F(HealthBarTest, ADeathTakesTheHintAwayAndTheNextRunStartsQuiet) {
     ASSERT_NE(bar, nullptr);
     emptyInTheAir();
     tap();
@@ -118,8 +118,15 @@ TEST_F(HealthBarTest, ADeathTakesTheHintAway) {
     ASSERT_GT(bar->hint->fadeAlpha(), 0.5f);
     player().KillPlayer("spike");
     game.runFrames(1);
-    EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f) << "nothing of the bar stays over the run summary";
+    EXPECT_FALSE(named("Health Hint").activeInHierarchy()) << "nothing of the bar stays over the run summary";
+    EXPECT_FALSE(named("Health Icon").activeInHierarchy());
+
+    game.startRun();
+    game.runFrames(1);
+    ASSERT_TRUE(named("Health Hint").activeInHierarchy());
+    EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f) << "the last run's hint does not come back";
     EXPECT_EQ(bar->hintPlate->fadeAlpha(), 0.0f);
+    EXPECT_EQ(bar->PulseLevel(), 0.0f);
 }
 
 } // namespace
