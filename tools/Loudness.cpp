@@ -6,6 +6,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/LoudnessMeter.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoloRender.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@
 namespace {
 
 using platform::LoudnessMeter;
-constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
 // The music plays at this volume from the start (the options scale it from there).
 constexpr float kMusicVolume = 0.7f;
 // The filter's cutoff in flight and in the lobby.
@@ -30,19 +30,10 @@ struct Rendered {
 
 // The sound as the mixer plays it, with the limiter's delay taken off the front.
 Rendered play(const Audio::Sound& sound, float volume, float cutoff) {
-    platform::Mixer mixer;
-    mixer.setLowPassEnabled(true);
-    mixer.setLowPassCutoff(cutoff);
-    const int frames = static_cast<int>(std::ceil(sound.clip->frames() / sound.pitch));
-    platform::AudioSource source = mixer.createSource({.clip = sound.clip,
-                                                       .volume = volume,
-                                                       .pitch = sound.pitch,
-                                                       .playOnCreation = false,
-                                                       .bypassListenerEffects = sound.bypass});
-    source.play();
-    std::vector<float> out(2 * static_cast<std::size_t>(frames + kLatency), 0.0f);
-    mixer.render(out.data(), frames + kLatency);
-    out.erase(out.begin(), out.begin() + 2 * kLatency);
+    std::vector<float> out = platform::renderSolo(
+        {.clip = sound.clip, .volume = volume, .pitch = sound.pitch, .bypassListenerEffects = sound.bypass},
+        cutoff);
+    const auto frames = static_cast<int>(out.size() / 2);
     return {std::move(out), frames};
 }
 
@@ -63,10 +54,11 @@ double tailDb(const Rendered& sound) {
 }
 
 void printRow(const std::string& name, const Rendered& sound) {
-    std::printf("| %-18s | %6.2f | %7.1f | %7.1f | %7.1f | %7.1f |\n", name.c_str(),
+    std::printf("| %-18s | %6.2f | %7.1f | %7.1f | %7.1f | %7.1f | %9.1f |\n", name.c_str(),
                 static_cast<double>(sound.frames) / platform::kAudioSampleRate,
                 LoudnessMeter::samplePeakDb(sound.stereo), LoudnessMeter::loudestWindowLufs(sound.stereo, 2),
-                LoudnessMeter::truePeakDb(sound.stereo, 2), tailDb(sound));
+                LoudnessMeter::truePeakDb(sound.stereo, 2), tailDb(sound),
+                1000.0 * LoudnessMeter::riseSeconds(sound.stereo, 2));
 }
 
 // Thirty-two sounds struck in the same frame, the table cycled; returns the mix heard and the same mix
@@ -109,18 +101,21 @@ int main() {
         }
     }
 
-    std::printf("| %-18s | %6s | %7s | %7s | %7s | %7s |\n", "sound", "s", "peak", "LUFS", "dBTP", "tail dB");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(8, '-').c_str(),
+    std::printf("| %-18s | %6s | %7s | %7s | %7s | %7s | %9s |\n", "sound", "s", "peak", "LUFS", "dBTP",
+                "tail dB", "attack ms");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(9, '-').c_str(), std::string(9, '-').c_str(), std::string(9, '-').c_str(),
-                std::string(9, '-').c_str());
+                std::string(9, '-').c_str(), std::string(11, '-').c_str());
     std::vector<const Audio::Sound*> effects;
+    Rendered music;
     for (const Audio::Sound* entry : sounds) {
         const Audio::Sound& sound = *entry;
         if (sound.clip == nullptr) {
             continue;
         }
         if (sound.loop) {
-            printRow(sound.name + " (music)", play(sound, kMusicVolume, kOpenCutoff));
+            music = play(sound, kMusicVolume, kOpenCutoff);
+            printRow(sound.name + " (music)", music);
             continue;
         }
         effects.push_back(entry);
@@ -133,5 +128,8 @@ int main() {
     std::printf("\npile-up of %d sounds: true peak %.1f dBTP, signal to distortion %.1f dB\n",
                 platform::Mixer::kMaxVoices, LoudnessMeter::truePeakDb(heard, 2),
                 LoudnessMeter::signalToDistortionDb(left(reference), left(heard)));
+    std::printf("music above 16 kHz against its 4-8 kHz band: %.1f dB\n",
+                LoudnessMeter::bandLevelDb(music.stereo, 2, 16000.0, 24000.0) -
+                    LoudnessMeter::bandLevelDb(music.stereo, 2, 4000.0, 8000.0));
     return 0;
 }

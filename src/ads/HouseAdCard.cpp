@@ -71,7 +71,7 @@ void HouseAdCard::Open() {
     const Game::PlayerSave* save = SaveManager::Instance != nullptr ? &SaveManager::Instance->state : nullptr;
     Message(shows_++, save != nullptr ? save->eventKills : 0, save != nullptr ? save->desiredEventKills : 0,
             heading, text);
-    title->setText(service_->rewarded() ? "WATCH TO THE END FOR A LEVEL" : heading);
+    title->setText(service_->rewarded() ? "WATCH FOR A LEVEL UP" : heading);
     body->setText(service_->rewarded() ? "One whole level and its coins, when the countdown ends." : text);
     scene().setActive(root, true);
     if (auto* render = platform::RenderSystem::of(engine())) {
@@ -102,4 +102,6 @@ void HouseAdCard::Refresh() {
         closeCaption->setText(service_->closable() ? "SKIP" : "SKIP IN " + std::to_string(skipIn));
     }
     closeButton->setInteractable(service_->closable());
+    // A button that cannot be pressed yet shows at half strength, its caption too.
+    closeCaption->setColor({1.0f, 1.0f, 1.0f, service_->closable() ? 1.0f : 0.5f});
 }

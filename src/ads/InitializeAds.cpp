@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "progression/LevelController.h"
+#include "save/SaveManager.h"
 
 #include <utility>
 
@@ -30,6 +31,10 @@ void InitializeAds::onStart() {
                   (service().isSupported() ? "True" : "False"));
     registerInstance(this);
     service().initialize(gameId, testMode, this);
+}
+
+bool InitializeAds::AdvertOnScreen() {
+    return Instance != nullptr && Instance->service().showing();
 }
 
 void InitializeAds::UpdateOffer() {
@@ -66,10 +71,13 @@ void InitializeAds::ShowRewardedVideo() {
 
 void InitializeAds::RewardPlayer() {
     LevelController* summary = LevelController::Instance;
-    if (summary == nullptr) {
+    if (summary == nullptr || SaveManager::Instance == nullptr) {
         return;
     }
-    const int amount = summary->GetXpForLevel() - summary->GetXpOnCurrentLevel() + 1;
+    // Measured from the XP already saved rather than from where the bar has got to: the offer is on
+    // screen from the first moment of the summary, and one taken while the run's XP still count up
+    // or fill would otherwise pay for the level the run itself reached and lift the player nowhere.
+    const int amount = LevelController::GetRewardXp(SaveManager::Instance->state.xp);
     summary->SetXp(amount, summary->GetCash());
 }
 

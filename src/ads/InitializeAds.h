@@ -36,6 +36,9 @@ public:
 
     /// Whether a rewarded video is loaded and no rewarded show is under way.
     bool RewardReady() const { return rewardLoaded_ && !rewardOwed_; }
+    /// Whether an advert is on screen now. The game holds still behind it: the run summary waits,
+    /// no other advert starts, and keys and clicks go only to the advert.
+    static bool AdvertOnScreen();
 
     void OnInitializationComplete() override;
     void OnInitializationFailed(platform::AdInitError error, const std::string& message) override;

@@ -78,8 +78,22 @@ void AudioManager::Play(const std::string& n) {
         return;
     }
     if (Sound* s = find(n)) {
-        s->source.play();
+        playVaried(*s);
     }
+}
+
+void AudioManager::playVaried(Sound& s) {
+    // The draws come from their own seeded stream and are made whether or not anything is heard (a mixer,
+    // a silent device, none), so a replay hears the same takes and the game draws the same numbers.
+    platform::Random& random = engine().soundRandom();
+    if (s.takes.size() > 1) {
+        s.source.setClip(
+            s.takes[static_cast<std::size_t>(random.range(0, static_cast<int>(s.takes.size())))]);
+    }
+    if (s.pitchSpread > 0.0f) {
+        s.source.setPitch(s.pitch * (1.0f + random.range(-s.pitchSpread, s.pitchSpread)));
+    }
+    s.source.play();
 }
 
 void AudioManager::Stop(const std::string& n) {
@@ -96,7 +110,7 @@ void AudioManager::PlayHitEnemy() {
     const int k = engine().random().range(0, 4);
     // A table shorter than four simply has no sound for the missing draws.
     if (k < static_cast<int>(explosions.size())) {
-        explosions[static_cast<std::size_t>(k)].source.play();
+        playVaried(explosions[static_cast<std::size_t>(k)]);
     }
 }
 

@@ -58,6 +58,8 @@ protected:
 private:
     /// The first sound of that name, or null.
     Sound* find(const std::string& n);
+    /// Picks this play's take and pitch from the sound stream of random draws, then plays (restarts) it.
+    void playVaried(Sound& s);
 };
 
 } // namespace Audio

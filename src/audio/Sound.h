@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <string>
+#include <vector>
 
 namespace Audio {
 
@@ -19,6 +20,10 @@ struct Sound {
     bool loop = false;
     /// The source skips the listener's low-pass filter.
     bool bypass = false;
+    /// Every take of the sound, `clip` first; each play picks one (fewer than two: always `clip`).
+    std::vector<platform::ClipPtr> takes;
+    /// Each play's pitch is `pitch` times 1 plus a random fraction within this spread (0: exactly `pitch`).
+    float pitchSpread = 0.0f;
     /// Created when the manager starts, one per sound.
     platform::AudioSource source;
 };

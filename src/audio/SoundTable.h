@@ -25,14 +25,16 @@ public:
         float pitch = 1.0f;
         bool loop = false;
         bool bypass = false;
+        /// How far each play's pitch may stray, as a fraction (see Sound::pitchSpread).
+        float pitchSpread = 0.0f;
     };
 
     /// Every sound the game plays by name, the music first.
     static std::span<const Entry> sounds();
     /// The enemy-hit sounds picked at random, four of them.
     static std::span<const Entry> explosions();
-    /// Sound records for the rows with their clips taken from the library (sources are not created yet); a
-    /// row whose clip the library lacks gets no clip and a log line.
+    /// Sound records for the rows with their clips (and every take of them) taken from the library; sources
+    /// are not created yet. A row whose clip the library lacks gets no clip and a log line.
     static std::vector<Sound> build(std::span<const Entry> entries, const platform::ClipLibrary& library);
 };
 

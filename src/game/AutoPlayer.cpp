@@ -1,5 +1,6 @@
 #include "game/AutoPlayer.h"
 
+#include "ads/InitializeAds.h"
 #include "entities/EntityTargets.h"
 #include "game/BossTactics.h"
 #include "game/GameController.h"
@@ -65,7 +66,8 @@ platform::InputFrame AutoPlayer::poll() {
     watchProgress();
     const GameController* game = GameController::Instance;
     // A paused run waits for the player; the bot's half-made gesture is dropped with it.
-    if (game != nullptr && game->paused) {
+    // An advert on screen runs to its end: the bot never skips or closes one.
+    if ((game != nullptr && game->paused) || InitializeAds::AdvertOnScreen()) {
         planned_.clear();
         return {};
     }

@@ -140,8 +140,11 @@ void GameController::onUpdate() {
     if (!advertDue || playing || InitializeAds::Instance == nullptr) {
         return;
     }
+    // Not over the summary's counting, and not over another advert (a rewarded video the player
+    // chose); it waits for both.
     const LevelController* summary = LevelController::Instance;
-    if (summary != nullptr && (summary->Counting() || summary->Filling())) {
+    if ((summary != nullptr && (summary->Counting() || summary->Filling())) ||
+        InitializeAds::AdvertOnScreen()) {
         return;
     }
     advertDue = false;

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "shop/Colors.h"
@@ -37,6 +38,9 @@ void buildHouseCard(platform::Scene& scene) {
     advert.root = veil.handle();
     platform::GameObject& box =
         card(scene, "House Advert Card", &veil, anchors::kCenter, {0.0f, 0.0f}, kCardSize, kCardOrder);
+    // Other cards let the world glimmer through; this one hides the run summary behind it wholly.
+    auto& fill = *box.getComponent<platform::Image>();
+    fill.setColor(fill.color().withAlpha(1.0f));
     textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit}, "SKYFLING", kSmall,
              560.0f, kTextOrder)
         .setColor(kSecondary);
@@ -49,10 +53,13 @@ void buildHouseCard(platform::Scene& scene) {
                                  "", kBody, 560.0f, kTextOrder);
     advert.countdown->setColor(Player::Colors::yellow.Color().toPlatform());
     platform::GameObject& close =
-        button(scene, "House Advert Close", &box, anchors::kBottom, {0.0f, 4.0f * kUnit}, {320.0f, 64.0f},
+        button(scene, "House Advert Close", &box, anchors::kBottom, {0.0f, 4.0f * kUnit}, {400.0f, 64.0f},
                "SKIP", platform::Color{0.30f, 0.36f, 0.48f, 1.0f}, [&advert] { advert.Close(); });
+    // Buttons are drawn below cards elsewhere; this one sits on the card, so it goes above it.
+    close.getComponent<platform::Image>()->setSortOrder(kCardOrder + 1);
     advert.closeButton = close.getComponent<platform::Button>();
     advert.closeCaption = close.findChild("House Advert Close Caption")->getComponent<platform::TextLabel>();
+    advert.closeCaption->setSortOrder(kTextOrder);
     veil.setActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "menus/PauseMenu.h"
 
+#include "ads/InitializeAds.h"
 #include "game/GameController.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Engine.h"
@@ -19,7 +20,8 @@ bool isActive(const platform::Scene& scene, platform::ObjectHandle handle) {
 
 void PauseMenu::onUpdate() {
     Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr) {
+    // Keys behind an advert do nothing: it takes all input while it is on screen.
+    if (game == nullptr || InitializeAds::AdvertOnScreen()) {
         return;
     }
     const platform::Input& input = engine().input();

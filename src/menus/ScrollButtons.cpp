@@ -31,14 +31,14 @@ void ScrollButtons::onStart() {
 
 void ScrollButtons::onEnable() {
     index = 0;
-    if (!started) {
-        return;
+    if (started) {
+        desiredPos = defaultPos;
+        posVel = {};
+        if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
+            rect->setOffset(defaultPos);
+        }
     }
-    desiredPos = defaultPos;
-    posVel = {};
-    if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
-        rect->setOffset(defaultPos);
-    }
+    // The first opening too: the strip has not moved yet, but the shop shows page 0 from the start.
     if (onPage) {
         onPage(index);
     }
@@ -73,6 +73,18 @@ void ScrollButtons::MoveShop(int dir) {
     desiredPos.x += static_cast<float>(dir) * -step;
     if (onPage) {
         onPage(index);
+    }
+}
+
+void ScrollButtons::Restep(float newStep) {
+    step = newStep;
+    if (!started) {
+        return;
+    }
+    desiredPos.x = defaultPos.x - static_cast<float>(index) * step;
+    posVel = {};
+    if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
+        rect->setOffset(desiredPos);
     }
 }
 

@@ -27,11 +27,13 @@ public:
     bool started = false;
     /// How far one page moves the strip.
     float step = 20.0f;
-    /// Told the new page after every move (the shop shows that page's buttons).
+    /// Told the page after every move and each time the shop opens (the shop shows that page).
     std::function<void(int)> onPage;
 
     /// Pages left (dir below 0) or right (above 0), within -1 to max.
     void MoveShop(int dir);
+    /// Changes the page width (the window changed shape) and puts the strip on its page at once.
+    void Restep(float newStep);
 
 protected:
     void onStart() override;

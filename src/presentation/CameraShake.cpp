@@ -1,5 +1,6 @@
 #include "presentation/CameraShake.h"
 
+#include "ads/InitializeAds.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -20,7 +21,8 @@ void CameraShake::onCreate() {
 
 void CameraShake::onUpdate() {
     platform::Engine& e = engine();
-    if (e.input().keyPressed(platform::Key::K)) {
+    // The test shake's key is the advert's while one is on screen, like every other input.
+    if (e.input().keyPressed(platform::Key::K) && !InitializeAds::AdvertOnScreen()) {
         ShakeOnce(0.1f, 3.0f);
     }
     platform::GameObject* shaken = scene().get(camTransform);

@@ -1,5 +1,6 @@
 #include "progression/LevelController.h"
 
+#include "ads/InitializeAds.h"
 #include "audio/AudioManager.h"
 #include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
@@ -218,6 +219,17 @@ int LevelController::GetRewardXp() const {
     return GetXpForLevel() - GetXpOnCurrentLevel() + 1;
 }
 
+int LevelController::GetRewardXp(float xp) {
+    const int level = LevelCurve::PanelLevel(xp);
+    // Above the last threshold there is no level left to fill: one point, as on a full bar.
+    if (level > LevelCurve::kSteps) {
+        return 1;
+    }
+    const int forLevel = LevelCurve::XpForLevel(level);
+    const int onLevel = forLevel - static_cast<int>(LevelCurve::Threshold(level) - xp);
+    return forLevel - onLevel + 1;
+}
+
 int LevelController::GetCash() const {
     return LevelCurve::MoneyForLevel(currentLevel + 1);
 }
@@ -319,6 +331,17 @@ void LevelController::SetLevelText() {
 // [SECTION] Every frame: counting, then filling
 
 void LevelController::onUpdate() {
+    // Behind an advert the summary holds still: its clock runs on real time, so it would count on
+    // unseen. The touches that work the advert do not skip the counting either, nor does the one
+    // still down as the advert closes.
+    const platform::Input& input = engine().input();
+    if (InitializeAds::AdvertOnScreen()) {
+        touchOwnedByAdvert_ = true;
+        return;
+    }
+    if (input.touchCount() == 0) {
+        touchOwnedByAdvert_ = false;
+    }
     const platform::Time& clock = engine().time();
     const float delta = clock.deltaTime;
     if (platform::GameObject* marker = scene().get(distMeter)) {
@@ -337,7 +360,7 @@ void LevelController::onUpdate() {
     settle(&gameObject(), defaultEntireScale, totalScaleVel);
 
     t += clock.unscaledDeltaTime * kClockRate;
-    if (engine().input().touchCount() >= 1 && t > 1.0f) {
+    if (input.touchCount() >= 1 && !touchOwnedByAdvert_ && t > 1.0f) {
         t = kSkippedClock;
     }
     if (Counting()) {

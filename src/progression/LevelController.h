@@ -60,7 +60,8 @@ public:
     int currentScore = 0;
     float currentXp = 0.0f;
     float desiredScaleXp = 0.0f;
-    /// The summary clock: real time × 1.5; a touch after the first 1 sets it to 5.
+    /// The summary clock: real time × 1.5, held while an advert is on screen; a touch after the first
+    /// 1 sets it to 5.
     float t = 0.0f;
     platform::Vec2 defaultEntireScale, totalScaleVel;
     /// "$" and the shown money.
@@ -91,6 +92,8 @@ public:
     void SetXp(int xpG, int moneyG);
     /// The XP that lifts totalXp exactly one level.
     int GetRewardXp() const;
+    /// The XP that lifts an XP total exactly one panel level.
+    static int GetRewardXp(float xp);
     /// The money of the level after the current one.
     int GetCash() const;
     /// The panel level of totalXp, or of dXp.
@@ -124,4 +127,7 @@ private:
     void SetLevelText();
     void PopIn(platform::ObjectHandle h, platform::Vec2 scale);
     void CreateAt(const std::string& templateName, platform::ObjectHandle at, const std::string& caption);
+
+    /// The touch now down began while an advert was on screen: it is the advert's, not a skip.
+    bool touchOwnedByAdvert_ = false;
 };

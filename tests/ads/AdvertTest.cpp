@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputFrame.h"
+#include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
 #include "progression/LevelController.h"
 #include "progression/Score.h"
@@ -228,11 +229,95 @@ TEST_F(AdvertTest, AnswersOutOfOrderOrTwiceNeverGrantTwice) {
     EXPECT_FLOAT_EQ(save().xp, before + static_cast<float>(reward));
     // A failure reported after the end changes nothing either; the next show grants again.
     adverts().OnShowFailure("rewardedVideo", platform::AdShowError::Unknown, "late");
+    // It comes while the first bonus still fills the bar, and is measured from the saved XP: from
+    // S(1) + 1 = 333 to S(2) + 1 = 700, the next whole level.
     const float afterFirst = save().xp;
-    const int second = summary().GetRewardXp();
+    ASSERT_FLOAT_EQ(afterFirst, 333.0f);
     adverts().ShowRewardedVideo();
     ads.deliverAll();
-    EXPECT_FLOAT_EQ(save().xp, afterFirst + static_cast<float>(second));
+    EXPECT_FLOAT_EQ(save().xp, 700.0f);
+}
+
+// What the summary shows and where its clock stands.
+struct SummaryView {
+    float clock;
+    float xp;
+    std::string kills, distance, score, counter;
+    bool operator==(const SummaryView&) const = default;
+};
+
+SummaryView view(const LevelController& summary) {
+    return {summary.t,
+            summary.currentXp,
+            summary.killsT->text(),
+            summary.distanceT->text(),
+            summary.scoreT->text(),
+            summary.text->text()};
+}
+
+TEST_F(AdvertTest, TheSummaryHoldsItsCountingBehindAnAdvertAndTouchesOnTheAdvertDoNotSkipIt) {
+    game.runFrames(1);
+    ads.answerAtOnce = false;
+    ads.showOutcomes["rewardedVideo"] = Outcome::Skip;
+    playAndDie(40, 2500, 12345.0f);
+    // Half a second in, the kills are counting; the offer is taken then.
+    game.runFrames(60);
+    ASSERT_TRUE(summary().Counting());
+    game.clickButton("Reward Button");
+    ASSERT_TRUE(ads.showing());
+    const SummaryView held = view(summary());
+    ASSERT_GT(held.clock, 0.0f);
+    // Ten seconds behind the advert, with the player tapping it all the while.
+    for (int i = 0; i < 40; ++i) {
+        game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+        game.runFrames(15);
+        game.input.push(platform::InputFrame{});
+        game.runFrames(15);
+    }
+    EXPECT_EQ(view(summary()), held) << "nothing counts on behind the advert";
+    // The advert ends (skipped) under a touch still held; that touch is no skip of the counting.
+    game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+    ads.deliverAll();
+    game.runFrames(2);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_TRUE(summary().Counting());
+    EXPECT_LT(summary().t, 2.0f) << "the clock goes on from where it stood";
+    EXPECT_GT(summary().t, held.clock);
+    game.input.push(platform::InputFrame{});
+    game.runFrames(600);
+    EXPECT_FALSE(summary().Counting()) << "afterwards it counts to the end by itself";
+    EXPECT_EQ(summary().killsT->text(), "+40");
+}
+
+TEST_F(AdvertTest, TheSeventhDeathsAdvertWaitsForARewardedVideoAndTheCountingOfItsBonus) {
+    game.runFrames(1);
+    for (int i = 0; i < 6; ++i) {
+        playAndDie(3, 40, 50.0f);
+        finishSummary();
+    }
+    ads.answerAtOnce = false;
+    save().xp = 1000.0f;
+    save().money = 0;
+    playAndDie(40, 2500, 12345.0f);
+    game.runFrames(60);
+    game.clickButton("Reward Button");
+    game.runFrames(600);
+    EXPECT_EQ(count(ads.shows, "video"), 0) << "never over another advert";
+    ads.deliverAll(); // start and end: watched to the end
+    EXPECT_TRUE(summary().Counting()) << "the bonus counts up";
+    // Taken while the run's 413 XP were still counting, the offer still lifts the saved 1413 XP one
+    // whole level: 142 XP to 1555, and m(5) twice.
+    EXPECT_FLOAT_EQ(save().xp, 1555.0f);
+    EXPECT_EQ(save().money, 1294 + 2502);
+    for (int i = 0; i < 3000 && summary().Counting(); ++i) {
+        game.runFrames(1);
+        EXPECT_EQ(count(ads.shows, "video"), 0) << "never over the bonus's counting";
+    }
+    for (int i = 0; i < 3000 && count(ads.shows, "video") == 0; ++i) {
+        game.runFrames(1);
+    }
+    EXPECT_FALSE(summary().Counting() || summary().Filling());
+    EXPECT_EQ(count(ads.shows, "video"), 1);
 }
 
 TEST(AdSettings, TheFileGivesTheIdentifierAndTestFlagAndBadLinesAreNamed) {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputFrame.h"
+#include "platform/storage/PreferencesStore.h"
 #include "player/PlayerMovement.h"
 #include "progression/LevelController.h"
 #include "progression/Score.h"
@@ -125,6 +126,41 @@ TEST(HouseAdverts, TheFullScreenCardIsSkippableAfterFiveSecondsAndEndsByItselfAf
         // Afterwards the game takes clicks again.
         run.game.clickButton("Start Button");
         EXPECT_TRUE(Game::GameController::Instance->playing);
+    }
+}
+
+TEST(HouseAdverts, ClosingTheGameDuringACardKeepsTheSaveAsBeforeItPlusOnlyAGrantedReward) {
+    const struct {
+        bool rewarded;
+        float shownFor;
+        bool granted;
+    } cases[] = {{true, 7.0f, false}, {true, 15.5f, true}, {false, 3.0f, false}, {false, 7.0f, false}};
+    for (const auto& c : cases) {
+        HouseGame run;
+        run.endRun();
+        const std::string before = run.stored();
+        if (c.rewarded) {
+            run.game.clickButton("Reward Button");
+        } else {
+            InitializeAds::Instance->ShowAd();
+            run.game.runFrames(1);
+        }
+        ASSERT_TRUE(run.cardUp());
+        run.wait(c.shownFor);
+        // The window closes: the game is torn down, then what it saved must reach the disk.
+        run.game.engine.reset();
+        ASSERT_TRUE(run.game.store->flush());
+        run.game.store.reset();
+        platform::PreferencesStore reopened(run.game.data.path());
+        const std::string kept = reopened.getString("save");
+        if (!c.granted) {
+            EXPECT_EQ(kept, before) << (c.rewarded ? "rewarded" : "full-screen") << " card after "
+                                    << c.shownFor;
+            continue;
+        }
+        const Game::PlayerSave saved = SaveStore::Deserialize(kept);
+        EXPECT_FLOAT_EQ(saved.xp, 1555.0f);
+        EXPECT_EQ(saved.money, 1294 + 2502);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,13 @@ TEST_F(AudioManagerTest, EveryPlayedNameSoundsThroughItsOwnSource) {
         manager.Play(name);
         EXPECT_TRUE(s.source.isPlaying()) << name;
         ASSERT_NE(s.clip, nullptr) << name;
-        EXPECT_EQ(s.source.clip(), s.clip) << name;
+        // One of the sound's takes, at its pitch give or take its spread.
+        ASSERT_FALSE(s.takes.empty()) << name;
+        EXPECT_EQ(s.takes.front(), s.clip) << name;
+        EXPECT_NE(std::find(s.takes.begin(), s.takes.end(), s.source.clip()), s.takes.end()) << name;
         EXPECT_FLOAT_EQ(s.source.volume(), s.volume) << name;
-        EXPECT_FLOAT_EQ(s.source.pitch(), s.pitch) << name;
+        EXPECT_GE(s.source.pitch(), s.pitch * (1.0f - s.pitchSpread) - 1e-6f) << name;
+        EXPECT_LE(s.source.pitch(), s.pitch * (1.0f + s.pitchSpread) + 1e-6f) << name;
         EXPECT_EQ(s.source.bypassListenerEffects(), s.bypass) << name;
         manager.Stop(name);
         EXPECT_FALSE(s.source.isPlaying()) << name;
@@ -151,6 +156,82 @@ TEST_F(AudioManagerTest, HitEnemyPlaysTheHitAndOneExplosionButtonClicksNearPitch
         EXPECT_TRUE(button.source.isPlaying());
         EXPECT_GE(button.source.pitch(), 0.77f - 1e-6f);
         EXPECT_LE(button.source.pitch(), 0.83f + 1e-6f);
+    }
+}
+
+// What each play of a hit, a coin and an enemy hit came out as, in a scene of its own under `seed`; the
+// game's own stream is then checked to have moved only by the enemy-hit picks the game itself makes.
+struct Plays {
+    std::vector<const platform::AudioClip*> clips;
+    std::vector<float> pitches;
+};
+
+Plays playScript(platform::ClipLibrary& library, std::uint64_t seed) {
+    platform::Mixer mixer;
+    platform::Engine engine(seed);
+    engine.services().provide(&mixer);
+    engine.services().provide(&library);
+    platform::GameObject& object = engine.scene().createObject("Audio");
+    AudioManager& manager = object.addComponent<AudioManager>();
+    engine.scene().awaken(object);
+    Plays plays;
+    constexpr int kRounds = 60;
+    for (int i = 0; i < kRounds; ++i) {
+        for (const char* name : {"Hit", "Coin", "Combo3"}) {
+            manager.Play(name);
+            const auto& sound = *std::find_if(manager.sounds.begin(), manager.sounds.end(),
+                                              [name](const Sound& s) { return s.name == name; });
+            plays.clips.push_back(sound.source.clip().get());
+            plays.pitches.push_back(sound.source.pitch());
+        }
+        for (Sound& s : manager.explosions) {
+            s.source.stop();
+        }
+        manager.PlayHitEnemy();
+        for (const Sound& s : manager.explosions) {
+            if (s.source.isPlaying()) {
+                plays.clips.push_back(s.source.clip().get());
+                plays.pitches.push_back(s.source.pitch());
+            }
+        }
+    }
+    platform::Random game(seed);
+    for (int i = 0; i < kRounds; ++i) {
+        game.range(0, 4);
+    }
+    EXPECT_EQ(engine.random().value(), game.value()) << "the sounds drew from the game's own stream";
+    engine.scene().forEachObject([&engine](platform::GameObject& o) { engine.scene().destroy(o); });
+    engine.runFrame(0.0f);
+    return plays;
+}
+
+TEST_F(AudioManagerTest, EachPlayPicksATakeAndAPitchThatASeedReplays) {
+    const Plays first = playScript(*library, 7);
+    const Plays again = playScript(*library, 7);
+    const Plays other = playScript(*library, 8);
+    EXPECT_EQ(first.clips, again.clips);
+    EXPECT_EQ(first.pitches, again.pitches);
+    EXPECT_NE(first.pitches, other.pitches);
+
+    // Each round is the hit, the coin, the bell and one enemy hit. The hit uses all its takes and strays both
+    // ways in pitch.
+    AudioManager& manager = create();
+    const Sound& hit = named(manager, "Hit");
+    ASSERT_GE(hit.takes.size(), 3u);
+    std::set<const platform::AudioClip*> takes;
+    float lowest = 10.0f;
+    float highest = 0.0f;
+    for (std::size_t i = 0; i < first.clips.size(); i += 4) {
+        takes.insert(first.clips[i]);
+        lowest = std::min(lowest, first.pitches[i]);
+        highest = std::max(highest, first.pitches[i]);
+    }
+    EXPECT_EQ(takes.size(), hit.takes.size());
+    EXPECT_LT(lowest, hit.pitch * (1.0f - 0.5f * hit.pitchSpread));
+    EXPECT_GT(highest, hit.pitch * (1.0f + 0.5f * hit.pitchSpread));
+    // A bell tuned to the music keeps its pitch.
+    for (std::size_t i = 2; i < first.pitches.size(); i += 4) {
+        EXPECT_FLOAT_EQ(first.pitches[i], named(manager, "Combo3").pitch);
     }
 }
 

@@ -49,4 +49,33 @@ TEST(SoundTable, NamesAreUniqueAndOnlyTheMusicLoopsUnderTheFilter) {
     }
 }
 
+TEST(SoundTable, EveryPitchedVariantIsSynthesisedAtItsOwnPitchAndTheHitsHaveTakes) {
+    const platform::ClipLibrary library;
+    std::set<std::string_view> clips;
+    for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
+        for (const Audio::SoundTable::Entry& entry : rows) {
+            // No row replays another's clip faster or slower: resampling drags every partial, and its
+            // timing, along with the pitch.
+            EXPECT_TRUE(clips.insert(entry.clip).second) << entry.name << " shares " << entry.clip;
+            // The click's pitch is set on every press, around 0.8.
+            EXPECT_EQ(entry.pitch, entry.name == "Button" ? 0.8f : 1.0f) << entry.name;
+            EXPECT_TRUE(entry.pitchSpread == 0.0f ||
+                        (entry.pitchSpread >= 0.03f && entry.pitchSpread <= 0.05f))
+                << entry.name;
+        }
+    }
+    std::vector<Audio::Sound> hits = Audio::SoundTable::build(Audio::SoundTable::explosions(), library);
+    std::vector<Audio::Sound> named = Audio::SoundTable::build(Audio::SoundTable::sounds(), library);
+    hits.push_back(std::move(named[2]));
+    ASSERT_EQ(hits.back().name, "Hit");
+    for (const Audio::Sound& sound : hits) {
+        ASSERT_GE(sound.takes.size(), 3u) << sound.name;
+        EXPECT_GT(sound.pitchSpread, 0.0f) << sound.name;
+        for (std::size_t i = 1; i < sound.takes.size(); ++i) {
+            EXPECT_NE(sound.takes[i]->samples(), sound.takes[0]->samples())
+                << sound.name << " take " << i + 1;
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menus around a run, by pointer clicks and keys in a real window from a fresh data folder:
 # the first start (graphics, push, continue); the settings changed control by control, with a
-# screenshot; a run paused with Escape (screenshot of the pause screen), resumed with P, paused
+# screenshot; the shop paged with its arrows to each end (screenshot of the last page); a run paused
+# with Escape (screenshot of the pause screen), resumed with P, paused
 # again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
 # game keeps every choice: the save's settings and the options' switches and volume.
 set -u
@@ -52,6 +53,29 @@ expect_option "sounds=false"
 expect_option "musicVolume=0.9"
 grep -q "music" "$data/save.pref" && { echo "FAIL: the options leaked into the save text"; fail=1; }
 
+# The shop: it opens on page 0; left once (the NEW hint goes), right three times to the last page,
+# and once more against the end. Each move logs its page; the press against the end logs nothing.
+start_game "$data" 1280x720 "$scratch/shop.png"
+click 371 500    # SHOP
+click 61 328     # page left
+for _ in 1 2 3 4; do click 1219 328; done   # page right
+sleep 1
+shot
+pages="$(grep -x -- '-\?[0-9]' "$scratch/err.txt" | tr '\n' ' ')"
+[ "$pages" = "-1 0 1 2 " ] || { echo "FAIL: the shop paged through '$pages', not '-1 0 1 2 '"; fail=1; }
+# The last page's dot is lit and the first's is not; the right arrow is dimmed, the left one bright;
+# the hint over the left arrow has gone.
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 680 496)"
+[ "$r" -gt 200 ] && [ "$b" -gt 200 ] || { echo "FAIL: the last page's dot is not lit ($r $g $b)"; fail=1; }
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 627 496)"
+[ "$r" -lt 60 ] || { echo "FAIL: page 0's dot still lit ($r $g $b)"; fail=1; }
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 1219 328)"
+[ "$r" -lt 150 ] || { echo "FAIL: the right arrow is not dimmed on the last page ($r $g $b)"; fail=1; }
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 61 328)"
+[ "$r" -gt 200 ] || { echo "FAIL: the left arrow is dimmed on the last page ($r $g $b)"; fail=1; }
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 61 250)"
+[ "$r" -lt 60 ] || { echo "FAIL: the NEW hint still shows ($r $g $b)"; fail=1; }
+
 # A run: START, fall, pause with Escape and photograph the pause screen.
 start_game "$data" 1280x720 "$scratch/pause.png"
 click 640 649    # START
@@ -97,4 +121,4 @@ read -r r g b _ <<<"$(pixel "$scratch/restart.png" 758 308)"
 read -r r g b _ <<<"$(pixel "$scratch/restart.png" 801 308)"
 [ "$b" -lt 120 ] || { echo "FAIL: fifth sensitivity bar lit ($r $g $b)"; fail=1; }
 [ $fail -eq 0 ] || exit 1
-echo "screenshots: $scratch/settings.png $scratch/pause.png $scratch/restart.png"
+echo "screenshots: $scratch/settings.png $scratch/shop.png $scratch/pause.png $scratch/restart.png"

@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 seed_save "$scratch/data" startedSaveFile=true money=1000
 start_game "$scratch/data" 1280x720 "$scratch/shop.png"
 click 371 500   # SHOP in the lobby
-click 170 158   # Health, the first item
+click 235 330   # Health, the first tile of the first page
 click 1140 659  # BUY
 shot
 
@@ -18,12 +18,12 @@ fail=0
 [ "$(saved "$scratch/data" juiceUpgrade)" = "1" ] || { echo "FAIL: health not bought"; fail=1; }
 [ "$(saved "$scratch/data" money)" = "950" ] || { echo "FAIL: money is $(saved "$scratch/data" money), not 950"; fail=1; }
 # The first pip of Health is filled in gold; the second is still an empty ring (dark inside).
-read -r r g b _ <<<"$(pixel "$scratch/shop.png" 139 192)"
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 161 426)"
 if [ "$r" -lt 200 ] || [ "$g" -lt 160 ] || [ "$b" -gt 140 ]; then
     echo "FAIL: first pip not filled (got $r $g $b)"
     fail=1
 fi
-read -r r g b _ <<<"$(pixel "$scratch/shop.png" 158 192)"
+read -r r g b _ <<<"$(pixel "$scratch/shop.png" 180 426)"
 if [ "$r" -gt 120 ]; then
     echo "FAIL: second pip filled (got $r $g $b)"
     fail=1

@@ -1,6 +1,6 @@
 // The two layers stay apart: only src/platform/ includes the libraries the engine is built on (SDL,
-// Box2D, pugixml, CLI11). The benchmarks are the one other place allowed to, because each measures
-// our code beside the bare library doing the same work.
+// Box2D, pugixml, CLI11, and ALSA for its error hook). The benchmarks are the one other place allowed to,
+// because each measures our code beside the bare library doing the same work.
 
 #include "TestSupport.h"
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // An include of an engine library's header, in angle brackets or quotes.
 bool includesEngineLibrary(const std::string& line) {
     static const std::regex pattern(
-        R"(^\s*#\s*include\s*[<"](SDL[^/>"]*|SDL2/[^>"]*|box2d/[^>"]*|pugixml\.hpp|pugiconfig\.hpp|CLI/[^>"]*|CLI11\.hpp)[>"])");
+        R"(^\s*#\s*include\s*[<"](SDL[^/>"]*|SDL2/[^>"]*|box2d/[^>"]*|pugixml\.hpp|pugiconfig\.hpp|CLI/[^>"]*|CLI11\.hpp|alsa/[^>"]*)[>"])");
     return std::regex_search(line, pattern);
 }
 
@@ -32,7 +32,8 @@ TEST(LayeringTest, RecognisesIncludesOfEngineLibraries) {
           Case{"#include \"SDL_mixer.h\"", true}, Case{"#include <SDL2/SDL.h>", true},
           Case{"  #  include <box2d/box2d.h>", true}, Case{"#include <box2d/b2_body.h>", true},
           Case{"#include <pugixml.hpp>", true}, Case{"#include <CLI/CLI.hpp>", true},
-          Case{"#include \"CLI11.hpp\"", true}, Case{"#include \"platform/physics/RigidBody.h\"", false},
+          Case{"#include \"CLI11.hpp\"", true}, Case{"#include <alsa/asoundlib.h>", true},
+          Case{"#include \"platform/physics/RigidBody.h\"", false},
           Case{"#include \"save/SaveReader.h\"", false}, Case{"#include <string>", false},
           Case{"// #include <SDL.h> is what platform/ does", false}}) {
         EXPECT_EQ(includesEngineLibrary(c.line), c.flagged) << c.line;

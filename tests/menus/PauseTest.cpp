@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
+#include "progression/Score.h"
 #include "save/SaveManager.h"
 
 #include <gtest/gtest.h>
@@ -248,6 +249,27 @@ TEST(FirstRunHint, ShowsBesideThePlayerOnTheFirstRunUntilTheFirstFling) {
     game.landPlayer();
     game.runFrames(1);
     EXPECT_FALSE(label.isActiveAndEnabled());
+}
+
+TEST(Hud, ShowsTheBestScoreInTheScoresWordingDuringEveryRun) {
+    GameFixture game;
+    game.passFirstStart();
+    SaveManager::Instance->state.highScore = 1234;
+    game.clickButton("Start Button");
+    game.landPlayer();
+    platform::Scene& scene = game.engine->scene();
+    const auto& best = *scene.find("Best Text")->getComponent<platform::TextLabel>();
+    const auto& score = *scene.find("Score Text")->getComponent<platform::TextLabel>();
+    EXPECT_TRUE(best.isActiveAndEnabled());
+    EXPECT_EQ(best.text(), "BEST: 1234");
+    EXPECT_EQ(score.text(), "SCORE: 0");
+    // A run that beats it: the next run shows the new best.
+    Score::Instance->AddScore(5000.0f);
+    player().KillPlayer("spike");
+    game.runFrames(2);
+    game.clickButton("Start Button");
+    game.landPlayer();
+    EXPECT_EQ(best.text(), "BEST: 5000");
 }
 
 } // namespace

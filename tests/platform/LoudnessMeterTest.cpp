@@ -78,4 +78,44 @@ TEST(LoudnessMeter, DistortionIsWhatAGainCannotExplain) {
     EXPECT_NEAR(platform::LoudnessMeter::signalToDistortionDb(tone, noisy), 37.0, 1.0);
 }
 
+TEST(LoudnessMeter, BandLevelsSplitAToneMixAndShortSignalsKeepTheirAttack) {
+    // Half scale at 1 kHz and a tenth of scale at 6 kHz: -6 dB and -20 dB against a full-scale sine.
+    struct Row {
+        int frames;
+        const char* what;
+    };
+    for (const Row row : {Row{kRate * 2, "long, windowed"}, Row{kRate / 50, "20 ms, whole"}}) {
+        std::vector<float> mix = sine(1000.0, 0.5, 0.0, row.frames);
+        const std::vector<float> high = sine(6000.0, 0.1, 0.3, row.frames);
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            mix[i] += high[i];
+        }
+        EXPECT_NEAR(platform::LoudnessMeter::bandLevelDb(mix, 1, 500.0, 2000.0), -6.02, 0.5) << row.what;
+        EXPECT_NEAR(platform::LoudnessMeter::bandLevelDb(mix, 1, 4000.0, 8000.0), -20.0, 0.5) << row.what;
+        EXPECT_LT(platform::LoudnessMeter::bandLevelDb(mix, 1, 12000.0, 24000.0), -50.0) << row.what;
+    }
+    // Both channels count.
+    EXPECT_NEAR(platform::LoudnessMeter::bandLevelDb(sine(1000.0, 0.5, 0.0, kRate, 2), 2, 500.0, 2000.0),
+                -6.02 + 3.01, 0.5);
+    EXPECT_EQ(platform::LoudnessMeter::bandLevelDb(std::vector<float>(kRate, 0.0f), 1, 0.0, 24000.0), -200.0);
+}
+
+TEST(LoudnessMeter, RiseIsTheTimeToHalfTheOpeningsPeak) {
+    // A 1 kHz tone behind 5 ms of silence, rising linearly over `attack` seconds.
+    const auto shaped = [](double attack) {
+        std::vector<float> x(static_cast<std::size_t>(kRate / 5), 0.0f);
+        const std::vector<float> tone = sine(1000.0, 0.5, 0.0, kRate / 5);
+        for (std::size_t i = kRate / 200; i < x.size(); ++i) {
+            const double t = static_cast<double>(i - kRate / 200) / kRate;
+            x[i] = static_cast<float>(tone[i] * std::min(1.0, attack > 0.0 ? t / attack : 1.0));
+        }
+        return x;
+    };
+    // Half level comes halfway up the ramp, within a cycle's quarter of the tone.
+    for (const double attack : {0.0, 0.002, 0.004, 0.02}) {
+        EXPECT_NEAR(platform::LoudnessMeter::riseSeconds(shaped(attack), 1), attack / 2.0, 0.0003) << attack;
+    }
+    EXPECT_EQ(platform::LoudnessMeter::riseSeconds(std::vector<float>(kRate, 0.0f), 1), 0.0);
+}
+
 } // namespace

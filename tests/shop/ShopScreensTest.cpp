@@ -3,8 +3,11 @@
 
 #include "GameFixture.h"
 #include "audio/AudioManager.h"
+#include "menus/ScrollButtons.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,9 +84,42 @@ public:
         }
         return pips;
     }
-    void buy(const std::string& item) {
+    ShopPages& pages() { return *object("Items").getComponent<ShopPages>(); }
+    GameObject& safeArea(const std::string& name) {
+        return *object("Shop").findChild("Safe Area")->findChild(name);
+    }
+    // The page an item's button lies on.
+    int pageOf(const std::string& item) {
+        const ShopPages& p = pages();
+        for (std::size_t i = 0; i < p.buttons.size(); ++i) {
+            if (p.buttons[i] == shopButton(item).handle()) {
+                return p.pageOf(i);
+            }
+        }
+        ADD_FAILURE() << item << " is on no page";
+        return 0;
+    }
+    // Pages the shop with its arrows until the item's page shows and the strip has come to rest.
+    void pageTo(const std::string& item) {
+        const int want = pageOf(item);
+        while (pages().page() != want) {
+            const int before = pages().page();
+            click(safeArea(want < before ? "Page Left" : "Page Right"));
+            if (pages().page() == before) {
+                ADD_FAILURE() << "the arrow did not page towards " << item;
+                return;
+            }
+        }
+        game.runFrames(240);
+    }
+    // Pages to the item and presses its button.
+    void choose(const std::string& item) {
+        pageTo(item);
         click(shopButton(item));
-        click(*object("Shop").findChild("Safe Area")->findChild("Buy"));
+    }
+    void buy(const std::string& item) {
+        choose(item);
+        click(safeArea("Buy"));
     }
     bool playing(const std::string& sound) {
         for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
@@ -284,13 +321,13 @@ TEST_F(ShopScreensTest, SelectionDimsTheItemAndLightsTheBuyButton) {
     openShop();
     const platform::Image& buyImage = *UpgradeTab::Instance->buyBtn;
     EXPECT_EQ(buyImage.color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
-    click(shopButton("speed"));
+    choose("speed");
     EXPECT_EQ(shopButton("speed").getComponent<platform::Image>()->color(),
               (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     EXPECT_EQ(buyImage.color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(UpgradeTab::Instance->currentString, "speed");
     EXPECT_FALSE(UpgradeTab::Instance->shoptext->text().empty());
-    click(shopButton("gold"));
+    choose("gold");
     EXPECT_EQ(shopButton("speed").getComponent<platform::Image>()->color(),
               (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(UpgradeTab::Instance->currentString, "gold");
@@ -402,34 +439,119 @@ TEST_F(CustomizeScreenTest, TheLookShowsOnTheLobbyPlayerAndInTheShop) {
     EXPECT_EQ(badge->color(), (platform::Color{1.0f, 0.5685f, 0.1451f, 1.0f}));
 }
 
-TEST_F(ShopScreensTest, PagesShowTheirOwnButtonsAndTheRestHide) {
+// [SECTION] Paging
+
+// The items of each page, left to right; the shop opens on page 0.
+struct PageItems {
+    int page;
+    std::vector<std::string> items;
+};
+const std::vector<PageItems> kPageItems = {
+    {-1, {"explosion", "explosiveMissiles", "gold", "love"}},
+    {0, {"juice", "slowmo", "combo", "speed"}},
+    {1, {"missile", "split", "bmissile", "autoBounce"}},
+    {2, {"spike", "superSpike", "cube", "triangle"}},
+};
+
+bool interactable(const GameObject& arrow) {
+    return arrow.getComponent<platform::Button>()->interactable();
+}
+
+TEST_F(ShopScreensTest, TheArrowsVisitEveryPageAndStopAtTheEnds) {
+    std::vector<std::string> logged;
+    platform::LogListener listener([&logged](std::string_view line) { logged.emplace_back(line); });
     openShop();
-    auto& pages = *object("Items").getComponent<ShopPages>();
-    EXPECT_EQ(pages.pageCount(), 1);
-    pages.perPage = 6;
-    EXPECT_EQ(pages.pageCount(), 3);
-    pages.ShowPage(1);
-    // The second page holds the seventh to the twelfth button, in shop order.
-    const char* order[] = {
-        "juice",      "slowmo",    "combo", "speed",      "missile", "split",    "bmissile",
-        "autoBounce", "explosion", "spike", "superSpike", "cube",    "triangle", "explosiveMissiles",
-        "gold",       "love"};
-    for (std::size_t i = 0; i < 16; ++i) {
-        EXPECT_EQ(shopButton(order[i]).activeSelf(), i >= 6 && i < 12) << order[i];
+    GameObject& left = safeArea("Page Left");
+    GameObject& right = safeArea("Page Right");
+    GameObject& hint = safeArea("New Hint");
+    // One visit from the left end to the right end; the arrow towards an end goes dim on it.
+    struct Visit {
+        const char* arrow;
+        int page;
+        bool leftOn, rightOn, hintShown;
+    };
+    const Visit visits[] = {
+        {nullptr, 0, true, true, true},        {"Page Left", -1, false, true, false},
+        {"Page Left", -1, false, true, false}, {"Page Right", 0, true, true, false},
+        {"Page Right", 1, true, true, false},  {"Page Right", 2, true, false, false},
+        {"Page Right", 2, true, false, false},
+    };
+    for (const Visit& v : visits) {
+        if (v.arrow != nullptr) {
+            click(safeArea(v.arrow));
+        }
+        game.runFrames(240);
+        const std::string label =
+            std::string(v.arrow != nullptr ? v.arrow : "opened") + " to " + std::to_string(v.page);
+        EXPECT_EQ(pages().page(), v.page) << label;
+        EXPECT_EQ(interactable(left), v.leftOn) << label;
+        EXPECT_EQ(interactable(right), v.rightOn) << label;
+        EXPECT_EQ(hint.activeSelf(), v.hintShown) << label;
+        for (const PageItems& page : kPageItems) {
+            for (const std::string& item : page.items) {
+                EXPECT_EQ(shopButton(item).activeSelf(), page.page == v.page) << item << " after " << label;
+            }
+        }
+        // The dot of the shown page is the one filled.
+        const GameObject& safe = *object("Shop").findChild("Safe Area");
+        int dot = -1;
+        for (std::size_t i = 0; i < safe.childCount(); ++i) {
+            if (safe.child(i).name() == "Page Dot") {
+                ++dot;
+                EXPECT_EQ(safe.child(i).child(0).activeSelf(), dot - 1 == v.page)
+                    << "dot " << dot << " " << label;
+            }
+        }
+        EXPECT_EQ(dot, 3) << "one dot a page";
     }
-    // The page's first button takes the first slot, at the top left of the grid.
-    const platform::ScreenRect first = shopButton("bmissile").getComponent<platform::UiRect>()->screenRect();
-    const platform::ScreenRect back = object("Shop")
-                                          .findChild("Safe Area")
-                                          ->findChild("Back")
-                                          ->getComponent<platform::UiRect>()
-                                          ->screenRect();
-    EXPECT_NEAR(first.min.x, back.min.x, 1.0f);
-    EXPECT_LT(first.max().y, back.min.y);
-    pages.ShowPage(7);
-    EXPECT_EQ(pages.page(), 2);
-    EXPECT_TRUE(shopButton("love").activeSelf());
+    // Each move wrote its new page; presses against an end wrote nothing.
+    EXPECT_EQ(logged, (std::vector<std::string>{"-1", "0", "1", "2"}));
+}
+
+TEST_F(ShopScreensTest, APageGlidesInAsTheOldOneGlidesOut) {
+    openShop();
+    // The screen has eased in.
+    game.runFrames(60);
+    const auto screenX = [this](const std::string& item) {
+        return shopButton(item).getComponent<platform::UiRect>()->screenRect().min.x;
+    };
+    const float home = screenX("juice");
+    click(safeArea("Page Right"));
+    game.runFrames(6);
+    // Part of the way: both pages show, both moved left, the new one still to the right of home.
+    EXPECT_TRUE(shopButton("juice").activeSelf());
+    EXPECT_TRUE(shopButton("missile").activeSelf());
+    EXPECT_LT(screenX("juice"), home);
+    EXPECT_GT(screenX("missile"), home);
+    game.runFrames(240);
+    // At rest the new page stands where the old one stood, and only it shows.
+    EXPECT_FALSE(shopButton("juice").activeSelf());
+    EXPECT_NEAR(screenX("missile"), home, 0.5f);
+}
+
+TEST_F(ShopScreensTest, TheShopOpensOnTheBasicsEveryTime) {
+    openShop();
+    pageTo("cube");
+    back("Shop");
+    openShop();
+    game.runFrames(1);
+    EXPECT_EQ(pages().page(), 0);
+    EXPECT_TRUE(shopButton("juice").activeSelf());
     EXPECT_FALSE(shopButton("cube").activeSelf());
+    EXPECT_TRUE(interactable(safeArea("Page Right")));
+    EXPECT_TRUE(interactable(safeArea("Page Left")));
+    EXPECT_FLOAT_EQ(object("Items").getComponent<platform::UiRect>()->offset().x, 0.0f);
+}
+
+TEST_F(ShopScreensTest, APressOnTheDimmedArrowDoesNothing) {
+    openShop();
+    click(safeArea("Page Left"));
+    const Menus::ScrollButtons& scroll = *object("Items").getComponent<Menus::ScrollButtons>();
+    const float rest = scroll.desiredPos.x;
+    click(safeArea("Page Left"));
+    EXPECT_EQ(pages().page(), -1);
+    EXPECT_EQ(scroll.index, -1);
+    EXPECT_FLOAT_EQ(scroll.desiredPos.x, rest);
 }
 
 TEST_F(ShopScreensTest, TheShapeSpriteFollowsTheChosenIndex) {

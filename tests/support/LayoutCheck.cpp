@@ -69,14 +69,9 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
         }
         const auto& label =
             *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
-        const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-        const platform::ScreenRect area = layout != nullptr
-                                              ? layout->screenRect(system.screenSize(), system.uiScale())
-                                              : platform::ScreenRect{{}, system.screenSize()};
-        const platform::Vec2 text =
-            fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
-        if (text.x > 0.0f) {
-            placed.push_back({"\"" + label.text() + "\"", label.placeText(area, text)});
+        const platform::ScreenRect box = textBox(label, system);
+        if (box.size.x > 0.0f) {
+            placed.push_back({"\"" + label.text() + "\"", box});
         }
     }
     return placed;
@@ -88,13 +83,10 @@ std::optional<Placed> placedElement(const platform::RenderSystem& system, const 
     if (!o.activeInHierarchy() || layout == nullptr) {
         return std::nullopt;
     }
-    const platform::ScreenRect area = layout->screenRect(system.screenSize(), system.uiScale());
-    platform::ScreenRect shown = area;
-    if (const auto* label = o.getComponent<platform::TextLabel>()) {
-        const platform::Vec2 text =
-            fonts().measure(label->text(), label->bold(), label->pixelSize(system.uiScale()));
-        shown = label->placeText(area, text);
-    }
+    const auto* label = o.getComponent<platform::TextLabel>();
+    const platform::ScreenRect shown = label != nullptr
+                                           ? textBox(*label, system)
+                                           : layout->screenRect(system.screenSize(), system.uiScale());
     if (shown.size.x <= kSlack || shown.size.y <= kSlack) {
         return std::nullopt;
     }
@@ -130,6 +122,16 @@ std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
         }
     }
     return problems;
+}
+
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+    const platform::ScreenRect area = layout != nullptr
+                                          ? layout->screenRect(system.screenSize(), system.uiScale())
+                                          : platform::ScreenRect{{}, system.screenSize()};
+    const platform::Vec2 text =
+        fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
+    return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {

@@ -27,6 +27,8 @@
 namespace platform {
 class GameObject;
 class RenderSystem;
+class TextLabel;
+struct ScreenRect;
 } // namespace platform
 
 namespace testsupport {
@@ -54,6 +56,10 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
 /// nothing) are left out.
 std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
                                           const std::vector<const platform::GameObject*>& elements);
+
+/// Where a label's text lies on the render system's screen, as drawn (its own rectangle may be
+/// narrower or wider than the text).
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system);
 
 /// Brings a screen up in a fresh game that shows the lobby.
 using ScreenOpener = std::function<void(GameFixture&)>;

@@ -5,12 +5,16 @@
 
 namespace platform {
 
-void ScriptedAdService::answer(const void* listener, std::function<void()> call) {
+void ScriptedAdService::answer(const void* listener, std::function<void()> call, bool endsShow) {
     if (answerAtOnce) {
         call();
     } else {
-        answers_.push_back({listener, std::move(call)});
+        answers_.push_back({listener, std::move(call), endsShow});
     }
+}
+
+bool ScriptedAdService::showing() const {
+    return std::any_of(answers_.begin(), answers_.end(), [](const Answer& a) { return a.endsShow; });
 }
 
 void ScriptedAdService::initialize(const std::string& id, bool test, AdInitListener* listener) {
@@ -45,22 +49,27 @@ void ScriptedAdService::show(const std::string& placement, AdShowListener* liste
     shows.push_back(placement);
     if (!supported || !initialized_) {
         const AdShowError error = supported ? AdShowError::NotInitialized : AdShowError::NotSupported;
-        answer(listener,
-               [listener, placement, error] { listener->OnShowFailure(placement, error, "scripted"); });
+        answer(
+            listener, [listener, placement, error] { listener->OnShowFailure(placement, error, "scripted"); },
+            true);
         return;
     }
     const auto it = showOutcomes.find(placement);
     const ShowOutcome outcome = it == showOutcomes.end() ? ShowOutcome::Complete : it->second;
     if (outcome == ShowOutcome::Fail) {
-        answer(listener, [listener, placement] {
-            listener->OnShowFailure(placement, AdShowError::InternalError, "scripted");
-        });
+        answer(
+            listener,
+            [listener, placement] {
+                listener->OnShowFailure(placement, AdShowError::InternalError, "scripted");
+            },
+            true);
         return;
     }
     answer(listener, [listener, placement] { listener->OnShowStart(placement); });
     const AdCompletionState state =
         outcome == ShowOutcome::Complete ? AdCompletionState::Completed : AdCompletionState::Skipped;
-    answer(listener, [listener, placement, state] { listener->OnShowComplete(placement, state); });
+    answer(
+        listener, [listener, placement, state] { listener->OnShowComplete(placement, state); }, true);
 }
 
 void ScriptedAdService::forget(const void* listener) {

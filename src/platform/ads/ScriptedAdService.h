@@ -37,6 +37,8 @@ public:
     void initialize(const std::string& id, bool test, AdInitListener* listener) override;
     void load(const std::string& placement, AdLoadListener* listener) override;
     void show(const std::string& placement, AdShowListener* listener) override;
+    /// A show is on screen from its request until its end (completion or failure) is delivered.
+    bool showing() const override;
     void forget(const void* listener) override;
 
     /// Answers waiting to be delivered.
@@ -51,8 +53,10 @@ private:
     struct Answer {
         const void* listener;
         std::function<void()> call;
+        /// Whether this answer ends a show (takes it off the screen).
+        bool endsShow = false;
     };
-    void answer(const void* listener, std::function<void()> call);
+    void answer(const void* listener, std::function<void()> call, bool endsShow = false);
 
     std::vector<Answer> answers_;
     /// Shows before a successful initialisation fail, as a real service's would.

@@ -4,6 +4,7 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <iterator>
 
@@ -16,375 +17,462 @@ using Tone = Synth::Tone;
 using Noise = Synth::Noise;
 using Envelope = Synth::Envelope;
 
-// The peak every effect is normalised to: several at once plus the music still fit below full scale. The
-// game's sound table sets relative loudness with volumes.
-constexpr float kPeak = 0.5f;
+// Where every effect sits in the mix: the loudest 400 ms of each, K-weighted, as heard on both speakers at
+// the volume the game's sound table plays it with. Each recipe is rendered to this loudness (the sounds meant
+// to stand out a few units above), so a knock, a chime and a boom are all heard, and none of them shouts.
+constexpr double kHeardLufs = -17.0;
+// How far an explosion, a death or a beaten boss stands above the rest.
+constexpr double kStandOut = 3.0;
+// A mono clip plays on both speakers, which reads 3 dB louder than one channel.
+constexpr double kBothSpeakersDb = 3.0103;
+// No effect's peak goes above this: several at once plus the music still leave the limiter little to do.
+constexpr float kCeiling = 0.8f;
 
-// A springy pop: the pitch jumps up as the player rebounds, with a short crack on top.
-ClipPtr bounce(double pitch, std::uint32_t seed) {
-    Synth s(0.22, seed);
-    s.add(Tone{.length = 0.22,
+// The finished clip, as loud as it should be heard at the sound table's `volume` (plus `lift`).
+ClipPtr heardAt(const Synth& s, float volume, double lift = 0.0, float drive = 0.0f) {
+    const double lufs = kHeardLufs + lift - kBothSpeakersDb - 20.0 * std::log10(volume);
+    return AudioClip::mono(s.finishedAt(lufs, kCeiling, drive));
+}
+
+// How long a clip must be for a layer that starts at `start` to die away inside it.
+double ringsOutBy(double start, const Envelope& envelope) {
+    return start + Synth::ringOut(envelope);
+}
+
+// The attack of tonal sounds: soft enough not to click, quick enough to stay on the beat.
+constexpr double kToneAttack = 0.004;
+
+// A springy pop: the pitch jumps up as the player rebounds, with a bright snap on top so it cuts through the
+// music's low end. Takes differ in the snap's noise and colour.
+ClipPtr bounce(double pitch, int take) {
+    const double colour = 1.0 + 0.05 * (take - 1);
+    const Envelope body{.attack = 0.001, .decay = 0.05};
+    Synth s(ringsOutBy(0.0, body), static_cast<std::uint32_t>(1 + 10 * take + static_cast<int>(pitch * 100)));
+    s.add(Tone{.length = ringsOutBy(0.0, body),
                .from = 180.0 * pitch,
                .to = 520.0 * pitch,
                .amplitude = 0.8f,
-               .envelope = {.attack = 0.002, .decay = 0.06}});
+               .envelope = body});
     s.add(Tone{.length = 0.12,
                .from = 360.0 * pitch,
                .to = 1040.0 * pitch,
                .wave = Wave::Triangle,
                .amplitude = 0.25f,
-               .envelope = {.attack = 0.001, .decay = 0.03}});
-    s.add(Noise{.length = 0.03,
-                .amplitude = 0.5f,
-                .envelope = {.attack = 0.0005, .decay = 0.008},
+               .envelope = {.attack = 0.001, .decay = 0.02}});
+    s.add(Tone{.length = 0.12,
+               .from = 2100.0 * pitch * colour,
+               .to = 1600.0 * pitch * colour,
+               .wave = Wave::Triangle,
+               .amplitude = 0.6f,
+               .envelope = {.attack = 0.0005, .decay = 0.018}});
+    s.add(Noise{.length = 0.08,
+                .amplitude = 0.9f,
+                .envelope = {.attack = 0.0003, .decay = 0.01},
                 .band = Band::BandPass,
-                .cutoffFrom = 3000.0 * pitch,
-                .cutoffTo = 1500.0 * pitch,
-                .q = 1.0});
-    return s.clip(kPeak);
+                .cutoffFrom = 3200.0 * pitch * colour,
+                .cutoffTo = 1600.0 * pitch * colour,
+                .q = 1.2});
+    return heardAt(s, 0.6f, 0.0, 2.5f);
 }
 
-// A dull thump for solid contacts.
-ClipPtr hit() {
-    Synth s(0.18, 11);
-    s.add(Tone{.length = 0.18,
-               .from = 190.0,
-               .to = 55.0,
-               .amplitude = 0.9f,
-               .envelope = {.attack = 0.001, .decay = 0.05}});
-    s.add(Noise{.length = 0.05,
+// A solid thump for contacts, with a knock in the 1-4 kHz range on top so it is heard over the music's bass.
+// Takes differ in the knock's pitch and noise.
+ClipPtr hit(int take) {
+    const double colour = 1.0 + 0.06 * (take - 1);
+    const Envelope body{.attack = 0.001, .decay = 0.055};
+    Synth s(ringsOutBy(0.0, body), static_cast<std::uint32_t>(11 + 10 * take));
+    s.add(Tone{
+        .length = ringsOutBy(0.0, body), .from = 190.0, .to = 55.0, .amplitude = 0.9f, .envelope = body});
+    s.add(Noise{.length = 0.06,
                 .amplitude = 0.6f,
-                .envelope = {.attack = 0.0005, .decay = 0.012},
+                .envelope = {.attack = 0.0005, .decay = 0.01},
                 .band = Band::LowPass,
                 .cutoffFrom = 2500.0,
                 .cutoffTo = 600.0});
-    return s.clip(kPeak);
+    s.add(Tone{.length = 0.12,
+               .from = 1700.0 * colour,
+               .to = 1200.0 * colour,
+               .wave = Wave::Triangle,
+               .amplitude = 0.6f,
+               .envelope = {.attack = 0.0005, .decay = 0.02}});
+    s.add(Noise{.length = 0.07,
+                .amplitude = 0.9f,
+                .envelope = {.attack = 0.0003, .decay = 0.01},
+                .band = Band::BandPass,
+                .cutoffFrom = 2600.0 * colour,
+                .cutoffTo = 2600.0 * colour,
+                .q = 1.2});
+    return heardAt(s, 0.6f, 0.0, 2.5f);
 }
 
-// Two bright notes a fourth apart, the classic pick-up chime.
-ClipPtr coin() {
-    Synth s(0.42, 12);
-    s.add(Tone{.length = 0.07,
-               .from = 988.0,
-               .to = 988.0,
+// Two bright notes a fourth apart, the classic pick-up chime; `pitch` raises it and `pace` makes it quicker
+// (the money counter's coin is a fifth higher and half again as fast).
+ClipPtr coin(double pitch, double pace, float volume, std::uint32_t seed) {
+    const Envelope second{.attack = kToneAttack, .hold = 0.03 / pace, .decay = 0.08 / pace};
+    const double secondStart = 0.07 / pace;
+    const double length = ringsOutBy(secondStart, second);
+    Synth s(length, seed);
+    s.add(Tone{.length = secondStart,
+               .from = 988.0 * pitch,
+               .to = 988.0 * pitch,
                .wave = Wave::Square,
                .amplitude = 0.35f,
-               .envelope = {.attack = 0.001, .hold = 0.05, .decay = 0.05}});
-    s.add(Tone{.start = 0.07,
-               .length = 0.35,
-               .from = 1319.0,
-               .to = 1319.0,
+               .envelope = {.attack = kToneAttack, .hold = 0.045 / pace, .decay = 0.05 / pace}});
+    s.add(Tone{.start = secondStart,
+               .length = length - secondStart,
+               .from = 1319.0 * pitch,
+               .to = 1319.0 * pitch,
                .wave = Wave::Square,
                .amplitude = 0.35f,
-               .envelope = {.attack = 0.001, .hold = 0.03, .decay = 0.09}});
-    s.add(Tone{.start = 0.07,
-               .length = 0.35,
-               .from = 2638.0,
-               .to = 2638.0,
+               .envelope = second});
+    s.add(Tone{.start = secondStart,
+               .length = length - secondStart,
+               .from = 2638.0 * pitch,
+               .to = 2638.0 * pitch,
                .amplitude = 0.15f,
-               .envelope = {.attack = 0.001, .decay = 0.06}});
-    return s.clip(kPeak);
+               .envelope = {.attack = kToneAttack, .decay = 0.05 / pace}});
+    return heardAt(s, volume);
 }
 
 // A rising whoosh as the sling lets go.
 ClipPtr launch() {
-    Synth s(0.35, 13);
-    s.add(Noise{.length = 0.35,
+    const Envelope whoosh{.attack = 0.03, .hold = 0.05, .decay = 0.07};
+    Synth s(ringsOutBy(0.0, whoosh), 13);
+    s.add(Noise{.length = ringsOutBy(0.0, whoosh),
                 .amplitude = 1.0f,
-                .envelope = {.attack = 0.03, .hold = 0.05, .decay = 0.08},
+                .envelope = whoosh,
                 .band = Band::BandPass,
                 .cutoffFrom = 500.0,
-                .cutoffTo = 4000.0,
+                .cutoffTo = 6000.0,
                 .q = 2.0});
-    s.add(Tone{.length = 0.25,
+    s.add(Tone{.length = 0.3,
                .from = 220.0,
-               .to = 660.0,
+               .to = 700.0,
                .wave = Wave::Triangle,
                .amplitude = 0.3f,
-               .envelope = {.attack = 0.01, .decay = 0.07}});
-    return s.clip(kPeak, 2.0f);
+               .envelope = {.attack = 0.01, .decay = 0.045}});
+    return heardAt(s, 0.8f, 0.0, 2.0f);
 }
 
-// A deep boom: falling low-passed noise over a sub thump.
-ClipPtr explosion() {
-    Synth s(1.1, 14);
-    s.add(Noise{.length = 1.1,
+// A deep boom: falling low-passed noise over a sub thump, and a crack at the front. `size` below 1 makes a
+// smaller, higher, quicker blast (a missile's hit).
+Synth blast(double size, std::uint32_t seed) {
+    const double quick = 1.0 / size;
+    const Envelope rumble{.attack = 0.002, .hold = 0.03 * size, .decay = 0.2 * size};
+    const double length = ringsOutBy(0.0, rumble);
+    Synth s(length, seed);
+    s.add(Noise{.length = length,
                 .amplitude = 1.0f,
-                .envelope = {.attack = 0.002, .hold = 0.03, .decay = 0.25},
+                .envelope = rumble,
                 .band = Band::LowPass,
-                .cutoffFrom = 4000.0,
-                .cutoffTo = 150.0,
+                .cutoffFrom = 4000.0 * quick,
+                .cutoffTo = 150.0 * quick,
                 .q = 0.8});
-    s.add(Tone{.length = 0.6,
-               .from = 90.0,
-               .to = 32.0,
+    s.add(Tone{.length = 0.7 * size,
+               .from = 90.0 * quick,
+               .to = 32.0 * quick,
                .amplitude = 0.8f,
-               .envelope = {.attack = 0.002, .decay = 0.18}});
-    s.add(Noise{.length = 0.08,
+               .envelope = {.attack = 0.002, .decay = 0.12 * size}});
+    s.add(Noise{.length = 0.1 * size,
                 .amplitude = 0.4f,
-                .envelope = {.attack = 0.0005, .decay = 0.02},
+                .envelope = {.attack = 0.0005, .decay = 0.015 * size},
                 .band = Band::HighPass,
-                .cutoffFrom = 3000.0,
-                .cutoffTo = 3000.0});
-    return s.clip(kPeak, 2.5f);
+                .cutoffFrom = 3000.0 * quick,
+                .cutoffTo = 3000.0 * quick});
+    return s;
+}
+
+ClipPtr explosion() {
+    return heardAt(blast(1.0, 14), 1.0f, kStandOut, 2.5f);
+}
+
+ClipPtr rocket() {
+    return heardAt(blast(1.0 / 1.4, 30), 0.7f, 0.0, 2.5f);
 }
 
 // A sad falling wobble with a burst underneath.
 ClipPtr death() {
-    Synth s(0.9, 15);
-    s.add(Tone{.length = 0.9,
+    const Envelope wobble{.attack = 0.005, .hold = 0.3, .decay = 0.12};
+    const double length = ringsOutBy(0.0, wobble);
+    Synth s(length, 15);
+    s.add(Tone{.length = length,
                .from = 523.0,
                .to = 98.0,
                .wave = Wave::Square,
                .amplitude = 0.3f,
-               .envelope = {.attack = 0.005, .hold = 0.3, .decay = 0.2},
+               .envelope = wobble,
                .vibratoHz = 9.0,
                .vibratoDepth = 0.03});
-    s.add(Tone{.length = 0.9,
+    s.add(Tone{.length = length,
                .from = 261.0,
                .to = 49.0,
                .wave = Wave::Triangle,
                .amplitude = 0.4f,
-               .envelope = {.attack = 0.005, .hold = 0.3, .decay = 0.2}});
-    s.add(Noise{.length = 0.4,
+               .envelope = wobble});
+    s.add(Noise{.length = 0.5,
                 .amplitude = 0.6f,
-                .envelope = {.attack = 0.001, .decay = 0.08},
+                .envelope = {.attack = 0.001, .decay = 0.07},
                 .band = Band::LowPass,
                 .cutoffFrom = 3000.0,
                 .cutoffTo = 300.0});
-    return s.clip(kPeak);
+    return heardAt(s, 0.7f, kStandOut);
 }
 
-// A short soft tick for menu buttons.
+// A short wooden tick for menu buttons: a knock with a bright edge.
 ClipPtr click() {
-    Synth s(0.06, 16);
-    s.add(Tone{.length = 0.06,
+    const Envelope knock{.attack = 0.0008, .decay = 0.03};
+    Synth s(ringsOutBy(0.0, knock), 16);
+    s.add(Tone{.length = ringsOutBy(0.0, knock),
                .from = 1500.0,
                .to = 1100.0,
                .amplitude = 0.7f,
-               .envelope = {.attack = 0.0008, .decay = 0.012}});
-    s.add(Noise{.length = 0.01,
+               .envelope = knock});
+    s.add(Tone{.length = 0.06,
+               .from = 3300.0,
+               .to = 2900.0,
+               .wave = Wave::Triangle,
+               .amplitude = 0.2f,
+               .envelope = {.attack = 0.0005, .decay = 0.008}});
+    s.add(Noise{.length = 0.02,
                 .amplitude = 0.3f,
-                .envelope = {.attack = 0.0003, .decay = 0.002},
+                .envelope = {.attack = 0.0003, .decay = 0.003},
                 .band = Band::BandPass,
                 .cutoffFrom = 5000.0,
                 .cutoffTo = 5000.0,
                 .q = 1.5});
-    return s.clip(kPeak);
+    return heardAt(s, 0.6f, 0.0, 1.5f);
 }
 
 // A gentle rising shimmer: a sweep with a few bell partials.
 ClipPtr heal() {
-    Synth s(1.3, 17);
-    s.add(Tone{.length = 1.3,
+    const Envelope sweep{.attack = 0.15, .hold = 0.8, .decay = 0.08};
+    const Envelope bell{.attack = kToneAttack, .decay = 0.1};
+    const double notes[] = {72.0, 76.0, 79.0, 84.0, 88.0};
+    const double length = std::max(ringsOutBy(0.0, sweep), ringsOutBy(0.18 * 4, bell));
+    Synth s(length, 17);
+    s.add(Tone{.length = length,
                .from = 330.0,
-               .to = 990.0,
+               .to = 990.0 * std::pow(3.0, (length - 1.3) / 1.3),
                .amplitude = 0.4f,
-               .envelope = {.attack = 0.15, .hold = 0.8, .decay = 0.15},
+               .envelope = sweep,
                .vibratoHz = 6.0,
                .vibratoDepth = 0.006});
-    const double notes[] = {72.0, 76.0, 79.0, 84.0, 88.0};
     for (int i = 0; i < 5; ++i) {
         s.add(Tone{.start = 0.18 * i,
-                   .length = 0.4,
+                   .length = Synth::ringOut(bell),
                    .from = Synth::noteHz(notes[i]),
                    .to = Synth::noteHz(notes[i]),
                    .amplitude = 0.2f,
-                   .envelope = {.attack = 0.003, .decay = 0.12}});
+                   .envelope = bell});
     }
-    return s.clip(kPeak);
+    return heardAt(s, 0.33f);
 }
 
 // A bright major arpeggio ending on a held chord: levelling up.
 ClipPtr powerUp() {
-    Synth s(1.2, 18);
+    const Envelope chord{.attack = 0.01, .hold = 0.2, .decay = 0.12};
+    const double length = ringsOutBy(0.42, chord);
+    Synth s(length, 18);
     const double notes[] = {60.0, 64.0, 67.0, 72.0, 76.0, 79.0};
     for (int i = 0; i < 6; ++i) {
         s.add(Tone{.start = 0.07 * i,
-                   .length = 0.3,
+                   .length = 0.4,
                    .from = Synth::noteHz(notes[i]),
                    .to = Synth::noteHz(notes[i]),
                    .wave = Wave::Square,
                    .amplitude = 0.18f,
-                   .envelope = {.attack = 0.002, .decay = 0.08}});
+                   .envelope = {.attack = kToneAttack, .decay = 0.06}});
     }
     for (double note : {72.0, 76.0, 79.0, 84.0}) {
         s.add(Tone{.start = 0.42,
-                   .length = 0.78,
+                   .length = length - 0.42,
                    .from = Synth::noteHz(note),
                    .to = Synth::noteHz(note),
                    .wave = Wave::Triangle,
                    .amplitude = 0.22f,
-                   .envelope = {.attack = 0.01, .hold = 0.2, .decay = 0.18},
+                   .envelope = chord,
                    .vibratoHz = 5.5,
                    .vibratoDepth = 0.004});
     }
-    return s.clip(kPeak);
+    return heardAt(s, 0.9f);
 }
 
 // A long falling "whum" as time slows down.
 ClipPtr slowmo() {
-    Synth s(0.7, 19);
-    s.add(Tone{.length = 0.7,
-               .from = 520.0,
-               .to = 110.0,
-               .amplitude = 0.7f,
-               .envelope = {.attack = 0.02, .hold = 0.2, .decay = 0.15}});
-    s.add(Noise{.length = 0.7,
+    const Envelope whum{.attack = 0.02, .hold = 0.2, .decay = 0.1};
+    const Envelope air{.attack = 0.05, .hold = 0.15, .decay = 0.1};
+    const double length = std::max(ringsOutBy(0.0, whum), ringsOutBy(0.0, air));
+    Synth s(length, 19);
+    s.add(Tone{.length = length, .from = 520.0, .to = 90.0, .amplitude = 0.7f, .envelope = whum});
+    s.add(Noise{.length = length,
                 .amplitude = 0.5f,
-                .envelope = {.attack = 0.05, .hold = 0.15, .decay = 0.15},
+                .envelope = air,
                 .band = Band::BandPass,
                 .cutoffFrom = 2500.0,
-                .cutoffTo = 300.0,
+                .cutoffTo = 250.0,
                 .q = 1.5});
-    return s.clip(kPeak);
+    return heardAt(s, 0.35f);
 }
 
-// One bell note; the sound table pitches it up a pentatonic step per combo level.
-ClipPtr combo() {
-    Synth s(0.6, 20);
-    const double hz = Synth::noteHz(72.0);
-    s.add(Tone{.length = 0.6,
-               .from = hz,
-               .to = hz,
-               .amplitude = 0.6f,
-               .envelope = {.attack = 0.002, .hold = 0.03, .decay = 0.18}});
+// One bell note at `hz`: each combo level rings a pentatonic step higher.
+ClipPtr combo(double hz, std::uint32_t seed) {
+    const Envelope ring{.attack = kToneAttack, .hold = 0.03, .decay = 0.11};
+    const double length = ringsOutBy(0.0, ring);
+    Synth s(length, seed);
+    s.add(Tone{.length = length, .from = hz, .to = hz, .amplitude = 0.6f, .envelope = ring});
     s.add(Tone{.length = 0.3,
                .from = 2.0 * hz,
                .to = 2.0 * hz,
                .amplitude = 0.25f,
-               .envelope = {.attack = 0.002, .decay = 0.06}});
+               .envelope = {.attack = kToneAttack, .decay = 0.05}});
     s.add(Tone{.length = 0.15,
                .from = 3.0 * hz,
                .to = 3.0 * hz,
                .wave = Wave::Triangle,
                .amplitude = 0.12f,
-               .envelope = {.attack = 0.001, .decay = 0.03}});
-    return s.clip(kPeak, 1.5f);
+               .envelope = {.attack = kToneAttack, .decay = 0.025}});
+    return heardAt(s, 0.6f);
+}
+
+// The combo bell's note and the pentatonic steps above it, one a level.
+double comboHz(int level) {
+    constexpr double kSteps[] = {1.0, 9.0 / 8.0, 5.0 / 4.0, 3.0 / 2.0, 5.0 / 3.0};
+    return Synth::noteHz(72.0) * kSteps[level - 1];
 }
 
 // Two falling notes, a little deflated.
 ClipPtr comboLost() {
-    Synth s(0.5, 21);
+    const Envelope sigh{.attack = kToneAttack, .hold = 0.1, .decay = 0.07};
+    const double length = ringsOutBy(0.16, sigh);
+    Synth s(length, 21);
     s.add(Tone{.length = 0.16,
                .from = Synth::noteHz(67.0),
                .to = Synth::noteHz(66.5),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
-               .envelope = {.attack = 0.003, .hold = 0.08, .decay = 0.05}});
+               .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.05}});
     s.add(Tone{.start = 0.16,
-               .length = 0.34,
+               .length = length - 0.16,
                .from = Synth::noteHz(63.0),
-               .to = Synth::noteHz(61.0),
+               .to = Synth::noteHz(60.5),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
-               .envelope = {.attack = 0.003, .hold = 0.1, .decay = 0.08}});
-    return s.clip(kPeak);
+               .envelope = sigh});
+    return heardAt(s, 0.32f);
 }
 
 // Three quick bright notes and a sparkle: a pay-out.
 ClipPtr cash() {
-    Synth s(0.5, 22);
+    const Envelope note{.attack = kToneAttack, .decay = 0.06};
+    const Envelope sparkle{.attack = 0.005, .decay = 0.07};
+    const double length = std::max(ringsOutBy(0.1, note), ringsOutBy(0.1, sparkle));
+    Synth s(length, 22);
     const double notes[] = {84.0, 88.0, 91.0};
     for (int i = 0; i < 3; ++i) {
         s.add(Tone{.start = 0.05 * i,
-                   .length = 0.3,
+                   .length = length - 0.05 * i,
                    .from = Synth::noteHz(notes[i]),
                    .to = Synth::noteHz(notes[i]),
                    .wave = Wave::Square,
                    .amplitude = 0.22f,
-                   .envelope = {.attack = 0.001, .decay = 0.07}});
+                   .envelope = note});
     }
     s.add(Noise{.start = 0.1,
-                .length = 0.35,
+                .length = length - 0.1,
                 .amplitude = 0.25f,
-                .envelope = {.attack = 0.005, .decay = 0.08},
+                .envelope = sparkle,
                 .band = Band::HighPass,
                 .cutoffFrom = 6000.0,
                 .cutoffTo = 6000.0});
-    return s.clip(kPeak);
+    return heardAt(s, 0.9f);
 }
 
 // A quick upward zip as a direction enemy flings the player.
 ClipPtr dirChange() {
-    Synth s(0.16, 23);
-    s.add(Tone{.length = 0.16,
+    const Envelope zip{.attack = kToneAttack, .hold = 0.06, .decay = 0.025};
+    const double length = ringsOutBy(0.0, zip);
+    Synth s(length, 23);
+    s.add(Tone{.length = length,
                .from = 350.0,
-               .to = 1400.0,
+               .to = 1600.0,
                .wave = Wave::Square,
                .amplitude = 0.3f,
-               .envelope = {.attack = 0.002, .hold = 0.06, .decay = 0.04}});
-    s.add(Tone{.length = 0.16,
-               .from = 175.0,
-               .to = 700.0,
-               .amplitude = 0.4f,
-               .envelope = {.attack = 0.002, .hold = 0.06, .decay = 0.04}});
-    return s.clip(kPeak);
+               .envelope = zip});
+    s.add(Tone{.length = length, .from = 175.0, .to = 800.0, .amplitude = 0.4f, .envelope = zip});
+    return heardAt(s, 0.45f, 0.0, 1.5f);
 }
 
 // A missile's fuse: high noise that swells and fades.
 ClipPtr hiss() {
-    Synth s(0.6, 24);
-    s.add(Noise{.length = 0.6,
+    const Envelope fuse{.attack = 0.08, .hold = 0.15, .decay = 0.09};
+    const double length = ringsOutBy(0.0, fuse);
+    Synth s(length, 24);
+    s.add(Noise{.length = length,
                 .amplitude = 1.0f,
-                .envelope = {.attack = 0.08, .hold = 0.15, .decay = 0.12},
+                .envelope = fuse,
                 .band = Band::HighPass,
                 .cutoffFrom = 3500.0,
                 .cutoffTo = 6000.0,
                 .q = 0.8});
-    return s.clip(kPeak);
+    return heardAt(s, 0.35f);
 }
 
 // A low, ominous swell of a detuned fifth: a boss arrives.
 ClipPtr bossSpawn() {
-    Synth s(2.0, 25);
+    const Envelope swell{.attack = 0.5, .hold = 0.6, .decay = 0.2};
+    const Envelope rumble{.attack = 0.6, .hold = 0.4, .decay = 0.2};
+    const double length = ringsOutBy(0.0, swell);
+    Synth s(length, 25);
     for (double note : {33.0, 33.1, 40.0, 45.0}) {
-        s.add(Tone{.length = 2.0,
+        s.add(Tone{.length = length,
                    .from = Synth::noteHz(note),
                    .to = Synth::noteHz(note - 0.3),
                    .wave = Wave::Saw,
                    .amplitude = 0.2f,
-                   .envelope = {.attack = 0.5, .hold = 0.6, .decay = 0.3},
+                   .envelope = swell,
                    .vibratoHz = 4.0,
                    .vibratoDepth = 0.004});
     }
-    s.add(Noise{.length = 2.0,
+    s.add(Noise{.length = length,
                 .amplitude = 0.4f,
-                .envelope = {.attack = 0.6, .hold = 0.4, .decay = 0.3},
+                .envelope = rumble,
                 .band = Band::LowPass,
                 .cutoffFrom = 200.0,
                 .cutoffTo = 900.0,
                 .q = 1.2});
-    return s.clip(kPeak);
+    return heardAt(s, 0.9f);
 }
 
 // A big boom that opens into a bright triumphant chord: a boss is beaten.
 ClipPtr bossKill() {
-    Synth s(2.2, 26);
-    s.add(Noise{.length = 1.2,
+    const Envelope boom{.attack = 0.0008, .hold = 0.05, .decay = 0.25};
+    const Envelope chord{.attack = 0.04, .hold = 0.5, .decay = 0.25};
+    const double length = ringsOutBy(0.35, chord);
+    Synth s(length, 26);
+    s.add(Noise{.length = ringsOutBy(0.0, boom),
                 .amplitude = 1.0f,
-                .envelope = {.attack = 0.002, .hold = 0.05, .decay = 0.3},
+                .envelope = boom,
                 .band = Band::LowPass,
                 .cutoffFrom = 5000.0,
                 .cutoffTo = 120.0,
                 .q = 0.8});
-    s.add(Tone{.length = 0.8,
+    s.add(Tone{.length = 0.9,
                .from = 80.0,
                .to = 30.0,
                .amplitude = 0.8f,
-               .envelope = {.attack = 0.002, .decay = 0.25}});
+               .envelope = {.attack = 0.002, .decay = 0.15}});
     for (double note : {60.0, 67.0, 72.0, 76.0, 79.0}) {
         s.add(Tone{.start = 0.35,
-                   .length = 1.85,
+                   .length = length - 0.35,
                    .from = Synth::noteHz(note),
                    .to = Synth::noteHz(note),
                    .wave = Wave::Triangle,
                    .amplitude = 0.16f,
-                   .envelope = {.attack = 0.04, .hold = 0.5, .decay = 0.35},
+                   .envelope = chord,
                    .vibratoHz = 5.0,
                    .vibratoDepth = 0.004});
     }
-    return s.clip(kPeak, 2.0f);
+    return heardAt(s, 1.0f, kStandOut, 2.0f);
 }
 
 // Gibberish: short vowel-ish blips at hopping pitches, like a character talking.
@@ -399,40 +487,42 @@ ClipPtr speech() {
                    .to = hz * 0.92,
                    .wave = Wave::Square,
                    .amplitude = 0.22f,
-                   .envelope = {.attack = 0.006, .hold = 0.03, .decay = 0.02}});
+                   .envelope = {.attack = 0.005, .hold = 0.03, .decay = 0.02}});
         s.add(Tone{.start = 0.09 * i,
                    .length = 0.08,
                    .from = 3.0 * hz,
                    .to = 2.7 * hz,
                    .amplitude = 0.18f,
-                   .envelope = {.attack = 0.006, .hold = 0.03, .decay = 0.02}});
+                   .envelope = {.attack = 0.005, .hold = 0.03, .decay = 0.02}});
     }
-    return s.clip(kPeak);
+    return heardAt(s, 0.33f);
 }
 
 // A warm two-note confirmation for a purchase.
 ClipPtr buy() {
-    Synth s(0.5, 28);
+    const Envelope second{.attack = kToneAttack, .hold = 0.05, .decay = 0.09};
+    const double length = ringsOutBy(0.1, second);
+    Synth s(length, 28);
     s.add(Tone{.length = 0.12,
                .from = Synth::noteHz(76.0),
                .to = Synth::noteHz(76.0),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
-               .envelope = {.attack = 0.002, .hold = 0.06, .decay = 0.05}});
+               .envelope = {.attack = kToneAttack, .hold = 0.06, .decay = 0.03}});
     s.add(Tone{.start = 0.1,
-               .length = 0.4,
+               .length = length - 0.1,
                .from = Synth::noteHz(83.0),
                .to = Synth::noteHz(83.0),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
-               .envelope = {.attack = 0.002, .hold = 0.05, .decay = 0.1}});
+               .envelope = second});
     s.add(Tone{.start = 0.1,
                .length = 0.3,
                .from = Synth::noteHz(95.0),
                .to = Synth::noteHz(95.0),
                .amplitude = 0.15f,
-               .envelope = {.attack = 0.002, .decay = 0.06}});
-    return s.clip(kPeak);
+               .envelope = {.attack = kToneAttack, .decay = 0.05}});
+    return heardAt(s, 0.7f);
 }
 
 // Two low buzzes: not enough money.
@@ -445,16 +535,16 @@ ClipPtr error() {
                    .to = 140.0,
                    .wave = Wave::Square,
                    .amplitude = 0.35f,
-                   .envelope = {.attack = 0.003, .hold = 0.08, .decay = 0.03}});
+                   .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.02}});
         s.add(Tone{.start = 0.16 * i,
                    .length = 0.13,
                    .from = 226.0,
                    .to = 212.0,
                    .wave = Wave::Saw,
                    .amplitude = 0.2f,
-                   .envelope = {.attack = 0.003, .hold = 0.08, .decay = 0.03}});
+                   .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.02}});
     }
-    return s.clip(kPeak);
+    return heardAt(s, 0.32f);
 }
 
 } // namespace
@@ -465,20 +555,36 @@ ClipLibrary::ClipLibrary() {
     using Recipe = ClipPtr (*)();
     static constexpr std::pair<const char*, Recipe> kRecipes[] = {
         {"music", [] { return MusicLoop::compose(); }},
-        {"bounce", [] { return bounce(1.0, 1); }},
-        {"bounce-2", [] { return bounce(1.12, 2); }},
-        {"bounce-3", [] { return bounce(1.26, 3); }},
-        {"bounce-4", [] { return bounce(0.89, 4); }},
-        {"hit", [] { return hit(); }},
-        {"coin", [] { return coin(); }},
+        {"bounce", [] { return bounce(1.0, 0); }},
+        {"bounce/2", [] { return bounce(1.0, 1); }},
+        {"bounce/3", [] { return bounce(1.0, 2); }},
+        {"bounce-2", [] { return bounce(1.12, 0); }},
+        {"bounce-2/2", [] { return bounce(1.12, 1); }},
+        {"bounce-2/3", [] { return bounce(1.12, 2); }},
+        {"bounce-3", [] { return bounce(1.26, 0); }},
+        {"bounce-3/2", [] { return bounce(1.26, 1); }},
+        {"bounce-3/3", [] { return bounce(1.26, 2); }},
+        {"bounce-4", [] { return bounce(0.89, 0); }},
+        {"bounce-4/2", [] { return bounce(0.89, 1); }},
+        {"bounce-4/3", [] { return bounce(0.89, 2); }},
+        {"hit", [] { return hit(0); }},
+        {"hit/2", [] { return hit(1); }},
+        {"hit/3", [] { return hit(2); }},
+        {"coin", [] { return coin(1.0, 1.0, 0.7f, 12); }},
+        {"coin-2", [] { return coin(1.5, 1.5, 0.45f, 31); }},
         {"launch", [] { return launch(); }},
         {"explosion", [] { return explosion(); }},
+        {"rocket", [] { return rocket(); }},
         {"death", [] { return death(); }},
         {"click", [] { return click(); }},
         {"heal", [] { return heal(); }},
         {"power-up", [] { return powerUp(); }},
         {"slowmo", [] { return slowmo(); }},
-        {"combo", [] { return combo(); }},
+        {"combo-1", [] { return combo(comboHz(1), 20); }},
+        {"combo-2", [] { return combo(comboHz(2), 32); }},
+        {"combo-3", [] { return combo(comboHz(3), 33); }},
+        {"combo-4", [] { return combo(comboHz(4), 34); }},
+        {"combo-5", [] { return combo(comboHz(5), 35); }},
         {"combo-lost", [] { return comboLost(); }},
         {"cash", [] { return cash(); }},
         {"dir-change", [] { return dirChange(); }},
@@ -510,6 +616,15 @@ void ClipLibrary::finish() const {
 const std::vector<std::pair<std::string, ClipPtr>>& ClipLibrary::all() const {
     finish();
     return clips_;
+}
+
+std::vector<ClipPtr> ClipLibrary::takes(std::string_view name) const {
+    std::vector<ClipPtr> found;
+    for (ClipPtr take = clip(name); take != nullptr;
+         take = clip(std::string(name) + "/" + std::to_string(found.size() + 1))) {
+        found.push_back(std::move(take));
+    }
+    return found;
 }
 
 ClipPtr ClipLibrary::clip(std::string_view name) const {

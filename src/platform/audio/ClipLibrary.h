@@ -26,6 +26,9 @@ public:
     /// The clip of that name, or null for a name the library does not have; the first call waits
     /// until every clip is ready.
     ClipPtr clip(std::string_view name) const;
+    /// Every take of a sound: the clip of that name, then those named "name/2", "name/3" and on, as far as
+    /// they go; empty for a name the library does not have (waits as clip() does).
+    std::vector<ClipPtr> takes(std::string_view name) const;
     /// Every clip with its name, in a fixed order (waits as clip() does).
     const std::vector<std::pair<std::string, ClipPtr>>& all() const;
 

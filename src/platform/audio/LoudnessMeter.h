@@ -24,6 +24,15 @@ public:
     /// The largest sample magnitude in dB relative to full scale.
     static double samplePeakDb(const std::vector<float>& samples);
 
+    /// The mean power of the signal between two frequencies, in dB relative to a full-scale sine's; summed
+    /// over the channels. Measured by averaged, Hann-windowed 4096-point spectra; a signal shorter than one
+    /// is measured whole, only its end faded.
+    static double bandLevelDb(const std::vector<float>& samples, int channels, double lowHz, double highHz);
+
+    /// How quickly a sound starts: seconds from its first audible sample (1/1000 of its peak) to where it
+    /// first reaches half of the loudest sample of its first 30 ms. Silence reads as 0.
+    static double riseSeconds(const std::vector<float>& samples, int channels);
+
     /// How much of output a slowly changing gain on reference cannot explain, in dB (signal over residue).
     /// Both are one channel and aligned; the gain is fitted over 5 ms around each frame.
     static double signalToDistortionDb(const std::vector<float>& reference, const std::vector<float>& output);

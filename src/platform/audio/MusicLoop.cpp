@@ -51,6 +51,15 @@ constexpr Note kMelody[] = {
     {26, 2, 72}, {28, 1, 71}, {29, 1, 67},   {30, 2, 74},
 };
 
+// Where every note of the music is rolled off: the simple oscillators' highest overtones (and their
+// aliases) only sizzle up there, and would otherwise outweigh the hats and the bright edge of the arpeggio.
+constexpr double kMusicCeilingHz = 12000.0;
+
+std::vector<float> rounded(Synth& s) {
+    s.lowPass(kMusicCeilingHz);
+    return s.samples();
+}
+
 // Renders one note of an instrument into a mono buffer.
 std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
     const double hz = Synth::noteHz(midi);
@@ -74,7 +83,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .to = hz * 2.0,
                    .amplitude = 0.12f,
                    .envelope = {.attack = 0.5, .hold = seconds - 0.5, .decay = 0.3}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Bass: {
         Synth s(seconds + 0.2, 101);
@@ -89,7 +98,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .wave = Wave::Triangle,
                    .amplitude = 0.2f,
                    .envelope = {.attack = 0.004, .decay = 0.12}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Arp: {
         // A plucked bell: the overtone dies first, as on a real string.
@@ -105,7 +114,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .wave = Wave::Triangle,
                    .amplitude = 0.18f,
                    .envelope = {.attack = 0.002, .decay = 0.08}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Lead: {
         Synth s(seconds + 0.3, 103);
@@ -123,7 +132,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .wave = Wave::Square,
                    .amplitude = 0.08f,
                    .envelope = {.attack = 0.02, .hold = seconds * 0.5, .decay = 0.2}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Kick: {
         Synth s(0.4, 104);
@@ -132,7 +141,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .to = 42.0,
                    .amplitude = 1.0f,
                    .envelope = {.attack = 0.001, .decay = 0.12}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Snare: {
         // A soft brushed snare rather than a crack.
@@ -149,7 +158,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                    .to = 160.0,
                    .amplitude = 0.3f,
                    .envelope = {.attack = 0.001, .decay = 0.03}});
-        return s.samples();
+        return rounded(s);
     }
     case Instrument::Hat: {
         Synth s(0.08, 106);
@@ -160,7 +169,7 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
                     .cutoffFrom = 6500.0,
                     .cutoffTo = 6500.0,
                     .q = 0.8});
-        return s.samples();
+        return rounded(s);
     }
     }
     return {};

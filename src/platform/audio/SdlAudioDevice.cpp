@@ -2,12 +2,15 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/QuietAlsa.h"
 
 #include <SDL.h>
 
 namespace platform {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(Mixer& mixer, std::string& error) {
+    // SDL's error says what went wrong in one line; ALSA's own reports while probing only repeat it.
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/audio/Synth.h"
 
+#include "platform/audio/LoudnessMeter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,6 +105,44 @@ private:
     double frame_ = 0.0;
 };
 
+// Where every noise layer rolls off: the ear hears little above it but hiss.
+constexpr double kNoiseCeilingHz = 10000.0;
+
+// A fourth-order Butterworth low-pass as two RBJ sections (the Q of each from the Butterworth poles).
+class FourPoleLowPass {
+public:
+    explicit FourPoleLowPass(double hz) : sections_{section(hz, 0.54119610), section(hz, 1.30656296)} {}
+
+    double run(double x) {
+        for (Section& s : sections_) {
+            const double y = s.b0 * x + s.b1 * s.x1 + s.b0 * s.x2 - s.a1 * s.y1 - s.a2 * s.y2;
+            s.x2 = s.x1;
+            s.x1 = x;
+            s.y2 = s.y1;
+            s.y1 = y;
+            x = y;
+        }
+        return x;
+    }
+
+private:
+    // Low-pass sections have b2 equal to b0.
+    struct Section {
+        double b0, b1, a1, a2;
+        double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    };
+
+    static Section section(double hz, double q) {
+        const double w = 2.0 * kPi * hz / kAudioSampleRate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double a0 = 1.0 + alpha;
+        const double b0 = (1.0 - std::cos(w)) / 2.0 / a0;
+        return {b0, 2.0 * b0, -2.0 * std::cos(w) / a0, (1.0 - alpha) / a0};
+    }
+
+    Section sections_[2];
+};
+
 float peakOf(const std::vector<float>& samples) {
     float loudest = 0.0f;
     for (float sample : samples) {
@@ -119,6 +159,12 @@ Synth::Synth(double seconds, std::uint32_t seed)
 
 double Synth::noteHz(double midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
+
+double Synth::ringOut(const Envelope& envelope) {
+    // 70 dB, a factor of about 3162, is ln(3162) time constants of the decay; the margin over 60 dB keeps a
+    // saturated sound's tail, lifted against its squashed peak, under -50 dB too.
+    return envelope.attack + envelope.hold + std::log(3162.3) * envelope.decay;
 }
 
 float Synth::nextNoise() {
@@ -168,6 +214,7 @@ void Synth::add(const Noise& noise) {
     // Chamberlin state-variable filter; stable while its frequency stays below about a sixth of the rate.
     double low = 0.0;
     double band = 0.0;
+    FourPoleLowPass ceiling(kNoiseCeilingHz);
     for (std::size_t i = 0; i < count; ++i) {
         // The filter frequency changes slowly: refreshing it every 32 samples is inaudible and cheap.
         if (i % 32 == 0) {
@@ -178,8 +225,15 @@ void Synth::add(const Noise& noise) {
         const double high = input - low - damping * band;
         band += f * high;
         const double picked = noise.band == Band::LowPass ? low : noise.band == Band::BandPass ? band : high;
-        samples_[first + i] += static_cast<float>(noise.amplitude * envelope.next() * picked);
+        samples_[first + i] += static_cast<float>(noise.amplitude * envelope.next() * ceiling.run(picked));
         cutoff *= ratio;
+    }
+}
+
+void Synth::lowPass(double hz) {
+    FourPoleLowPass filter(hz);
+    for (float& sample : samples_) {
+        sample = static_cast<float>(filter.run(sample));
     }
 }
 
@@ -218,6 +272,20 @@ std::vector<float> Synth::finished(float peak, float drive) const {
         for (float& sample : out) {
             sample *= scale;
         }
+    }
+    return out;
+}
+
+std::vector<float> Synth::finishedAt(double lufs, float ceiling, float drive) const {
+    std::vector<float> out = finished(1.0f, drive);
+    const double measured = LoudnessMeter::loudestWindowLufs(out, 1);
+    const float peak = peakOf(out);
+    if (peak <= 0.0f) {
+        return out;
+    }
+    const auto scale = std::min(static_cast<float>(std::pow(10.0, (lufs - measured) / 20.0)), ceiling / peak);
+    for (float& sample : out) {
+        sample *= scale;
     }
     return out;
 }

@@ -50,7 +50,8 @@ public:
         double vibratoDepth = 0.0;
     };
 
-    /// A filtered white-noise layer whose filter frequency glides exponentially.
+    /// A filtered white-noise layer whose filter frequency glides exponentially. Every noise layer is also
+    /// rolled off above about 10 kHz (a fourth-order low-pass): noise up there adds only hiss and harshness.
     struct Noise {
         /// Seconds into the sound where the layer begins.
         double start = 0.0;
@@ -78,6 +79,9 @@ public:
     /// Adds a noise layer.
     void add(const Noise& noise);
 
+    /// Rolls off everything mixed so far above `hz` (a fourth-order low-pass, flat below).
+    void lowPass(double hz);
+
     /// The raw mix so far.
     const std::vector<float>& samples() const { return samples_; }
     /// Optionally saturates (`drive` > 0 squashes peaks, making a sound denser), removes DC, smooths both
@@ -85,9 +89,15 @@ public:
     std::vector<float> finished(float peak, float drive = 0.0f) const;
     /// The finished sound as a clip.
     ClipPtr clip(float peak, float drive = 0.0f) const { return AudioClip::mono(finished(peak, drive)); }
+    /// Finishes the sound as finished() does, then scales it so that its loudest 400 ms read `lufs` (one
+    /// channel, K-weighted), unless that would lift its peak above `ceiling`: then the peak is `ceiling`.
+    std::vector<float> finishedAt(double lufs, float ceiling, float drive = 0.0f) const;
 
     /// Frequency in Hz of a MIDI note number (69 is A 440).
     static double noteHz(double midiNote);
+    /// Seconds from an envelope's start until it has fallen 70 dB (its attack, hold and decay): how long a
+    /// layer must last to die away rather than be cut.
+    static double ringOut(const Envelope& envelope);
 
 private:
     float nextNoise();

@@ -6,10 +6,16 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// Keeps the sound stream apart from the game's own draws for the same seed.
+constexpr std::uint64_t kSoundStream = 0x50F7D5A11EC7ull;
+
+} // namespace
 
 Engine::Engine(std::uint64_t seed)
-    : random_(seed), physics_(std::make_unique<PhysicsWorld>(*this)), scene_(std::make_unique<Scene>(*this)) {
-}
+    : random_(seed), soundRandom_(seed ^ kSoundStream), physics_(std::make_unique<PhysicsWorld>(*this)),
+      scene_(std::make_unique<Scene>(*this)) {}
 
 Engine::~Engine() {
     // Objects go before the world their bodies live in.

@@ -19,7 +19,7 @@ class Scene;
 
 class Engine {
 public:
-    /// A fresh engine with an empty scene; random draws start from the seed.
+    /// A fresh engine with an empty scene; both streams of random draws start from the seed.
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -28,6 +28,9 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }
+    /// A second seeded stream for the sounds' small per-play variations (a take, a slight pitch), so that
+    /// how a sound is played never shifts what the game draws next, and muting changes nothing else.
+    Random& soundRandom() { return soundRandom_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     Layers& layers() { return layers_; }
     Input& input() { return input_; }
@@ -63,6 +66,7 @@ private:
 
     Time time_;
     Random random_;
+    Random soundRandom_;
     DelayedCalls delayedCalls_;
     Layers layers_;
     Input input_;

@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Our own adverts in a real window. The bot plays until it has died seven times: the full-screen
+# card then shows with its countdown, photographed and checked at known pixels, and the game closed
+# under it keeps the save exactly as the seven runs left it. Then a person dies once more and clicks
+# the summary's reward button with the pointer: the fifteen-second card runs to its end, and the
+# save has gained exactly one level with its money. Last, the rewarded card at the other window
+# sizes, each photographed halfway and closed there: nothing is granted.
+set -u
+# Every window size must fit on the screen for the pointer to reach all of it: the tallest is 1280
+# and the widest 2560 pixels, so this runs on a virtual display of its own that large.
+if [ -z "${HOUSE_ADVERTS_DISPLAY:-}" ]; then
+    HOUSE_ADVERTS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 2560x1440x24" bash "$0" "$@"
+fi
+bin="$1"
+scratch="$2"
+rm -rf "$scratch" && mkdir -p "$scratch"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+count="$(dirname "$bin")/skyfling_pngcount"
+source "$here/lib/pointer.sh"
+fail=0
+
+# The bot's world: the plain world with a lava sea from 20 units out, so runs end within seconds.
+# The person's world: lava right under the start, so a run ends as the player lands.
+sed 's/^lava .*/lava            x=1020 y=-3.5 width=2000 height=2/' "$here/plain_world.txt" >"$scratch/bot.txt"
+sed 's/^lava .*/&\nlava            x=0 y=-3 width=60 height=2/' "$here/plain_world.txt" >"$scratch/person.txt"
+
+# Waits up to $2 seconds for a line of the game's log in data folder $1 that matches $3.
+wait_for_log() {
+    local i
+    for i in $(seq $(($2 * 10))); do
+        grep -q "$3" "$1/skyfling.log" 2>/dev/null && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# The value of a field of the save as the game would load it.
+field() {
+    "$bin" save show --data-dir "$1" | sed -n "s|.*<$2>\(.*\)</$2>.*|\1|p" | head -1
+}
+# How many pixels of PNG $1 inside x0 y0 x1 y1 lie in the colour box rmin gmin bmin rmax gmax bmax.
+pixels() {
+    "$count" "$@"
+}
+# Geometry in window pixels of a WxH window: one reference pixel is min(w, h) / 720.
+unit() {
+    awk -v w="$1" -v h="$2" 'BEGIN { printf "%.4f", (w < h ? w : h) / 720 }'
+}
+
+# --- Seven deaths and the full-screen card --------------------------------------------------------
+data="$scratch/data"
+"$bin" --data-dir "$data" --size 1280x720 --mute --autoplay --seed 1 --world "$scratch/bot.txt" \
+    --screenshot "$scratch/advert.png" --screenshot-on-signal >"$scratch/bot-runs.txt" 2>"$scratch/bot-err.txt" &
+game_pid=$!
+if ! wait_for_log "$data" 240 "Started showing ad OK!"; then
+    echo "FAIL: no full-screen advert within four minutes of play"
+    cat "$scratch/bot-runs.txt" "$data/skyfling.log"
+    kill "$game_pid" 2>/dev/null
+    exit 1
+fi
+runs=$(grep -c '^run ' "$scratch/bot-runs.txt")
+if [ "$runs" -ne 7 ]; then
+    echo "FAIL: the full-screen advert came after $runs deaths, not 7"
+    fail=1
+fi
+# Two seconds into its ten: the countdown reads 8 s or 7 s, and it cannot be skipped yet.
+sleep 2
+kill -USR1 "$game_pid"
+wait "$game_pid" || { echo "FAIL: the game closed under the advert did not end cleanly"; cat "$scratch/bot-err.txt"; exit 1; }
+if [ "$(grep -c '^Showing AD video$' "$data/skyfling.log")" -ne 1 ] ||
+    grep -q 'Completed showing ad ok' "$data/skyfling.log"; then
+    echo "FAIL: the log should show one full-screen advert, still on screen when the game closed"
+    cat "$data/skyfling.log"
+    fail=1
+fi
+
+# The card, 620 x 400 reference pixels in the middle of the veiled screen: its fill left of the text,
+# the yellow countdown 28 spacing units below its top, the skip button in its lower part, and the
+# veil dark outside it.
+read -r cx cy u <<<"640 360 $(unit 1280 720)"
+shot="$scratch/advert.png"
+expect_pixels() { # what min x0 y0 x1 y1 rmin gmin bmin rmax gmax bmax
+    local what="$1" min="$2" n
+    shift 2
+    n=$(pixels "$shot" "$@")
+    if [ "$n" -lt "$min" ]; then
+        echo "FAIL: $what: $n pixels in $*, wanted at least $min"
+        fail=1
+    fi
+}
+expect_pixels "card fill" 900 $((cx - 290)) $((cy - 20)) $((cx - 260)) $((cy + 20)) 15 18 38 32 36 62
+expect_pixels "countdown text" 150 $((cx - 280)) $((cy - 200 + 195)) $((cx + 280)) $((cy - 200 + 240)) 200 200 0 255 255 150
+expect_pixels "skip button" 2000 $((cx - 150)) $((cy + 110)) $((cx + 150)) $((cy + 165)) 28 32 48 48 56 78
+expect_pixels "dark veil" 1500 0 $((cy - 20)) 40 $((cy + 20)) 0 0 0 24 24 40
+echo "screenshot: $shot"
+
+# Closed under the card, the save is what the seven runs made of it: their XP added up, the money
+# of the last run's line, seven deaths.
+# run N score S distance D kills K xp X level L money M death CAUSE
+want_xp=$(awk '/^run / { s += $10 } END { print s }' "$scratch/bot-runs.txt")
+want_money=$(awk '/^run / { m = $14 } END { print m }' "$scratch/bot-runs.txt")
+for pair in "xp $want_xp" "money $want_money" "deaths 7"; do
+    set -- $pair
+    got=$(field "$data" "$1")
+    if [ "$got" != "$2" ]; then
+        echo "FAIL: after closing under the advert the save's $1 is '$got', not $2"
+        fail=1
+    fi
+done
+
+# --- The rewarded card, watched to the end ---------------------------------------------------------
+# The first thresholds and level moneys of the level curve.
+threshold() { echo $((${1} == 1 ? 332 : ${1} == 2 ? 699 : ${1} == 3 ? 1105 : ${1} == 4 ? 1554 : 2051)); }
+level_money() { echo $((${1} == 2 ? 321 : ${1} == 3 ? 571 : ${1} == 4 ? 881 : ${1} == 5 ? 1251 : 1765)); }
+# The summary's level of an XP total: the first threshold at or above it. The save's counts a
+# threshold as the start of the next level.
+panel_level() {
+    local k
+    for k in 1 2 3 4 5; do [ "$1" -le "$(threshold $k)" ] && { echo $k; return; }; done
+    echo 6
+}
+save_level() {
+    local k n=1
+    for k in 1 2 3 4 5; do [ "$1" -ge "$(threshold $k)" ] && n=$((n + 1)); done
+    echo $n
+}
+
+# One more run in the person's world, started by a click on START; the summary offers the reward
+# at its card's bottom right (a 300 x 64 button, 4 and 3 spacing units in from the corner of the
+# 640 x 450 card that sits 6 reference pixels below the middle).
+reward_xy() { # w h
+    awk -v w="$1" -v h="$2" 'BEGIN {
+        u = (w < h ? w : h) / 720
+        printf "%d %d\n", w / 2 + (320 - 4 * 7.2 - 150) * u, h / 2 + (6 + 225 - 3 * 7.2 - 32) * u
+    }'
+}
+xp0=$(field "$data" xp)
+money0=$(field "$data" money)
+level0=$(panel_level "$xp0")
+start_game "$data" 1280x720 "$scratch/after-reward.png" --world "$scratch/person.txt"
+click 640 649 # START
+sleep 1.5
+read -r rx ry < <(reward_xy 1280 720)
+before="$scratch/before-reward.xml"
+"$bin" save show --data-dir "$data" >"$before"
+click "$rx" "$ry"
+if ! grep -q '^Showing rewarded video now$' "$data/skyfling.log"; then
+    echo "FAIL: the click at $rx,$ry did not take the reward offer"
+    kill "$game_pid" 2>/dev/null
+    cat "$data/skyfling.log"
+    exit 1
+fi
+# Halfway, nothing is granted yet; the card ends by itself after fifteen seconds.
+sleep 7
+"$bin" save show --data-dir "$data" | cmp -s - "$before" || { echo "FAIL: the save changed while the card was up"; fail=1; }
+if ! wait_for_log "$data" 20 "Completed showing ad ok: COMPLETED"; then
+    echo "FAIL: the rewarded card did not run to its end"
+    fail=1
+fi
+sleep 1
+shot
+xp1=$(field "$data" xp)
+money1=$(field "$data" money)
+want_xp=$(($(threshold "$level0") + 1))
+want_money=$((money0 + 2 * $(level_money $((level0 + 1)))))
+if [ "$xp1" != "$want_xp" ] || [ "$money1" != "$want_money" ] ||
+    [ "$(save_level "$xp1")" -ne $(($(save_level "$xp0") + 1)) ]; then
+    echo "FAIL: the reward took $xp0 XP and $money0 money to $xp1 and $money1; one level is $want_xp and $want_money"
+    fail=1
+fi
+echo "reward: $xp0 XP (level $(save_level "$xp0")) to $xp1 XP (level $(save_level "$xp1")), money $money0 to $money1"
+echo "screenshot: $scratch/after-reward.png"
+
+# --- The rewarded card at the other sizes, closed halfway -------------------------------------------
+for size in 720x1280 1920x1080 800x600 2560x1080; do
+    w=${size%x*}
+    h=${size#*x}
+    dir="$scratch/data-$size"
+    cp -r "$data" "$dir"
+    rm -f "$dir/skyfling.log"
+    start_game "$dir" "$size" "$scratch/rewarded-$size.png" --world "$scratch/person.txt"
+    # START sits centred below the card, 40 reference pixels above the bottom of the safe area.
+    read -r sx sy < <(awk -v w="$w" -v h="$h" 'BEGIN { u = (w < h ? w : h) / 720; printf "%d %d\n", w / 2, h - 71 * u }')
+    click "$sx" "$sy"
+    sleep 1.5
+    "$bin" save show --data-dir "$dir" >"$scratch/before-$size.xml"
+    read -r rx ry < <(reward_xy "$w" "$h")
+    click "$rx" "$ry"
+    sleep 3
+    shot
+    if [ "$(grep -c '^Showing rewarded video now$' "$dir/skyfling.log")" -ne 1 ]; then
+        echo "FAIL ($size): the click at $rx,$ry did not take the reward offer"
+        fail=1
+    fi
+    "$bin" save show --data-dir "$dir" | cmp -s - "$scratch/before-$size.xml" ||
+        { echo "FAIL ($size): closing the game during the rewarded card changed the save"; fail=1; }
+    # The countdown in yellow, across the card's middle.
+    u=$(unit "$w" "$h")
+    read -r x0 y0 x1 y1 < <(awk -v w="$w" -v h="$h" -v u="$u" 'BEGIN {
+        printf "%d %d %d %d\n", w / 2 - 280 * u, h / 2 - 5 * u, w / 2 + 280 * u, h / 2 + 40 * u }')
+    shot="$scratch/rewarded-$size.png"
+    expect_pixels "countdown ($size)" 100 "$x0" "$y0" "$x1" "$y1" 200 200 0 255 255 150
+    echo "screenshot: $shot"
+done
+exit $fail
