@@ -14,6 +14,7 @@
 #include "platform/app/ReplayFile.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
@@ -87,7 +88,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;
-    platform::ClipLibrary clips;
+    // The sounds are synthesised at the first start of a build and read from the data folder after it.
+    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", platform::programFingerprint);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;

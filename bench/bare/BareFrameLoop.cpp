@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     const int sprites = std::atoi(argv[3]);
     const int frames = std::atoi(argv[4]);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, argv[2]);
+    // As the game does: a software frame goes to the window as it is, not through OpenGL.
+    if (SDL_strcmp(argv[2], "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "No display: %s\n", SDL_GetError());
         return 1;

@@ -40,6 +40,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
     if (!options.renderDriver.empty()) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
     }
+    if (options.renderDriver == "software") {
+        // The software renderer's frame goes to the window as it is (shared memory on X11). Left to
+        // itself SDL may instead upload it each frame to an OpenGL texture and draw that, which on
+        // a machine without a GPU costs far more than drawing the frame did.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -1,5 +1,6 @@
 #include "platform/audio/ClipLibrary.h"
 
+#include "platform/audio/ClipCache.h"
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
 
@@ -547,59 +548,97 @@ ClipPtr error() {
     return heardAt(s, 0.32f);
 }
 
+using Recipe = ClipPtr (*)();
+constexpr std::pair<const char*, Recipe> kRecipes[] = {
+    {"music", [] { return MusicLoop::compose(); }},
+    {"bounce", [] { return bounce(1.0, 0); }},
+    {"bounce/2", [] { return bounce(1.0, 1); }},
+    {"bounce/3", [] { return bounce(1.0, 2); }},
+    {"bounce-2", [] { return bounce(1.12, 0); }},
+    {"bounce-2/2", [] { return bounce(1.12, 1); }},
+    {"bounce-2/3", [] { return bounce(1.12, 2); }},
+    {"bounce-3", [] { return bounce(1.26, 0); }},
+    {"bounce-3/2", [] { return bounce(1.26, 1); }},
+    {"bounce-3/3", [] { return bounce(1.26, 2); }},
+    {"bounce-4", [] { return bounce(0.89, 0); }},
+    {"bounce-4/2", [] { return bounce(0.89, 1); }},
+    {"bounce-4/3", [] { return bounce(0.89, 2); }},
+    {"hit", [] { return hit(0); }},
+    {"hit/2", [] { return hit(1); }},
+    {"hit/3", [] { return hit(2); }},
+    {"coin", [] { return coin(1.0, 1.0, 0.7f, 12); }},
+    {"coin-2", [] { return coin(1.5, 1.5, 0.45f, 31); }},
+    {"launch", [] { return launch(); }},
+    {"explosion", [] { return explosion(); }},
+    {"rocket", [] { return rocket(); }},
+    {"death", [] { return death(); }},
+    {"click", [] { return click(); }},
+    {"heal", [] { return heal(); }},
+    {"power-up", [] { return powerUp(); }},
+    {"slowmo", [] { return slowmo(); }},
+    {"combo-1", [] { return combo(comboHz(1), 20); }},
+    {"combo-2", [] { return combo(comboHz(2), 32); }},
+    {"combo-3", [] { return combo(comboHz(3), 33); }},
+    {"combo-4", [] { return combo(comboHz(4), 34); }},
+    {"combo-5", [] { return combo(comboHz(5), 35); }},
+    {"combo-lost", [] { return comboLost(); }},
+    {"cash", [] { return cash(); }},
+    {"dir-change", [] { return dirChange(); }},
+    {"hiss", [] { return hiss(); }},
+    {"boss-spawn", [] { return bossSpawn(); }},
+    {"boss-kill", [] { return bossKill(); }},
+    {"speech", [] { return speech(); }},
+    {"buy", [] { return buy(); }},
+    {"error", [] { return error(); }},
+};
+
+std::vector<std::string> recipeNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : kRecipes) {
+        names.emplace_back(entry.first);
+    }
+    return names;
+}
+
+// Every recipe is independent of the others and deterministic, so they are synthesised side by side:
+// the wait is for the longest (the music), not for the sum.
+std::vector<ClipPtr> synthesiseAll() {
+    std::vector<std::future<ClipPtr>> pending;
+    for (const auto& entry : kRecipes) {
+        pending.push_back(std::async(std::launch::async, entry.second));
+    }
+    std::vector<ClipPtr> clips;
+    for (auto& clip : pending) {
+        clips.push_back(clip.get());
+    }
+    return clips;
+}
+
 } // namespace
 
-ClipLibrary::ClipLibrary() {
-    // Every recipe is independent of the others and deterministic, so they are synthesised side by
-    // side: start-up waits for the longest (the music), not for the sum.
-    using Recipe = ClipPtr (*)();
-    static constexpr std::pair<const char*, Recipe> kRecipes[] = {
-        {"music", [] { return MusicLoop::compose(); }},
-        {"bounce", [] { return bounce(1.0, 0); }},
-        {"bounce/2", [] { return bounce(1.0, 1); }},
-        {"bounce/3", [] { return bounce(1.0, 2); }},
-        {"bounce-2", [] { return bounce(1.12, 0); }},
-        {"bounce-2/2", [] { return bounce(1.12, 1); }},
-        {"bounce-2/3", [] { return bounce(1.12, 2); }},
-        {"bounce-3", [] { return bounce(1.26, 0); }},
-        {"bounce-3/2", [] { return bounce(1.26, 1); }},
-        {"bounce-3/3", [] { return bounce(1.26, 2); }},
-        {"bounce-4", [] { return bounce(0.89, 0); }},
-        {"bounce-4/2", [] { return bounce(0.89, 1); }},
-        {"bounce-4/3", [] { return bounce(0.89, 2); }},
-        {"hit", [] { return hit(0); }},
-        {"hit/2", [] { return hit(1); }},
-        {"hit/3", [] { return hit(2); }},
-        {"coin", [] { return coin(1.0, 1.0, 0.7f, 12); }},
-        {"coin-2", [] { return coin(1.5, 1.5, 0.45f, 31); }},
-        {"launch", [] { return launch(); }},
-        {"explosion", [] { return explosion(); }},
-        {"rocket", [] { return rocket(); }},
-        {"death", [] { return death(); }},
-        {"click", [] { return click(); }},
-        {"heal", [] { return heal(); }},
-        {"power-up", [] { return powerUp(); }},
-        {"slowmo", [] { return slowmo(); }},
-        {"combo-1", [] { return combo(comboHz(1), 20); }},
-        {"combo-2", [] { return combo(comboHz(2), 32); }},
-        {"combo-3", [] { return combo(comboHz(3), 33); }},
-        {"combo-4", [] { return combo(comboHz(4), 34); }},
-        {"combo-5", [] { return combo(comboHz(5), 35); }},
-        {"combo-lost", [] { return comboLost(); }},
-        {"cash", [] { return cash(); }},
-        {"dir-change", [] { return dirChange(); }},
-        {"hiss", [] { return hiss(); }},
-        {"boss-spawn", [] { return bossSpawn(); }},
-        {"boss-kill", [] { return bossKill(); }},
-        {"speech", [] { return speech(); }},
-        {"buy", [] { return buy(); }},
-        {"error", [] { return error(); }},
-    };
-    pending_.reserve(std::size(kRecipes));
-    for (const auto& entry : kRecipes) {
-        clips_.emplace_back(entry.first, nullptr);
-        pending_.push_back(std::async(std::launch::async, entry.second));
+ClipLibrary::ClipLibrary() : ClipLibrary({}, nullptr) {}
+
+ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, KeySource key) {
+    for (std::string& name : recipeNames()) {
+        clips_.emplace_back(std::move(name), nullptr);
     }
+    pending_ = std::async(std::launch::async, [file = std::move(cacheFile), key, names = recipeNames()] {
+        const std::uint64_t build = file.empty() || key == nullptr ? 0 : key();
+        if (build == 0) {
+            return synthesiseAll();
+        }
+        if (auto cached = readClipCache(file, build, names)) {
+            return std::move(*cached);
+        }
+        std::vector<ClipPtr> made = synthesiseAll();
+        std::vector<std::pair<std::string, ClipPtr>> named;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            named.emplace_back(names[i], made[i]);
+        }
+        // A folder that takes no cache only costs the next start its synthesis again.
+        writeClipCache(file, build, named);
+        return made;
+    });
 }
 
 ClipLibrary::~ClipLibrary() {
@@ -607,10 +646,13 @@ ClipLibrary::~ClipLibrary() {
 }
 
 void ClipLibrary::finish() const {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        clips_[i].second = pending_[i].get();
+    if (!pending_.valid()) {
+        return;
     }
-    pending_.clear();
+    std::vector<ClipPtr> made = pending_.get();
+    for (std::size_t i = 0; i < clips_.size() && i < made.size(); ++i) {
+        clips_[i].second = std::move(made[i]);
+    }
 }
 
 const std::vector<std::pair<std::string, ClipPtr>>& ClipLibrary::all() const {

@@ -3,6 +3,8 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <string_view>
@@ -15,9 +17,16 @@ namespace platform {
 /// "power-up", ...) and the looping "music".
 class ClipLibrary {
 public:
+    /// Where a cache's key comes from (programFingerprint in the game); 0 means "cache nothing".
+    using KeySource = std::uint64_t (*)();
+
     /// Starts synthesising every clip, side by side on short-lived threads, and returns at once:
     /// the work runs beside whatever the caller does next (opening the window, say). Deterministic.
     ClipLibrary();
+    /// The same, but the clips are first looked for in `cacheFile` under the key `key` gives (asked
+    /// on the library's own thread), and written there after synthesis when they were not found, so
+    /// a later start of the same build reads them instead. The clips are the same either way.
+    ClipLibrary(std::filesystem::path cacheFile, KeySource key);
     /// Waits for any synthesis still running.
     ~ClipLibrary();
     ClipLibrary(const ClipLibrary&) = delete;
@@ -35,8 +44,8 @@ public:
 private:
     void finish() const;
 
-    // Filled from pending_ on first use; both only ever touched by the thread that owns the library.
-    mutable std::vector<std::future<ClipPtr>> pending_;
+    // Read into clips_ on first use; both only ever touched by the thread that owns the library.
+    mutable std::future<std::vector<ClipPtr>> pending_;
     mutable std::vector<std::pair<std::string, ClipPtr>> clips_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/render/SdlBackdrop.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
@@ -55,6 +56,8 @@ public:
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
     void onDeviceReset();
+    /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output height).
+    int spritePixels() const { return spriteSide_; }
 
 private:
     struct TextTexture {
@@ -69,7 +72,9 @@ private:
     SDL_Texture* sizedSprite(SpriteId id, int width, int height);
     void forgetUnusedSizes();
     void createSpriteTextures();
+    void destroySpriteTextures();
     void destroyTextures();
+    void matchPixelDensity();
     int vignetteDepth() const;
     void ensureEdgeShades(int level);
     void destroyEdgeShades();
@@ -80,9 +85,12 @@ private:
     void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);
     void drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha);
     void drawLine(const LineRenderer& line, const Camera& camera);
+    void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
+    void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+                   Vec2 offset);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);
@@ -92,17 +100,22 @@ private:
     void sortInto(const std::vector<DrawItem>& items);
 
     SDL_Renderer* renderer_;
-    std::array<Pixmap, kSpriteCount> spritePixels_;
+    SdlBackdrop backdrop_;
+    // The software renderer: blending is the frame's main cost there, and every choice that trades
+    // memory for a plainer blend is taken.
+    bool software_ = false;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    // Each sprite in the colour fringe's red and blue.
+    // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
     std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
     std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
-    // Vignette strips at the screen's size: top, bottom, left, right.
+    // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
+    // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
     int spritesDrawn_ = 0;
+    int spriteSide_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     // This frame's effect strengths, read from the post-processing profile.

@@ -48,6 +48,13 @@ enum class SpriteId : std::uint8_t {
     IconExplosiveMissile,
     IconSuperSpike,
     IconGold,
+    /// World surfaces, drawn as tiles that repeat without a seam (WorldSprites.h): the ground's
+    /// faint pattern, the lava's moving glow, and the heat that rises above lava and runs ahead of
+    /// the lava wall. All but the ground's pattern are in their own colours.
+    GroundTile,
+    LavaTile,
+    HeatUp,
+    HeatSide,
     Count
 };
 

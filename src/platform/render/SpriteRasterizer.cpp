@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRasterizer.h"
 
+#include "platform/render/WorldSprites.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -339,6 +341,11 @@ Coverage coverageOf(SpriteId id, float aspect) {
             return insideCoin(x, y, -0.34f, -0.3f, 0.55f) || insideCoin(x, y, 0.36f, -0.36f, 0.5f) ||
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
+    case SpriteId::GroundTile:
+    case SpriteId::LavaTile:
+    case SpriteId::HeatUp:
+    case SpriteId::HeatSide:
+        return smooth([id](float x, float y) { return worldSurfaceAlpha(id, x, y); });
     case SpriteId::Count:
         break;
     }
@@ -355,6 +362,18 @@ constexpr std::array<std::uint8_t, 3> kGoEdge{120, 214, 140};
 
 Pixmap rasterizeSprite(SpriteId id) {
     return rasterizeSprite(id, kSpritePixels, kSpritePixels);
+}
+
+int spritePixelsFor(int shorterSide) {
+    // The player and the enemies are shown at up to about a sixth of the shorter side at the closest
+    // zoom; a little more keeps them crisp without holding textures far larger than ever shown.
+    constexpr float kShareOfShorterSide = 0.18f;
+    constexpr int kStep = 16;
+    constexpr int kLargest = 320;
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(shorterSide) * kShareOfShorterSide /
+                                                    static_cast<float>(kStep))) *
+                       kStep;
+    return std::clamp(wanted, kSpritePixels, kLargest);
 }
 
 Pixmap rasterizeSprite(SpriteId id, int width, int height) {
@@ -377,6 +396,8 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
                 const bool edge = !insidePanel(x + pixel.stepX * 0.5f, y + pixel.stepY, aspect);
                 const bool go = id == SpriteId::PanelGo;
                 rgb = edge ? (go ? kGoEdge : kPanelEdge) : (go ? kGoBody : kPanelBody);
+            } else if (const auto own = worldSurfaceColor(id)) {
+                rgb = *own;
             }
             const std::size_t at = image.offset(column, row);
             image.rgba[at] = rgb[0];

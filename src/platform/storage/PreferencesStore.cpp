@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
+#include "platform/storage/NewFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,20 +35,6 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
-// A name nobody can guess in advance, so a link planted beforehand cannot be the one we open.
-std::string randomTag() {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::random_device device;
-    std::string tag;
-    for (int i = 0; i < 4; ++i) {
-        const unsigned bits = device();
-        for (int shift = 0; shift < 32; shift += 4) {
-            tag += kHex[(bits >> shift) & 0x0F];
-        }
-    }
-    return tag;
-}
-
 // The permission bits of the regular file at `path`, if there is one.
 std::optional<mode_t> permissionsOf(const std::filesystem::path& path) {
     struct stat info {};
@@ -56,43 +42,6 @@ std::optional<mode_t> permissionsOf(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return info.st_mode & 07777;
-}
-
-// Writes all of `bytes` to a new file at `path` (never an existing name, never through a link) with
-// the given permissions and fsyncs it. A failed write removes the file again, so no empty or partial
-// temporary file is left behind.
-bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) {
-        log("Could not create " + path.string() + ": " + errorText());
-        return false;
-    }
-    bool ok = ::fchmod(fd, mode) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            log("Could not write " + path.string() + ": " + errorText());
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) {
-        log("Could not sync " + path.string() + ": " + errorText());
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        log("Could not close " + path.string() + ": " + errorText());
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(path.c_str());
-    }
-    return ok;
 }
 
 void syncDirectory(const std::filesystem::path& directory) {

@@ -1,0 +1,64 @@
+#include "platform/storage/NewFile.h"
+
+#include "platform/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode, bool durable) {
+    const auto failed = [&path](const char* what) {
+        log(std::string("Could not ") + what + " " + path.string() + ": " + std::strerror(errno));
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+        failed("create");
+        return false;
+    }
+    bool ok = ::fchmod(fd, mode) == 0;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            failed("write");
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (ok && durable && ::fsync(fd) != 0) {
+        failed("sync");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        failed("close");
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+    }
+    return ok;
+}
+
+std::string randomTag() {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device device;
+    std::string tag;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned bits = device();
+        for (int shift = 0; shift < 32; shift += 4) {
+            tag += kHex[(bits >> shift) & 0x0F];
+        }
+    }
+    return tag;
+}
+
+} // namespace platform

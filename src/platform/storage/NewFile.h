@@ -1,0 +1,21 @@
+#pragma once
+// Writing a file under a name nobody could have prepared: created exclusively, never through a link,
+// and removed again when the write fails, so no empty or partial file is left behind.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace platform {
+
+/// Writes all of `bytes` to a new file at `path` (never an existing name, never through a link) with
+/// the given permissions, and fsyncs it when `durable`. A failed write removes the file and logs why.
+bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode,
+                  bool durable = true);
+
+/// Thirty-two hex digits from the system's random source: part of a temporary file's name, so a link
+/// planted beforehand cannot be the one opened.
+std::string randomTag();
+
+} // namespace platform
