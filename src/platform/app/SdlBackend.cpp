@@ -134,34 +134,16 @@ void SdlBackend::handle(const SDL_Event& event) {
             event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             focused_ = false;
             pointer_.releaseAll();
+            gamepads_.releaseAll();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
             focused_ = true;
         }
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const bool down = event.type == SDL_KEYDOWN;
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter =
-            (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
-        // The fullscreen keys belong to the window; the game never sees them.
-        if (key == SDLK_F11 || altEnter) {
-            if (down && event.key.repeat == 0) {
-                toggleFullscreen();
-            }
-        } else if (key == SDLK_SPACE) {
-            pointer_.key(Key::Space, down);
-        } else if (key == SDLK_k) {
-            pointer_.key(Key::K, down);
-        } else if (key == SDLK_ESCAPE) {
-            // The game decides what Escape means: pause a run, close a screen, ask before quitting.
-            pointer_.key(Key::Escape, down);
-        } else if (key == SDLK_p) {
-            pointer_.key(Key::P, down);
-        }
+    case SDL_KEYUP:
+        handleKey(event);
         break;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -198,8 +180,40 @@ void SdlBackend::handle(const SDL_Event& event) {
         drawer_->onDeviceReset();
         break;
     default:
+        gamepads_.handle(event);
         break;
     }
+}
+
+void SdlBackend::handleKey(const SDL_Event& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    const bool altEnter = enter && (event.key.keysym.mod & KMOD_ALT) != 0;
+    // The fullscreen keys belong to the window; the game never sees them.
+    if (key == SDLK_F11 || altEnter) {
+        if (down && event.key.repeat == 0) {
+            toggleFullscreen();
+        }
+        return;
+    }
+    // The game decides what Escape means: pause a run, close a screen, ask before quitting.
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_SPACE, Key::Space},   {SDLK_k, Key::K},         {SDLK_ESCAPE, Key::Escape},
+        {SDLK_p, Key::P},           {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter}};
+    for (const auto& [sdlKey, ours] : kKeys) {
+        if (key == sdlKey) {
+            pointer_.key(ours, down);
+        }
+    }
+}
+
+InputFrame SdlBackend::poll() {
+    InputFrame frame = pointer_.poll();
+    gamepads_.poll(frame);
+    return frame;
 }
 
 float SdlBackend::nextFrameDelta() {
