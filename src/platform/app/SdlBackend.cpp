@@ -46,7 +46,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
         // a machine without a GPU costs far more than drawing the frame did.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The window stays hidden while sounds, sprites and the scene are made, and shows with the first
+    // frame, so it never opens black; a visible window means the game takes input.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -120,8 +122,20 @@ bool SdlBackend::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
+        // One release a frame: what comes after it waits in the queue for the next frame, so that
+        // taps made during a slow frame each count, and a tap never lands on a screen that the tap
+        // before it has not opened yet.
+        if (endsPress(event)) {
+            break;
+        }
     }
     return !quit_;
+}
+
+bool SdlBackend::endsPress(const SDL_Event& event) {
+    return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
+            event.button.button == SDL_BUTTON_LEFT) ||
+           event.type == SDL_FINGERUP;
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
@@ -239,6 +253,9 @@ void SdlBackend::updateFpsText(float delta) {
 }
 
 void SdlBackend::present(Engine& engine) {
+    if (presented_ == 0) {
+        SDL_ShowWindow(window_);
+    }
     if (RenderSystem* system = RenderSystem::of(engine)) {
         drawer_->draw(engine, *system, options_.postProcessing);
     } else {

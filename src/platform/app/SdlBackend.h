@@ -76,6 +76,7 @@ public:
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    static bool endsPress(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     InputFrame poll() override;
     Vec2 windowToPixels(float x, float y) const;
