@@ -84,6 +84,8 @@ void buildOptions(platform::Scene& scene);
 /// The pause screen (with the keys of the menus) and the question asked before quitting.
 void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
                 platform::ObjectHandle firstStart);
+/// The focus ring and the keys and d-pad of the menus, over every screen built before it.
+void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
 /// The first run's hint beside the player.
 void buildFirstRunHint(platform::Scene& scene);
 /// The on-screen log label.

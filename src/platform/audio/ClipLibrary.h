@@ -14,7 +14,7 @@
 namespace platform {
 
 /// The named clips: effects ("bounce", "hit", "coin", "launch", "explosion", "death", "click", "heal",
-/// "power-up", ...) and the looping "music".
+/// "power-up", ...), the menu buttons' own "menu-click" and the looping "music".
 class ClipLibrary {
 public:
     /// Where a cache's key comes from (programFingerprint in the game); 0 means "cache nothing".

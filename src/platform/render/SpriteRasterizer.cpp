@@ -181,6 +181,24 @@ bool insidePanel(float x, float y, float aspect) {
     return roundedRectDistance(x * aspect, y, aspect, 1.0f, kPanelRadius) <= 0.0f;
 }
 
+// The focus ring's corner radius as a share of its half height (round a panel's corners, a gap out),
+// and its stroke: 6 % of its shorter side, from 2 to 6 pixels.
+constexpr float kFocusRingRadius = 0.46f;
+constexpr float kFocusRingStroke = 0.06f;
+
+Coverage focusRing(float aspect, bool round) {
+    return [aspect, round](float x, float y, PixelGrid pixel) {
+        // One pixel measures stepY in the coordinates where y spans [-1, 1] and x [-aspect, aspect].
+        const float shorterPixels = 2.0f / std::max(pixel.stepX, pixel.stepY);
+        const float stroke = std::clamp(kFocusRingStroke * shorterPixels, 2.0f, 6.0f) * pixel.stepY;
+        const float radius = (round ? 1.0f : kFocusRingRadius) * std::min(aspect, 1.0f);
+        return supersampled([aspect, stroke, radius](float px, float py) {
+            const float d = roundedRectDistance(px * aspect, py, aspect, 1.0f, radius);
+            return d <= 0.0f && d > -stroke;
+        })(x, y, pixel);
+    };
+}
+
 Coverage coverageOf(SpriteId id, float aspect) {
     switch (id) {
     case SpriteId::None:
@@ -341,6 +359,10 @@ Coverage coverageOf(SpriteId id, float aspect) {
             return insideCoin(x, y, -0.34f, -0.3f, 0.55f) || insideCoin(x, y, 0.36f, -0.36f, 0.5f) ||
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
+    case SpriteId::FocusRing:
+        return focusRing(aspect, false);
+    case SpriteId::FocusCircle:
+        return focusRing(aspect, true);
     case SpriteId::GroundTile:
     case SpriteId::LavaTile:
     case SpriteId::HeatUp:
