@@ -211,6 +211,22 @@ TEST_F(AdvertTest, FailedLoadsRetryBothPlacementsAfterAMinuteOfGameTimeWithOneRe
     EXPECT_TRUE(logged("Ads loaded"));
 }
 
+TEST_F(AdvertTest, TwoLoadFailuresApartLeaveOneRetryAMinuteAfterTheSecond) {
+    ads.failingLoads = {"video", "rewardedVideo"};
+    ads.answerAtOnce = false;
+    game.runFrames(1);
+    ads.deliverAll(); // initialised: both loads asked for, their failures waiting
+    ASSERT_EQ(ads.loads.size(), 2u);
+    ASSERT_EQ(ads.waiting(), 2u);
+    ads.deliver(0);
+    runGameSeconds(30.0f);
+    ads.deliver(0);
+    runGameSeconds(59.0f);
+    EXPECT_EQ(ads.loads.size(), 2u) << "the second failure replaced the retry the first one set";
+    runGameSeconds(1.5f);
+    EXPECT_EQ(ads.loads.size(), 4u) << "one retry, a minute after the second failure";
+}
+
 TEST_F(AdvertTest, AnswersOutOfOrderOrTwiceNeverGrantTwice) {
     game.runFrames(1);
     ASSERT_TRUE(adverts().RewardReady());
