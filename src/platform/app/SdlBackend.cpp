@@ -122,9 +122,9 @@ bool SdlBackend::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
-        // One release a frame: what comes after it waits in the queue for the next frame, so that
-        // taps made during a slow frame each count, and a tap never lands on a screen that the tap
-        // before it has not opened yet.
+        // One release (or key or pad button press) a frame: what comes after it waits in the queue
+        // for the next frame, so that taps and keys made during a slow frame each count, in order,
+        // and one never lands on a screen that the one before it has not opened yet.
         if (endsPress(event)) {
             break;
         }
@@ -135,7 +135,8 @@ bool SdlBackend::pumpEvents() {
 bool SdlBackend::endsPress(const SDL_Event& event) {
     return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
             event.button.button == SDL_BUTTON_LEFT) ||
-           event.type == SDL_FINGERUP;
+           event.type == SDL_FINGERUP || (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
+           event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
