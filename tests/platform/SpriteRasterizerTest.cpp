@@ -72,11 +72,12 @@ TEST(SpriteRasterizer, PanelCornersKeepTheirRadiusAtAnyWidth) {
 
 TEST(SpriteRasterizer, WorldSpritesFollowTheScreensRealPixels) {
     const struct {
-        int shorterSide;
+        int height;
         int side;
-    } cases[] = {{600, 128}, {720, 128}, {1080, 192}, {1440, 256}, {2160, 320}, {4320, 320}, {0, 128}};
+    } cases[] = {{600, 128},  {720, 128},  {1080, 192}, {1280, 224},
+                 {1440, 256}, {2160, 320}, {4320, 320}, {0, 128}};
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::spritePixelsFor(c.shorterSide), c.side) << c.shorterSide;
+        EXPECT_EQ(platform::spritePixelsFor(c.height), c.side) << c.height;
     }
 }
 

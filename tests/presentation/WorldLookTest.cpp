@@ -233,13 +233,14 @@ TEST_F(WorldLook, FringeLeavesTheMiddleSharpWhileAimingAndSplitsTheCorners) {
 }
 
 TEST(WorldSprites, DrawnAtTheRealPixelsOfTheScreen) {
-    // A larger (or denser) screen gets larger sprite textures, so shapes stay crisp on it.
+    // A taller (or denser) screen gets larger sprite textures, so shapes stay crisp on it; a portrait
+    // window shows the world larger than a landscape one of the same pixels.
     const platform::OffscreenCanvas small(1280, 720);
-    const platform::OffscreenCanvas large(2560, 1440);
+    const platform::OffscreenCanvas large(720, 1280);
     ASSERT_TRUE(small.ready());
     ASSERT_TRUE(large.ready());
     EXPECT_EQ(small.spritePixels(), platform::spritePixelsFor(720));
-    EXPECT_EQ(large.spritePixels(), platform::spritePixelsFor(1440));
+    EXPECT_EQ(large.spritePixels(), platform::spritePixelsFor(1280));
     EXPECT_GT(large.spritePixels(), small.spritePixels());
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/app/FrameBackend.h"
 #include "platform/app/FramePacer.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/input/SdlGamepads.h"
 #include "platform/render/Pixmap.h"
@@ -41,6 +42,8 @@ struct SdlBackendOptions {
     std::string renderDriver;
     /// Shows the frame time in the top-left corner.
     bool showFps = false;
+    /// The keys of the keyboard actions, and the wait for a new one (none: the game's own keys).
+    KeyBindings* keyBindings = nullptr;
     /// Draws the screen effects the render system's profile asks for (off only to measure their cost).
     bool postProcessing = true;
     /// When set, each frame's busy time (everything but the pacer's wait) in milliseconds and the
@@ -76,6 +79,7 @@ public:
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    static bool endsPress(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     InputFrame poll() override;
     Vec2 windowToPixels(float x, float y) const;

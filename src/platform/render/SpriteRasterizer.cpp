@@ -386,13 +386,13 @@ Pixmap rasterizeSprite(SpriteId id) {
     return rasterizeSprite(id, kSpritePixels, kSpritePixels);
 }
 
-int spritePixelsFor(int shorterSide) {
-    // The player and the enemies are shown at up to about a sixth of the shorter side at the closest
-    // zoom; a little more keeps them crisp without holding textures far larger than ever shown.
-    constexpr float kShareOfShorterSide = 0.18f;
+int spritePixelsFor(int screenHeight) {
+    // The player and the enemies are shown at up to about a sixth of the screen's height at the
+    // closest zoom; a little more keeps them crisp without holding textures far larger than ever shown.
+    constexpr float kShareOfHeight = 0.18f;
     constexpr int kStep = 16;
     constexpr int kLargest = 320;
-    const int wanted = static_cast<int>(std::lround(static_cast<float>(shorterSide) * kShareOfShorterSide /
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(screenHeight) * kShareOfHeight /
                                                     static_cast<float>(kStep))) *
                        kStep;
     return std::clamp(wanted, kSpritePixels, kLargest);
