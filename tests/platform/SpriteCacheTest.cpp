@@ -36,9 +36,10 @@ TEST(SpriteCache, SpritesAreDrawnOnceAndReadBackTheSameUnderTheirKey) {
     ASSERT_TRUE(std::filesystem::exists(file));
 
     // What the cache holds is what is used: a planted all-clear set under the key comes back as is.
+    const std::string clearPixels(16, '\0');
     std::vector<platform::CacheEntry> clear;
     for (int i = 0; i < platform::kSpriteCount; ++i) {
-        clear.push_back({"sprite-" + std::to_string(i), 2, 2, std::string(16, '\0')});
+        clear.push_back({"sprite-" + std::to_string(i), 2, 2, clearPixels});
     }
     ASSERT_TRUE(platform::writeCacheFile(file, "SKYSPRT1", 7, clear));
     const std::vector<Pixmap> planted = platform::generatedSprites(file, 7);
@@ -62,9 +63,10 @@ TEST(SpriteCache, ASpriteOfImpossibleSizeIsNeverTaken) {
     const std::vector<Pixmap> drawn = platform::generatedSprites();
     for (const auto& [width, height, bytes] :
          {std::tuple{2u, 2u, 15u}, std::tuple{0u, 2u, 0u}, std::tuple{100000u, 1u, 400000u}}) {
+        const std::string pixels(bytes, '\0');
         std::vector<platform::CacheEntry> odd;
         for (int i = 0; i < platform::kSpriteCount; ++i) {
-            odd.push_back({"sprite-" + std::to_string(i), width, height, std::string(bytes, '\0')});
+            odd.push_back({"sprite-" + std::to_string(i), width, height, pixels});
         }
         ASSERT_TRUE(platform::writeCacheFile(file, "SKYSPRT1", 7, odd));
         EXPECT_TRUE(samePixels(platform::generatedSprites(file, 7), drawn)) << width << "x" << height;

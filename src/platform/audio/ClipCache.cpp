@@ -36,7 +36,7 @@ bool writeClipCache(const std::filesystem::path& file, std::uint64_t key,
     for (const auto& [name, clip] : clips) {
         const auto* bytes = reinterpret_cast<const char*>(clip->samples().data());
         entries.push_back({name, static_cast<std::uint32_t>(clip->channels()), 0,
-                           std::string(bytes, clip->samples().size() * sizeof(float))});
+                           std::string_view(bytes, clip->samples().size() * sizeof(float))});
     }
     return writeCacheFile(file, kKind, key, entries);
 }

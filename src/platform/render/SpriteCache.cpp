@@ -73,7 +73,8 @@ std::vector<Pixmap> generatedSprites(const std::filesystem::path& cacheFile, std
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         entries.push_back({names[i], static_cast<std::uint32_t>(sprites[i].width),
                            static_cast<std::uint32_t>(sprites[i].height),
-                           std::string(sprites[i].rgba.begin(), sprites[i].rgba.end())});
+                           std::string_view(reinterpret_cast<const char*>(sprites[i].rgba.data()),
+                                            sprites[i].rgba.size())});
     }
     // A folder that takes no cache only costs the next start the drawing again.
     writeCacheFile(cacheFile, kSpriteCacheKind, key, entries);

@@ -115,7 +115,12 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     if (kind.size() != kKindLength) {
         return false;
     }
+    std::size_t size = kKindLength + sizeof key + sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    for (const CacheEntry& entry : entries) {
+        size += entry.name.size() + entry.bytes.size() + 3 * sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    }
     std::string out(kind);
+    out.reserve(size);
     put(out, key);
     put(out, static_cast<std::uint32_t>(entries.size()));
     for (const CacheEntry& entry : entries) {

@@ -19,12 +19,12 @@
 
 namespace platform {
 
-/// An entry to write.
+/// An entry to write; its bytes are the caller's (a view, so writing copies them only once).
 struct CacheEntry {
     std::string name;
     std::uint32_t first = 0;
     std::uint32_t second = 0;
-    std::string bytes;
+    std::string_view bytes;
 };
 
 /// A cache file as read: its bytes, and each entry's numbers and bytes (views into them), in order.
