@@ -1,11 +1,13 @@
-// A frame of 2,000 tinted sprites and 20 text labels drawn through the render system, next to a bare
-// SDL loop copying the same textures, both on the software renderer into an off-screen surface (no
-// display needed). Then the same frame of ours with post-processing as slow motion sets it, in the
-// default (performance) mode and in full mode (glow), each next to that frame without it.
+// A frame of the sky (a gradient and two bands of far hills), 2,000 tinted sprites and 20 text labels
+// drawn through the render system, next to a bare SDL loop filling the same bands and copying the
+// same textures, both on the software renderer into an off-screen surface (no display needed). Then the same
+// frame of ours with post-processing as slow motion sets it, in the default (performance) mode and in full
+// mode (glow), each next to that frame without it.
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderer.h"
@@ -67,6 +69,19 @@ std::vector<Placement> placements() {
 // Sprites half a world unit across at 72 pixels per unit.
 constexpr float kSpritePixelsOnScreen = 36.0f;
 
+// The sky of a run's start: what the game's sky look sets.
+platform::Backdrop sky() {
+    platform::Backdrop backdrop;
+    backdrop.enabled = true;
+    backdrop.skyTop = {0.03f, 0.04f, 0.09f, 1.0f};
+    backdrop.skyBottom = {0.11f, 0.13f, 0.24f, 1.0f};
+    backdrop.horizon = -3.0f;
+    backdrop.restHeight = 3.0f;
+    backdrop.layers[0] = {{0.07f, 0.085f, 0.17f, 1.0f}, 0.05f, 0.15f, 0.3f, 11U};
+    backdrop.layers[1] = {{0.05f, 0.06f, 0.13f, 1.0f}, 0.14f, 0.11f, 0.17f, 29U};
+    return backdrop;
+}
+
 enum class Post { Off, Performance, Full };
 
 void runOurs(benchmark::State& state, Post post) {
@@ -95,6 +110,7 @@ void runOurs(benchmark::State& state, Post post) {
         object.addComponent<platform::TextLabel>("Label number " + std::to_string(i), 24.0f);
     }
     scene.awakenAll();
+    system.backdrop() = sky();
     if (post != Post::Off) {
         // The intensities of slow motion, the most an ordinary run asks for.
         system.postProcess().vignette.intensity = 0.3f;
@@ -146,10 +162,57 @@ void BM_BareSpriteFrame(benchmark::State& state) {
         labelRects.push_back({20, 30 * i, surface->w, surface->h});
         SDL_FreeSurface(surface);
     }
+    // The sky: the same bands and hill tiles, placed once (the camera does not move).
+    const platform::Backdrop backdrop = sky();
+    const platform::Vec2 screen{static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    const int tileWidth = platform::backdropTileWidth(screen);
+    const int bands = platform::skyBandCount(backdrop, kHeight);
+    struct Hills {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect tile{};
+        SDL_Rect below{};
+        SDL_Color color{};
+    };
+    std::vector<Hills> hills;
+    for (const platform::BackdropLayer& layer : backdrop.layers) {
+        const int tileHeight = static_cast<int>(layer.height * screen.y + 0.5f);
+        const platform::Pixmap image =
+            platform::rasterizeSilhouette(layer.seed, tileWidth, tileHeight, layer.color);
+        Hills h;
+        h.texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      tileWidth, tileHeight);
+        SDL_UpdateTexture(h.texture, nullptr, image.rgba.data(), tileWidth * 4);
+        SDL_SetTextureBlendMode(h.texture, SDL_BLENDMODE_BLEND);
+        const platform::Vec2 place =
+            platform::backdropLayerPlacement(backdrop, layer, {0.0f, 0.0f}, screen, tileWidth);
+        const int foot = kHeight - static_cast<int>(place.y + 0.5f);
+        h.tile = {static_cast<int>(place.x), foot - tileHeight, tileWidth, tileHeight};
+        h.below = {0, foot, kWidth, kHeight - foot};
+        h.color = {static_cast<Uint8>(layer.color.r * 255.0f + 0.5f),
+                   static_cast<Uint8>(layer.color.g * 255.0f + 0.5f),
+                   static_cast<Uint8>(layer.color.b * 255.0f + 0.5f), 255};
+        hills.push_back(h);
+    }
     const std::vector<Placement> all = placements();
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(canvas.renderer, 26, 31, 46, 255);
-        SDL_RenderClear(canvas.renderer);
+        SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_NONE);
+        for (int i = 0; i < bands; ++i) {
+            const platform::Color c =
+                platform::skyColorAt(backdrop, (static_cast<float>(i) + 0.5f) / static_cast<float>(bands));
+            SDL_SetRenderDrawColor(canvas.renderer, static_cast<Uint8>(c.r * 255.0f + 0.5f),
+                                   static_cast<Uint8>(c.g * 255.0f + 0.5f),
+                                   static_cast<Uint8>(c.b * 255.0f + 0.5f), 255);
+            const SDL_Rect band{0, kHeight * i / bands, kWidth,
+                                kHeight * (i + 1) / bands - kHeight * i / bands};
+            SDL_RenderFillRect(canvas.renderer, &band);
+        }
+        for (const Hills& h : hills) {
+            SDL_SetRenderDrawColor(canvas.renderer, h.color.r, h.color.g, h.color.b, 255);
+            SDL_RenderFillRect(canvas.renderer, &h.below);
+            for (SDL_Rect at = h.tile; at.x < kWidth; at.x += at.w) {
+                SDL_RenderCopy(canvas.renderer, h.texture, nullptr, &at);
+            }
+        }
         for (const Placement& p : all) {
             SDL_Texture* texture = sprites[static_cast<std::size_t>(p.sprite)];
             SDL_SetTextureColorMod(texture, static_cast<Uint8>(p.color.r * 255.0f),
@@ -168,6 +231,9 @@ void BM_BareSpriteFrame(benchmark::State& state) {
     }
     for (SDL_Texture* texture : labels) {
         SDL_DestroyTexture(texture);
+    }
+    for (const Hills& h : hills) {
+        SDL_DestroyTexture(h.texture);
     }
     for (SDL_Texture* texture : sprites) {
         SDL_DestroyTexture(texture);

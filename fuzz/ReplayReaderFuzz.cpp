@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes given to the replay reader must neither crash nor hang. A replay it
-// accepts has deltas of 0 to 1 s and finite touch positions, and its frames, written out again and
-// read back, are the same frames.
+// accepts has deltas of 0 to 1 s, finite touch positions and a stick within its range, and its
+// frames, written out again and read back, are the same frames.
 
 #include "platform/app/ReplayFile.h"
 
@@ -20,10 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    std::string written = "skyfling-replay 1\nseed " + std::to_string(replay->seed) + "\n";
+    std::string written = platform::replayHeader(replay->seed);
     for (const platform::ReplayFrame& frame : replay->frames) {
-        const bool sane = frame.delta >= 0.0f && frame.delta <= platform::kMaxReplayDelta &&
-                          std::isfinite(frame.input.firstTouch.x) && std::isfinite(frame.input.firstTouch.y);
+        const bool sane =
+            frame.delta >= 0.0f && frame.delta <= platform::kMaxReplayDelta &&
+            std::isfinite(frame.input.firstTouch.x) && std::isfinite(frame.input.firstTouch.y) &&
+            std::abs(frame.input.padStick.x) <= 1.0f && std::abs(frame.input.padStick.y) <= 1.0f;
         if (!sane) {
             std::abort();
         }

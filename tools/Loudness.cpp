@@ -122,6 +122,11 @@ int main() {
         printRow(sound.name, play(sound, sound.volume, kOpenCutoff));
         if (sound.name == "Button") {
             printRow("Button (lobby)", play(sound, sound.volume, kLobbyCutoff));
+            // A menu button's own click sound: its clip at full volume and pitch, past the filter.
+            Audio::Sound menuClick;
+            menuClick.clip = library.clip("menu-click");
+            menuClick.bypass = true;
+            printRow("menu click (lobby)", play(menuClick, 1.0f, kLobbyCutoff));
         }
     }
     const auto [heard, reference] = pileUp(effects);

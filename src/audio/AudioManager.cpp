@@ -17,6 +17,11 @@ void createSources(platform::Mixer& mixer, std::vector<Sound>& table, bool useBy
         // The music has a volume of its own in the options; everything else is an effect.
         const auto bus = s.name == "Song" ? platform::AudioBus::Music : platform::AudioBus::Effects;
         s.source = mixer.createSource({s.clip, s.volume, s.pitch, s.loop, false, useBypass && s.bypass, bus});
+        // Every take is handed to the mixer now, so that no play ever has to grow the mixer's list of clips.
+        for (const platform::ClipPtr& take : s.takes) {
+            s.source.setClip(take);
+        }
+        s.source.setClip(s.clip);
     }
 }
 

@@ -283,12 +283,13 @@ void registerExplosion(platform::Scene& scene) {
     });
 }
 
-// Tall silhouettes far behind the play, so the sideways scrolling reads at a glance.
+// Tall silhouettes far behind the play, so the sideways scrolling reads at a glance. Faint and
+// see-through, a haze over the sky rather than a wall, so no one takes them for something to hit.
 void registerWorldPiece(platform::Scene& scene) {
     scene.registerTemplate("WorldPiece", [](GameObject& o) {
         auto& sprite = o.addComponent<platform::SpriteRenderer>(SpriteId::Block);
         sprite.setSize({12.0f, 44.0f});
-        sprite.setColor({0.11f, 0.13f, 0.24f, 1.0f});
+        sprite.setColor({0.16f, 0.19f, 0.32f, 0.3f});
         sprite.setSortOrder(-30);
     });
 }

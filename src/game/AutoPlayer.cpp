@@ -56,7 +56,7 @@ platform::Vec2 hopVelocity(platform::Vec2 d, float gravity) {
 }
 
 platform::InputFrame touchAt(platform::Vec2 pixels) {
-    return platform::InputFrame{1, pixels, 0};
+    return platform::InputFrame::touching(pixels);
 }
 
 } // namespace

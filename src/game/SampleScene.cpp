@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/GameDataLocation.h"
 #include "presentation/PpController.h"
+#include "presentation/SkyLook.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 #include "world/WorldPieces.h"
@@ -59,6 +60,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     platform::RenderSystem* renderSystem = platform::RenderSystem::of(scene.engine());
     scene.createObject("PostProcessing")
         .addComponent<PpController>(renderSystem != nullptr ? &renderSystem->postProcess() : nullptr);
+    scene.createObject("Sky").addComponent<SkyLook>(renderSystem != nullptr ? &renderSystem->backdrop()
+                                                                            : nullptr);
     registerPlayerEffects(scene);
     addMissiles(scene);
 

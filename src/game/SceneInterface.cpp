@@ -142,6 +142,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
     screens.menuScreens.push_back(firstStart);
     buildPause(scene, screens, settings, firstStart);
+    buildMenuFocus(scene, screens);
     buildFirstRunHint(scene);
     buildLogLabel(scene);
     return labels;

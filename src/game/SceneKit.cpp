@@ -77,7 +77,7 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
     auto& b = o.addComponent<platform::Button>();
     b.addClickListener(std::move(onClick));
     if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {
-        o.addComponent<ButtonSound>().sound = clips->clip("click");
+        o.addComponent<ButtonSound>().sound = clips->clip("menu-click");
     }
     SceneKit::caption(scene, o, caption, size.y * 0.45f, kButtonSortOrder + 1);
     return o;
@@ -92,7 +92,7 @@ platform::GameObject& plateButton(platform::Scene& scene, const std::string& nam
         b.addClickListener(std::move(onClick));
     }
     if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {
-        o.addComponent<ButtonSound>().sound = clips->clip("click");
+        o.addComponent<ButtonSound>().sound = clips->clip("menu-click");
     }
     return o;
 }

@@ -9,6 +9,7 @@
 #include "menus/About.h"
 #include "menus/FirstRunHint.h"
 #include "menus/Lobby.h"
+#include "menus/MenuFocus.h"
 #include "menus/MenuTints.h"
 #include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
@@ -40,6 +41,9 @@ const platform::Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
 const platform::Color kMoneyColor{1.0f, 0.85f, 0.3f, 1.0f};
 const platform::Color kBarOff{0.22f, 0.26f, 0.36f, 1.0f};
 const platform::Color kBarLit{0.317f, 0.761f, 1.0f, 1.0f};
+const platform::Color kFocusRingColor{1.0f, 0.8f, 0.22f, 1.0f};
+// Above every screen, the advert card and the purchase burst included.
+constexpr int kFocusRingOrder = 99;
 
 // The entry buttons of the lobby: a row under the hint, held clear of START and of the player
 // standing on the ground below, wrapping onto a second row beneath the first past five entries.
@@ -348,9 +352,29 @@ void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::Ob
     screens.menuScreens.push_back(dialog.handle());
 }
 
+void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens) {
+    GameObject& holder = scene.createObject("Menu Focus");
+    auto& focus = holder.addComponent<Menus::MenuFocus>();
+    focus.screens = &screens;
+    // Where a screen's focus starts: the button that goes on, or the safe answer to a question.
+    for (const char* name : {"Start Button", "Resume Button", "Stay Button", "Cancel"}) {
+        if (const GameObject* button = scene.find(name)) {
+            focus.preferred.push_back(button->handle());
+        }
+    }
+    // A warm gold that stands out on the dark cards, the light option plates and the sky alike.
+    GameObject& ring = scene.createObject("Focus Ring");
+    ring.addComponent<platform::UiRect>(anchors::kBottomLeft, Vec2{}, Vec2{100.0f, 100.0f});
+    auto& image = ring.addComponent<platform::Image>(platform::SpriteId::FocusRing);
+    image.setColor(kFocusRingColor);
+    image.setSortOrder(kFocusRingOrder);
+    ring.setActive(false);
+    focus.ring = &image;
+}
+
 void buildFirstRunHint(platform::Scene& scene) {
     GameObject& hint = scene.createObject("First Run Hint");
-    auto& label = hint.addComponent<platform::TextLabel>("PRESS, DRAG, RELEASE", 0.55f);
+    auto& label = hint.addComponent<platform::TextLabel>(Menus::FirstRunHint::kTouchWords, 0.55f);
     label.setWorldSpace(true);
     label.setBold(true);
     label.setColor(kText);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Vec2.h"
 #include "world/WorldLayout.h"
 
 #include <functional>
@@ -24,6 +25,11 @@ namespace Game {
 inline constexpr platform::Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
 
 class GameController;
+
+/// Dresses a lava block of this size (on a lava object that already has its collider and block
+/// sprite): drifting swirls over it and heat rising from its top, or for the lava wall swirls rising up
+/// it and heat running ahead of its right face.
+void dressLava(platform::GameObject& lava, platform::Vec2 size, bool wall);
 
 /// The advert integration, with the shipped advert settings.
 void addAdverts(platform::Scene& scene);
@@ -78,6 +84,8 @@ void buildOptions(platform::Scene& scene);
 /// The pause screen (with the keys of the menus) and the question asked before quitting.
 void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
                 platform::ObjectHandle firstStart);
+/// The focus ring and the keys and d-pad of the menus, over every screen built before it.
+void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
 /// The first run's hint beside the player.
 void buildFirstRunHint(platform::Scene& scene);
 /// The on-screen log label.

@@ -17,6 +17,9 @@
 #include "player/StartLavaWall.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "presentation/LavaFlow.h"
+#include "presentation/PlayerLook.h"
+#include "presentation/PlayerTrail.h"
 #include "save/SaveManager.h"
 #include "world/GroundStrip.h"
 
@@ -28,7 +31,12 @@ using platform::GameObject;
 using platform::Vec2;
 
 const Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
-const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.55f};
+const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.85f};
+// The player's shape; its rim, highlight and face sit just around it, its trail just below.
+constexpr int kPlayerSortOrder = 20;
+// Above every entity and boss, so the path is never hidden, and below the player it starts from.
+constexpr int kPreviewSortOrder = 16;
+constexpr int kLavaSortOrder = -5;
 // Enough ground segments to cover the widest view (zoom 21 on a wide screen) on both sides.
 constexpr int kGroundSegments = 6;
 
@@ -39,13 +47,15 @@ GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec
     auto& sprite = lava.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
     sprite.setSize(size);
     sprite.setColor(kLavaColor);
-    sprite.setSortOrder(-5);
+    sprite.setSortOrder(kLavaSortOrder);
     lava.addComponent<Lava>();
     return lava;
 }
 
-GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e) {
-    return buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
+GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e, bool wall) {
+    GameObject& lava = buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
+    dressLava(lava, {e["width"], e["height"]}, wall);
+    return lava;
 }
 
 // A one-shot burst that removes its object when its last particle is gone.
@@ -57,6 +67,41 @@ void registerBurst(platform::Scene& scene, const std::string& name, platform::Pa
 }
 
 } // namespace
+
+void dressLava(GameObject& lava, Vec2 size, bool wall) {
+    // The swirls' tile, and how deep the heat reaches from the lava's face.
+    const Vec2 kSwirlTile{5.0f, 5.0f};
+    constexpr float kHeatAbove = 1.8f;
+    constexpr float kHeatAhead = 5.0f;
+    platform::Scene& scene = lava.scene();
+    // A new child keeps its world place (the origin) until told its place on the lava.
+    GameObject& swirls = scene.createObject("Lava Swirls", &lava);
+    swirls.setLocalPosition({0.0f, 0.0f});
+    auto& pattern = swirls.addComponent<platform::SpriteRenderer>(platform::SpriteId::LavaTile);
+    pattern.setSize(size);
+    pattern.setTile(kSwirlTile);
+    pattern.setSortOrder(kLavaSortOrder + 1);
+    auto& heat = scene.createObject("Lava Heat", &lava)
+                     .addComponent<platform::SpriteRenderer>(wall ? platform::SpriteId::HeatSide
+                                                                  : platform::SpriteId::HeatUp);
+    heat.setSortOrder(kLavaSortOrder - 1);
+    heat.setScreenEffects(false);
+    auto& flow = lava.addComponent<LavaFlow>();
+    flow.pattern = &pattern;
+    flow.heat = &heat;
+    if (wall) {
+        // The wall's melt climbs and its heat runs ahead of it, towards the player it chases.
+        flow.flow = {0.0f, 2.2f};
+        flow.heatEdge = {size.x * 0.5f, 0.0f};
+        flow.heatSize = {kHeatAhead, size.y};
+        flow.heatReach = {1.0f, 0.0f};
+        flow.swell = 0.35f;
+        flow.swellRate = 1.3f;
+    } else {
+        flow.heatEdge = {0.0f, size.y * 0.5f};
+        flow.heatSize = {size.x, kHeatAbove};
+    }
+}
 
 void registerPlayerEffects(platform::Scene& scene) {
     platform::ParticleSettings dust;
@@ -106,24 +151,50 @@ GameObject& buildPlayer(platform::Scene& scene) {
 
     GameObject& sprite = scene.createObject("Sprite", &player);
     auto& shape = sprite.addComponent<platform::SpriteRenderer>(platform::SpriteId::Circle);
-    shape.setSortOrder(20);
+    shape.setSortOrder(kPlayerSortOrder);
     // The lobby shows the player in the saved colour; each run's restart applies the whole look.
     if (SaveManager::Instance != nullptr) {
         shape.setColor(SaveManager::Instance->state.currentColor.toPlatform());
     }
+    // The rim behind the shape carries the shape's glow and fringe; the shape itself and its
+    // highlight are drawn over it plain.
+    auto& outline = scene.createObject("Outline", &sprite).addComponent<platform::SpriteRenderer>();
+    outline.setSortOrder(kPlayerSortOrder - 1);
+    shape.setScreenEffects(false);
+    auto& highlight = scene.createObject("Highlight", &sprite)
+                          .addComponent<platform::SpriteRenderer>(platform::SpriteId::GlowDot);
+    highlight.setSortOrder(kPlayerSortOrder + 1);
+    highlight.setScreenEffects(false);
     GameObject& face = scene.createObject("Face", &sprite);
     auto& faceSprite = face.addComponent<platform::SpriteRenderer>(platform::SpriteId::None);
-    faceSprite.setSortOrder(21);
+    faceSprite.setSortOrder(kPlayerSortOrder + 2);
     // Faces are drawn in dark ink so that they show on every colour.
     faceSprite.setColor({0.08f, 0.08f, 0.12f, 0.9f});
+    auto& look = sprite.addComponent<PlayerLook>();
+    look.shape = &shape;
+    look.outline = &outline;
+    look.highlight = &highlight;
 
+    // The preview: dots that fade along the path, above every entity and below the interface.
     GameObject& preview = scene.createObject("Trajectory");
     auto& line = preview.addComponent<platform::LineRenderer>();
-    line.setStartWidth(0.14f);
-    line.setEndWidth(0.04f);
+    line.setStartWidth(0.24f);
+    line.setEndWidth(0.09f);
     line.setColor(kPreviewColor);
-    line.setSortOrder(15);
+    line.setEndColor(kPreviewColor.withAlpha(0.1f));
+    line.setDotSpacing(0.45f);
+    line.setSortOrder(kPreviewSortOrder);
     line.setEnabled(false);
+
+    GameObject& trailObject = scene.createObject("Flight Trail");
+    auto& trail = trailObject.addComponent<PlayerTrail>();
+    trail.player = player.handle();
+    trail.body = &body;
+    trail.shape = &shape;
+    trail.line = &trailObject.addComponent<platform::LineRenderer>();
+    trail.line->setStartWidth(0.8f);
+    trail.line->setEndWidth(0.15f);
+    trail.line->setSortOrder(kPlayerSortOrder - 3);
 
     // The auto-bounce's reach: collecting only while a bounce runs.
     constexpr float kAutoBounceReach = 14.0f;
@@ -196,12 +267,12 @@ void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameCo
     ground.build(kGroundSegments);
 
     for (const World::LayoutEntry* lava : layout.all("lava")) {
-        lavaBlock(scene, "Lava", *lava);
+        lavaBlock(scene, "Lava", *lava, false);
     }
     const auto walls = layout.all("lavaWall");
     const auto triggers = layout.all("lavaWallTrigger");
     if (!walls.empty() && !triggers.empty()) {
-        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front());
+        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front(), true);
         const World::LayoutEntry& t = *triggers.front();
         GameObject& trigger = scene.createObject("Lava Wall Trigger");
         trigger.setPosition({t["x"], t["y"]});

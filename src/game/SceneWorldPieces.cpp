@@ -169,12 +169,13 @@ StaticBodies addStaticBodies(platform::Scene& scene) {
     return bodies;
 }
 
-void addBox(GameObject& body, const char* name, Vec2 at, Vec2 size, Color color, int order) {
+GameObject& addBox(GameObject& body, const char* name, Vec2 at, Vec2 size, Color color, int order) {
     GameObject& o = body.scene().createObject(name, &body);
     o.setLayer(body.layer());
     o.setPosition(at);
     o.addComponent<platform::BoxCollider>(size);
     addSprite(o, SpriteId::Block, color, size, order);
+    return o;
 }
 
 GameObject& addWall(platform::Scene& scene, const char* name, Vec2 at, Vec2 size) {
@@ -258,7 +259,8 @@ void addCourse(platform::Scene& scene, GameController& game, const World::Course
         addBox(*bodies.blocks, "Block", course.centre(run), course.size(run), kBlockColor, -10);
     }
     for (const World::CellRun& run : course.runs('~')) {
-        addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5);
+        dressLava(addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5),
+                  course.size(run), false);
     }
     const auto spikes = course.runs('^');
     if (!spikes.empty()) {

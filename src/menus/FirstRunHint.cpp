@@ -15,12 +15,18 @@ void FirstRunHint::onUpdate() {
     const platform::GameObject* player = movement != nullptr ? &movement->gameObject() : nullptr;
     const bool firstRun = SaveManager::Instance != nullptr && SaveManager::Instance->state.deaths == 0;
     const bool playing = game != nullptr && game->playing && !game->paused;
-    if (playing && movement != nullptr && movement->readyToJump && engine().input().pointerReleased()) {
+    const platform::Input& input = engine().input();
+    if (playing && movement != nullptr && movement->readyToJump && input.aim().released) {
         flung_ = true;
     }
     const bool show = playing && firstRun && !flung_ && player != nullptr && player->activeInHierarchy();
     if (label != nullptr) {
         label->setEnabled(show);
+        // A player with a gamepad in hand is told the pad's way.
+        const char* words = input.frame().padInUse ? kPadWords : kTouchWords;
+        if (show && label->text() != words) {
+            label->setText(words);
+        }
     }
     if (show) {
         gameObject().setPosition(player->position() + offset);

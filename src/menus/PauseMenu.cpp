@@ -25,7 +25,13 @@ void PauseMenu::onUpdate() {
         return;
     }
     const platform::Input& input = engine().input();
-    const bool key = input.keyPressed(platform::Key::Escape) || input.keyPressed(platform::Key::P);
+    const bool back = input.keyPressed(platform::Key::Escape) ||
+                      input.padPressed(platform::PadButton::East) ||
+                      input.padPressed(platform::PadButton::Back);
+    const bool pauseKey = input.keyPressed(platform::Key::Escape) || input.keyPressed(platform::Key::P) ||
+                          input.padPressed(platform::PadButton::Start);
+    // While paused, the pad's back buttons also step back out (closing the settings, resuming).
+    const bool key = paused_ ? pauseKey || back : pauseKey;
     if (paused_) {
         if (!game->playing) {
             // The run ended some other way (a reload, a quit): nothing is left to hold.
@@ -44,12 +50,13 @@ void PauseMenu::onUpdate() {
         return;
     }
     if (game->playing) {
-        if (key || !engine().focused()) {
+        // Unplugging the pad in play holds the run until the player is back.
+        if (key || !engine().focused() || input.padLost()) {
             Pause();
         }
         return;
     }
-    if (input.keyPressed(platform::Key::Escape)) {
+    if (back) {
         escapeOutsideRun();
     }
 }

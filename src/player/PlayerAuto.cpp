@@ -30,7 +30,9 @@ constexpr float kMissileInheritedSpeed = 0.8f;
 
 void PlayerMovement::StartAutoBounce() {
     const Game::GameController* game = Game::GameController::Instance;
-    if (!readyToAuto || game == nullptr || !game->playing || game->obstacle) {
+    // A paused run stays held: the bounce control still shows beside the pause card, and a bounce
+    // would set the time scale back to 1 behind it.
+    if (!readyToAuto || game == nullptr || !game->playing || game->paused || game->obstacle) {
         return;
     }
     if (AutoButton::Instance != nullptr) {

@@ -77,7 +77,7 @@ void PlayerMovement::onLateUpdate() {
         currentHealth = std::min(currentHealth, maxHealth);
     }
 
-    if (e.input().keyPressed(platform::Key::Space)) {
+    if (e.input().keyPressed(platform::Key::Space) || e.input().padPressed(platform::PadButton::West)) {
         StartAutoBounce();
     }
     // Counted in frames: the missile's period in seconds follows the frame rate.
@@ -101,20 +101,35 @@ void PlayerMovement::onLateUpdate() {
     if (!readyToJump) {
         return;
     }
-    const platform::Input& input = e.input();
-    if (input.touchCount() == 0) {
+    // The aim is the first touch, or the gamepad's trigger and stick; nothing holds it: no touch.
+    const platform::Aim& aim = e.input().aim();
+    if (aim.source == platform::AimSource::None) {
         return;
     }
-    const Vec2 p = input.firstTouchPosition();
-    if (input.pointerPressed()) {
-        StartJump(p);
+    const Vec2 p = AimPoint(aim);
+    if (aim.pressed) {
+        // A pad aim starts from the stick at rest, so a stick already pushed aims at once.
+        StartJump(aim.source == platform::AimSource::Pad ? Vec2{} : p);
     }
-    if (input.pointerHeld()) {
+    if (aim.held) {
         HoldJump(p);
     }
-    if (input.pointerReleased()) {
+    if (aim.released) {
         ReleaseJump(p);
     }
+}
+
+Vec2 PlayerMovement::AimPoint(const platform::Aim& aim) const {
+    if (aim.source == platform::AimSource::Pad) {
+        return aim.stick * (LaunchBound() / kDragToDirection);
+    }
+    return aim.pointer;
+}
+
+float PlayerMovement::LaunchBound() const {
+    const bool obstacle =
+        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    return obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
 }
 
 void PlayerMovement::StartJump(Vec2 p) {
@@ -167,9 +182,7 @@ void PlayerMovement::ResetSlowmo() {
 
 Vec2 PlayerMovement::GetLaunchDirection(Vec2 p) {
     const float s = sensitivity;
-    const bool obstacle =
-        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
-    const float bound = obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
+    const float bound = LaunchBound();
     Vec2 r = pull ? (startHoldPosition - p) * kDragToDirection : (p - startHoldPosition) * kDragToDirection;
     if (s < 1.0f) {
         r = r * 1.05f;

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+struct Aim;
 class RigidBody;
 class SpriteRenderer;
 class LineRenderer;
@@ -94,6 +95,10 @@ public:
 
     // Launch control.
     platform::Vec2 GetLaunchDirection(platform::Vec2 p);
+    /// The pointer position an aim stands for: the pointer's own, or for a gamepad the stick's
+    /// deflection from the origin (where a pad aim is pressed), scaled so that the stick pushed all
+    /// the way along an axis gives the strongest launch there is.
+    platform::Vec2 AimPoint(const platform::Aim& aim) const;
     void ResetSlowmo();
     void ChangeGravity();
     platform::RigidBody* GetRb() const { return rb; }
@@ -125,6 +130,8 @@ protected:
     void onCollisionExit(const platform::Collision& collision) override;
 
 private:
+    /// The bound on each component of the launch direction.
+    float LaunchBound() const;
     void StartJump(platform::Vec2 p);
     void HoldJump(platform::Vec2 p);
     void ReleaseJump(platform::Vec2 p);

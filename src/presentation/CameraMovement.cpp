@@ -83,8 +83,8 @@ void CameraMovement::onUpdate() {
     Vec2 aim;
     const platform::Input& input = e.input();
     const bool playing = Game::GameController::Instance != nullptr && Game::GameController::Instance->playing;
-    if (input.pointerHeld() && player->readyToJump && playing && e.time().timeScale < 1.0f) {
-        const Vec2 d = player->GetLaunchDirection(input.firstTouchPosition());
+    if (input.aim().held && player->readyToJump && playing && e.time().timeScale < 1.0f) {
+        const Vec2 d = player->GetLaunchDirection(player->AimPoint(input.aim()));
         aim = {d.x / 1.3f, d.y * 0.5f};
     }
     const Vec2 p = playerObject->position();

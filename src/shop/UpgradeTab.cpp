@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "presentation/CameraShake.h"
@@ -209,8 +210,11 @@ void UpgradeTab::celebrate(float shakeLength, float shakeStrength) {
     UpdateTab();
     const platform::RenderSystem* system = platform::RenderSystem::of(engine());
     const platform::Camera* camera = system != nullptr ? system->mainCamera() : nullptr;
-    if (camera != nullptr && !upgradeFx.empty()) {
-        scene().instantiate(upgradeFx, camera->screenToWorld(engine().input().firstTouchPosition()));
+    const platform::Button* buy =
+        buyBtn != nullptr ? buyBtn->gameObject().getComponent<platform::Button>() : nullptr;
+    if (camera != nullptr && buy != nullptr && !upgradeFx.empty()) {
+        // Where the buy button was pressed: the pointer, or the button's middle when pressed by key.
+        scene().instantiate(upgradeFx, camera->screenToWorld(buy->clickPosition()));
     }
 }
 

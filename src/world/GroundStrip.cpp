@@ -12,6 +12,13 @@ namespace World {
 namespace {
 
 const platform::Color kGroundColor{0.16f, 0.18f, 0.26f, 1.0f};
+// The lit top edge, a little lighter and as thick as a thin line at the usual zoom.
+const platform::Color kEdgeColor{0.32f, 0.36f, 0.5f, 1.0f};
+constexpr float kEdgeDepth = 0.12f;
+// The faint pattern just under the edge: its tile divides a segment's width, so the pattern runs on
+// unbroken from one segment to the next, and it fades out with depth.
+const platform::Vec2 kPatternTile{2.5f, 1.6f};
+constexpr int kGroundSortOrder = -10;
 
 } // namespace
 
@@ -32,11 +39,28 @@ void GroundStrip::build(int count) {
         auto& sprite = segment.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
         sprite.setSize({segmentWidth, thickness});
         sprite.setColor(kGroundColor);
-        sprite.setSortOrder(-10);
+        sprite.setSortOrder(kGroundSortOrder);
+        dress(segment);
         place(segment, i);
         segments.push_back(segment.handle());
     }
     placeBody();
+}
+
+void GroundStrip::dress(platform::GameObject& segment) {
+    platform::Scene& s = scene();
+    platform::GameObject& pattern = s.createObject("Ground Pattern", &segment);
+    pattern.setLocalPosition({0.0f, thickness * 0.5f - kPatternTile.y * 0.5f});
+    auto& tiles = pattern.addComponent<platform::SpriteRenderer>(platform::SpriteId::GroundTile);
+    tiles.setSize({segmentWidth, kPatternTile.y});
+    tiles.setTile(kPatternTile);
+    tiles.setSortOrder(kGroundSortOrder + 1);
+    platform::GameObject& edge = s.createObject("Ground Edge", &segment);
+    edge.setLocalPosition({0.0f, thickness * 0.5f - kEdgeDepth * 0.5f});
+    auto& line = edge.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
+    line.setSize({segmentWidth, kEdgeDepth});
+    line.setColor(kEdgeColor);
+    line.setSortOrder(kGroundSortOrder + 2);
 }
 
 void GroundStrip::place(platform::GameObject& segment, int slot) {

@@ -33,6 +33,8 @@ protected:
 
 private:
     void place(platform::GameObject& segment, int slot);
+    /// Gives a segment its lit top edge and the faint pattern under it.
+    void dress(platform::GameObject& segment);
     /// Centres the body under the segments from firstSlot_ on.
     void placeBody();
     int firstSlot_ = 0;

@@ -56,7 +56,7 @@ public:
     // Frames until the summary has counted and filled (a touch skips the counting).
     void finishSummary() {
         game.runFrames(130);
-        game.input.push(platform::InputFrame{1, {640.0f, 700.0f}, 0});
+        game.input.push(platform::InputFrame::touching({640.0f, 700.0f}));
         game.runFrames(2);
         for (int i = 0; i < 3000 && (summary().Counting() || summary().Filling()); ++i) {
             game.runFrames(1);

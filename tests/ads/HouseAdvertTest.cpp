@@ -48,7 +48,7 @@ public:
         Score::Instance->totalScore = 12345.0f;
         Player::PlayerMovement::Instance->KillPlayer("lava");
         game.runFrames(130);
-        game.input.push(platform::InputFrame{1, {640.0f, 700.0f}, 0});
+        game.input.push(platform::InputFrame::touching({640.0f, 700.0f}));
         game.runFrames(2);
         for (int i = 0;
              i < 3000 && (LevelController::Instance->Counting() || LevelController::Instance->Filling());

@@ -164,12 +164,16 @@ TEST_F(AudioManagerTest, HitEnemyPlaysTheHitAndOneExplosionButtonClicksNearPitch
 struct Plays {
     std::vector<const platform::AudioClip*> clips;
     std::vector<float> pitches;
+    // The sound stream's next draw after the script.
+    float nextSoundDraw = 0.0f;
 };
 
-Plays playScript(platform::ClipLibrary& library, std::uint64_t seed) {
+Plays playScript(platform::ClipLibrary& library, std::uint64_t seed, bool withMixer = true) {
     platform::Mixer mixer;
     platform::Engine engine(seed);
-    engine.services().provide(&mixer);
+    if (withMixer) {
+        engine.services().provide(&mixer);
+    }
     engine.services().provide(&library);
     platform::GameObject& object = engine.scene().createObject("Audio");
     AudioManager& manager = object.addComponent<AudioManager>();
@@ -200,6 +204,7 @@ Plays playScript(platform::ClipLibrary& library, std::uint64_t seed) {
         game.range(0, 4);
     }
     EXPECT_EQ(engine.random().value(), game.value()) << "the sounds drew from the game's own stream";
+    plays.nextSoundDraw = engine.soundRandom().value();
     engine.scene().forEachObject([&engine](platform::GameObject& o) { engine.scene().destroy(o); });
     engine.runFrame(0.0f);
     return plays;
@@ -212,6 +217,9 @@ TEST_F(AudioManagerTest, EachPlayPicksATakeAndAPitchThatASeedReplays) {
     EXPECT_EQ(first.clips, again.clips);
     EXPECT_EQ(first.pitches, again.pitches);
     EXPECT_NE(first.pitches, other.pitches);
+    // Without a mixer (nothing is heard) every pick is still made, so the stream ends where it would have.
+    EXPECT_EQ(playScript(*library, 7, false).nextSoundDraw, first.nextSoundDraw);
+    EXPECT_NE(other.nextSoundDraw, first.nextSoundDraw);
 
     // Each round is the hit, the coin, the bell and one enemy hit. The hit uses all its takes and strays both
     // ways in pitch.

@@ -57,7 +57,12 @@ protected:
         for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
             for (Audio::Sound& sound : Audio::SoundTable::build(rows, *library)) {
                 if (sound.loop) {
-                    music = platform::renderSolo({.clip = sound.clip, .volume = sound.volume, .loop = true});
+                    // The loop at its table volume; the mixer passes it through unchanged with the filter
+                    // open, and playing 32 s through it would only slow the sanitizer build down.
+                    music = sound.clip->samples();
+                    for (float& sample : music) {
+                        sample *= sound.volume;
+                    }
                     continue;
                 }
                 effects.push_back(std::move(sound));
@@ -106,6 +111,11 @@ TEST_F(ClipBalance, EveryEffectIsWithinThreeUnitsOfTheMedianAndTheBigMomentsAtMo
     }
     std::nth_element(plain.begin(), plain.begin() + static_cast<long>(plain.size() / 2), plain.end());
     const double median = plain[plain.size() / 2];
+    // A menu button's own click plays its clip at full volume and pitch.
+    const double menuClick = LoudnessMeter::loudestWindowLufs(
+        platform::renderSolo({.clip = library->clip("menu-click"), .bypassListenerEffects = true}), 2);
+    EXPECT_GE(menuClick, median - 3.0);
+    EXPECT_LE(menuClick, median + 3.0);
     for (const Audio::Sound& sound : effects) {
         const bool standOut = kStandOut.contains(sound.name);
         for (const Heard& way : everyWay(sound)) {

@@ -32,13 +32,18 @@ struct PhaseRow {
 
 class BossPhaseTest : public ArenaFixture, public ::testing::WithParamInterface<PhaseRow> {
 protected:
-    // Every phase the boss went through in a long fight, with the steps each lasted.
+    // Every phase the boss went through in a long fight, with the steps each lasted. Its own
+    // missiles may wear the boss down over such a fight; the phase its death cuts short is dropped
+    // with the one still running.
     std::vector<Segment> fight(int arena, int steps) {
         Boss& boss = enterArena(arena);
         benchPlayer();
         std::vector<Segment> segments{{boss.phase, boss.tick}};
         for (int i = 0; i < steps; ++i) {
             step();
+            if (boss.dead) {
+                break;
+            }
             if (boss.phase != segments.back().phase || boss.tick < segments.back().steps) {
                 segments.push_back({boss.phase, 0});
             }

@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
 click 506 500   # CUSTOMIZE in the lobby
+sleep 1         # the screen draws its artwork at its size as it first comes up
 click 917 190   # the purple colour
 click 807 342   # the triangle
 click 104 57    # BACK

@@ -20,7 +20,7 @@ fi
 "$bin" --windowed --size 1280x720 --mute --data-dir "$scratch/data" >"$scratch/out.txt" 2>"$scratch/err.txt" &
 game=$!
 stop() { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; }
-window=$(timeout 20 xdotool search --sync --name '^Skyfling$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)
 if [ -z "$window" ]; then
     echo "FAIL: no game window"
     stop

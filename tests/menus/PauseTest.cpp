@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "progression/Score.h"
 #include "save/SaveManager.h"
@@ -273,3 +274,31 @@ TEST(Hud, ShowsTheBestScoreInTheScoresWordingDuringEveryRun) {
 }
 
 } // namespace
+
+TEST(Pause, NeitherTheBounceControlNorItsKeysActBehindThePauseScreen) {
+    GameFixture game;
+    SaveManager::Instance->state.autoUpgrade = 3;
+    game.passFirstStart();
+    game.clickButton("Start Button");
+    game.landPlayer();
+    const platform::ScreenRect control =
+        game.engine->scene().find("Auto Button")->getComponent<platform::UiRect>()->screenRect();
+    const platform::Vec2 middle = control.min + control.size * 0.5f;
+    tapKey(game, platform::Key::Escape);
+    ASSERT_TRUE(controller().paused);
+    // The control shows beside the pause card; pressing it, or Space, does nothing there.
+    game.input.hold(middle);
+    game.input.idle();
+    game.runFrames(2);
+    tapKey(game, platform::Key::Space);
+    EXPECT_FALSE(player().autoBouncing);
+    EXPECT_TRUE(player().readyToAuto) << "no bounce was spent";
+    EXPECT_EQ(game.engine->time().timeScale, 0.0f) << "the paused run stays held";
+    tapKey(game, platform::Key::Escape);
+    ASSERT_FALSE(controller().paused);
+    // Resumed, the same press starts a bounce (which ends at once without an enemy in reach, and
+    // then cools down).
+    game.input.hold(middle);
+    game.runFrames(1);
+    EXPECT_TRUE(player().autoBouncing || !player().readyToAuto);
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 TEST(ReplayFile, RoundTripsEveryBit) {
@@ -16,7 +17,10 @@ TEST(ReplayFile, RoundTripsEveryBit) {
         f.delta = 1.0f / (60.0f + static_cast<float>(i) * 0.37f);
         f.input.touchCount = i % 3;
         f.input.firstTouch = {static_cast<float>(i) * 10.1f + 0.3f, 719.7f - static_cast<float>(i)};
-        f.input.keysHeld = static_cast<std::uint8_t>(i % 16);
+        f.input.keysHeld = static_cast<std::uint16_t>((i * 37) % 1024);
+        f.input.padHeld = static_cast<std::uint16_t>((i * 11) % 512);
+        f.input.padStick = {std::sin(static_cast<float>(i)), -std::cos(static_cast<float>(i) * 0.7f)};
+        f.input.padInUse = i % 4 != 0;
         frames.push_back(f);
     }
     {
@@ -62,6 +66,15 @@ TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
         {"skyfling-replay 1\nseed 3\n0x1p-7 1 nan 0x0p+0 0\n", ":3:"},
         {"skyfling-replay 1\nseed 3\n0x1p-7 1 0x0p+0 -inf 0\n", ":3:"},
         {"skyfling-replay 1\nseed 3\n0x1p-7 1 0x1p+377 0x0p+0 0\n", ":3:"},
+        // Version 1 had five fields and eight keys; version 2 has nine fields and a stick within -1..1.
+        {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 256\n", ":3:"},
+        {"skyfling-replay 1\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 65536 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x1.0001p+0 0x0p+0 1\n", ":3:"},
+        {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 nan 1\n", ":3:"},
+        {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 0x0p+0 2\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\n", ":1:"},
     };
     for (const auto& c : cases) {
         const auto path = dir.path() / "bad.replay";
@@ -83,4 +96,19 @@ TEST(ReplayFile, TakesDeltasUpToOneSecond) {
     ASSERT_EQ(replay->frames.size(), 2u);
     EXPECT_EQ(replay->frames[0].delta, 0.0f);
     EXPECT_EQ(replay->frames[1].delta, 1.0f);
+}
+
+TEST(ReplayFile, ReadsRecordingsMadeBeforeGamepadsWithNoPadInUse) {
+    std::string error;
+    const auto replay = platform::parseReplay("skyfling-replay 1\nseed 3\n0x1p-7 1 0x1.4p+9 0x1.68p+8 17\n",
+                                              "old.replay", error);
+    ASSERT_TRUE(replay.has_value()) << error;
+    ASSERT_EQ(replay->frames.size(), 1u);
+    const platform::InputFrame& input = replay->frames[0].input;
+    EXPECT_EQ(input.touchCount, 1);
+    EXPECT_EQ(input.firstTouch, (platform::Vec2{640.0f, 360.0f}));
+    EXPECT_TRUE(input.keyHeld(platform::Key::Space));
+    EXPECT_TRUE(input.keyHeld(platform::Key::P));
+    EXPECT_EQ(input.padHeld, 0);
+    EXPECT_FALSE(input.padInUse);
 }

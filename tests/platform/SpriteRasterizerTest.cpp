@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using platform::Pixmap;
@@ -65,6 +68,43 @@ TEST(SpriteRasterizer, PanelCornersKeepTheirRadiusAtAnyWidth) {
     const std::size_t edge = wide.offset(250, 0);
     EXPECT_LT(wide.rgba[body], 80);
     EXPECT_GT(wide.rgba[edge], wide.rgba[body]);
+}
+
+TEST(SpriteRasterizer, WorldSpritesFollowTheScreensRealPixels) {
+    const struct {
+        int height;
+        int side;
+    } cases[] = {{600, 128},  {720, 128},  {1080, 192}, {1280, 224},
+                 {1440, 256}, {2160, 320}, {4320, 320}, {0, 128}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::spritePixelsFor(c.height), c.side) << c.height;
+    }
+}
+
+TEST(SpriteRasterizer, SurfaceTilesMeetWithoutASeam) {
+    // The last column of a tile continues into the first column of the next one.
+    for (const SpriteId id : {SpriteId::GroundTile, SpriteId::LavaTile}) {
+        const Pixmap tile = platform::rasterizeSprite(id, 160, 160);
+        int worst = 0;
+        int strongest = 0;
+        for (int y = 0; y < tile.height; ++y) {
+            worst = std::max(worst, std::abs(alphaAt(tile, 0, y) - alphaAt(tile, tile.width - 1, y)));
+            for (int x = 0; x < tile.width; ++x) {
+                strongest = std::max(strongest, alphaAt(tile, x, y));
+            }
+        }
+        EXPECT_LE(worst, strongest / 8 + 2) << static_cast<int>(id);
+    }
+    // The lava flows upwards on the wall, so its rows meet too.
+    const Pixmap lava = platform::rasterizeSprite(SpriteId::LavaTile, 160, 160);
+    for (int x = 0; x < lava.width; x += 7) {
+        EXPECT_NEAR(alphaAt(lava, x, 0), alphaAt(lava, x, lava.height - 1), 24) << x;
+    }
+    // The ground's pattern is faint: a texture over the ground, never a shape to take for a thing.
+    const Pixmap ground = platform::rasterizeSprite(SpriteId::GroundTile, 160, 160);
+    for (std::size_t i = 3; i < ground.rgba.size(); i += 4) {
+        ASSERT_LE(ground.rgba[i], 32);
+    }
 }
 
 } // namespace

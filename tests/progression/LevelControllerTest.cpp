@@ -88,7 +88,7 @@ protected:
     void runFrames(int n) { run.game.runFrames(n); }
     void touch(int frames) {
         for (int i = 0; i < frames; ++i) {
-            run.game.input.push(platform::InputFrame{1, {640.0f, 700.0f}, 0});
+            run.game.input.push(platform::InputFrame::touching({640.0f, 700.0f}));
         }
         runFrames(frames);
     }

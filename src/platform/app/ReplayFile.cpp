@@ -11,7 +11,9 @@
 namespace platform {
 namespace {
 
-constexpr const char* kMagic = "skyfling-replay 1";
+// Version 1 held the pointer and the keys; version 2 adds the gamepad. Both are read.
+constexpr const char* kMagicV1 = "skyfling-replay 1";
+constexpr const char* kMagic = "skyfling-replay 2";
 // Touch positions are screen pixels; anything beyond this is not from a screen.
 constexpr double kMaxCoordinate = 1.0e6;
 
@@ -49,24 +51,40 @@ bool parseSeedLine(const std::string& line, std::uint64_t& seed) {
     return parts.size() == 2 && parts[0] == "seed" && parseWhole(parts[1], seed);
 }
 
-std::optional<ReplayFrame> parseFrame(const std::string& line) {
+// Version 1 frames: DELTA TOUCHES X Y KEYS. Version 2 adds PAD STICKX STICKY INUSE.
+std::optional<ReplayFrame> parseFrame(const std::string& line, int version) {
     const std::vector<std::string_view> parts = words(line);
+    const std::size_t fields = version == 1 ? 5 : 9;
     double delta = 0.0;
     double x = 0.0;
     double y = 0.0;
     int touches = 0;
     unsigned keys = 0;
-    if (parts.size() != 5 || !parseReal(parts[0], 0.0, kMaxReplayDelta, delta) ||
+    if (parts.size() != fields || !parseReal(parts[0], 0.0, kMaxReplayDelta, delta) ||
         !parseWhole(parts[1], touches) || !parseReal(parts[2], -kMaxCoordinate, kMaxCoordinate, x) ||
         !parseReal(parts[3], -kMaxCoordinate, kMaxCoordinate, y) || !parseWhole(parts[4], keys) ||
-        touches < 0 || touches > 64 || keys > 0xFFu) {
+        touches < 0 || touches > 64 || keys > (version == 1 ? 0xFFu : 0xFFFFu)) {
         return std::nullopt;
     }
     ReplayFrame frame;
     frame.delta = static_cast<float>(delta);
     frame.input.touchCount = touches;
     frame.input.firstTouch = {static_cast<float>(x), static_cast<float>(y)};
-    frame.input.keysHeld = static_cast<std::uint8_t>(keys);
+    frame.input.keysHeld = static_cast<std::uint16_t>(keys);
+    if (version == 1) {
+        return frame;
+    }
+    unsigned pad = 0;
+    double stickX = 0.0;
+    double stickY = 0.0;
+    unsigned inUse = 0;
+    if (!parseWhole(parts[5], pad) || pad > 0xFFFFu || !parseReal(parts[6], -1.0, 1.0, stickX) ||
+        !parseReal(parts[7], -1.0, 1.0, stickY) || !parseWhole(parts[8], inUse) || inUse > 1) {
+        return std::nullopt;
+    }
+    frame.input.padHeld = static_cast<std::uint16_t>(pad);
+    frame.input.padStick = {static_cast<float>(stickX), static_cast<float>(stickY)};
+    frame.input.padInUse = inUse == 1;
     return frame;
 }
 
@@ -74,7 +92,7 @@ std::optional<ReplayFrame> parseFrame(const std::string& line) {
 
 ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed) {
     file_ = std::fopen(path.c_str(), "w");
-    ok_ = file_ != nullptr && std::fprintf(file_, "%s\nseed %" PRIu64 "\n", kMagic, seed) > 0;
+    ok_ = file_ != nullptr && std::fprintf(file_, "%s", replayHeader(seed).c_str()) > 0;
 }
 
 ReplayWriter::~ReplayWriter() {
@@ -83,11 +101,18 @@ ReplayWriter::~ReplayWriter() {
     }
 }
 
+std::string replayHeader(std::uint64_t seed) {
+    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\n";
+}
+
 std::string formatReplayFrame(const ReplayFrame& frame) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%a %d %a %a %u", static_cast<double>(frame.delta),
-                  frame.input.touchCount, static_cast<double>(frame.input.firstTouch.x),
-                  static_cast<double>(frame.input.firstTouch.y), static_cast<unsigned>(frame.input.keysHeld));
+    const InputFrame& in = frame.input;
+    char line[256];
+    std::snprintf(line, sizeof line, "%a %d %a %a %u %u %a %a %d", static_cast<double>(frame.delta),
+                  in.touchCount, static_cast<double>(in.firstTouch.x), static_cast<double>(in.firstTouch.y),
+                  static_cast<unsigned>(in.keysHeld), static_cast<unsigned>(in.padHeld),
+                  static_cast<double>(in.padStick.x), static_cast<double>(in.padStick.y),
+                  in.padInUse ? 1 : 0);
     return line;
 }
 
@@ -102,10 +127,11 @@ void ReplayWriter::write(const ReplayFrame& frame) {
 std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error) {
     std::istringstream in{std::string(text)};
     std::string line;
-    if (!std::getline(in, line) || line != kMagic) {
+    if (!std::getline(in, line) || (line != kMagic && line != kMagicV1)) {
         error = sourceName + ":1: not a replay file (expected \"" + kMagic + "\")";
         return std::nullopt;
     }
+    const int version = line == kMagicV1 ? 1 : 2;
     Replay replay;
     if (!std::getline(in, line) || !parseSeedLine(line, replay.seed)) {
         error = sourceName + ":2: expected \"seed N\" with N a whole number from 0 to 2^64-1";
@@ -117,10 +143,12 @@ std::optional<Replay> parseReplay(std::string_view text, const std::string& sour
         if (line.empty()) {
             continue;
         }
-        const std::optional<ReplayFrame> frame = parseFrame(line);
+        const std::optional<ReplayFrame> frame = parseFrame(line, version);
         if (!frame) {
-            error = sourceName + ":" + std::to_string(lineNumber) + ": bad frame \"" + line +
-                    "\" (expected DELTA TOUCHES X Y KEYS with a delta of 0 to 1 s)";
+            error =
+                sourceName + ":" + std::to_string(lineNumber) + ": bad frame \"" + line + "\" (expected " +
+                (version == 1 ? "DELTA TOUCHES X Y KEYS" : "DELTA TOUCHES X Y KEYS PAD STICKX STICKY INUSE") +
+                " with a delta of 0 to 1 s)";
             return std::nullopt;
         }
         replay.frames.push_back(*frame);

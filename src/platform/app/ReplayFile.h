@@ -41,6 +41,9 @@ private:
     bool ok_ = false;
 };
 
+/// The first lines of replay text: the format's name and version, and the seed.
+std::string replayHeader(std::uint64_t seed);
+
 /// One frame as a line of replay text (no line feed); hexadecimal reals keep every bit.
 std::string formatReplayFrame(const ReplayFrame& frame);
 

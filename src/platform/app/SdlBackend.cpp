@@ -46,7 +46,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
         // a machine without a GPU costs far more than drawing the frame did.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The window stays hidden while sounds, sprites and the scene are made, and shows with the first
+    // frame, so it never opens black; a visible window means the game takes input.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -120,8 +122,20 @@ bool SdlBackend::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
+        // One release a frame: what comes after it waits in the queue for the next frame, so that
+        // taps made during a slow frame each count, and a tap never lands on a screen that the tap
+        // before it has not opened yet.
+        if (endsPress(event)) {
+            break;
+        }
     }
     return !quit_;
+}
+
+bool SdlBackend::endsPress(const SDL_Event& event) {
+    return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
+            event.button.button == SDL_BUTTON_LEFT) ||
+           event.type == SDL_FINGERUP;
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
@@ -134,34 +148,16 @@ void SdlBackend::handle(const SDL_Event& event) {
             event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             focused_ = false;
             pointer_.releaseAll();
+            gamepads_.releaseAll();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
             focused_ = true;
         }
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const bool down = event.type == SDL_KEYDOWN;
-        const SDL_Keycode key = event.key.keysym.sym;
-        const bool altEnter =
-            (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
-        // The fullscreen keys belong to the window; the game never sees them.
-        if (key == SDLK_F11 || altEnter) {
-            if (down && event.key.repeat == 0) {
-                toggleFullscreen();
-            }
-        } else if (key == SDLK_SPACE) {
-            pointer_.key(Key::Space, down);
-        } else if (key == SDLK_k) {
-            pointer_.key(Key::K, down);
-        } else if (key == SDLK_ESCAPE) {
-            // The game decides what Escape means: pause a run, close a screen, ask before quitting.
-            pointer_.key(Key::Escape, down);
-        } else if (key == SDLK_p) {
-            pointer_.key(Key::P, down);
-        }
+    case SDL_KEYUP:
+        handleKey(event);
         break;
-    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
@@ -198,8 +194,40 @@ void SdlBackend::handle(const SDL_Event& event) {
         drawer_->onDeviceReset();
         break;
     default:
+        gamepads_.handle(event);
         break;
     }
+}
+
+void SdlBackend::handleKey(const SDL_Event& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    const bool altEnter = enter && (event.key.keysym.mod & KMOD_ALT) != 0;
+    // The fullscreen keys belong to the window; the game never sees them.
+    if (key == SDLK_F11 || altEnter) {
+        if (down && event.key.repeat == 0) {
+            toggleFullscreen();
+        }
+        return;
+    }
+    // The game decides what Escape means: pause a run, close a screen, ask before quitting.
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+        {SDLK_SPACE, Key::Space},   {SDLK_k, Key::K},         {SDLK_ESCAPE, Key::Escape},
+        {SDLK_p, Key::P},           {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter}};
+    for (const auto& [sdlKey, ours] : kKeys) {
+        if (key == sdlKey) {
+            pointer_.key(ours, down);
+        }
+    }
+}
+
+InputFrame SdlBackend::poll() {
+    InputFrame frame = pointer_.poll();
+    gamepads_.poll(frame);
+    return frame;
 }
 
 float SdlBackend::nextFrameDelta() {
@@ -225,6 +253,9 @@ void SdlBackend::updateFpsText(float delta) {
 }
 
 void SdlBackend::present(Engine& engine) {
+    if (presented_ == 0) {
+        SDL_ShowWindow(window_);
+    }
     if (RenderSystem* system = RenderSystem::of(engine)) {
         drawer_->draw(engine, *system, options_.postProcessing);
     } else {

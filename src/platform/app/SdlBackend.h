@@ -5,10 +5,12 @@
 // The view: the renderer draws at its full output size (high-DPI screens get every pixel); the
 // camera's orthographic size fixes the world's visible height and the width follows the window's
 // aspect, so there are no letterbox bars. Pointer positions are reported in output pixels, y up.
+// Gamepads are picked up as they are plugged in (see SdlGamepads).
 
 #include "platform/app/FrameBackend.h"
 #include "platform/app/FramePacer.h"
 #include "platform/input/PointerTracker.h"
+#include "platform/input/SdlGamepads.h"
 #include "platform/render/Pixmap.h"
 
 #include <atomic>
@@ -56,7 +58,7 @@ struct SdlBackendOptions {
     const std::atomic<bool>* screenshotRequest = nullptr;
 };
 
-class SdlBackend : public FrameBackend {
+class SdlBackend : public FrameBackend, private InputSource {
 public:
     /// Opens the window, or returns nullptr (with a log line) when there is no display.
     static std::unique_ptr<SdlBackend> create(const SdlBackendOptions& options);
@@ -65,7 +67,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool pumpEvents() override;
-    InputSource& inputSource() override { return pointer_; }
+    /// The mouse, touches, keys and the gamepad in use.
+    InputSource& inputSource() override { return *this; }
     float nextFrameDelta() override;
     bool focused() const override { return focused_; }
     void present(Engine& engine) override;
@@ -77,6 +80,9 @@ public:
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    static bool endsPress(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    InputFrame poll() override;
     Vec2 windowToPixels(float x, float y) const;
     void toggleFullscreen();
     void updateFpsText(float delta);
@@ -87,6 +93,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlRenderer> drawer_;
     PointerTracker pointer_;
+    SdlGamepads gamepads_;
     bool focused_ = true;
     bool quit_ = false;
     bool quitAfterFrame_ = false;

@@ -219,8 +219,9 @@ ClipPtr death() {
     return heardAt(s, 0.7f, kStandOut);
 }
 
-// A short wooden tick for menu buttons: a knock with a bright edge.
-ClipPtr click() {
+// A short wooden tick for menu buttons: a knock with a bright edge. The sound table's "Button" plays it at
+// 0.6; a button's own click sound plays it at full volume, so it has a clip of its own rendered for that.
+ClipPtr click(float volume) {
     const Envelope knock{.attack = 0.0008, .decay = 0.03};
     Synth s(ringsOutBy(0.0, knock), 16);
     s.add(Tone{.length = ringsOutBy(0.0, knock),
@@ -241,7 +242,7 @@ ClipPtr click() {
                 .cutoffFrom = 5000.0,
                 .cutoffTo = 5000.0,
                 .q = 1.5});
-    return heardAt(s, 0.6f, 0.0, 1.5f);
+    return heardAt(s, volume, 0.0, 1.5f);
 }
 
 // A gentle rising shimmer: a sweep with a few bell partials.
@@ -572,7 +573,8 @@ constexpr std::pair<const char*, Recipe> kRecipes[] = {
     {"explosion", [] { return explosion(); }},
     {"rocket", [] { return rocket(); }},
     {"death", [] { return death(); }},
-    {"click", [] { return click(); }},
+    {"click", [] { return click(0.6f); }},
+    {"menu-click", [] { return click(1.0f); }},
     {"heal", [] { return heal(); }},
     {"power-up", [] { return powerUp(); }},
     {"slowmo", [] { return slowmo(); }},

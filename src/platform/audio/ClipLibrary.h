@@ -14,7 +14,7 @@
 namespace platform {
 
 /// The named clips: effects ("bounce", "hit", "coin", "launch", "explosion", "death", "click", "heal",
-/// "power-up", ...) and the looping "music".
+/// "power-up", ...), the menu buttons' own "menu-click" and the looping "music".
 class ClipLibrary {
 public:
     /// Starts synthesising every clip, side by side on short-lived threads, and returns at once:

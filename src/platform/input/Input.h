@@ -1,11 +1,31 @@
 #pragma once
-// The input the game reads during a frame: pointer edges, touches and keys.
+// The input the game reads during a frame: pointer edges, touches, keys, the gamepad, and the aim
+// that either the pointer or the gamepad holds.
 
 #include "platform/input/InputFrame.h"
 
 namespace platform {
 
 class InputSource;
+
+/// Who holds the aim: nobody, the pointer (press, drag, release) or the gamepad (a trigger held
+/// while the stick points).
+enum class AimSource : std::uint8_t { None, Pointer, Pad };
+
+/// The aim of one frame. Whoever starts an aim keeps it until they let go: a touch during a pad aim
+/// (or a trigger during a drag) is not an aim of its own.
+struct Aim {
+    AimSource source = AimSource::None;
+    /// The aim began this frame (held is then true as well).
+    bool pressed = false;
+    bool held = false;
+    /// The aim ended this frame; pointer and stick are then where they last were while held.
+    bool released = false;
+    /// The pointer's position in pixels, y up (pointer aims).
+    Vec2 pointer;
+    /// The left stick (pad aims).
+    Vec2 stick;
+};
 
 class Input {
 public:
@@ -29,16 +49,29 @@ public:
     bool keyHeld(Key key) const { return current_.keyHeld(key); }
     /// The key went down this frame.
     bool keyPressed(Key key) const { return current_.keyHeld(key) && !previous_.keyHeld(key); }
+    /// The gamepad button is held this frame.
+    bool padHeld(PadButton button) const { return current_.padButtonHeld(button); }
+    /// The gamepad button went down this frame.
+    bool padPressed(PadButton button) const {
+        return current_.padButtonHeld(button) && !previous_.padButtonHeld(button);
+    }
+    /// The gamepad in use went away this frame (unplugged, or its battery ran out).
+    bool padLost() const { return previous_.padInUse && !current_.padInUse; }
+    /// The aim of this frame, from the pointer or the gamepad.
+    const Aim& aim() const { return aim_; }
     /// The raw state of this frame, as recorded in replays.
     const InputFrame& frame() const { return current_; }
 
 private:
+    void updateAim();
+
     InputFrame previous_;
     InputFrame current_;
     /// The last frame with a touch down; a release reports its touch from here.
     InputFrame lastHeld_;
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
+    Aim aim_;
 };
 
 } // namespace platform

@@ -52,12 +52,10 @@ void PointerTracker::fingerUp(std::int64_t finger, Vec2 pixels) {
 }
 
 void PointerTracker::key(Key key, bool down) {
-    const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(key));
+    const std::uint16_t bit = InputFrame::bitOf(key);
+    keysHeld_ = InputFrame::withBit(keysHeld_, bit, down);
     if (down) {
-        keysHeld_ = static_cast<std::uint8_t>(keysHeld_ | bit);
-        keysPressedSincePoll_ = static_cast<std::uint8_t>(keysPressedSincePoll_ | bit);
-    } else {
-        keysHeld_ = static_cast<std::uint8_t>(keysHeld_ & ~bit);
+        keysPressedSincePoll_ = static_cast<std::uint16_t>(keysPressedSincePoll_ | bit);
     }
 }
 
@@ -82,7 +80,7 @@ InputFrame PointerTracker::poll() {
         frame.touchCount = 1;
         frame.firstTouch = pressPosition_;
     }
-    frame.keysHeld = static_cast<std::uint8_t>(frame.keysHeld | keysPressedSincePoll_);
+    frame.keysHeld = static_cast<std::uint16_t>(frame.keysHeld | keysPressedSincePoll_);
     pressSincePoll_ = false;
     keysPressedSincePoll_ = 0;
     return frame;

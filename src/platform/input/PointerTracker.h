@@ -39,11 +39,11 @@ private:
     bool mouseDown_ = false;
     Vec2 mousePosition_;
     std::vector<Finger> fingers_;
-    std::uint8_t keysHeld_ = 0;
+    std::uint16_t keysHeld_ = 0;
     // Pressed since the last poll, even if already released.
     bool pressSincePoll_ = false;
     Vec2 pressPosition_;
-    std::uint8_t keysPressedSincePoll_ = 0;
+    std::uint16_t keysPressedSincePoll_ = 0;
 };
 
 } // namespace platform

@@ -6,7 +6,7 @@ namespace platform {
 
 void ScriptedInput::hold(Vec2 pixels, int frames) {
     for (int i = 0; i < frames; ++i) {
-        push(InputFrame{1, pixels, 0});
+        push(InputFrame::touching(pixels));
     }
 }
 

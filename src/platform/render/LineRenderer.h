@@ -1,5 +1,6 @@
 #pragma once
-// A polyline through points in world space, with round joints and ends (the aiming preview).
+// A polyline through points in world space, with round joints and ends, or a row of round dots along
+// it (the aiming preview); its width and colour run linearly from the first point to the last.
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
@@ -27,8 +28,18 @@ public:
     /// Width at the last point (the start width until set).
     float endWidth() const { return endWidth_ < 0.0f ? startWidth_ : endWidth_; }
     void setEndWidth(float width) { endWidth_ = width; }
+    /// Colour at the first point.
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
+    /// Colour at the last point (the start colour until set); a lower alpha fades the line out.
+    Color endColor() const { return hasEndColor_ ? endColor_ : color_; }
+    void setEndColor(Color color) {
+        endColor_ = color;
+        hasEndColor_ = true;
+    }
+    /// Distance in world units between the centres of the dots; 0 draws a solid line.
+    float dotSpacing() const { return dotSpacing_; }
+    void setDotSpacing(float spacing) { dotSpacing_ = spacing > 0.0f ? spacing : 0.0f; }
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }
     /// Every point, in order.
@@ -43,6 +54,9 @@ private:
     float startWidth_ = 0.1f;
     float endWidth_ = -1.0f;
     Color color_;
+    Color endColor_;
+    bool hasEndColor_ = false;
+    float dotSpacing_ = 0.0f;
     int sortOrder_ = 0;
     DrawRegistration registration_;
 };

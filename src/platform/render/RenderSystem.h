@@ -5,6 +5,7 @@
 // nothing of SDL: the window's renderer reads it, and headless runs simply never draw it.
 
 #include "platform/core/Vec2.h"
+#include "platform/render/Backdrop.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/PostProcessProfile.h"
 
@@ -37,6 +38,10 @@ public:
     /// The shared post-processing profile.
     PostProcessProfile& postProcess() { return postProcess_; }
     const PostProcessProfile& postProcess() const { return postProcess_; }
+
+    /// The sky and the silhouettes behind the world (off until the game sets them).
+    Backdrop& backdrop() { return backdrop_; }
+    const Backdrop& backdrop() const { return backdrop_; }
 
     /// The camera that draws the world (the first enabled), or nullptr.
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
@@ -87,6 +92,7 @@ private:
     Vec2 screenSize_{1280.0f, 720.0f};
     Vec2 referenceResolution_{1280.0f, 720.0f};
     PostProcessProfile postProcess_;
+    Backdrop backdrop_;
     std::vector<Camera*> cameras_;
     std::vector<DrawItem> world_;
     std::vector<DrawItem> interface_;

@@ -17,7 +17,7 @@ Vec2 fringeOffset(Vec2 point, Vec2 screen, float intensity) {
     }
     const float r = std::min(distance / cornerDistance, 1.0f);
     const float k = std::max(0.0f, (r - kFringeSharpRadius) / (1.0f - kFringeSharpRadius));
-    const float length = intensity * kFringeSpread * std::max(screen.x, screen.y) * k * k;
+    const float length = intensity * kFringeSpread * std::min(screen.x, screen.y) * k * k;
     return {fromCentre.x / distance * length, fromCentre.y / distance * length};
 }
 

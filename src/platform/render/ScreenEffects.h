@@ -13,10 +13,14 @@
 
 namespace platform {
 
-/// Fraction of the screen's longer side a sprite in the far corner is fringed by at intensity 1.
-inline constexpr float kFringeSpread = 0.016f;
-/// Distance from the centre (1 = a corner) inside which nothing fringes.
-inline constexpr float kFringeSharpRadius = 0.4f;
+/// Fraction of the screen's shorter side a sprite in the far corner is fringed by at intensity 1:
+/// at 1280x720 about 20 pixels, so normal play (0.2) splits the corners by 4 and aiming (0.7) by 14.
+/// The shorter side, so a wide or a tall window fringes no more than a 16:9 one of the same height.
+inline constexpr float kFringeSpread = 0.028f;
+/// Distance from the centre (1 = a corner) inside which nothing fringes: the camera keeps the
+/// player near the middle, and everything within this much of it stays sharp, as through a lens
+/// whose flaws show only towards its rim.
+inline constexpr float kFringeSharpRadius = 0.45f;
 /// Depth of the vignette's strips as a fraction of the screen's shorter side.
 inline constexpr float kVignetteDepth = 0.12f;
 /// Sprites larger than this fraction of the shorter side (ground, walls) neither fringe nor glow.

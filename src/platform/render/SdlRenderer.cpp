@@ -106,11 +106,29 @@ int currentSortOrder(const DrawItem& item) {
 // [SECTION] Set-up and textures
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache, std::uint64_t cacheKey)
-    : renderer_(renderer), spriteCache_(std::move(spriteCache)), cacheKey_(cacheKey) {
+    : renderer_(renderer), spriteCache_(std::move(spriteCache)), cacheKey_(cacheKey), backdrop_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                 std::string_view(info.name) == "software";
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    spriteSide_ = spritePixelsFor(height);
     createSpriteTextures();
+}
+
+void SdlRenderer::matchPixelDensity() {
+    // A window made larger (or moved to a denser display) gets its sprites drawn again at its own
+    // pixels; small changes keep the sprites they have, so dragging a window's edge does not redraw
+    // them at every step.
+    constexpr float kChangeWorthRedrawing = 0.15f;
+    const int side = spritePixelsFor(outputHeight_);
+    if (std::abs(side - spriteSide_) >
+        static_cast<int>(kChangeWorthRedrawing * static_cast<float>(spriteSide_))) {
+        destroySpriteTextures();
+        spriteSide_ = side;
+        createSpriteTextures();
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -131,8 +149,9 @@ Pixmap ghostOf(const Pixmap& sprite, Color color) {
 }
 
 void SdlRenderer::createSpriteTextures() {
-    // The pixels are dropped once uploaded; a lost device makes them again.
-    const std::vector<Pixmap> all = generatedSprites(spriteCache_, cacheKey_);
+    // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
+    // uploaded; a lost device or a new screen size makes them again.
+    const std::vector<Pixmap> all = generatedSprites(spriteSide_, spriteCache_, cacheKey_);
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         const Pixmap& pixels = all[i];
         sprites_[i] = textureFrom(renderer_, pixels);
@@ -145,13 +164,17 @@ void SdlRenderer::createSpriteTextures() {
     }
 }
 
-void SdlRenderer::destroyTextures() {
+void SdlRenderer::destroySpriteTextures() {
     for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
         for (SDL_Texture*& texture : *set) {
             SDL_DestroyTexture(texture);
             texture = nullptr;
         }
     }
+}
+
+void SdlRenderer::destroyTextures() {
+    destroySpriteTextures();
     destroyEdgeShades();
     for (auto& [id, entry] : labels_) {
         SDL_DestroyTexture(entry.texture);
@@ -234,6 +257,7 @@ void SdlRenderer::ensureEdgeShades(int level) {
 
 void SdlRenderer::onDeviceReset() {
     destroyTextures();
+    backdrop_.release();
     createSpriteTextures();
 }
 
@@ -245,6 +269,7 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     ++frame_;
     forgetUnusedSizes();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    matchPixelDensity();
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
     if (screen.x != system.screenSize().x || screen.y != system.screenSize().y) {
         system.setScreenSize(screen);
@@ -261,7 +286,12 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_Color clear = toSdl(background);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
+    if (camera != nullptr && system.backdrop().enabled) {
+        backdrop_.draw(system.backdrop(), camera->position(), camera->pixelsPerUnit(), outputWidth_,
+                       outputHeight_);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     if (camera != nullptr) {
         drawWorld(system, *camera, engine.time().interpolation);
         drawVignette(profile.vignette);
@@ -380,8 +410,14 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         fillBlock(camera, position, size, sprite.color());
         return;
     }
+    if (sprite.tile().x > 0.0f && sprite.tile().y > 0.0f && rotation == 0.0f) {
+        const Vec2 tile{sprite.tile().x * std::abs(scale.x) * ppu, sprite.tile().y * std::abs(scale.y) * ppu};
+        tint(texture, sprite.color());
+        drawTiled(texture, camera, position, size, tile, sprite.tileOffset() * ppu);
+        return;
+    }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
-    if (std::max(size.x, size.y) <= effects_.maxSpritePixels) {
+    if (sprite.screenEffects() && std::max(size.x, size.y) <= effects_.maxSpritePixels) {
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
@@ -389,6 +425,67 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
                     outputHeight_)) {
         ++spritesDrawn_;
     }
+}
+
+void SdlRenderer::drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+                            Vec2 offset) {
+    // Tiles smaller than this many pixels are too many to draw one by one and too small to see.
+    constexpr float kSmallestTile = 3.0f;
+    if (tile.x < kSmallestTile || tile.y < kSmallestTile) {
+        return;
+    }
+    const Vec2 centre = camera.worldToScreen(world);
+    const float left = centre.x - pixelSize.x * 0.5f;
+    const float top = static_cast<float>(outputHeight_) - centre.y - pixelSize.y * 0.5f;
+    // Only the part of the sprite on screen is tiled.
+    const float x0 = std::max(left, 0.0f);
+    const float y0 = std::max(top, 0.0f);
+    const float x1 = std::min(left + pixelSize.x, static_cast<float>(outputWidth_));
+    const float y1 = std::min(top + pixelSize.y, static_cast<float>(outputHeight_));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    int texW = 0;
+    int texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    // The pattern's first tile corner: moved right and up by the offset, wrapped to within a tile.
+    const float startX = left + std::fmod(offset.x, tile.x) - tile.x;
+    const float startY = top - std::fmod(offset.y, tile.y) - tile.y;
+    const int firstColumn = static_cast<int>(std::floor((x0 - startX) / tile.x));
+    const int firstRow = static_cast<int>(std::floor((y0 - startY) / tile.y));
+    for (int row = firstRow;; ++row) {
+        const float ty = startY + static_cast<float>(row) * tile.y;
+        if (ty >= y1) {
+            break;
+        }
+        const float ay0 = std::max(ty, y0);
+        const float ay1 = std::min(ty + tile.y, y1);
+        for (int column = firstColumn;; ++column) {
+            const float tx = startX + static_cast<float>(column) * tile.x;
+            if (tx >= x1) {
+                break;
+            }
+            const float ax0 = std::max(tx, x0);
+            const float ax1 = std::min(tx + tile.x, x1);
+            if (ax1 <= ax0 || ay1 <= ay0) {
+                continue;
+            }
+            // The texels of the part of this tile that shows.
+            const auto texel = [](float at, float from, float span, int texels) {
+                return std::clamp(
+                    static_cast<int>(std::lround((at - from) / span * static_cast<float>(texels))), 0,
+                    texels);
+            };
+            const int u0 = texel(ax0, tx, tile.x, texW);
+            const int u1 = std::max(texel(ax1, tx, tile.x, texW), u0 + 1);
+            const int v0 = texel(ay0, ty, tile.y, texH);
+            const int v1 = std::max(texel(ay1, ty, tile.y, texH), v0 + 1);
+            const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+            const SDL_FRect dst{ax0, ay0, ax1 - ax0, ay1 - ay0};
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        }
+    }
+    ++spritesDrawn_;
 }
 
 void SdlRenderer::fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color) {
@@ -455,14 +552,19 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     if (points.empty()) {
         return;
     }
+    if (line.dotSpacing() > 0.0f) {
+        drawDottedLine(line, camera);
+        return;
+    }
     const float ppu = camera.pixelsPerUnit();
     const float height = static_cast<float>(outputHeight_);
-    const SDL_Color color = toSdl(line.color());
-    const auto widthAt = [&](std::size_t i) {
-        const float t =
-            points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
-        return (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu;
+    const auto along = [&](std::size_t i) {
+        return points.size() > 1 ? static_cast<float>(i) / static_cast<float>(points.size() - 1) : 0.0f;
     };
+    const auto widthAt = [&](std::size_t i) {
+        return (line.startWidth() + (line.endWidth() - line.startWidth()) * along(i)) * ppu;
+    };
+    const auto colorAt = [&](std::size_t i) { return lerp(line.color(), line.endColor(), along(i)); };
     const auto toPixels = [&](Vec2 world) {
         const Vec2 s = camera.worldToScreen(world);
         return SDL_FPoint{s.x, height - s.y};
@@ -481,26 +583,70 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         const float ny = dx / length;
         const float ha = widthAt(i) * 0.5f;
         const float hb = widthAt(i + 1) * 0.5f;
-        const SDL_Vertex quad[4] = {{{a.x + nx * ha, a.y + ny * ha}, color, {0.0f, 0.0f}},
-                                    {{a.x - nx * ha, a.y - ny * ha}, color, {0.0f, 0.0f}},
-                                    {{b.x + nx * hb, b.y + ny * hb}, color, {0.0f, 0.0f}},
-                                    {{b.x - nx * hb, b.y - ny * hb}, color, {0.0f, 0.0f}}};
+        const SDL_Color ca = toSdl(colorAt(i));
+        const SDL_Color cb = toSdl(colorAt(i + 1));
+        const SDL_Vertex quad[4] = {{{a.x + nx * ha, a.y + ny * ha}, ca, {0.0f, 0.0f}},
+                                    {{a.x - nx * ha, a.y - ny * ha}, ca, {0.0f, 0.0f}},
+                                    {{b.x + nx * hb, b.y + ny * hb}, cb, {0.0f, 0.0f}},
+                                    {{b.x - nx * hb, b.y - ny * hb}, cb, {0.0f, 0.0f}}};
         for (const int corner : {0, 1, 2, 1, 3, 2}) {
             vertices_.push_back(quad[corner]);
         }
     }
     if (!vertices_.empty()) {
+        // Untextured geometry blends by the draw blend mode, which the last fill may have turned off.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                            0);
     }
-    // Round joints and ends: a disc the line's width across at every point.
+    // Round joints and ends: a disc the line's width across at every point. A see-through line gets
+    // only its round start: discs over its joints would show as beads where they overlap it.
     SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
+    const bool oneColor = line.color() == line.endColor();
+    const bool opaque = line.color().a >= 1.0f && line.endColor().a >= 1.0f;
     tint(disc, line.color());
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < (opaque ? points.size() : 1); ++i) {
+        if (!oneColor) {
+            tint(disc, colorAt(i));
+        }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
         drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE,
                     outputWidth_, outputHeight_);
+    }
+}
+
+void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera) {
+    const auto points = line.points();
+    float total = 0.0f;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        total += (points[i + 1] - points[i]).length();
+    }
+    SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
+    const float ppu = camera.pixelsPerUnit();
+    const float spacing = line.dotSpacing();
+    // Dots sit at whole multiples of the spacing from the first point, so they hold still while the
+    // line's far end moves; width and colour follow the distance along the line.
+    const auto dot = [&](Vec2 at, float along) {
+        const float t = total > 0.0f ? along / total : 0.0f;
+        const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
+        tint(disc, lerp(line.color(), line.endColor(), t));
+        drawCentred(renderer_, disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
+                    outputHeight_);
+    };
+    dot(points[0], 0.0f);
+    float walked = 0.0f;
+    float next = spacing;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 from = points[i];
+        const Vec2 step = points[i + 1] - from;
+        const float length = step.length();
+        while (length > 0.0f && next <= walked + length) {
+            const float k = (next - walked) / length;
+            dot({from.x + step.x * k, from.y + step.y * k}, next);
+            next += spacing;
+        }
+        walked += length;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/render/SdlBackdrop.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
@@ -59,6 +60,8 @@ public:
     bool readPixels(Pixmap& out);
     /// Every texture was lost with the device: all rebuilt on demand.
     void onDeviceReset();
+    /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output height).
+    int spritePixels() const { return spriteSide_; }
 
 private:
     struct TextTexture {
@@ -73,7 +76,9 @@ private:
     SDL_Texture* sizedSprite(SpriteId id, int width, int height);
     void forgetUnusedSizes();
     void createSpriteTextures();
+    void destroySpriteTextures();
     void destroyTextures();
+    void matchPixelDensity();
     int vignetteDepth() const;
     void ensureEdgeShades(int level);
     void destroyEdgeShades();
@@ -84,9 +89,12 @@ private:
     void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);
     void drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha);
     void drawLine(const LineRenderer& line, const Camera& camera);
+    void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
+    void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+                   Vec2 offset);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);
@@ -98,6 +106,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path spriteCache_;
     std::uint64_t cacheKey_ = 0;
+    SdlBackdrop backdrop_;
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.
     bool software_ = false;
@@ -112,6 +121,7 @@ private:
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
     int spritesDrawn_ = 0;
+    int spriteSide_ = 0;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
     // This frame's effect strengths, read from the post-processing profile.

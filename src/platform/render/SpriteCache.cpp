@@ -22,16 +22,17 @@ std::vector<std::string> spriteNames() {
     return names;
 }
 
-// The sprites as the cache holds them, when it holds every one whole.
-std::optional<std::vector<Pixmap>> cachedSprites(const std::filesystem::path& file, std::uint64_t key) {
-    constexpr std::uint32_t kMaxSide = 4 * kSpritePixels;
+// The sprites as the cache holds them, when it holds every one whole at this side.
+std::optional<std::vector<Pixmap>> cachedSprites(int side, const std::filesystem::path& file,
+                                                 std::uint64_t key) {
+    const auto want = static_cast<std::uint32_t>(side);
     const auto cache = readCacheFile(file, kSpriteCacheKind, key, spriteNames());
     if (!cache) {
         return std::nullopt;
     }
     std::vector<Pixmap> sprites;
     for (const CacheContents::Entry& entry : cache->entries) {
-        if (entry.first == 0 || entry.second == 0 || entry.first > kMaxSide || entry.second > kMaxSide ||
+        if (entry.first != want || entry.second != want ||
             entry.bytes.size() != std::size_t{entry.first} * entry.second * 4) {
             return std::nullopt;
         }
@@ -45,11 +46,11 @@ std::optional<std::vector<Pixmap>> cachedSprites(const std::filesystem::path& fi
 
 // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits for
 // the slowest one instead of all of them in turn.
-std::vector<Pixmap> drawnSprites() {
+std::vector<Pixmap> drawnSprites(int side) {
     std::vector<std::future<Pixmap>> pending;
     for (int i = 0; i < kSpriteCount; ++i) {
-        pending.push_back(
-            std::async(std::launch::async, [i] { return rasterizeSprite(static_cast<SpriteId>(i)); }));
+        pending.push_back(std::async(
+            std::launch::async, [i, side] { return rasterizeSprite(static_cast<SpriteId>(i), side, side); }));
     }
     std::vector<Pixmap> sprites;
     for (auto& sprite : pending) {
@@ -60,14 +61,14 @@ std::vector<Pixmap> drawnSprites() {
 
 } // namespace
 
-std::vector<Pixmap> generatedSprites(const std::filesystem::path& cacheFile, std::uint64_t key) {
-    if (cacheFile.empty() || key == 0) {
-        return drawnSprites();
+std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cacheFile, std::uint64_t key) {
+    if (cacheFile.empty() || key == 0 || side <= 0) {
+        return drawnSprites(side);
     }
-    if (auto cached = cachedSprites(cacheFile, key)) {
+    if (auto cached = cachedSprites(side, cacheFile, key)) {
         return std::move(*cached);
     }
-    std::vector<Pixmap> sprites = drawnSprites();
+    std::vector<Pixmap> sprites = drawnSprites(side);
     std::vector<CacheEntry> entries;
     const std::vector<std::string> names = spriteNames();
     for (std::size_t i = 0; i < sprites.size(); ++i) {

@@ -48,6 +48,18 @@ enum class SpriteId : std::uint8_t {
     IconExplosiveMissile,
     IconSuperSpike,
     IconGold,
+    /// The outline drawn round the button that the keys or the gamepad will press: a rounded ring
+    /// whose stroke is a few pixels wide at any size.
+    FocusRing,
+    /// The same ring as a circle, for round buttons.
+    FocusCircle,
+    /// World surfaces, drawn as tiles that repeat without a seam (WorldSprites.h): the ground's
+    /// faint pattern, the lava's moving glow, and the heat that rises above lava and runs ahead of
+    /// the lava wall. All but the ground's pattern are in their own colours.
+    GroundTile,
+    LavaTile,
+    HeatUp,
+    HeatSide,
     Count
 };
 

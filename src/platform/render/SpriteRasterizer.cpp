@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRasterizer.h"
 
+#include "platform/render/WorldSprites.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -179,6 +181,24 @@ bool insidePanel(float x, float y, float aspect) {
     return roundedRectDistance(x * aspect, y, aspect, 1.0f, kPanelRadius) <= 0.0f;
 }
 
+// The focus ring's corner radius as a share of its half height (round a panel's corners, a gap out),
+// and its stroke: 6 % of its shorter side, from 2 to 6 pixels.
+constexpr float kFocusRingRadius = 0.46f;
+constexpr float kFocusRingStroke = 0.06f;
+
+Coverage focusRing(float aspect, bool round) {
+    return [aspect, round](float x, float y, PixelGrid pixel) {
+        // One pixel measures stepY in the coordinates where y spans [-1, 1] and x [-aspect, aspect].
+        const float shorterPixels = 2.0f / std::max(pixel.stepX, pixel.stepY);
+        const float stroke = std::clamp(kFocusRingStroke * shorterPixels, 2.0f, 6.0f) * pixel.stepY;
+        const float radius = (round ? 1.0f : kFocusRingRadius) * std::min(aspect, 1.0f);
+        return supersampled([aspect, stroke, radius](float px, float py) {
+            const float d = roundedRectDistance(px * aspect, py, aspect, 1.0f, radius);
+            return d <= 0.0f && d > -stroke;
+        })(x, y, pixel);
+    };
+}
+
 Coverage coverageOf(SpriteId id, float aspect) {
     switch (id) {
     case SpriteId::None:
@@ -339,6 +359,15 @@ Coverage coverageOf(SpriteId id, float aspect) {
             return insideCoin(x, y, -0.34f, -0.3f, 0.55f) || insideCoin(x, y, 0.36f, -0.36f, 0.5f) ||
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
+    case SpriteId::FocusRing:
+        return focusRing(aspect, false);
+    case SpriteId::FocusCircle:
+        return focusRing(aspect, true);
+    case SpriteId::GroundTile:
+    case SpriteId::LavaTile:
+    case SpriteId::HeatUp:
+    case SpriteId::HeatSide:
+        return smooth([id](float x, float y) { return worldSurfaceAlpha(id, x, y); });
     case SpriteId::Count:
         break;
     }
@@ -355,6 +384,18 @@ constexpr std::array<std::uint8_t, 3> kGoEdge{120, 214, 140};
 
 Pixmap rasterizeSprite(SpriteId id) {
     return rasterizeSprite(id, kSpritePixels, kSpritePixels);
+}
+
+int spritePixelsFor(int screenHeight) {
+    // The player and the enemies are shown at up to about a sixth of the screen's height at the
+    // closest zoom; a little more keeps them crisp without holding textures far larger than ever shown.
+    constexpr float kShareOfHeight = 0.18f;
+    constexpr int kStep = 16;
+    constexpr int kLargest = 320;
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(screenHeight) * kShareOfHeight /
+                                                    static_cast<float>(kStep))) *
+                       kStep;
+    return std::clamp(wanted, kSpritePixels, kLargest);
 }
 
 Pixmap rasterizeSprite(SpriteId id, int width, int height) {
@@ -377,6 +418,8 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
                 const bool edge = !insidePanel(x + pixel.stepX * 0.5f, y + pixel.stepY, aspect);
                 const bool go = id == SpriteId::PanelGo;
                 rgb = edge ? (go ? kGoEdge : kPanelEdge) : (go ? kGoBody : kPanelBody);
+            } else if (const auto own = worldSurfaceColor(id)) {
+                rgb = *own;
             }
             const std::size_t at = image.offset(column, row);
             image.rgba[at] = rgb[0];

@@ -30,6 +30,19 @@ public:
     void setFlipX(bool flip) { flipX_ = flip; }
     bool flipY() const { return flipY_; }
     void setFlipY(bool flip) { flipY_ = flip; }
+    /// Size in world units (before the object's scale) of one repeat of the sprite: the sprite is then
+    /// drawn as a pattern of such tiles over its whole size rather than stretched once. (0, 0): stretched.
+    /// Tiles are drawn only while the object is not turned.
+    Vec2 tile() const { return tile_; }
+    void setTile(Vec2 size) { tile_ = size; }
+    /// How far the pattern of tiles is moved within the sprite, in world units (right and up); the
+    /// sprite's outline stays put, so a moving offset makes the surface flow.
+    Vec2 tileOffset() const { return tileOffset_; }
+    void setTileOffset(Vec2 offset) { tileOffset_ = offset; }
+    /// Whether the screen's glow and colour fringe apply to this sprite (off for decorations drawn
+    /// over another sprite, which would fringe twice).
+    bool screenEffects() const { return screenEffects_; }
+    void setScreenEffects(bool on) { screenEffects_ = on; }
 
 protected:
     void onEnable() override;
@@ -42,6 +55,9 @@ private:
     Vec2 size_{1.0f, 1.0f};
     bool flipX_ = false;
     bool flipY_ = false;
+    bool screenEffects_ = true;
+    Vec2 tile_{};
+    Vec2 tileOffset_{};
     DrawRegistration registration_;
 };
 

@@ -7,6 +7,12 @@
 #include "platform/ui/UiRect.h"
 
 namespace platform {
+namespace {
+
+// Long enough to see, short enough that a quick second press still shows.
+constexpr float kActivationFlash = 0.12f;
+
+} // namespace
 
 void Button::click() {
     // A listener may add or remove listeners (a screen rebinding its buttons), so index, don't iterate.
@@ -14,6 +20,18 @@ void Button::click() {
         const std::function<void()> listener = listeners_[i];
         listener();
     }
+}
+
+void Button::activate() {
+    const UiRect* rect = gameObject().getComponent<UiRect>();
+    if (!interactable_ || !isActiveAndEnabled() || rect == nullptr) {
+        return;
+    }
+    const ScreenRect area = rect->screenRect();
+    clickPosition_ = area.min + area.size * 0.5f;
+    pressedFlash_ = kActivationFlash;
+    showState();
+    click();
 }
 
 void Button::setInteractable(bool interactable) {
@@ -45,6 +63,7 @@ void Button::onEnable() {
 
 void Button::onDisable() {
     pressed_ = false;
+    pressedFlash_ = 0.0f;
     showState();
     if (system_ != nullptr) {
         system_->removeButton(*this);
@@ -53,6 +72,13 @@ void Button::onDisable() {
 }
 
 void Button::onUpdate() {
+    if (pressedFlash_ > 0.0f) {
+        pressedFlash_ -= engine().time().unscaledDeltaTime;
+        if (pressedFlash_ <= 0.0f) {
+            pressedFlash_ = 0.0f;
+            showState();
+        }
+    }
     const Input& input = engine().input();
     if (input.pointerPressed()) {
         pressed_ = takesPointer(input.firstTouchPosition());
@@ -61,6 +87,7 @@ void Button::onUpdate() {
         pressed_ = false;
         showState();
         if (takesPointer(input.firstTouchPosition())) {
+            clickPosition_ = input.firstTouchPosition();
             click();
         }
     }
@@ -72,7 +99,8 @@ bool Button::takesPointer(Vec2 pixels) const {
 
 void Button::showState() {
     if (target_ != nullptr) {
-        target_->setStateTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
+        const bool looksPressed = pressed_ || pressedFlash_ > 0.0f;
+        target_->setStateTint(!interactable_ ? disabledTint : looksPressed ? pressedTint : normalTint);
     }
 }
 

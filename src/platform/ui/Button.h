@@ -24,6 +24,13 @@ public:
     void removeAllListeners() { listeners_.clear(); }
     /// Calls the click listeners as a click would.
     void click();
+    /// Presses the button from the keyboard or a gamepad: it shows its pressed look for a moment and
+    /// clicks at once, with its own middle as the click's position. Does nothing while it cannot be
+    /// pressed (inactive, disabled or not interactable).
+    void activate();
+    /// Where the latest click happened (pixels, y up): the pointer's position, or the button's middle
+    /// for a click from the keys; listeners place their effects there.
+    Vec2 clickPosition() const { return clickPosition_; }
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -58,6 +65,9 @@ private:
     RenderSystem* system_ = nullptr;
     bool interactable_ = true;
     bool pressed_ = false;
+    Vec2 clickPosition_;
+    /// Real seconds left of the pressed look an activation shows.
+    float pressedFlash_ = 0.0f;
 };
 
 } // namespace platform

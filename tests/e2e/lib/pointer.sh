@@ -1,5 +1,5 @@
 # Drives the game's window with real pointer events (xdotool) and takes its screenshot on request.
-# Sourced by end-to-end scripts; they run under a virtual display (scripts/with-display).
+# Sourced by end-to-end scripts; they run under a virtual display (scripts/own-display).
 
 # Starts the game in the background with a save in $1 and the window size $2, its screenshot going to
 # $3 when shot is called; extra arguments go to the game. Waits for the window.

@@ -1,0 +1,55 @@
+// The colour fringe reads as a lens: nothing in the middle of the screen, growing smoothly towards
+// the rim, pointing outwards, and in proportion to the intensity the game eases towards.
+
+#include "platform/render/ScreenEffects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using platform::Vec2;
+
+float lengthOf(Vec2 v) {
+    return std::hypot(v.x, v.y);
+}
+
+TEST(ScreenEffects, FringeIsZeroInTheMiddleAndGrowsTowardsTheCorners) {
+    for (const Vec2 screen : {Vec2{1280.0f, 720.0f}, Vec2{720.0f, 1280.0f}, Vec2{1920.0f, 1080.0f},
+                              Vec2{800.0f, 600.0f}, Vec2{2560.0f, 1080.0f}}) {
+        const Vec2 middle{screen.x * 0.5f, screen.y * 0.5f};
+        const Vec2 corner{screen.x, screen.y};
+        // Aiming: the middle and everything within 45 % of the way to a corner stays sharp.
+        EXPECT_EQ(lengthOf(platform::fringeOffset(middle, screen, 0.7f)), 0.0f);
+        const Vec2 nearMiddle = middle + (corner - middle) * 0.44f;
+        EXPECT_EQ(lengthOf(platform::fringeOffset(nearMiddle, screen, 0.7f)), 0.0f) << screen.x;
+        float previous = 0.0f;
+        for (const float t : {0.5f, 0.6f, 0.75f, 0.9f, 1.0f}) {
+            const Vec2 point = middle + (corner - middle) * t;
+            const Vec2 offset = platform::fringeOffset(point, screen, 0.7f);
+            EXPECT_GT(lengthOf(offset), previous) << screen.x << " at " << t;
+            // Outwards, away from the middle.
+            EXPECT_GT(offset.x, 0.0f);
+            EXPECT_GT(offset.y, 0.0f);
+            previous = lengthOf(offset);
+        }
+        // In the corner, aiming splits by about 2 % of the shorter side: visible, never a blur.
+        const float shorter = std::min(screen.x, screen.y);
+        EXPECT_NEAR(previous, 0.7f * 0.028f * shorter, 0.5f) << screen.x;
+    }
+}
+
+TEST(ScreenEffects, FringeFollowsTheIntensity) {
+    const Vec2 screen{1280.0f, 720.0f};
+    const Vec2 edge{1260.0f, 360.0f};
+    const float rest = lengthOf(platform::fringeOffset(edge, screen, 0.2f));
+    const float aiming = lengthOf(platform::fringeOffset(edge, screen, 0.7f));
+    const float bounce = lengthOf(platform::fringeOffset(edge, screen, 1.0f));
+    EXPECT_GT(rest, 0.0f);
+    EXPECT_NEAR(aiming / rest, 3.5f, 1e-3f);
+    EXPECT_NEAR(bounce / rest, 5.0f, 1e-3f);
+    EXPECT_EQ(lengthOf(platform::fringeOffset(edge, screen, 0.0f)), 0.0f);
+}
+
+} // namespace
