@@ -211,6 +211,22 @@ TEST_F(AdvertTest, FailedLoadsRetryBothPlacementsAfterAMinuteOfGameTimeWithOneRe
     EXPECT_TRUE(logged("Ads loaded"));
 }
 
+TEST_F(AdvertTest, TwoLoadFailuresApartLeaveOneRetryAMinuteAfterTheSecond) {
+    ads.failingLoads = {"video", "rewardedVideo"};
+    ads.answerAtOnce = false;
+    game.runFrames(1);
+    ads.deliverAll(); // initialised: both loads asked for, their failures waiting
+    ASSERT_EQ(ads.loads.size(), 2u);
+    ASSERT_EQ(ads.waiting(), 2u);
+    ads.deliver(0);
+    runGameSeconds(30.0f);
+    ads.deliver(0);
+    runGameSeconds(59.0f);
+    EXPECT_EQ(ads.loads.size(), 2u) << "the second failure replaced the retry the first one set";
+    runGameSeconds(1.5f);
+    EXPECT_EQ(ads.loads.size(), 4u) << "one retry, a minute after the second failure";
+}
+
 TEST_F(AdvertTest, AnswersOutOfOrderOrTwiceNeverGrantTwice) {
     game.runFrames(1);
     ASSERT_TRUE(adverts().RewardReady());
@@ -269,14 +285,14 @@ TEST_F(AdvertTest, TheSummaryHoldsItsCountingBehindAnAdvertAndTouchesOnTheAdvert
     ASSERT_GT(held.clock, 0.0f);
     // Ten seconds behind the advert, with the player tapping it all the while.
     for (int i = 0; i < 40; ++i) {
-        game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+        game.input.push(platform::InputFrame::touching({640.0f, 360.0f}));
         game.runFrames(15);
         game.input.push(platform::InputFrame{});
         game.runFrames(15);
     }
     EXPECT_EQ(view(summary()), held) << "nothing counts on behind the advert";
     // The advert ends (skipped) under a touch still held; that touch is no skip of the counting.
-    game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+    game.input.push(platform::InputFrame::touching({640.0f, 360.0f}));
     ads.deliverAll();
     game.runFrames(2);
     EXPECT_FALSE(ads.showing());
