@@ -2,6 +2,7 @@
 
 #include "ads/HouseAdService.h"
 #include "game/AutoPlayer.h"
+#include "game/MomentShot.h"
 #include "game/RunReport.h"
 #include "game/SampleScene.h"
 #include "game/Version.h"
@@ -58,6 +59,8 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
         if (options.screenshotOnSignal) {
             window.screenshotRequest = &screenshotRequested;
             std::signal(SIGUSR1, requestScreenshot);
+        } else if (!options.screenshotMoment.empty()) {
+            window.screenshotRequest = &screenshotRequested;
         } else {
             window.screenshotFrame = options.frames.value_or(1);
         }
@@ -66,6 +69,15 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
 }
 
 int play(const platform::LaunchOptions& options, const std::filesystem::path& dataDir) {
+    std::optional<Game::MomentShot::Moment> moment;
+    if (!options.screenshotMoment.empty()) {
+        moment = Game::MomentShot::Parse(options.screenshotMoment);
+        if (!moment) {
+            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death or summary, not \""
+                      << options.screenshotMoment << "\"\n";
+            return 2;
+        }
+    }
     std::optional<platform::Replay> replay;
     if (options.replay) {
         std::string error;
@@ -94,6 +106,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     HouseAdService houseAds;
     platform::NoAdService noAds;
     platform::UrlOpener links;
+    platform::KeyBindings keys;
     const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
@@ -101,7 +114,11 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
         renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
-        device = platform::SdlBackend::create(windowOptions(options));
+        device = platform::SdlBackend::create([&] {
+            platform::SdlBackendOptions window = windowOptions(options);
+            window.keyBindings = &keys;
+            return window;
+        }());
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;
@@ -121,12 +138,21 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         engine.services().provide<platform::AdService>(&noAds);
     }
     engine.services().provide(&links);
+    engine.services().provide(&keys);
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";
         return 1;
     }
     engine.scene().loadSceneNow("SampleScene");
+    if (moment) {
+        platform::GameObject& watcher = engine.scene().createObject("Moment Shot");
+        watcher.setSurvivesSceneLoad(true);
+        auto& shot = watcher.addComponent<Game::MomentShot>();
+        shot.moment = *moment;
+        shot.take = [] { screenshotRequested = true; };
+        engine.scene().awaken(watcher);
+    }
     Game::RunReport* report = nullptr;
     if (options.autoplay || options.record || options.replay) {
         platform::GameObject& reporter = engine.scene().createObject("Run Report");

@@ -100,6 +100,7 @@ void Boss::onStart() {
     vulnerableColor = {1.0f, 0.5f, 0.4f, 0.9f};
     missileColor = {1.0f, 0.5f, 0.65f, 0.9f};
     hitColor = {1.0f, 0.85f, 0.85f, 0.9f};
+    flashColor = hitColor;
     sprites.clear();
     findSprites(self);
 
@@ -266,7 +267,7 @@ void Boss::missileStep() {
 }
 
 void Boss::refreshColor() {
-    if (sprites.empty() || squaredDistance(sprites.front()->color(), hitColor) < 1e-10f) {
+    if (sprites.empty() || squaredDistance(sprites.front()->color(), flashColor) < 1e-10f) {
         return;
     }
     const float step = engine().time().deltaTime;
@@ -356,8 +357,14 @@ void Boss::DamageBoss() {
         return;
     }
     cancelInvoke("ResetColor");
-    ChangeColor(hitColor);
-    invoke("ResetColor", kHitFlashSteps * platform::Time::kFixedDeltaTime, [this] { ResetColor(); });
+    if (hitFlashScale > 0.0f) {
+        flashColor = hitFlashScale >= 1.0f ? hitColor : lerp(currentColor, hitColor, hitFlashScale);
+        ChangeColor(flashColor);
+        invoke("ResetColor", kHitFlashSteps * platform::Time::kFixedDeltaTime, [this] { ResetColor(); });
+    } else {
+        // A flash cut short by this hit must not stay on: back to the colour the phase shows.
+        ChangeColor(currentColor.withAlpha(1.0f));
+    }
     health -= 1.0f;
     CameraShake::ShakeOnce(0.3f, 6.0f);
     if (Audio::AudioManager::Instance != nullptr) {

@@ -76,6 +76,12 @@ public:
     platform::Color currentColor{1.0f, 0.0f, 0.0f, 1.0f};
     platform::Color desiredColor{1.0f, 0.0f, 0.0f, 1.0f};
     float rVel = 0.0f, gVel = 0.0f, bVel = 0.0f;
+    /// The colour a hit flashes in: hitColor, or part of the way to it.
+    platform::Color flashColor{1.0f, 0.85f, 0.85f, 0.9f};
+
+    /// How far a hit's flash goes from the boss's colour towards hitColor (the player's flashing
+    /// option: 1, a third or 0, where a hit does not flash). Shared by the class.
+    static inline float hitFlashScale = 1.0f;
 
     /// One hit: every hit costs exactly one point of health, whatever made it.
     void DamageBoss();

@@ -15,6 +15,8 @@
 #include "entities/GravityEnemy.h"
 #include "entities/HealEntity.h"
 #include "entities/KillEntity.h"
+#include "entities/KindPaint.h"
+#include "entities/KindPalette.h"
 #include "entities/MissileEntity.h"
 #include "entities/PrefabManager.h"
 #include "entities/SpawnEnemies.h"
@@ -198,6 +200,10 @@ void registerKind(platform::Scene& scene, const KindLook& look) {
         sprite.setColor(look.color);
         sprite.setSize({kEntitySize, kEntitySize});
         sprite.setSortOrder(kEntitySortOrder);
+        auto& paint = o.addComponent<KindPaint>();
+        paint.standard = look.color;
+        paint.safe = KindPalette::safeColour(look.name).value_or(look.color);
+        paint.tinted.push_back(&sprite);
         for (const Decoration& d : look.decorations) {
             GameObject& child = s.createObject("Look", &o);
             child.setLocalPosition(d.offset);
@@ -206,7 +212,12 @@ void registerKind(platform::Scene& scene, const KindLook& look) {
             r.setColor(d.color);
             r.setSize({kEntitySize * d.size, kEntitySize * d.size});
             r.setSortOrder(kEntitySortOrder + d.depth);
+            // Decorations in the kind's own colour (spikes, glows) follow the palette; the rest keep theirs.
+            if (d.color.r == look.color.r && d.color.g == look.color.g && d.color.b == look.color.b) {
+                paint.tinted.push_back(&r);
+            }
         }
+        paint.Paint();
         look.addKind(o);
     });
 }
@@ -232,7 +243,28 @@ void registerHitFx(platform::Scene& scene) {
     hit.sizeMin = 0.3f;
     hit.sizeMax = 0.6f;
     hit.sortOrder = 30;
-    scene.registerTemplate("HitFx", [hit](GameObject& o) { o.addComponent<platform::ParticleSystem>(hit); });
+    // The flash of the impact: a bright flare and a thin ring that widens, both white whatever the
+    // enemy's colour, gone before the sparks (the sparks' end removes them with the effect). They
+    // draw from their own random stream, so they shift no draw of seeded play.
+    platform::ParticleSettings flare = burst(1, {1.0f, 1.0f, 1.0f, 0.95f}, SpriteId::GlowDot);
+    flare.speedMin = flare.speedMax = 0.0f;
+    flare.sizeMin = flare.sizeMax = 3.0f;
+    flare.endSizeFactor = 1.3f;
+    flare.lifetimeMin = flare.lifetimeMax = 0.12f;
+    flare.sortOrder = 31;
+    flare.destroyWhenFinished = false;
+    flare.ownRandom = true;
+    platform::ParticleSettings ring = flare;
+    ring.sprite = SpriteId::Ring;
+    ring.startColor = {1.0f, 1.0f, 1.0f, 0.8f};
+    ring.sizeMin = ring.sizeMax = 1.0f;
+    ring.endSizeFactor = 3.2f;
+    ring.lifetimeMin = ring.lifetimeMax = 0.25f;
+    scene.registerTemplate("HitFx", [hit, flare, ring](GameObject& o) {
+        o.addComponent<platform::ParticleSystem>(hit);
+        o.scene().createObject("Hit Flare", &o).addComponent<platform::ParticleSystem>(flare);
+        o.scene().createObject("Hit Ring", &o).addComponent<platform::ParticleSystem>(ring);
+    });
 }
 
 // A pop-up root whose first child rises, shrinks and fades with the text.

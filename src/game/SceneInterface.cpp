@@ -1,11 +1,10 @@
-// The interface of the game scene: health bar, overlay, score HUD, lobby, run summary and menus.
+// The interface of the game scene: the HUD (SceneHud.cpp), overlay, lobby, run summary and menus.
 
 #include "game/GameController.h"
 #include "game/LobbyLook.h"
 #include "game/LobbyTabs.h"
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
-#include "menus/BestScoreLabel.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "player/AutoButton.h"
-#include "player/HealthController.h"
 
 namespace Game {
 namespace {
@@ -23,54 +21,14 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
-const Color kBarFill{0.35f, 0.95f, 0.45f, 1.0f};
 const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
 
 constexpr int kHudOrder = 40;
+// The safe area's inset from the window's edges.
+constexpr float kSafeInset = 4.0f * SceneKit::kUnit;
 constexpr int kOverlayOrder = 50;
 constexpr int kPanelOrder = 60;
-
-GameObject& buildHealthBar(platform::Scene& scene, GameController& game) {
-    GameObject& health =
-        SceneKit::panel(scene, "Health", nullptr, anchors::kTopRight, {-24.0f, -30.0f}, {320.0f, 28.0f});
-    GameObject& bar = SceneKit::panel(scene, "Health Bar", &health, anchors::kCenter, {}, {320.0f, 28.0f},
-                                      &kBarBack, kHudOrder);
-    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {4.0f, 0.0f}, {312.0f, 20.0f},
-                                       &kBarFill, kHudOrder + 1);
-    bar.addComponent<UI::HealthController>().green = fill.handle();
-    game.health = health.handle();
-    game.healthBar = bar.handle();
-    health.setActive(false);
-    bar.setActive(false);
-    return health;
-}
-
-HudLabels buildScoreHud(platform::Scene& scene, GameController& game) {
-    GameObject& hud =
-        SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {24.0f, -20.0f}, {400.0f, 150.0f});
-    HudLabels labels;
-    labels.score = &SceneKit::label(scene, "Score Text", &hud, anchors::kTopLeft, {}, "0", 44.0f, kHudOrder);
-    labels.score->setBold(true);
-    labels.combo = &SceneKit::label(scene, "Combo Text", &hud, anchors::kTopLeft, {0.0f, -62.0f}, "x1", 30.0f,
-                                    kHudOrder);
-    labels.combo->setColor({1.0f, 0.85f, 0.3f, 1.0f});
-    platform::TextLabel& best = SceneKit::label(scene, "Best Text", &hud, anchors::kTopLeft, {0.0f, -106.0f},
-                                                "BEST: 0", 22.0f, kHudOrder);
-    best.setColor({0.95f, 0.96f, 1.0f, 0.65f});
-    best.gameObject().addComponent<Menus::BestScoreLabel>();
-    labels.highScore = &SceneKit::label(scene, "High Score Text", nullptr, anchors::kTopRight,
-                                        {-24.0f, -70.0f}, "0", 28.0f, kHudOrder);
-    platform::TextLabel& marker = SceneKit::label(scene, "New Score", nullptr, anchors::kTopRight,
-                                                  {-24.0f, -108.0f}, "NEW BEST!", 26.0f, kHudOrder);
-    marker.setColor({1.0f, 0.85f, 0.3f, 1.0f});
-    labels.newScoreMarker = &marker.gameObject();
-    marker.gameObject().setActive(false);
-    game.score = hud.handle();
-    hud.setActive(false);
-    return labels;
-}
 
 void buildOverlay(platform::Scene& scene, GameController& game) {
     GameObject& overlay = scene.createObject("Overlay");
@@ -87,8 +45,8 @@ void buildOverlay(platform::Scene& scene, GameController& game) {
 // bounce runs and cools down.
 void buildAutoButton(platform::Scene& scene, GameController& game) {
     constexpr float kSide = 132.0f;
-    GameObject& control =
-        SceneKit::panel(scene, "Auto Button", nullptr, anchors::kRight, {-28.0f, -40.0f}, {kSide, kSide});
+    GameObject& control = SceneKit::panel(scene, "Auto Button", nullptr, anchors::kRight,
+                                          {-kSafeInset, -40.0f}, {kSide, kSide});
     auto& image = control.addComponent<platform::Image>(platform::SpriteId::Circle);
     image.setColor({1.0f, 1.0f, 1.0f, 1.0f});
     image.setSortOrder(kHudOrder);
@@ -104,8 +62,8 @@ void buildAutoButton(platform::Scene& scene, GameController& game) {
 } // namespace
 
 HudLabels buildInterface(platform::Scene& scene, GameController& game) {
-    buildHealthBar(scene, game);
-    const HudLabels labels = buildScoreHud(scene, game);
+    const HudLabels labels = buildHud(scene, game);
+    buildFeedback(scene);
     buildOverlay(scene, game);
     buildAutoButton(scene, game);
 

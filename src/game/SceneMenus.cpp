@@ -7,7 +7,9 @@
 #include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/About.h"
+#include "menus/AccessibilitySettings.h"
 #include "menus/FirstRunHint.h"
+#include "menus/KeySettings.h"
 #include "menus/Lobby.h"
 #include "menus/MenuFocus.h"
 #include "menus/MenuTints.h"
@@ -53,7 +55,7 @@ constexpr float kEntryRowWidth = 720.0f - 2.0f * kSafeInset;
 constexpr float kEntryRowY = -140.0f;
 
 // The settings card's rows: a label on the left, the controls on the right.
-constexpr Vec2 kSettingsCard{640.0f, 620.0f};
+constexpr Vec2 kSettingsCard{640.0f, 660.0f};
 constexpr float kRowPitch = kButtonHeight + 1.5f * kUnit;
 constexpr float kFirstRowTop = -96.0f;
 constexpr float kLabelLeft = 4.0f * kUnit;
@@ -69,7 +71,11 @@ GameObject& rowAnchor(platform::Scene& scene, GameObject& card, const std::strin
                       const std::string& caption) {
     GameObject& line = SceneKit::panel(scene, name + " Row", &card, anchors::kTopLeft, {0.0f, rowY(row)},
                                        {kSettingsCard.x, kButtonHeight});
-    text(scene, name + " Label", &line, anchors::kLeft, {kLabelLeft, 0.0f}, caption, kBodySize);
+    platform::TextLabel& label =
+        text(scene, name + " Label", &line, anchors::kLeft, {kLabelLeft, 0.0f}, caption, kBodySize);
+    // The caption's box ends short of the controls, so large text never runs under them.
+    label.gameObject().getComponent<platform::UiRect>()->setSize(
+        {kControlsLeft - kLabelLeft - 2.0f * kUnit, kButtonHeight});
     return line;
 }
 
@@ -113,6 +119,13 @@ void closeButton(platform::Scene& scene, GameObject& card, GameObject& screenObj
                  const std::string& name) {
     MenuKit::button(scene, name, &card, anchors::kBottom, {0.0f, 3.0f * kUnit}, {220.0f, kButtonHeight},
                     "BACK", kMenuButton, kBodySize, [&screenObject] { screenObject.setActive(false); });
+}
+
+// BACK on a screen opened from the settings: the settings card again.
+void subScreenBack(platform::Scene& scene, GameObject& card, Menus::Settings& owner,
+                   const std::string& name) {
+    MenuKit::button(scene, name, &card, anchors::kBottom, {0.0f, 3.0f * kUnit}, {220.0f, kButtonHeight},
+                    "BACK", kMenuButton, kBodySize, [&owner] { owner.CloseSubScreens(); });
 }
 
 } // namespace
@@ -204,6 +217,65 @@ platform::ObjectHandle buildFirstStart(platform::Scene& scene, GameObject& lobby
     return root.handle();
 }
 
+// The accessibility screen: a row of choices for each option, the chosen one bright.
+platform::ObjectHandle buildAccessibility(platform::Scene& scene, Menus::Settings& owner) {
+    GameObject& card = screen(scene, "Accessibility", {kSettingsCard.x, 460.0f});
+    GameObject& root = *card.parent();
+    auto& settings = root.addComponent<Menus::AccessibilitySettings>();
+    text(scene, "Accessibility Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "ACCESSIBILITY",
+         kHeadingSize)
+        .setBold(true);
+    // Choices side by side from the controls' column, as wide as three fit in the row.
+    const auto choices = [&](const std::string& name, int row, const std::string& caption,
+                             const std::vector<std::string>& words, auto* buttons, auto choose) {
+        GameObject& line = rowAnchor(scene, card, name, row, caption);
+        const float width = words.size() == 3 ? 126.0f : kOptionSize.x;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            (*buttons)[i] = &option(scene, name + " " + words[i], &line, anchors::kLeft,
+                                    {kControlsLeft + static_cast<float>(i) * (width + 2.0f * kUnit), 0.0f},
+                                    {width, kButtonHeight}, words[i], [choose, i] { choose(i); });
+        }
+    };
+    using Game::EffectLevel;
+    choices("Shake", 0, "Screen shake", {"FULL", "REDUCED", "OFF"}, &settings.shakeButtons,
+            [&settings](std::size_t i) { settings.SetShake(static_cast<EffectLevel>(i)); });
+    choices("Flashing", 1, "Flashing", {"FULL", "REDUCED", "OFF"}, &settings.flashButtons,
+            [&settings](std::size_t i) { settings.SetFlashing(static_cast<EffectLevel>(i)); });
+    choices("Palette", 2, "Enemy colours", {"STANDARD", "COLOUR-SAFE"}, &settings.paletteButtons,
+            [&settings](std::size_t i) { settings.SetColourSafe(i == 1); });
+    choices("Text Size", 3, "Text size", {"NORMAL", "LARGE"}, &settings.textButtons,
+            [&settings](std::size_t i) { settings.SetTextSize(static_cast<Game::TextSize>(i)); });
+    subScreenBack(scene, card, owner, "Accessibility Back");
+    root.setActive(false);
+    return root.handle();
+}
+
+// The keys screen: each keyboard action with its key on a button that waits for a new one.
+platform::ObjectHandle buildKeys(platform::Scene& scene, Menus::Settings& owner) {
+    GameObject& card = screen(scene, "Keys", {kSettingsCard.x, 440.0f});
+    GameObject& root = *card.parent();
+    auto& keys = root.addComponent<Menus::KeySettings>();
+    text(scene, "Keys Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "KEYS", kHeadingSize)
+        .setBold(true);
+    const char* const actions[] = {"Auto-bounce", "Pause", "Fullscreen"};
+    for (int action = 0; action < Menus::KeySettings::kActions; ++action) {
+        const std::string name = std::string(actions[action]) + " Key";
+        GameObject& line = rowAnchor(scene, card, name, action, actions[action]);
+        platform::Image& plate = option(scene, name + " Button", &line, anchors::kLeft, {kControlsLeft, 0.0f},
+                                        {kOptionSize.x + 2.0f * kUnit + kOptionSize.x, kButtonHeight}, "",
+                                        [&keys, action] { keys.Listen(action); });
+        keys.keyCaptions[static_cast<std::size_t>(action)] =
+            plate.gameObject().child(0).getComponent<platform::TextLabel>();
+    }
+    keys.notice =
+        &text(scene, "Keys Notice", &card, anchors::kTop, {0.0f, rowY(3)}, "", kSmallSize, kSecondaryText);
+    keys.notice->gameObject().getComponent<platform::UiRect>()->setSize(
+        {kSettingsCard.x - 8.0f * kUnit, kButtonHeight});
+    subScreenBack(scene, card, owner, "Keys Back");
+    root.setActive(false);
+    return root.handle();
+}
+
 platform::ObjectHandle buildSettings(platform::Scene& scene) {
     GameObject& card = screen(scene, "Settings", kSettingsCard);
     GameObject& root = *card.parent();
@@ -277,6 +349,22 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     };
     volumeRow("Music", 4, true);
     volumeRow("Sounds", 5, false);
+
+    // The screens beyond these settings live inside this one and take the card's place while open,
+    // so that whatever closes the settings (BACK, Escape, resuming a run) closes them too.
+    settings.card = card.handle();
+    settings.shadow = root.child(0).handle();
+    GameObject& more = rowAnchor(scene, card, "More", 6, "More");
+    const auto sub = [&](const std::string& name, const std::string& caption, float left,
+                         platform::ObjectHandle (*build)(platform::Scene&, Menus::Settings&)) {
+        const platform::ObjectHandle screenHandle = build(scene, settings);
+        scene.get(screenHandle)->setParent(&root);
+        settings.subScreens.push_back(screenHandle);
+        MenuKit::button(scene, name, &more, anchors::kLeft, {left, 0.0f}, kOptionSize, caption, kMenuButton,
+                        kSmallSize, [&settings, screenHandle] { settings.OpenSubScreen(screenHandle); });
+    };
+    sub("Accessibility Button", "ACCESSIBILITY", kControlsLeft, buildAccessibility);
+    sub("Keys Button", "KEYS", kControlsLeft + kOptionSize.x + 2.0f * kUnit, buildKeys);
 
     closeButton(scene, card, root, "Settings Back");
     root.setActive(false);

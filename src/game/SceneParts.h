@@ -90,6 +90,10 @@ void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
 void buildFirstRunHint(platform::Scene& scene);
 /// The on-screen log label.
 void buildLogLabel(platform::Scene& scene);
+/// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
+HudLabels buildHud(platform::Scene& scene, GameController& game);
+/// The death moment and the edge arrow pointing at a boss arena or portal out of view.
+void buildFeedback(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.

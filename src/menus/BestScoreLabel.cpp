@@ -1,5 +1,6 @@
 #include "menus/BestScoreLabel.h"
 
+#include "game/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/ScoreText.h"
@@ -10,6 +11,11 @@ namespace Menus {
 void BestScoreLabel::onUpdate() {
     if (SaveManager::Instance != nullptr && SaveManager::Instance->state.highScore != shown_) {
         refresh();
+    }
+    auto* label = gameObject().getComponent<platform::TextLabel>();
+    const Game::GameController* game = Game::GameController::Instance;
+    if (label != nullptr && game != nullptr) {
+        label->setFadeAlpha(game->playing ? 1.0f : 0.0f);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The player's desktop options in the scene: read from the store when created, applied to the sound
-// before the first frame, and saved at once whenever the settings screen changes one.
+// The player's desktop options in the scene: read from the store when created, applied before the
+// first frame, and saved at once whenever a settings screen changes one. Applying reaches the sound,
+// the class-wide strengths of the shake and of the flashes, the colour fringe, the enemies' palette,
+// the text size and the keys.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"
@@ -12,7 +14,8 @@ class OptionsManager : public platform::Behaviour, public platform::UniqueInstan
 public:
     Game::Options options;
 
-    /// Puts the options into effect: music playing or stopped, effects muted or not, both volumes.
+    /// Puts the options into effect at once: music playing or stopped, effects muted or not, both
+    /// volumes, shake and flash strengths, the enemies' palette (entities in the world repainted).
     void Apply();
     /// Stores the options.
     void Save();

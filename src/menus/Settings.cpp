@@ -66,7 +66,23 @@ void showPercent(platform::TextLabel* label, float volume) {
 
 } // namespace
 
+void Settings::OpenSubScreen(platform::ObjectHandle screen) {
+    CloseSubScreens();
+    scene().setActive(card, false);
+    scene().setActive(shadow, false);
+    scene().setActive(screen, true);
+}
+
+void Settings::CloseSubScreens() {
+    for (const platform::ObjectHandle screen : subScreens) {
+        scene().setActive(screen, false);
+    }
+    scene().setActive(card, true);
+    scene().setActive(shadow, true);
+}
+
 void Settings::onEnable() {
+    CloseSubScreens();
     const Game::PlayerSave& save = SaveManager::Instance->state;
     performance = save.performance;
     pull = save.pull;

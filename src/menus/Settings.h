@@ -2,10 +2,13 @@
 // The settings screen: graphics mode, control direction, aiming sensitivity (0-4), difficulty (0-2),
 // music and sounds, and the desktop's music and effects volumes. Opening it re-reads the record,
 // saves it and re-applies the graphics mode; every change is saved at once. The music and sound
-// switches show the current choice, which the options keep between games.
+// switches show the current choice, which the options keep between games. Two further screens,
+// accessibility and keys, open in place of the card; the settings always open on their own card.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+
+#include <vector>
 
 namespace platform {
 class Image;
@@ -38,6 +41,17 @@ public:
     /// The volumes in per cent.
     platform::TextLabel* musicVolumeText = nullptr;
     platform::TextLabel* effectsVolumeText = nullptr;
+
+    /// The settings' own card, and the screens opened from it (accessibility, keys), which are
+    /// children of this screen and take the card's place while open.
+    platform::ObjectHandle card;
+    platform::ObjectHandle shadow;
+    std::vector<platform::ObjectHandle> subScreens;
+
+    /// Shows one of subScreens in place of the card.
+    void OpenSubScreen(platform::ObjectHandle screen);
+    /// Hides every sub-screen and shows the card again.
+    void CloseSubScreens();
 
     void Performance();
     void Graphics();

@@ -93,6 +93,9 @@ void PlayerMovement::onLateUpdate() {
         if (e.time().timeScale < 1.0f) {
             ResetSlowmo();
         }
+        if (readyToJump && e.input().pointerPressed()) {
+            refusedPresses += 1;
+        }
         return;
     }
     if (!closeToGround) {

@@ -92,6 +92,9 @@ public:
     bool deathHandled = false;
     /// What ended the last run ("lava", "spike", ...), for the run line of the bot and the log.
     std::string deathCause;
+    /// Presses that launched nothing because the health was empty, counted since the game started;
+    /// the health bar watches it to pulse and explain.
+    int refusedPresses = 0;
 
     // Launch control.
     platform::Vec2 GetLaunchDirection(platform::Vec2 p);

@@ -6,8 +6,12 @@
 #include "platform/core/SmoothDamp.h"
 
 void CameraShake::ShakeOnce(float lenght, float strength) {
+    // With shaking off a request changes nothing, not even the running smoothing.
+    if (strengthScale <= 0.0f) {
+        return;
+    }
     shakeDuration = lenght;
-    shakeAmount = strength;
+    shakeAmount = strength * strengthScale;
 }
 
 void CameraShake::onCreate() {

@@ -12,7 +12,12 @@ public:
     /// Current shake radius in world units (shared by the class).
     static inline float shakeAmount = 0.7f;
 
-    /// Replaces whatever shake is running with a new one.
+    /// The share of every requested strength that is shaken (the player's shake option: 1, a third
+    /// or 0). Shared by the class, like the shake itself.
+    static inline float strengthScale = 1.0f;
+
+    /// Replaces whatever shake is running with a new one, its strength scaled by strengthScale; with
+    /// a scale of 0 the request is ignored.
     static void ShakeOnce(float lenght, float strength);
 
     platform::ObjectHandle camTransform;

@@ -9,5 +9,7 @@ void Flash::onUpdate() {
         return;
     }
     const float gameTime = static_cast<float>(engine().time().time);
-    sr->setColor(sr->color().withAlpha(triangleWave(gameTime * 0.5f, 0.3f) + 0.15f));
+    // At a swing of 1 this is exactly wave + 0.15; at 0 it holds 0.3.
+    const float s = swingScale;
+    sr->setColor(sr->color().withAlpha(triangleWave(gameTime * 0.5f, 0.3f) * s + 0.15f + 0.15f * (1.0f - s)));
 }

@@ -11,6 +11,9 @@ class Flash : public platform::Behaviour {
 public:
     /// The sprite renderer to fade (its colour is kept, only the alpha moves).
     platform::SpriteRenderer* sr = nullptr;
+    /// The share of the breathing that shows (the player's flashing option: 1, a third or 0), about
+    /// the middle opacity 0.3, so that a calmer light is as bright on average. Shared by the class.
+    static inline float swingScale = 1.0f;
 
 protected:
     void onUpdate() override;

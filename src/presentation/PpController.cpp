@@ -36,7 +36,7 @@ void PpController::onUpdate() {
     const float v = vignette_->intensity;
     const float c = chroma_->intensity;
     vignette_->intensity = v + (vignetteDesired - v) * t;
-    chroma_->intensity = c + (chromaDesired - c) * t;
+    chroma_->intensity = c + (chromaDesired * fringeScale - c) * t;
 }
 
 void PpController::onDestroy() {

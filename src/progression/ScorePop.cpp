@@ -10,6 +10,8 @@ namespace {
 // The creator may have enlarged the pop-up; it shrinks back by this factor.
 constexpr float kShrink = 1.5f;
 constexpr float kLifetime = 2.5f;
+// One fade from full to nothing, started once: a fade renewed every frame from wherever it had got
+// to would only ever halve the rest, leaving a grey number hanging until the pop-up is removed.
 constexpr float kFadeSeconds = 1.0f;
 
 } // namespace
@@ -25,6 +27,9 @@ void ScorePop::onStart() {
     if (const platform::GameObject* shown = scene().get(score)) {
         desiredScale = shown->localScale() / kShrink;
     }
+    if (textMesh != nullptr) {
+        textMesh->crossFadeAlpha(0.0f, kFadeSeconds, false);
+    }
     invoke("DestroySelf", kLifetime, [this] { DestroySelf(); });
 }
 
@@ -36,9 +41,6 @@ void ScorePop::onUpdate() {
                                                 platform::kUnlimitedSpeed, delta));
         shown->setLocalScale(platform::smoothDamp(shown->localScale(), desiredScale, velScale, scaleSpeed,
                                                   platform::kUnlimitedSpeed, delta));
-    }
-    if (textMesh != nullptr) {
-        textMesh->crossFadeAlpha(0.0f, kFadeSeconds, false);
     }
 }
 

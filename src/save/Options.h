@@ -6,6 +6,7 @@
 //
 // Adding an option: a field here with its default, and one row in the table in Options.cpp.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ class PreferencesStore;
 }
 
 namespace Game {
+
+/// How much of an effect plays: all of it, a third, or none.
+enum class EffectLevel : std::uint8_t { Full, Reduced, Off };
+/// Text as designed, or larger throughout the interface.
+enum class TextSize : std::uint8_t { Normal, Large };
 
 struct Options {
     /// The store key the options live under.
@@ -26,6 +32,21 @@ struct Options {
     /// Gains of the music and of every other sound, 0 to 1.
     float musicVolume = 1.0f;
     float effectsVolume = 1.0f;
+    /// The camera's shakes.
+    EffectLevel screenShake = EffectLevel::Full;
+    /// Flashes (a boss struck, breathing lights) and the colour fringe of aiming and auto-bounce.
+    EffectLevel flashing = EffectLevel::Full;
+    /// The enemy kinds in colours that stay apart for red-green colour blindness.
+    bool colourSafeEnemies = false;
+    TextSize textSize = TextSize::Normal;
+    /// The keys of the keyboard actions, by name ("Space", "P", "F11"). Unknown or reserved names,
+    /// and a key given to two actions, are not read: the defaults stand.
+    std::string keyAutoBounce = "Space";
+    std::string keyPause = "P";
+    std::string keyFullscreen = "F11";
+
+    /// The share of an effect's strength that plays at a level: 1, a third, 0.
+    static float effectScale(EffectLevel level);
 
     /// The options read from their text, starting from the defaults.
     static Options fromText(std::string_view text);

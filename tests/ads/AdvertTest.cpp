@@ -285,14 +285,14 @@ TEST_F(AdvertTest, TheSummaryHoldsItsCountingBehindAnAdvertAndTouchesOnTheAdvert
     ASSERT_GT(held.clock, 0.0f);
     // Ten seconds behind the advert, with the player tapping it all the while.
     for (int i = 0; i < 40; ++i) {
-        game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+        game.input.push(platform::InputFrame::touching({640.0f, 360.0f}));
         game.runFrames(15);
         game.input.push(platform::InputFrame{});
         game.runFrames(15);
     }
     EXPECT_EQ(view(summary()), held) << "nothing counts on behind the advert";
     // The advert ends (skipped) under a touch still held; that touch is no skip of the counting.
-    game.input.push(platform::InputFrame{1, {640.0f, 360.0f}, 0});
+    game.input.push(platform::InputFrame::touching({640.0f, 360.0f}));
     ads.deliverAll();
     game.runFrames(2);
     EXPECT_FALSE(ads.showing());

@@ -19,10 +19,15 @@ keys() {
         sleep 0.6
     done
 }
-expect_saved() { # field value
-    local got
-    got="$(saved "$data" "$1")"
-    [ "$got" = "$2" ] || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
+expect_saved() { # field value; the store writes on its own thread, so give it a few seconds
+    local got i
+    for i in $(seq 50); do
+        got="$(saved "$data" "$1")"
+        [ "$got" = "$2" ] && return
+        sleep 0.1
+    done
+    echo "FAIL: $1 is '$got', not '$2'"
+    fail=1
 }
 
 start_game "$data" 1280x720 "$scratch/pause_keys.png"

@@ -144,8 +144,13 @@ TEST(ScorePopUp, ShowsThePointsThenRemovesItself) {
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->child(0).getComponent<platform::TextLabel>()->text(), "300");
     const platform::ObjectHandle handle = pop->handle();
-    run.game.runFrames(120);
+    const platform::TextLabel& label = *pop->child(0).getComponent<platform::TextLabel>();
+    run.game.runFrames(60);
+    EXPECT_GT(label.fadeAlpha(), 0.3f) << "still readable half a second in";
+    EXPECT_LT(label.fadeAlpha(), 0.7f) << "fading from the start";
+    run.game.runFrames(70);
     EXPECT_GT(pop->child(0).position().y, near.y + 0.5f) << "it rises";
+    EXPECT_EQ(label.fadeAlpha(), 0.0f) << "gone from sight after one second, not lingering faded";
     run.game.runFrames(200);
     EXPECT_EQ(scene.get(handle), nullptr) << "gone after 2.5 s";
 }

@@ -26,6 +26,7 @@ GameFixture::GameFixture(std::uint64_t seed, const std::filesystem::path& layout
     engine->services().provide(&mixer);
     engine->services().provide(&clips());
     engine->services().provide(store.get());
+    engine->services().provide(&keys);
     engine->setInputSource(&input);
     std::string error;
     if (!Game::registerSampleScene(*engine, *store, layout.empty() ? Game::defaultLayoutFile() : layout,

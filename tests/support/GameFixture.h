@@ -6,6 +6,7 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
@@ -36,6 +37,8 @@ public:
     ScratchDir data{"game"};
     platform::Mixer mixer;
     platform::RenderSystem renderSystem;
+    /// The keys the window would map key events through.
+    platform::KeyBindings keys;
     std::unique_ptr<platform::PreferencesStore> store;
     std::unique_ptr<platform::Engine> engine;
     platform::ScriptedInput input;

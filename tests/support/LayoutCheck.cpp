@@ -8,6 +8,8 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace testsupport {
@@ -75,15 +77,63 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
     return placed;
 }
 
+// Where an element shows: the text a label draws, or the rectangle of anything else.
+std::optional<Placed> placedElement(const platform::RenderSystem& system, const platform::GameObject& o) {
+    const auto* layout = o.getComponent<platform::UiRect>();
+    if (!o.activeInHierarchy() || layout == nullptr) {
+        return std::nullopt;
+    }
+    const auto* label = o.getComponent<platform::TextLabel>();
+    const platform::ScreenRect shown = label != nullptr
+                                           ? textBox(*label, system)
+                                           : layout->screenRect(system.screenSize(), system.uiScale());
+    if (shown.size.x <= kSlack || shown.size.y <= kSlack) {
+        return std::nullopt;
+    }
+    return Placed{o.name(), shown};
+}
+
 } // namespace
+
+std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
+                                          const std::vector<const platform::GameObject*>& elements) {
+    std::vector<std::string> problems;
+    const platform::Vec2 screen = system.screenSize();
+    const float inset = 0.04f * std::min(screen.x, screen.y);
+    std::vector<Placed> placed;
+    for (const platform::GameObject* o : elements) {
+        if (o != nullptr) {
+            if (std::optional<Placed> p = placedElement(system, *o)) {
+                placed.push_back(*p);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const platform::ScreenRect& r = placed[i].rect;
+        if (r.min.x < inset - kSlack || r.min.y < inset - kSlack || r.max().x > screen.x - inset + kSlack ||
+            r.max().y > screen.y - inset + kSlack) {
+            problems.push_back(placed[i].name + " leaves the safe area: " + describe(r));
+        }
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            if (overlap(r, placed[j].rect)) {
+                problems.push_back(placed[i].name + " " + describe(r) + " overlaps " + placed[j].name + " " +
+                                   describe(placed[j].rect));
+            }
+        }
+    }
+    return problems;
+}
 
 platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
     const auto* layout = label.gameObject().getComponent<platform::UiRect>();
     const platform::ScreenRect area = layout != nullptr
                                           ? layout->screenRect(system.screenSize(), system.uiScale())
                                           : platform::ScreenRect{{}, system.screenSize()};
-    const platform::Vec2 text =
-        fonts().measure(label.text(), label.bold(), label.pixelSize(system.uiScale()));
+    // Large text is measured at the size it is drawn: grown, but only as far as its box allows.
+    const int pixels = label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
+        return fonts().measure(label.text(), label.bold(), size).x;
+    });
+    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace platform {
+class GameObject;
 class RenderSystem;
 class TextLabel;
 struct ScreenRect;
@@ -48,6 +49,13 @@ inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// One line per fault among a group of elements that share the screen, as laid out now: two that
+/// overlap, or one outside the safe area (inset 4 % of the window's shorter side). A label counts by
+/// the text it draws, anything else by its rectangle; elements not on screen (inactive, or scaled to
+/// nothing) are left out.
+std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
+                                          const std::vector<const platform::GameObject*>& elements);
 
 /// Where a label's text lies on the render system's screen, as drawn (its own rectangle may be
 /// narrower or wider than the text).

@@ -113,6 +113,10 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     std::string frameTimes;
     auto* frameTimesOpt = app.add_option("--frame-times", frameTimes)->group("");
     frameTimesOpt->excludes(headless);
+    // The contact sheet (scripts/screens): the screenshot waits for a moment of play the game names.
+    auto* momentOpt = app.add_option("--screenshot-moment", o.screenshotMoment)->group("");
+    momentOpt->needs(screenshotOpt);
+    momentOpt->excludes(onSignalOpt);
     std::vector<std::string> probe;
     auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
 
@@ -169,7 +173,7 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         o.dataDir = dataDir;
     }
     if (*screenshotOpt) {
-        if (!*framesOpt && !o.screenshotOnSignal) {
+        if (!*framesOpt && !o.screenshotOnSignal && o.screenshotMoment.empty()) {
             std::fprintf(stderr, "--screenshot needs --frames N or --screenshot-on-signal\n");
             o.mode = LaunchMode::Exit;
             o.exitCode = kBadUsage;

@@ -35,6 +35,9 @@ struct LaunchOptions {
     /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a
     /// test driving the window from outside can take it right after its last click.
     bool screenshotOnSignal = false;
+    /// The screenshot is taken at a moment of play the game recognises by this name (and --frames,
+    /// if given, only bounds the run); empty for a screenshot by frame number or signal.
+    std::string screenshotMoment;
     /// The advert service: "house" (our own adverts, no network) or "off" (adverts unsupported).
     std::string ads = "house";
     /// The bot plays, printing one line per finished run.

@@ -122,9 +122,9 @@ bool SdlBackend::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
-        // One release a frame: what comes after it waits in the queue for the next frame, so that
-        // taps made during a slow frame each count, and a tap never lands on a screen that the tap
-        // before it has not opened yet.
+        // One release (or key or pad button press) a frame: what comes after it waits in the queue
+        // for the next frame, so that taps and keys made during a slow frame each count, in order,
+        // and one never lands on a screen that the one before it has not opened yet.
         if (endsPress(event)) {
             break;
         }
@@ -135,7 +135,8 @@ bool SdlBackend::pumpEvents() {
 bool SdlBackend::endsPress(const SDL_Event& event) {
     return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
             event.button.button == SDL_BUTTON_LEFT) ||
-           event.type == SDL_FINGERUP;
+           event.type == SDL_FINGERUP || (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
+           event.type == SDL_CONTROLLERBUTTONDOWN;
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
@@ -202,24 +203,32 @@ void SdlBackend::handle(const SDL_Event& event) {
 void SdlBackend::handleKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_Keycode key = event.key.keysym.sym;
+    // A screen waiting for a new key takes the next one pressed, and nothing else sees it.
+    KeyBindings* bindings = options_.keyBindings;
+    if (down && event.key.repeat == 0 && bindings != nullptr && bindings->capture(key)) {
+        return;
+    }
+    const KeyBindings bound = bindings != nullptr ? *bindings : KeyBindings{};
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     const bool altEnter = enter && (event.key.keysym.mod & KMOD_ALT) != 0;
     // The fullscreen keys belong to the window; the game never sees them.
-    if (key == SDLK_F11 || altEnter) {
+    if (key == bound.fullscreen || altEnter) {
         if (down && event.key.repeat == 0) {
             toggleFullscreen();
         }
         return;
     }
-    // The game decides what Escape means: pause a run, close a screen, ask before quitting.
-    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_SPACE, Key::Space},   {SDLK_k, Key::K},         {SDLK_ESCAPE, Key::Escape},
-        {SDLK_p, Key::P},           {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
-        {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_RETURN, Key::Enter},
+    // The player's keys for the auto-bounce and pause, then the fixed ones. The game decides what
+    // Escape means: pause a run, close a screen, ask before quitting.
+    const std::pair<SDL_Keycode, Key> keys[] = {
+        {bound.autoBounce, Key::Space}, {bound.pause, Key::P},    {SDLK_k, Key::K},
+        {SDLK_ESCAPE, Key::Escape},     {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right}, {SDLK_RETURN, Key::Enter},
         {SDLK_KP_ENTER, Key::Enter}};
-    for (const auto& [sdlKey, ours] : kKeys) {
+    for (const auto& [sdlKey, ours] : keys) {
         if (key == sdlKey) {
             pointer_.key(ours, down);
+            return;
         }
     }
 }

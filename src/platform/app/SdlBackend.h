@@ -9,6 +9,7 @@
 
 #include "platform/app/FrameBackend.h"
 #include "platform/app/FramePacer.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/input/SdlGamepads.h"
 #include "platform/render/Pixmap.h"
@@ -41,6 +42,8 @@ struct SdlBackendOptions {
     std::string renderDriver;
     /// Shows the frame time in the top-left corner.
     bool showFps = false;
+    /// The keys of the keyboard actions, and the wait for a new one (none: the game's own keys).
+    KeyBindings* keyBindings = nullptr;
     /// Draws the screen effects the render system's profile asks for (off only to measure their cost).
     bool postProcessing = true;
     /// When set, each frame's busy time (everything but the pacer's wait) in milliseconds and the

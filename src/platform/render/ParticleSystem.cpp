@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace platform {
@@ -52,7 +53,7 @@ void ParticleSystem::emitOne(Vec2 origin) {
     if (liveCount_ >= static_cast<int>(pool_.size())) {
         return;
     }
-    Random& random = engine().random();
+    Random& random = settings_.ownRandom ? ownRandom_ : engine().random();
     const float half = settings_.arcWidth * 0.5f;
     const float angle = (settings_.arcDirection + random.range(-half, half)) * kDegreesToRadians;
     const float speed = random.range(settings_.speedMin, settings_.speedMax);
@@ -127,6 +128,13 @@ void ParticleSystem::onUpdate() {
 
 void ParticleSystem::onEnable() {
     ensurePool();
+    if (settings_.ownRandom) {
+        // Seeded by where the effect appears, so two effects in different places differ while a
+        // seeded run still looks the same every time.
+        const Vec2 p = gameObject().position();
+        ownRandom_ = Random((std::uint64_t{std::bit_cast<std::uint32_t>(p.x)} << 32) |
+                            std::bit_cast<std::uint32_t>(p.y));
+    }
     registration_.attach(engine(), DrawLayer::World, DrawKind::Particles, this);
     if (settings_.playOnAwake) {
         play();

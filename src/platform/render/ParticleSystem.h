@@ -5,6 +5,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Random.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawRegistration.h"
 #include "platform/render/SpriteId.h"
@@ -59,6 +60,9 @@ struct ParticleSettings {
     float ratePerUnit = 0.0f;
     std::vector<ParticleBurst> bursts;
     SpriteId sprite = SpriteId::GlowDot;
+    /// Draws its randomness from a stream of its own instead of the engine's, so that a purely
+    /// decorative effect can be added without shifting any draw the game's seeded play depends on.
+    bool ownRandom = false;
     int sortOrder = 0;
 };
 
@@ -113,6 +117,7 @@ private:
     void advanceParticles(float delta);
 
     ParticleSettings settings_;
+    Random ownRandom_;
     std::vector<Particle> pool_;
     int liveCount_ = 0;
     bool emitting_ = false;

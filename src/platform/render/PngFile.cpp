@@ -1,8 +1,11 @@
 #include "platform/render/PngFile.h"
 
+#include "platform/render/Deflate.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -67,32 +70,107 @@ void putChunk(Bytes& out, std::string_view type, const Bytes& data) {
 
 } // namespace
 
-bool writePng(const std::filesystem::path& path, const Pixmap& image) {
-    // Each row starts with filter type 0 (none).
+namespace {
+
+int paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+}
+
+// The filtered byte of filter type f at column i of a row, given the row above (bytes per pixel 4).
+std::uint8_t filtered(int f, const std::uint8_t* row, const std::uint8_t* above, std::size_t i) {
+    const int x = row[i];
+    const int a = i >= 4 ? row[i - 4] : 0;
+    const int b = above != nullptr ? above[i] : 0;
+    const int c = i >= 4 && above != nullptr ? above[i - 4] : 0;
+    switch (f) {
+    case 1:
+        return static_cast<std::uint8_t>(x - a);
+    case 2:
+        return static_cast<std::uint8_t>(x - b);
+    case 3:
+        return static_cast<std::uint8_t>(x - (a + b) / 2);
+    case 4:
+        return static_cast<std::uint8_t>(x - paeth(a, b, c));
+    default:
+        return static_cast<std::uint8_t>(x);
+    }
+}
+
+// Undoes filter type f on a row in place; false for an unknown filter.
+bool unfilter(int f, std::uint8_t* row, const std::uint8_t* above, std::size_t rowBytes) {
+    if (f < 0 || f > 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < rowBytes; ++i) {
+        const int a = i >= 4 ? row[i - 4] : 0;
+        const int b = above != nullptr ? above[i] : 0;
+        const int c = i >= 4 && above != nullptr ? above[i - 4] : 0;
+        const int predicted = f == 1 ? a : f == 2 ? b : f == 3 ? (a + b) / 2 : f == 4 ? paeth(a, b, c) : 0;
+        row[i] = static_cast<std::uint8_t>(row[i] + predicted);
+    }
+    return true;
+}
+
+// The image's rows, each after its filter type byte: always type 0, or per row the type whose
+// output looks smallest (the usual sum of bytes taken as signed).
+Bytes filteredRows(const Pixmap& image, bool choose) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     Bytes raw;
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(image.height));
+    Bytes candidate(rowBytes);
     for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
-        const auto row = image.rgba.begin() + static_cast<std::ptrdiff_t>(image.offset(0, y));
-        raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
+        const std::uint8_t* row = &image.rgba[image.offset(0, y)];
+        const std::uint8_t* above = y > 0 ? &image.rgba[image.offset(0, y - 1)] : nullptr;
+        int best = 0;
+        if (choose) {
+            long bestCost = -1;
+            for (int f = 0; f <= 4; ++f) {
+                long cost = 0;
+                for (std::size_t i = 0; i < rowBytes; ++i) {
+                    cost += std::abs(static_cast<std::int8_t>(filtered(f, row, above, i)));
+                }
+                if (bestCost < 0 || cost < bestCost) {
+                    bestCost = cost;
+                    best = f;
+                }
+            }
+        }
+        raw.push_back(static_cast<std::uint8_t>(best));
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            candidate[i] = filtered(best, row, above, i);
+        }
+        raw.insert(raw.end(), candidate.begin(), candidate.end());
     }
+    return raw;
+}
 
-    Bytes zlib{0x78, 0x01};
+Bytes storedBlocks(const Bytes& raw) {
+    Bytes out;
     for (std::size_t at = 0; at < raw.size() || at == 0; at += kStoredBlockMax) {
         const std::size_t length = std::min(kStoredBlockMax, raw.size() - at);
         const bool last = at + length >= raw.size();
-        zlib.push_back(last ? 1 : 0);
-        zlib.push_back(static_cast<std::uint8_t>(length & 0xffu));
-        zlib.push_back(static_cast<std::uint8_t>(length >> 8));
-        zlib.push_back(static_cast<std::uint8_t>(~length & 0xffu));
-        zlib.push_back(static_cast<std::uint8_t>((~length >> 8) & 0xffu));
-        zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                    raw.begin() + static_cast<std::ptrdiff_t>(at + length));
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<std::uint8_t>(length & 0xffu));
+        out.push_back(static_cast<std::uint8_t>(length >> 8));
+        out.push_back(static_cast<std::uint8_t>(~length & 0xffu));
+        out.push_back(static_cast<std::uint8_t>((~length >> 8) & 0xffu));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                   raw.begin() + static_cast<std::ptrdiff_t>(at + length));
         if (last) {
             break;
         }
     }
+    return out;
+}
+
+bool writeFile(const std::filesystem::path& path, const Pixmap& image, const Bytes& raw, bool compress) {
+    Bytes zlib{0x78, 0x01};
+    const Bytes blocks = compress ? deflateFixed(raw) : storedBlocks(raw);
+    zlib.insert(zlib.end(), blocks.begin(), blocks.end());
     putBigEndian(zlib, adler32(raw));
 
     Bytes header;
@@ -109,6 +187,16 @@ bool writePng(const std::filesystem::path& path, const Pixmap& image) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool writePng(const std::filesystem::path& path, const Pixmap& image) {
+    return writeFile(path, image, filteredRows(image, false), false);
+}
+
+bool writeCompactPng(const std::filesystem::path& path, const Pixmap& image) {
+    return writeFile(path, image, filteredRows(image, true), true);
 }
 
 std::optional<Pixmap> readPng(const std::filesystem::path& path) {
@@ -144,36 +232,21 @@ std::optional<Pixmap> readPng(const std::filesystem::path& path) {
     if (image.width == 0 || zlib.size() < 6) {
         return std::nullopt;
     }
-    Bytes raw;
-    std::size_t at = 2;
-    bool last = false;
-    while (!last) {
-        if (at + 5 > zlib.size() || (zlib[at] & 0x06u) != 0) {
-            // Only stored blocks are understood.
-            return std::nullopt;
-        }
-        last = (zlib[at] & 1u) != 0;
-        const std::size_t length = zlib[at + 1] | (std::size_t{zlib[at + 2]} << 8);
-        const std::size_t check = zlib[at + 3] | (std::size_t{zlib[at + 4]} << 8);
-        if ((length ^ 0xffffu) != check || at + 5 + length > zlib.size()) {
-            return std::nullopt;
-        }
-        raw.insert(raw.end(), zlib.begin() + static_cast<std::ptrdiff_t>(at + 5),
-                   zlib.begin() + static_cast<std::ptrdiff_t>(at + 5 + length));
-        at += 5 + length;
-    }
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    if (raw.size() != (rowBytes + 1) * static_cast<std::size_t>(image.height)) {
+    const std::size_t expected = (rowBytes + 1) * static_cast<std::size_t>(image.height);
+    std::optional<Bytes> raw = inflateSimple(zlib.data() + 2, zlib.size() - 2, expected);
+    if (!raw || raw->size() != expected) {
         return std::nullopt;
     }
     image.rgba.resize(rowBytes * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
         const std::size_t rowAt = static_cast<std::size_t>(y) * (rowBytes + 1);
-        if (raw[rowAt] != 0) {
+        std::uint8_t* row = &image.rgba[image.offset(0, y)];
+        std::copy_n(raw->begin() + static_cast<std::ptrdiff_t>(rowAt + 1), rowBytes, row);
+        const std::uint8_t* above = y > 0 ? &image.rgba[image.offset(0, y - 1)] : nullptr;
+        if (!unfilter((*raw)[rowAt], row, above, rowBytes)) {
             return std::nullopt;
         }
-        std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(rowAt + 1), rowBytes,
-                    image.rgba.begin() + static_cast<std::ptrdiff_t>(image.offset(0, y)));
     }
     return image;
 }

@@ -34,6 +34,10 @@ public:
     void setReferenceResolution(Vec2 pixels) { referenceResolution_ = pixels; }
     /// Screen pixels per reference pixel.
     float uiScale() const;
+    /// How much larger than designed the interface's text is drawn (1, or more for large text); each
+    /// label still keeps within its rectangle's width (TextLabel::shownPixelSize).
+    float textScale() const { return textScale_; }
+    void setTextScale(float scale) { textScale_ = scale; }
 
     /// The shared post-processing profile.
     PostProcessProfile& postProcess() { return postProcess_; }
@@ -90,6 +94,7 @@ private:
     DrawItem drawOrderOf(const Button& button) const;
 
     Vec2 screenSize_{1280.0f, 720.0f};
+    float textScale_ = 1.0f;
     Vec2 referenceResolution_{1280.0f, 720.0f};
     PostProcessProfile postProcess_;
     Backdrop backdrop_;

@@ -738,7 +738,7 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
         if (item.kind == DrawKind::Image) {
             drawImage(*static_cast<const Image*>(graphic), rect);
         } else if (item.kind == DrawKind::Text) {
-            drawScreenText(*static_cast<const TextLabel*>(graphic), rect, scale);
+            drawScreenText(*static_cast<const TextLabel*>(graphic), rect, scale, system.textScale());
         }
     }
 }
@@ -768,9 +768,25 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
     }
 }
 
-void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale) {
+void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale,
+                                 float textScale) {
     TextTexture& entry = labels_[label.id()];
-    if (!refreshText(entry, label.text(), label.bold(), label.pixelSize(uiScale), label.version())) {
+    int pixels = label.pixelSize(uiScale);
+    if (textScale > 1.0f) {
+        // Measuring is dear: the fitted size is worked out again only when what it depends on changes.
+        if (entry.fitVersion != label.version() || entry.fitUiScale != uiScale ||
+            entry.fitTextScale != textScale || entry.fitWidth != rect.size.x || entry.fitPixels == 0) {
+            entry.fitPixels = label.shownPixelSize(uiScale, textScale, rect.size.x, [&](int size) {
+                return fonts_.measure(label.text(), label.bold(), size).x;
+            });
+            entry.fitVersion = label.version();
+            entry.fitUiScale = uiScale;
+            entry.fitTextScale = textScale;
+            entry.fitWidth = rect.size.x;
+        }
+        pixels = entry.fitPixels;
+    }
+    if (!refreshText(entry, label.text(), label.bold(), pixels, label.version())) {
         return;
     }
     const ScreenRect placed =
@@ -811,7 +827,11 @@ bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool 
         return entry.texture != nullptr;
     }
     SDL_DestroyTexture(entry.texture);
-    entry = {nullptr, version, pixelSize, 0, 0};
+    entry.texture = nullptr;
+    entry.version = version;
+    entry.pixelSize = pixelSize;
+    entry.width = 0;
+    entry.height = 0;
     // White text, so the label's colour can be applied (and changed) when drawing.
     SDL_Surface* surface = fonts_.render(text, bold, pixelSize);
     if (surface == nullptr) {

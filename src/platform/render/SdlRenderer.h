@@ -66,6 +66,12 @@ private:
         int pixelSize = 0;
         int width = 0;
         int height = 0;
+        // The size chosen for large text, and what it was chosen for (text, scales, width).
+        int fitPixels = 0;
+        std::uint32_t fitVersion = 0;
+        float fitUiScale = 0.0f;
+        float fitTextScale = 0.0f;
+        float fitWidth = 0.0f;
     };
 
     /// A texture of the sprite drawn at exactly this many pixels, made on first use and kept while used.
@@ -96,7 +102,7 @@ private:
     void drawVignette(const VignetteSettings& vignette);
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
-    void drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale);
+    void drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale, float textScale);
     void sortInto(const std::vector<DrawItem>& items);
 
     SDL_Renderer* renderer_;

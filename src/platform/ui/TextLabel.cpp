@@ -48,6 +48,25 @@ int TextLabel::pixelSize(float uiScale) const {
     return std::max(1, static_cast<int>(std::lround(fontSize_ * uiScale)));
 }
 
+int TextLabel::shownPixelSize(float uiScale, float textScale, float width,
+                              const std::function<float(int)>& widthAt) const {
+    const int normal = pixelSize(uiScale);
+    const int large = pixelSize(uiScale * textScale);
+    if (large <= normal) {
+        return normal;
+    }
+    const float wide = widthAt(large);
+    if (wide <= width || wide <= 0.0f) {
+        return large;
+    }
+    // Width grows about in proportion to the size; one step down catches the rounding.
+    int fitted = std::max(normal, static_cast<int>(static_cast<float>(large) * width / wide));
+    while (fitted > normal && widthAt(fitted) > width) {
+        --fitted;
+    }
+    return fitted;
+}
+
 ScreenRect TextLabel::placeText(const ScreenRect& rect, Vec2 textPixels) const {
     // Parents' scales count too, so text shrinks and grows with a panel that pops in.
     const float k = std::abs(gameObject().lossyScale().y);

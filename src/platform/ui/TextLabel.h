@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenRect.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -36,6 +37,11 @@ public:
 
     /// The font's pixel size on a screen with the given reference-pixel scale.
     int pixelSize(float uiScale) const;
+    /// The pixel size the label is drawn at: pixelSize(uiScale) enlarged by textScale, but no more
+    /// than lets its widest line fit `width` pixels (never below pixelSize(uiScale)). widthAt gives
+    /// the text's width at a pixel size.
+    int shownPixelSize(float uiScale, float textScale, float width,
+                       const std::function<float(int)>& widthAt) const;
     /// Where text of the given pixel size is drawn in the label's rectangle: aligned to its side,
     /// centred in height, scaled with the object (screen pixels, y up).
     ScreenRect placeText(const ScreenRect& rect, Vec2 textPixels) const;

@@ -1,0 +1,146 @@
+// The run's heads-up display. Everything sits in the safe area (inset 4 units from the window's
+// edges) and takes its sizes from the type scale:
+// - top left, one column: the score (heading, bold), the "BEST" line under it (small, secondary)
+//   and the combo (body, bold, in the combo's gold);
+// - top right: the health icon and bar, and under them the hint of a refused press; at death the
+//   record ("Highscore: ...") and the "NEW BEST!" marker take that corner, since the bar is gone.
+// On a narrow window (portrait) the right column starts one row lower, beside the "BEST" line, so
+// that the longest score never runs into the bar. The frame-time readout keeps the bottom-left
+// corner, which nothing here comes near.
+
+#include "game/GameController.h"
+#include "game/SceneKit.h"
+#include "game/SceneParts.h"
+#include "menus/BestScoreLabel.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ResponsiveLayout.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "player/HealthController.h"
+
+namespace Game {
+namespace {
+
+namespace anchors = platform::anchors;
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+using SceneKit::kBody;
+using SceneKit::kHeading;
+using SceneKit::kSmall;
+using SceneKit::kUnit;
+
+constexpr int kHudOrder = 40;
+constexpr float kInset = 4.0f * kUnit;
+// One line of text is 1.4 font sizes high.
+constexpr float kLine = 1.4f;
+constexpr float kScoreLine = kHeading * kLine;
+constexpr float kBestLine = kSmall * kLine;
+constexpr float kColumnWidth = 600.0f;
+// The health row: icon, a gap of one unit, the bar.
+constexpr float kIconSide = 4.5f * kUnit;
+constexpr float kBarWidth = 240.0f;
+constexpr float kBarHeight = 3.0f * kUnit;
+constexpr float kBarMargin = 3.0f;
+constexpr float kHealthWidth = kIconSide + kUnit + kBarWidth + 2.0f;
+constexpr float kHintWidth = 430.0f;
+constexpr float kHintHeight = kSmall * 2.0f;
+// Below this width (reference pixels) the right column moves down a row.
+constexpr float kNarrow = 1000.0f;
+
+const Color kBarBack{0.02f, 0.03f, 0.08f, 0.85f};
+const Color kBarFrame{0.85f, 0.88f, 1.0f, 0.45f};
+const Color kIcon{0.95f, 0.96f, 1.0f, 1.0f};
+const Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+const Color kHintPlate{1.0f, 1.0f, 1.0f, 0.92f};
+const Color kHintText{1.0f, 0.88f, 0.62f, 1.0f};
+
+GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameController& game) {
+    GameObject& health =
+        SceneKit::panel(scene, "Health", &column, anchors::kTopRight, {}, {kHealthWidth, kIconSide});
+    // Icon and bar pulse together, about the bar's right end, so the pulse stays in the window.
+    GameObject& row =
+        SceneKit::panel(scene, "Health Row", &health, anchors::kRight, {}, {kHealthWidth, kIconSide});
+    GameObject& icon =
+        SceneKit::image(scene, "Health Icon", &row, platform::SpriteId::IconJuice, kIcon, kHudOrder + 1);
+    SceneKit::place(icon, anchors::kLeft, {}, {kIconSide, kIconSide});
+    // A faint light frame keeps an empty bar visible against a dark sky.
+    SceneKit::panel(scene, "Health Frame", &row, anchors::kRight, {}, {kBarWidth + 2.0f, kBarHeight + 2.0f},
+                    &kBarFrame, kHudOrder - 1);
+    GameObject& bar = SceneKit::panel(scene, "Health Bar", &row, anchors::kRight, {-1.0f, 0.0f},
+                                      {kBarWidth, kBarHeight}, &kBarBack, kHudOrder);
+    const Color full = UI::HealthController::FillColor(1.0f);
+    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {kBarMargin, 0.0f},
+                                       {kBarWidth - 2.0f * kBarMargin, kBarHeight - 2.0f * kBarMargin}, &full,
+                                       kHudOrder + 1);
+
+    // In the row, so that the hint leaves with the bar when the run ends.
+    GameObject& plate =
+        SceneKit::image(scene, "Health Hint", &row, platform::SpriteId::Panel, kHintPlate, kHudOrder + 2);
+    SceneKit::place(plate, anchors::kTopRight, {0.0f, -(kIconSide + kUnit)}, {kHintWidth, kHintHeight});
+    platform::TextLabel& hint =
+        SceneKit::caption(scene, plate, "No health: land or hit an enemy to refill", kSmall, kHudOrder + 3);
+    hint.setColor(kHintText);
+
+    auto& controller = bar.addComponent<UI::HealthController>();
+    controller.green = fill.handle();
+    controller.fillImage = fill.getComponent<platform::Image>();
+    controller.back = bar.getComponent<platform::Image>();
+    controller.icon = icon.getComponent<platform::Image>();
+    controller.pulsing = row.handle();
+    controller.hint = &hint;
+    controller.hintPlate = plate.getComponent<platform::Image>();
+    game.health = health.handle();
+    // The whole row goes when the run ends: icon, frame and bar.
+    game.healthBar = row.handle();
+    health.setActive(false);
+    row.setActive(false);
+    return health;
+}
+
+} // namespace
+
+HudLabels buildHud(platform::Scene& scene, GameController& game) {
+    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {kInset, -kInset},
+                                      {kColumnWidth, kScoreLine + kBestLine + kBody * kLine + kUnit});
+    HudLabels labels;
+    labels.score = &SceneKit::textLine(scene, "Score Text", hud, anchors::kTopLeft, {}, "0", kHeading,
+                                       kColumnWidth, kHudOrder);
+    labels.score->setBold(true);
+    platform::TextLabel& best =
+        SceneKit::textLine(scene, "Best Text", hud, anchors::kTopLeft, {0.0f, -kScoreLine}, "BEST: 0", kSmall,
+                           kColumnWidth, kHudOrder);
+    best.setColor(SceneKit::kSecondary);
+    best.gameObject().addComponent<Menus::BestScoreLabel>();
+    labels.combo =
+        &SceneKit::textLine(scene, "Combo Text", hud, anchors::kTopLeft,
+                            {0.0f, -(kScoreLine + kBestLine + kUnit)}, "x1", kBody, kColumnWidth, kHudOrder);
+    labels.combo->setBold(true);
+    labels.combo->setColor(kGold);
+    game.score = hud.handle();
+    hud.setActive(false);
+
+    GameObject& column = SceneKit::panel(scene, "Right Column", nullptr, anchors::kTopRight,
+                                         {-kInset, -kInset}, {kHintWidth, kScoreLine * 2.0f});
+    buildHealth(scene, column, game);
+    labels.highScore = &SceneKit::textLine(scene, "High Score Text", column, anchors::kTopRight, {}, "0",
+                                           kBody, kHintWidth, kHudOrder);
+    labels.highScore->setBold(true);
+    platform::TextLabel& marker =
+        SceneKit::textLine(scene, "New Score", column, anchors::kTopRight, {0.0f, -(kBody * kLine + kUnit)},
+                           "NEW BEST!", kBody, kHintWidth, kHudOrder);
+    marker.setBold(true);
+    marker.setColor(kGold);
+    labels.newScoreMarker = &marker.gameObject();
+    marker.gameObject().setActive(false);
+
+    auto* columnRect = column.getComponent<platform::UiRect>();
+    column.addComponent<platform::ResponsiveLayout>().layout = [columnRect](Vec2 reference) {
+        const float drop = reference.x < kNarrow ? kScoreLine : 0.0f;
+        columnRect->setOffset({-kInset, -kInset - drop});
+    };
+    return labels;
+}
+
+} // namespace Game

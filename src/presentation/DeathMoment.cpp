@@ -1,0 +1,47 @@
+#include "presentation/DeathMoment.h"
+
+#include "game/GameController.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "player/PlayerMovement.h"
+
+void DeathMoment::onStart() {
+    if (flash != nullptr) {
+        flash->setFadeAlpha(0.0f);
+    }
+}
+
+void DeathMoment::onUpdate() {
+    const Game::GameController* game = Game::GameController::Instance;
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    if (game == nullptr || player == nullptr) {
+        return;
+    }
+    // A run ends in a death only when the player's death was handed over (leaving for the lobby
+    // from the pause screen ends it too, quietly).
+    const bool died = wasPlaying_ && !game->playing && player->deathHandled;
+    wasPlaying_ = game->playing;
+    if (died) {
+        show();
+    }
+}
+
+void DeathMoment::show() {
+    ++shown_;
+    if (flash != nullptr) {
+        flash->setFadeAlpha(kFlashAlpha);
+        flash->crossFadeAlpha(0.0f, kFlashSeconds);
+    }
+    const Player::PlayerMovement& player = *Player::PlayerMovement::Instance;
+    const platform::Vec2 at = player.gameObject().position();
+    scene().instantiate(ring, at);
+    scene().instantiate(flare, at);
+    if (platform::GameObject* burst = scene().instantiate(shards, at)) {
+        if (auto* particles = burst->getComponent<platform::ParticleSystem>();
+            particles != nullptr && player.spriteObject != nullptr) {
+            particles->setStartColor(player.spriteObject->color());
+        }
+    }
+}

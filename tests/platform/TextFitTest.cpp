@@ -1,0 +1,40 @@
+// Large text: a label grows by the text scale, but only as far as its widest line still fits its
+// box, and never below its designed size.
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextFit, LargeTextGrowsAsFarAsItsBoxAllows) {
+    platform::Engine engine;
+    platform::GameObject& o = engine.scene().createObject("Label");
+    auto& label = o.addComponent<platform::TextLabel>("WORDS", 20.0f);
+    // A text ten pixels wide per pixel of size.
+    const auto widthAt = [](int size) { return 10.0f * static_cast<float>(size); };
+    const struct {
+        float uiScale;
+        float textScale;
+        float width;
+        int expected;
+    } cases[] = {
+        {1.0f, 1.0f, 1000.0f, 20},  // normal text is the designed size, whatever the box
+        {1.0f, 1.0f, 10.0f, 20},    //   (even where it already overflows: that is the layout's affair)
+        {1.0f, 1.25f, 1000.0f, 25}, // large text in a roomy box
+        {2.0f, 1.25f, 1000.0f, 50}, //   scaled with the screen
+        {1.0f, 1.25f, 230.0f, 23},  // as large as fits
+        {1.0f, 1.25f, 250.0f, 25},  //   exactly fits
+        {1.0f, 1.25f, 100.0f, 20},  // never smaller than designed
+        {1.0f, 0.5f, 1000.0f, 20},  // a scale below 1 shrinks nothing
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(label.shownPixelSize(c.uiScale, c.textScale, c.width, widthAt), c.expected)
+            << c.uiScale << " " << c.textScale << " " << c.width;
+    }
+}
+
+} // namespace
