@@ -1,7 +1,11 @@
 // One headless engine frame with 1,000 live entities of the game's normal-enemy template (body,
-// collider, sprite, face and entity behaviour) above a player ball that bounces on the ground,
-// next to a bare b2World::Step over the same bodies with the same collision filtering (entities
-// pass through one another and the ground). Sleeping is off on both sides, so every step simulates
+// collider, sprite, face and entity behaviour) and a player ball, as in a run: the lowest row of
+// entities sits on the ground, the ball strikes an entity several times a second (it is thrown down
+// onto one entity after another, as the player flies from hit to hit) and falls and bounces among
+// them, and every half second each entity is given a small drift, the other way each time, as pushes
+// and splits set them moving in play. Next to it, a bare b2World::Step over the same bodies with the
+// same collision filtering (entities pass through one another and the ground, not through the
+// player) and the same throws and drifts. Sleeping is off on both sides, so every step simulates
 // every body.
 //
 // The same frame again with 20 enemy missiles homing on the player and 20 player rockets whose reach
@@ -29,22 +33,56 @@ constexpr float kStep = 0.02f;
 constexpr int kEntities = 1000;
 constexpr int kPerRow = 100;
 constexpr float kSpacing = 2.0f;
-constexpr float kLowestRow = 12.0f;
+// Rows of entities begin here: on the ground (as in a run), or far above the player (missiles).
+constexpr float kGroundRow = 0.75f;
+constexpr float kHighRow = 12.0f;
 constexpr float kEntityRadius = 0.8f;
 constexpr float kEntityDrag = 2.0f;
 constexpr float kPlayerRadius = 0.5f;
 constexpr float kPlayerGravityScale = 1.5f;
 constexpr platform::Vec2 kPlayerStart{0.0f, 4.0f};
+// Every this many frames the ball is thrown down onto the next entity, from this far above it.
+constexpr int kStrikeFrames = 8;
+constexpr float kStrikeHeight = 1.6f;
+constexpr platform::Vec2 kStrikeVelocity{1.0f, -12.0f};
+// Every this many frames each entity drifts anew, alternately one way and back.
+constexpr int kDriftFrames = 25;
 constexpr platform::Vec2 kGroundSize{400.0f, 2.0f};
 constexpr int kSettleSteps = 20;
 
-platform::Vec2 entityPosition(int i) {
+platform::Vec2 entityPosition(int i, float lowestRow) {
     return {static_cast<float>(i % kPerRow) * kSpacing,
-            kLowestRow + static_cast<float>(i / kPerRow) * kSpacing};
+            lowestRow + static_cast<float>(i / kPerRow) * kSpacing};
 }
 
-// The entity scene of the game's own templates, settled; the player ball is returned.
-platform::GameObject& buildEntityScene(platform::Engine& engine) {
+// Entity i's drift at the given push (a few units a second, reversed at every other push).
+platform::Vec2 drift(int i, int push) {
+    const float sign = push % 2 == 0 ? 1.0f : -1.0f;
+    return {sign * static_cast<float>(i % 7 - 3) * 0.6f, sign * static_cast<float>(i % 5 - 2) * 0.6f};
+}
+
+// The frame's own moves, the same on both sides: the drifts, and the ball thrown at an entity (they
+// are taken in a fixed order that jumps about the field).
+template <class Side> void moveAsInARun(int frame, Side& side) {
+    if (frame % kDriftFrames == 0) {
+        for (int i = 0; i < kEntities; ++i) {
+            side.setDrift(i, drift(i, frame / kDriftFrames));
+        }
+    }
+    if (frame % kStrikeFrames == 0) {
+        const int target = (frame / kStrikeFrames * 37) % kEntities;
+        const platform::Vec2 at = side.entityAt(target);
+        side.throwBall({at.x, at.y + kStrikeHeight}, kStrikeVelocity);
+    }
+}
+
+struct EntityScene {
+    platform::GameObject* player = nullptr;
+    std::vector<platform::RigidBody*> entities;
+};
+
+// The entity scene of the game's own templates, settled.
+EntityScene buildEntityScene(platform::Engine& engine, float lowestRow, platform::Vec2 playerStart) {
     Game::setUpLayers(engine);
     engine.physics().world().SetAllowSleeping(false);
     platform::Scene& scene = engine.scene();
@@ -61,29 +99,50 @@ platform::GameObject& buildEntityScene(platform::Engine& engine) {
     floor.addComponent<platform::BoxCollider>(kGroundSize);
     platform::GameObject& player = scene.createObject("Player");
     player.setLayer(engine.layers().index("Player"));
-    player.setPosition(kPlayerStart);
+    player.setPosition(playerStart);
     auto& body = player.addComponent<platform::RigidBody>();
     body.setMass(1.0f);
     body.setGravityScale(kPlayerGravityScale);
     body.setFreezeRotation(true);
     player.addComponent<platform::CircleCollider>(kPlayerRadius).setBounciness(1.0f);
     scene.awakenAll();
+    EntityScene built{&player, {}};
     for (int i = 0; i < kEntities; ++i) {
-        scene.instantiate("Enemy", entityPosition(i));
+        built.entities.push_back(
+            scene.instantiate("Enemy", entityPosition(i, lowestRow))->getComponent<platform::RigidBody>());
     }
     for (int i = 0; i < kSettleSteps; ++i) {
         engine.runFrame(kStep);
     }
-    return player;
+    return built;
 }
+
+// The run's moves made through the engine's own components.
+struct OursSide {
+    EntityScene scene;
+    platform::RigidBody* ball = scene.player->getComponent<platform::RigidBody>();
+
+    void setDrift(int i, platform::Vec2 v) { scene.entities[static_cast<std::size_t>(i)]->setVelocity(v); }
+    platform::Vec2 entityAt(int i) const { return scene.entities[static_cast<std::size_t>(i)]->position(); }
+    void throwBall(platform::Vec2 at, platform::Vec2 velocity) {
+        scene.player->setPosition(at);
+        ball->setVelocity(velocity);
+    }
+};
 
 void oursEntityFrame(benchmark::State& state) {
     platform::Engine engine;
-    buildEntityScene(engine);
+    OursSide side{buildEntityScene(engine, kGroundRow, kPlayerStart)};
+    int frame = 0;
+    int contacts = 0;
     for (auto _ : state) {
         engine.runFrame(kStep);
+        moveAsInARun(frame++, side);
+        contacts += engine.physics().world().GetContactCount();
     }
     state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+    state.counters["contacts/frame"] =
+        static_cast<double>(contacts) / static_cast<double>(state.iterations());
 }
 
 // Keeps 20 missiles of each kind in flight between the player and the entity rows.
@@ -137,7 +196,7 @@ private:
 
 void entityFrameWithMissiles(benchmark::State& state) {
     platform::Engine engine;
-    platform::GameObject& player = buildEntityScene(engine);
+    platform::GameObject& player = *buildEntityScene(engine, kHighRow, kPlayerStart).player;
     MissileSwarm swarm(engine.scene(), player);
     swarm.topUp();
     for (int i = 0; i < kSettleSteps; ++i) {
@@ -154,8 +213,14 @@ void entityFrameWithMissiles(benchmark::State& state) {
         static_cast<double>(swarm.fired - firedBefore) / static_cast<double>(state.iterations());
 }
 
+// The missiles' scene without them: the entities in rows above a ball that bounces in place.
 void entityFrameWithoutMissiles(benchmark::State& state) {
-    oursEntityFrame(state);
+    platform::Engine engine;
+    buildEntityScene(engine, kHighRow, kPlayerStart);
+    for (auto _ : state) {
+        engine.runFrame(kStep);
+    }
+    state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
 }
 
 void bareEntityFrame(benchmark::State& state) {
@@ -190,7 +255,8 @@ void bareEntityFrame(benchmark::State& state) {
     playerFixture.restitution = 1.0f;
     playerFixture.filter.categoryBits = kPlayerBit;
     playerFixture.filter.maskBits = kEnemyBit | kGroundBit;
-    world.CreateBody(&playerDef)->CreateFixture(&playerFixture);
+    b2Body* ball = world.CreateBody(&playerDef);
+    ball->CreateFixture(&playerFixture);
 
     b2CircleShape entityShape;
     entityShape.m_radius = kEntityRadius;
@@ -200,22 +266,46 @@ void bareEntityFrame(benchmark::State& state) {
     entityFixture.friction = 0.4f;
     entityFixture.filter.categoryBits = kEnemyBit;
     entityFixture.filter.maskBits = kPlayerBit;
+    std::vector<b2Body*> entities;
     for (int i = 0; i < kEntities; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        const platform::Vec2 p = entityPosition(i);
+        const platform::Vec2 p = entityPosition(i, kGroundRow);
         def.position.Set(p.x, p.y);
         def.gravityScale = 0.0f;
         def.linearDamping = kEntityDrag;
         def.fixedRotation = true;
-        world.CreateBody(&def)->CreateFixture(&entityFixture);
+        entities.push_back(world.CreateBody(&def));
+        entities.back()->CreateFixture(&entityFixture);
     }
     for (int i = 0; i < kSettleSteps; ++i) {
         world.Step(kStep, 8, 3);
     }
+    struct BareSide {
+        std::vector<b2Body*>& entities;
+        b2Body* ball;
+
+        void setDrift(int i, platform::Vec2 v) {
+            entities[static_cast<std::size_t>(i)]->SetLinearVelocity({v.x, v.y});
+        }
+        platform::Vec2 entityAt(int i) const {
+            const b2Vec2 p = entities[static_cast<std::size_t>(i)]->GetPosition();
+            return {p.x, p.y};
+        }
+        void throwBall(platform::Vec2 at, platform::Vec2 velocity) {
+            ball->SetTransform({at.x, at.y}, 0.0f);
+            ball->SetLinearVelocity({velocity.x, velocity.y});
+        }
+    } side{entities, ball};
+    int frame = 0;
+    int contacts = 0;
     for (auto _ : state) {
         world.Step(kStep, 8, 3);
+        moveAsInARun(frame++, side);
+        contacts += world.GetContactCount();
     }
+    state.counters["contacts/frame"] =
+        static_cast<double>(contacts) / static_cast<double>(state.iterations());
 }
 
 } // namespace

@@ -2,6 +2,14 @@
 // contact hooks) on a pile of N balls resting and bouncing on a ground, next to a bare
 // b2World::Step of the same bodies. Sleeping is off on both sides so that every measured step
 // simulates all N bodies; a settled pile would otherwise sleep and leave nothing to compare.
+//
+// The pile is laid at rest: rows of balls packed as they would lie (each in the notch of the two below,
+// a hair apart), 100 to a row, and 500 to a row for 10,000 balls (20 rows). Dropping a heap instead
+// makes Box2D resolve thousands of impacts a step while it lands, which took many minutes for the
+// big pile and timed the landing rather than a pile. Each pile is built and settled once per process
+// and kept: repetitions and the library's trial runs all time the same settled pile. A pile has
+// settled when its balls move at less than kSettledSpeed on average (the balls at its ends roll away
+// and never quite stop), checked from kMinSettleSteps on and at most until kMaxSettleSteps.
 
 #include "PhysicsScenes.h"
 
@@ -14,15 +22,67 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr float kStep = 0.02f;
-/// Steps run before measuring, so the pile has landed and its contacts exist: a taller pile falls
-/// for longer before it rests.
-int settleSteps(std::size_t count) {
-    return 100 + static_cast<int>(count / 40);
+constexpr float kSettledSpeed = 0.3f;
+constexpr int kMinSettleSteps = 50;
+constexpr int kMaxSettleSteps = 400;
+constexpr int kSettleCheckEvery = 10;
+// Neighbours in a row stand this far apart (centre to centre, a ball being 1 across).
+constexpr float kPileSpacing = 2.04f * testsupport::kBallRadius;
+
+// Where ball i of a pile of `count` lies at rest.
+platform::Vec2 restingPilePosition(std::size_t i, std::size_t count) {
+    const std::size_t perRow = count >= 10000 ? 500 : 100;
+    const auto column = static_cast<float>(i % perRow);
+    const std::size_t row = i / perRow;
+    const float diameter = 2.0f * testsupport::kBallRadius;
+    // A row above sits in the notches of the one below: half a spacing along, and just high enough
+    // that no two balls overlap.
+    const float rise = std::sqrt(diameter * diameter - 0.25f * kPileSpacing * kPileSpacing) + 0.005f;
+    const float shift = row % 2 == 1 ? 0.5f * kPileSpacing : 0.0f;
+    return {(column - 0.5f * static_cast<float>(perRow)) * kPileSpacing + shift,
+            testsupport::kBallRadius + 0.002f + static_cast<float>(row) * rise};
+}
+
+float meanSpeed(const b2World& world) {
+    double sum = 0.0;
+    int bodies = 0;
+    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetType() == b2_dynamicBody) {
+            sum += body->GetLinearVelocity().Length();
+            ++bodies;
+        }
+    }
+    return bodies > 0 ? static_cast<float>(sum / bodies) : 0.0f;
+}
+
+// Steps until the pile rests; answers how many steps that took.
+template <class Step> int settle(const b2World& world, Step step) {
+    int steps = 0;
+    while (steps < kMaxSettleSteps) {
+        step();
+        ++steps;
+        if (steps >= kMinSettleSteps && steps % kSettleCheckEvery == 0 && meanSpeed(world) < kSettledSpeed) {
+            break;
+        }
+    }
+    return steps;
+}
+
+// The pile of `count` balls of one side, built and settled on first use and kept for the process.
+template <class Pile> Pile& settledPile(std::size_t count) {
+    static std::map<std::size_t, std::unique_ptr<Pile>> piles;
+    std::unique_ptr<Pile>& pile = piles[count];
+    if (pile == nullptr) {
+        pile = std::make_unique<Pile>(count);
+    }
+    return *pile;
 }
 
 /// The least a game behaviour does: count its physics steps and its contacts.
@@ -37,75 +97,79 @@ protected:
     void onCollisionStay(const platform::Collision&) override { ++contacts; }
 };
 
-void oursEngineFrame(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
+struct OursPile {
     platform::Engine engine;
-    engine.physics().world().SetAllowSleeping(false);
-    platform::Scene& scene = engine.scene();
-    testsupport::addGround(scene);
-    for (std::size_t i = 0; i < count; ++i) {
-        testsupport::addBall(scene, testsupport::pilePosition(i)).addComponent<Ticker>();
+    int settleSteps = 0;
+
+    explicit OursPile(std::size_t count) {
+        engine.physics().world().SetAllowSleeping(false);
+        platform::Scene& scene = engine.scene();
+        testsupport::addGround(scene);
+        for (std::size_t i = 0; i < count; ++i) {
+            testsupport::addBall(scene, restingPilePosition(i, count)).addComponent<Ticker>();
+        }
+        settleSteps = settle(engine.physics().world(), [this] { engine.runFrame(kStep); });
     }
-    for (int i = 0; i < settleSteps(count); ++i) {
-        engine.runFrame(kStep);
+};
+
+struct BarePile {
+    b2World world{b2Vec2(0.0f, -9.81f)};
+    int settleSteps = 0;
+
+    explicit BarePile(std::size_t count) {
+        world.SetAllowSleeping(false);
+        b2BodyDef groundDef;
+        groundDef.position.Set(0.0f, -testsupport::kGroundHalfHeight);
+        b2PolygonShape slab;
+        slab.SetAsBox(testsupport::kGroundHalfWidth, testsupport::kGroundHalfHeight);
+        b2FixtureDef slabFixture;
+        slabFixture.shape = &slab;
+        slabFixture.friction = testsupport::kFriction;
+        slabFixture.density = 1.0f;
+        world.CreateBody(&groundDef)->CreateFixture(&slabFixture);
+        b2CircleShape circle;
+        circle.m_radius = testsupport::kBallRadius;
+        b2FixtureDef ballFixture;
+        ballFixture.shape = &circle;
+        ballFixture.friction = testsupport::kFriction;
+        ballFixture.restitution = testsupport::kBallBounciness;
+        ballFixture.density = 1.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            const platform::Vec2 p = restingPilePosition(i, count);
+            def.position.Set(p.x, p.y);
+            // The engine's rigid bodies default to this angular drag.
+            def.angularDamping = 0.05f;
+            world.CreateBody(&def)->CreateFixture(&ballFixture);
+        }
+        settleSteps = settle(world, [this] { world.Step(kStep, 8, 3); });
     }
+};
+
+void oursEngineFrame(benchmark::State& state) {
+    OursPile& pile = settledPile<OursPile>(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        engine.runFrame(kStep);
+        pile.engine.runFrame(kStep);
     }
-    state.counters["contacts"] = static_cast<double>(engine.physics().world().GetContactCount());
+    state.counters["contacts"] = static_cast<double>(pile.engine.physics().world().GetContactCount());
+    state.counters["settle steps"] = pile.settleSteps;
 }
 
 void bareEngineFrame(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    b2World world(b2Vec2(0.0f, -9.81f));
-    world.SetAllowSleeping(false);
-    b2BodyDef groundDef;
-    groundDef.position.Set(0.0f, -testsupport::kGroundHalfHeight);
-    b2PolygonShape slab;
-    slab.SetAsBox(testsupport::kGroundHalfWidth, testsupport::kGroundHalfHeight);
-    b2FixtureDef slabFixture;
-    slabFixture.shape = &slab;
-    slabFixture.friction = testsupport::kFriction;
-    slabFixture.density = 1.0f;
-    world.CreateBody(&groundDef)->CreateFixture(&slabFixture);
-    b2CircleShape circle;
-    circle.m_radius = testsupport::kBallRadius;
-    b2FixtureDef ballFixture;
-    ballFixture.shape = &circle;
-    ballFixture.friction = testsupport::kFriction;
-    ballFixture.restitution = testsupport::kBallBounciness;
-    ballFixture.density = 1.0f;
-    for (std::size_t i = 0; i < count; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        const platform::Vec2 p = testsupport::pilePosition(i);
-        def.position.Set(p.x, p.y);
-        // The engine's rigid bodies default to this angular drag.
-        def.angularDamping = 0.05f;
-        world.CreateBody(&def)->CreateFixture(&ballFixture);
-    }
-    for (int i = 0; i < settleSteps(count); ++i) {
-        world.Step(kStep, 8, 3);
-    }
+    BarePile& pile = settledPile<BarePile>(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        world.Step(kStep, 8, 3);
+        pile.world.Step(kStep, 8, 3);
     }
-    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
+    state.counters["contacts"] = static_cast<double>(pile.world.GetContactCount());
+    state.counters["settle steps"] = pile.settleSteps;
 }
 
 } // namespace
 
 BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-// A step of the big pile takes about a tenth of a second: a fixed 50 steps (about five seconds) are
-// timed after it settles, so the settling runs once instead of once per trial iteration count.
-BENCHMARK(oursEngineFrame)
-    ->Name("Ours/EngineFrame")
-    ->Arg(10000)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(bareEngineFrame)
-    ->Name("Bare/EngineFrame")
-    ->Arg(10000)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
+// A step of the big pile takes tens of milliseconds: at least three seconds of steps are timed, so
+// the figure rests on dozens of them.
+BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(10000)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(10000)->MinTime(3.0)->Unit(benchmark::kMillisecond);

@@ -100,8 +100,9 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;
-    // The sounds are synthesised at the first start of a build and read from the data folder after it.
-    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", platform::programFingerprint);
+    // Sounds and sprites are made at the first start of a build and read from the data folder after it.
+    const std::uint64_t build = platform::programFingerprint();
+    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
@@ -114,11 +115,11 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
         renderSystem.setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     } else {
-        device = platform::SdlBackend::create([&] {
-            platform::SdlBackendOptions window = windowOptions(options);
-            window.keyBindings = &keys;
-            return window;
-        }());
+        platform::SdlBackendOptions window = windowOptions(options);
+        window.keyBindings = &keys;
+        window.spriteCache = dataDir / "sprites-cache.bin";
+        window.cacheKey = build;
+        device = platform::SdlBackend::create(window);
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;

@@ -85,7 +85,7 @@ TEST(ClipCache, TheLibraryUsesAGoodCacheAndReplacesAStaleOne) {
     const platform::ClipLibrary synthesised;
     {
         // No cache yet: the clips are synthesised, then kept for the next start.
-        const platform::ClipLibrary first(file, [] { return std::uint64_t{7}; });
+        const platform::ClipLibrary first(file, 7);
         ASSERT_EQ(first.all().size(), synthesised.all().size());
         for (std::size_t i = 0; i < first.all().size(); ++i) {
             EXPECT_EQ(first.all()[i].second->samples(), synthesised.all()[i].second->samples())
@@ -107,12 +107,12 @@ TEST(ClipCache, TheLibraryUsesAGoodCacheAndReplacesAStaleOne) {
     }
     ASSERT_TRUE(platform::writeClipCache(file, 7, planted));
     {
-        const platform::ClipLibrary cached(file, [] { return std::uint64_t{7}; });
+        const platform::ClipLibrary cached(file, 7);
         ASSERT_NE(cached.clip("click"), nullptr);
         EXPECT_EQ(cached.clip("click")->frames(), 3);
     }
     // Another build synthesises afresh and writes the cache under its own key.
-    const platform::ClipLibrary rebuilt(file, [] { return std::uint64_t{8}; });
+    const platform::ClipLibrary rebuilt(file, 8);
     EXPECT_EQ(rebuilt.clip("click")->samples(), synthesised.clip("click")->samples());
     EXPECT_TRUE(platform::readClipCache(file, 8, names).has_value());
     EXPECT_FALSE(platform::readClipCache(file, 7, names).has_value());
@@ -120,12 +120,11 @@ TEST(ClipCache, TheLibraryUsesAGoodCacheAndReplacesAStaleOne) {
 
 TEST(ClipCache, AFolderThatTakesNoCacheStillGivesEveryClip) {
     ScratchDir dir("clipcache");
-    const platform::ClipLibrary library(dir.path() / "missing" / "sounds.bin",
-                                        [] { return std::uint64_t{7}; });
+    const platform::ClipLibrary library(dir.path() / "missing" / "sounds.bin", 7);
     EXPECT_NE(library.clip("music"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
     // Without a key (the program's file unreadable) nothing is cached at all.
-    const platform::ClipLibrary unkeyed(dir.path() / "sounds.bin", [] { return std::uint64_t{0}; });
+    const platform::ClipLibrary unkeyed(dir.path() / "sounds.bin", 0);
     EXPECT_NE(unkeyed.clip("music"), nullptr);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "sounds.bin"));
 }

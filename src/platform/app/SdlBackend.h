@@ -49,6 +49,10 @@ struct SdlBackendOptions {
     /// When set, each frame's busy time (everything but the pacer's wait) in milliseconds and the
     /// number of sprites it drew are written here, a line a frame, as the window closes.
     std::filesystem::path frameTimesPath;
+    /// When set (with a non-zero key, see CacheFile.h), the generated sprites are read from this file,
+    /// or drawn and written there when it holds none for this key.
+    std::filesystem::path spriteCache;
+    std::uint64_t cacheKey = 0;
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;

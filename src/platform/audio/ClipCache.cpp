@@ -1,171 +1,44 @@
 #include "platform/audio/ClipCache.h"
 
-#include "platform/core/Log.h"
-#include "platform/storage/FileRead.h"
-#include "platform/storage/NewFile.h"
-
-#include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace platform {
 namespace {
 
-constexpr char kMagic[8] = {'S', 'K', 'Y', 'C', 'L', 'I', 'P', '1'};
-// Far above what the game's clips take (about 15 MB), far below what could hurt to read.
-constexpr std::size_t kMaxCacheBytes = 64u << 20;
-constexpr std::size_t kMaxProgramBytes = 512u << 20;
-constexpr std::uint32_t kMaxNameLength = 64;
-
-static_assert(std::endian::native == std::endian::little,
-              "the cache is written in this machine's byte order");
-
-// A fast 64-bit checksum, eight bytes at a time: it catches a cut or damaged file, not an attacker
-// (the worst a forged file can do is give the game other sounds).
-std::uint64_t checksum(const char* data, std::size_t size) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, data + at, 8);
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    }
-    for (; at < size; ++at) {
-        h = (h ^ static_cast<unsigned char>(data[at])) * 0x100000001B3ull;
-    }
-    h ^= h >> 33;
-    return h * 0xC4CEB9FE1A85EC53ull;
-}
-
-template <class T> void put(std::string& out, T value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-// Reads the bytes of a cache in order, failing (for good) at the first field that would run past the end.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
-
-    template <class T> bool get(T& value) {
-        if (!ok_ || bytes_.size() - at_ < sizeof value) {
-            return ok_ = false;
-        }
-        std::memcpy(&value, bytes_.data() + at_, sizeof value);
-        at_ += sizeof value;
-        return true;
-    }
-    bool get(std::string& text, std::size_t length) {
-        if (!ok_ || bytes_.size() - at_ < length) {
-            return ok_ = false;
-        }
-        text.assign(bytes_.data() + at_, length);
-        at_ += length;
-        return true;
-    }
-    bool get(std::vector<float>& samples, std::size_t count) {
-        if (!ok_ || (bytes_.size() - at_) / sizeof(float) < count) {
-            return ok_ = false;
-        }
-        samples.resize(count);
-        std::memcpy(samples.data(), bytes_.data() + at_, count * sizeof(float));
-        at_ += count * sizeof(float);
-        return true;
-    }
-    bool atEnd() const { return ok_ && at_ == bytes_.size(); }
-
-private:
-    std::string_view bytes_;
-    std::size_t at_ = 0;
-    bool ok_ = true;
-};
+constexpr std::string_view kKind = "SKYCLIP1";
 
 } // namespace
 
 std::optional<std::vector<ClipPtr>> readClipCache(const std::filesystem::path& file, std::uint64_t key,
                                                   std::span<const std::string> names) {
-    const FileRead read = readRegularFile(file, kMaxCacheBytes);
-    if (!read.ok() || read.contents.size() < sizeof kMagic + sizeof(std::uint64_t) * 2) {
-        return std::nullopt;
-    }
-    const std::string_view all = read.contents;
-    const std::string_view body = all.substr(0, all.size() - sizeof(std::uint64_t));
-    std::uint64_t stored = 0;
-    std::memcpy(&stored, all.data() + body.size(), sizeof stored);
-    if (std::memcmp(all.data(), kMagic, sizeof kMagic) != 0 || stored != checksum(body.data(), body.size())) {
-        return std::nullopt;
-    }
-    Reader in(body.substr(sizeof kMagic));
-    std::uint64_t fileKey = 0;
-    std::uint32_t count = 0;
-    if (!in.get(fileKey) || !in.get(count) || fileKey != key || count != names.size()) {
+    const auto cache = readCacheFile(file, kKind, key, names);
+    if (!cache) {
         return std::nullopt;
     }
     std::vector<ClipPtr> clips;
-    for (const std::string& expected : names) {
-        std::uint32_t nameLength = 0;
-        std::string name;
-        std::uint32_t channels = 0;
-        std::uint64_t sampleCount = 0;
-        std::vector<float> samples;
-        if (!in.get(nameLength) || nameLength > kMaxNameLength || !in.get(name, nameLength) ||
-            name != expected || !in.get(channels) || (channels != 1 && channels != 2) ||
-            !in.get(sampleCount) || sampleCount % channels != 0 || !in.get(samples, sampleCount)) {
+    for (const CacheContents::Entry& entry : cache->entries) {
+        const std::size_t count = entry.bytes.size() / sizeof(float);
+        if ((entry.first != 1 && entry.first != 2) || entry.bytes.size() % sizeof(float) != 0 ||
+            count % entry.first != 0) {
             return std::nullopt;
         }
-        clips.push_back(channels == 1 ? AudioClip::mono(std::move(samples))
-                                      : AudioClip::stereo(std::move(samples)));
-    }
-    if (!in.atEnd()) {
-        return std::nullopt;
+        std::vector<float> samples(count);
+        std::memcpy(samples.data(), entry.bytes.data(), entry.bytes.size());
+        clips.push_back(entry.first == 1 ? AudioClip::mono(std::move(samples))
+                                         : AudioClip::stereo(std::move(samples)));
     }
     return clips;
 }
 
 bool writeClipCache(const std::filesystem::path& file, std::uint64_t key,
                     std::span<const std::pair<std::string, ClipPtr>> clips) {
-    std::string out(kMagic, sizeof kMagic);
-    put(out, key);
-    put(out, static_cast<std::uint32_t>(clips.size()));
+    std::vector<CacheEntry> entries;
     for (const auto& [name, clip] : clips) {
-        put(out, static_cast<std::uint32_t>(name.size()));
-        out += name;
-        put(out, static_cast<std::uint32_t>(clip->channels()));
-        put(out, static_cast<std::uint64_t>(clip->samples().size()));
-        out.append(reinterpret_cast<const char*>(clip->samples().data()),
-                   clip->samples().size() * sizeof(float));
+        const auto* bytes = reinterpret_cast<const char*>(clip->samples().data());
+        entries.push_back({name, static_cast<std::uint32_t>(clip->channels()), 0,
+                           std::string_view(bytes, clip->samples().size() * sizeof(float))});
     }
-    put(out, checksum(out.data(), out.size()));
-    // No fsync: a cache cut short by a crash fails its checksum and is made again.
-    const std::filesystem::path temp = file.string() + ".part-" + randomTag();
-    if (!writeNewFile(temp, out, 0644, false)) {
-        return false;
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        log("Could not keep the sound cache " + file.string() + ": " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-std::uint64_t programFingerprint() {
-    // The file the process runs from, even when a newer build has been put in its place since.
-    std::FILE* self = std::fopen("/proc/self/exe", "rb");
-    if (self == nullptr) {
-        return 0;
-    }
-    std::string bytes;
-    char chunk[1 << 16];
-    std::size_t n = 0;
-    while (bytes.size() <= kMaxProgramBytes && (n = std::fread(chunk, 1, sizeof chunk, self)) > 0) {
-        bytes.append(chunk, n);
-    }
-    const bool whole = std::ferror(self) == 0 && bytes.size() <= kMaxProgramBytes && !bytes.empty();
-    std::fclose(self);
-    // Never 0, so that a readable program always has a key.
-    return whole ? checksum(bytes.data(), bytes.size()) | 1u : 0;
+    return writeCacheFile(file, kKind, key, entries);
 }
 
 } // namespace platform

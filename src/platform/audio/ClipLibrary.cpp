@@ -618,18 +618,17 @@ std::vector<ClipPtr> synthesiseAll() {
 
 } // namespace
 
-ClipLibrary::ClipLibrary() : ClipLibrary({}, nullptr) {}
+ClipLibrary::ClipLibrary() : ClipLibrary({}, 0) {}
 
-ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, KeySource key) {
+ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key) {
     for (std::string& name : recipeNames()) {
         clips_.emplace_back(std::move(name), nullptr);
     }
     pending_ = std::async(std::launch::async, [file = std::move(cacheFile), key, names = recipeNames()] {
-        const std::uint64_t build = file.empty() || key == nullptr ? 0 : key();
-        if (build == 0) {
+        if (file.empty() || key == 0) {
             return synthesiseAll();
         }
-        if (auto cached = readClipCache(file, build, names)) {
+        if (auto cached = readClipCache(file, key, names)) {
             return std::move(*cached);
         }
         std::vector<ClipPtr> made = synthesiseAll();
@@ -638,7 +637,7 @@ ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, KeySource key) {
             named.emplace_back(names[i], made[i]);
         }
         // A folder that takes no cache only costs the next start its synthesis again.
-        writeClipCache(file, build, named);
+        writeClipCache(file, key, named);
         return made;
     });
 }

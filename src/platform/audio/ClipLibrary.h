@@ -17,16 +17,13 @@ namespace platform {
 /// "power-up", ...), the menu buttons' own "menu-click" and the looping "music".
 class ClipLibrary {
 public:
-    /// Where a cache's key comes from (programFingerprint in the game); 0 means "cache nothing".
-    using KeySource = std::uint64_t (*)();
-
     /// Starts synthesising every clip, side by side on short-lived threads, and returns at once:
     /// the work runs beside whatever the caller does next (opening the window, say). Deterministic.
     ClipLibrary();
-    /// The same, but the clips are first looked for in `cacheFile` under the key `key` gives (asked
-    /// on the library's own thread), and written there after synthesis when they were not found, so
-    /// a later start of the same build reads them instead. The clips are the same either way.
-    ClipLibrary(std::filesystem::path cacheFile, KeySource key);
+    /// The same, but the clips are first looked for in `cacheFile` under `key` (programFingerprint in
+    /// the game; 0 caches nothing), and written there after synthesis when they were not found, so a
+    /// later start of the same build reads them instead. The clips are the same either way.
+    ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key);
     /// Waits for any synthesis still running.
     ~ClipLibrary();
     ClipLibrary(const ClipLibrary&) = delete;

@@ -11,6 +11,7 @@
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenEffects.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -104,7 +105,8 @@ int currentSortOrder(const DrawItem& item) {
 
 // [SECTION] Set-up and textures
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), backdrop_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache, std::uint64_t cacheKey)
+    : renderer_(renderer), spriteCache_(std::move(spriteCache)), cacheKey_(cacheKey), backdrop_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                 std::string_view(info.name) == "software";
@@ -147,18 +149,11 @@ Pixmap ghostOf(const Pixmap& sprite, Color color) {
 }
 
 void SdlRenderer::createSpriteTextures() {
-    // Each sprite is drawn on its own short-lived thread: they are independent, and start-up waits
-    // for the slowest one instead of all of them in turn. They are drawn at the screen's own pixels
-    // (spriteSide_). The pixels are dropped once uploaded; a lost device or a new screen size draws
-    // them again.
-    std::array<std::future<Pixmap>, kSpriteCount> pending;
-    const int side = spriteSide_;
-    for (int i = 0; i < kSpriteCount; ++i) {
-        pending[static_cast<std::size_t>(i)] = std::async(
-            std::launch::async, [i, side] { return rasterizeSprite(static_cast<SpriteId>(i), side, side); });
-    }
+    // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
+    // uploaded; a lost device or a new screen size makes them again.
+    const std::vector<Pixmap> all = generatedSprites(spriteSide_, spriteCache_, cacheKey_);
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        const Pixmap pixels = pending[i].get();
+        const Pixmap& pixels = all[i];
         sprites_[i] = textureFrom(renderer_, pixels);
         // Only the software renderer needs the fringe's ghosts as textures of their own: elsewhere a
         // tinted copy of the sprite costs the same to draw and no memory.

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,8 +40,11 @@ struct ScreenRect;
 
 class SdlRenderer {
 public:
-    /// Draws with the renderer (not owned); generates the sprites and opens the fonts.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Draws with the renderer (not owned); generates the sprites and opens the fonts. With a cache
+    /// file and a non-zero key (see CacheFile.h) the sprites are read from it when it holds them for
+    /// that key, and written to it after they are drawn otherwise.
+    explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache = {},
+                         std::uint64_t cacheKey = 0);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -106,6 +110,8 @@ private:
     void sortInto(const std::vector<DrawItem>& items);
 
     SDL_Renderer* renderer_;
+    std::filesystem::path spriteCache_;
+    std::uint64_t cacheKey_ = 0;
     SdlBackdrop backdrop_;
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.

@@ -1,0 +1,58 @@
+#pragma once
+// Things the game makes at start-up (sounds, sprites) kept in one file of the data folder each, so
+// that a later start reads them instead of making them again. A file is tied to the build that wrote
+// it by a key (a fingerprint of the program's own file): any other build, and any file that is cut
+// short, altered or not ours, is ignored, and the caller makes the things again and replaces it.
+//
+// Layout, little-endian: an 8-byte kind ("SKYCLIP1", ...), the key (8 bytes), the entry count (4);
+// per entry its name length (4) and name, two numbers that say how to read its bytes (4 each: a
+// clip's channels, a sprite's width and height), the byte count (8) and the bytes; last a checksum
+// (8) of every byte before it.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// An entry to write; its bytes are the caller's (a view, so writing copies them only once).
+struct CacheEntry {
+    std::string name;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    std::string_view bytes;
+};
+
+/// A cache file as read: its bytes, and each entry's numbers and bytes (views into them), in order.
+struct CacheContents {
+    struct Entry {
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        std::string_view bytes;
+    };
+    std::string file;
+    std::vector<Entry> entries;
+};
+
+/// The entries of `file`, in the order of `names`; nothing unless the file is whole, is of this
+/// 8-character `kind`, was written under `key` and holds exactly those names.
+std::optional<CacheContents> readCacheFile(const std::filesystem::path& file, std::string_view kind,
+                                           std::uint64_t key, std::span<const std::string> names);
+
+/// Replaces `file` with these entries (through a new file renamed into place); false, and nothing
+/// left behind, when it cannot be written.
+bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
+                    std::span<const CacheEntry> entries);
+
+/// A fingerprint of the running program's own file, different for every build; 0 when the file cannot
+/// be read, which callers take as "cache nothing".
+std::uint64_t programFingerprint();
+
+/// Where the key of a cache comes from (programFingerprint in the game; 0 means "cache nothing").
+using CacheKeySource = std::uint64_t (*)();
+
+} // namespace platform

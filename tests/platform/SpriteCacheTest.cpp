@@ -1,0 +1,81 @@
+#include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteId.h"
+#include "platform/storage/CacheFile.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Pixmap;
+using testsupport::ScratchDir;
+
+constexpr int kSide = 48;
+
+bool samePixels(const std::vector<Pixmap>& a, const std::vector<Pixmap>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].width != b[i].width || a[i].height != b[i].height || a[i].rgba != b[i].rgba) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(SpriteCache, SpritesAreDrawnOnceAndReadBackTheSameUnderTheirKey) {
+    ScratchDir dir("spritecache");
+    const auto file = dir.path() / "sprites.bin";
+    const std::vector<Pixmap> drawn = platform::generatedSprites(kSide);
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(platform::kSpriteCount));
+    EXPECT_TRUE(samePixels(platform::generatedSprites(kSide, file, 7), drawn));
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // What the cache holds is what is used: a planted all-clear set under the key comes back as is.
+    const std::string clearPixels(kSide * kSide * 4, '\0');
+    std::vector<platform::CacheEntry> clear;
+    for (int i = 0; i < platform::kSpriteCount; ++i) {
+        clear.push_back({"sprite-" + std::to_string(i), kSide, kSide, clearPixels});
+    }
+    ASSERT_TRUE(platform::writeCacheFile(file, "SKYSPRT1", 7, clear));
+    const std::vector<Pixmap> planted = platform::generatedSprites(kSide, file, 7);
+    ASSERT_EQ(planted.size(), drawn.size());
+    EXPECT_EQ(planted[1].width, kSide);
+    EXPECT_EQ(planted[1].rgba, std::vector<std::uint8_t>(kSide * kSide * 4, 0));
+    // Another side is drawn afresh.
+    EXPECT_EQ(platform::generatedSprites(kSide + 8, file, 7)[1].width, kSide + 8);
+    ASSERT_TRUE(platform::writeCacheFile(file, "SKYSPRT1", 7, clear));
+
+    // Another build's key, or a damaged file, draws them again and puts the cache right.
+    EXPECT_TRUE(samePixels(platform::generatedSprites(kSide, file, 8), drawn));
+    EXPECT_TRUE(samePixels(platform::generatedSprites(kSide, file, 8), drawn));
+    std::string bytes = testsupport::readRaw(file);
+    bytes[bytes.size() / 2] ^= 0x10;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_TRUE(samePixels(platform::generatedSprites(kSide, file, 8), drawn));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(SpriteCache, ASpriteOfImpossibleSizeIsNeverTaken) {
+    ScratchDir dir("spritecache");
+    const auto file = dir.path() / "sprites.bin";
+    const std::vector<Pixmap> drawn = platform::generatedSprites(kSide);
+    for (const auto& [width, height, bytes] :
+         {std::tuple{2u, 2u, 15u}, std::tuple{0u, 2u, 0u}, std::tuple{100000u, 1u, 400000u}}) {
+        const std::string pixels(bytes, '\0');
+        std::vector<platform::CacheEntry> odd;
+        for (int i = 0; i < platform::kSpriteCount; ++i) {
+            odd.push_back({"sprite-" + std::to_string(i), width, height, pixels});
+        }
+        ASSERT_TRUE(platform::writeCacheFile(file, "SKYSPRT1", 7, odd));
+        EXPECT_TRUE(samePixels(platform::generatedSprites(kSide, file, 7), drawn)) << width << "x" << height;
+    }
+}
+
+} // namespace
