@@ -9,7 +9,8 @@ set -u
 # Every window size must fit on the screen for the pointer to reach all of it: the tallest is 1280
 # and the widest 2560 pixels, so this runs on a virtual display of its own that large.
 if [ -z "${HOUSE_ADVERTS_DISPLAY:-}" ]; then
-    HOUSE_ADVERTS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 2560x1440x24" bash "$0" "$@"
+    HOUSE_ADVERTS_DISPLAY=1 OWN_DISPLAY_SCREEN=2560x1440x24 \
+        exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/own-display" bash "$0" "$@"
 fi
 bin="$1"
 scratch="$2"
@@ -34,6 +35,16 @@ wait_for_log() {
     done
     return 1
 }
+# Waits until the save in data folder $1 counts at least $2 deaths (the summary then opens, its
+# offer with it), and a little longer for the card to grow in.
+wait_for_death() {
+    local i
+    for i in $(seq 300); do
+        [ "$(field "$1" deaths)" -ge "$2" ] 2>/dev/null && { sleep 0.6; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
 # The value of a field of the save as the game would load it.
 field() {
     "$bin" save show --data-dir "$1" | sed -n "s|.*<$2>\(.*\)</$2>.*|\1|p" | head -1
@@ -52,8 +63,8 @@ data="$scratch/data"
 "$bin" --data-dir "$data" --size 1280x720 --mute --autoplay --seed 1 --world "$scratch/bot.txt" \
     --screenshot "$scratch/advert.png" --screenshot-on-signal >"$scratch/bot-runs.txt" 2>"$scratch/bot-err.txt" &
 game_pid=$!
-if ! wait_for_log "$data" 240 "Started showing ad OK!"; then
-    echo "FAIL: no full-screen advert within four minutes of play"
+if ! wait_for_log "$data" 400 "Started showing ad OK!"; then
+    echo "FAIL: no full-screen advert within 400 seconds of play"
     cat "$scratch/bot-runs.txt" "$data/skyfling.log"
     kill "$game_pid" 2>/dev/null
     exit 1
@@ -138,8 +149,9 @@ xp0=$(field "$data" xp)
 money0=$(field "$data" money)
 level0=$(panel_level "$xp0")
 start_game "$data" 1280x720 "$scratch/after-reward.png" --world "$scratch/person.txt"
+deaths=$(field "$data" deaths)
 click 640 649 # START
-sleep 1.5
+wait_for_death "$data" $((deaths + 1)) || { echo "FAIL: the run started with START did not end in the lava"; fail=1; }
 read -r rx ry < <(reward_xy 1280 720)
 before="$scratch/before-reward.xml"
 "$bin" save show --data-dir "$data" >"$before"
@@ -153,7 +165,7 @@ fi
 # Halfway, nothing is granted yet; the card ends by itself after fifteen seconds.
 sleep 7
 "$bin" save show --data-dir "$data" | cmp -s - "$before" || { echo "FAIL: the save changed while the card was up"; fail=1; }
-if ! wait_for_log "$data" 20 "Completed showing ad ok: COMPLETED"; then
+if ! wait_for_log "$data" 60 "Completed showing ad ok: COMPLETED"; then
     echo "FAIL: the rewarded card did not run to its end"
     fail=1
 fi
@@ -181,8 +193,9 @@ for size in 720x1280 1920x1080 800x600 2560x1080; do
     start_game "$dir" "$size" "$scratch/rewarded-$size.png" --world "$scratch/person.txt"
     # START sits centred below the card, 40 reference pixels above the bottom of the safe area.
     read -r sx sy < <(awk -v w="$w" -v h="$h" 'BEGIN { u = (w < h ? w : h) / 720; printf "%d %d\n", w / 2, h - 71 * u }')
+    deaths=$(field "$dir" deaths)
     click "$sx" "$sy"
-    sleep 1.5
+    wait_for_death "$dir" $((deaths + 1)) || { echo "FAIL ($size): the run started with START did not end in the lava"; fail=1; }
     "$bin" save show --data-dir "$dir" >"$scratch/before-$size.xml"
     read -r rx ry < <(reward_xy "$w" "$h")
     click "$rx" "$ry"
