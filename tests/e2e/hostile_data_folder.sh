@@ -57,8 +57,9 @@ grep -q "not a regular file (a directory)" "$scratch/check.err" || { echo "FAIL:
 # A disk that takes no more than 1 KiB per file (the save text is larger): the game plays on, and at
 # exit says the progress never reached the disk and exits non-zero; no temporary file is left.
 mkdir -p "$scratch/full"
-(ulimit -f 1 && play --data-dir "$scratch/full" >/dev/null 2>"$scratch/full.err")
-status=$?
+# The game's messages go through a pipe, so that the size limit is not also the limit of their file.
+(ulimit -f 1 && play --data-dir "$scratch/full" 2>&1 >/dev/null) | cat >"$scratch/full.err"
+status=${PIPESTATUS[0]}
 [ "$status" -eq 1 ] || { echo "FAIL: full disk: exit $status, expected 1"; cat "$scratch/full.err"; fail=1; }
 grep -q "The latest progress never reached the disk: .*save.pref could not be written" "$scratch/full.err" ||
     { echo "FAIL: full disk: no clear line"; cat "$scratch/full.err"; fail=1; }
