@@ -11,10 +11,6 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 data="$scratch/data"
 fail=0
-key() {
-    xdotool key --window "$window" "$1"
-    sleep 0.4
-}
 expect_option() { # line
     grep -qx "$1" "$data/options.pref" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
 }

@@ -12,10 +12,6 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 data="$scratch/data"
 fail=0
-key() {
-    xdotool key --window "$window" "$1"
-    sleep 0.4
-}
 expect_saved() { # field value
     local got
     got="$(saved "$data" "$1")"

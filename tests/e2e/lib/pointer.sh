@@ -32,6 +32,12 @@ click() {
     sleep 0.4
 }
 
+# Presses and releases one key in the game's window, then lets the game take it.
+key() {
+    xdotool key --window "$window" "$1"
+    sleep 0.4
+}
+
 # Presses at x1 y1, drags to x2 y2 in steps, and releases there.
 drag() {
     local x1="$1" y1="$2" x2="$3" y2="$4" i
