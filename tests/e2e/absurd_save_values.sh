@@ -44,16 +44,17 @@ play_row() {
 }
 
 n=0
-pids=()
+running=0
 while IFS=$'\t' read -r element value _; do
     case "$element" in '' | '#'*) continue ;; esac
     n=$((n + 1))
     play_row "$n" "$element" "$value" >"$scratch/result$n" &
-    pids+=($!)
-    # A few at a time: sanitizer builds are heavy.
-    if [ ${#pids[@]} -ge 4 ]; then
-        wait "${pids[@]}"
-        pids=()
+    running=$((running + 1))
+    # Two rows at a time, each a game of its own (the two processors the case is given to run on),
+    # the next starting as soon as one ends.
+    if [ "$running" -ge 2 ]; then
+        wait -n
+        running=$((running - 1))
     fi
 done <"$table"
 wait
