@@ -183,7 +183,16 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    platform::runMainLoop(engine, backend, {options.frames, options.seconds}, [&] {
+    // The sounds of fast-forwarded frames would all start within a moment: they are mixed unheard.
+    const float volume = mixer.masterVolume();
+    if (options.fastForward > 0) {
+        mixer.setMasterVolume(0.0f);
+    }
+    std::uint64_t frame = 0;
+    platform::runMainLoop(engine, backend, {options.frames, options.seconds, options.fastForward}, [&] {
+        if (frame++ == options.fastForward) {
+            mixer.setMasterVolume(volume);
+        }
         audio->advance(engine.time().unscaledDeltaTime);
         return !stopRequested;
     });
