@@ -1,5 +1,7 @@
 #include "platform/render/SpriteRasterizer.h"
 
+#include "platform/core/Vec2.h"
+#include "platform/render/Smoothstep.h"
 #include "platform/render/WorldSprites.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@ namespace platform {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 // Samples per pixel side for shapes with hard edges: 4x4 gives smooth edges at any tint.
 constexpr int kSubsamples = 4;
 
@@ -20,11 +21,6 @@ struct Point {
     float x = 0.0f;
     float y = 0.0f;
 };
-
-float smoothstep(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 // Even-odd rule; the shapes here are simple polygons.
 bool insidePolygon(std::span<const Point> polygon, float x, float y) {
