@@ -22,7 +22,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteRasterizer.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/system/MemoryUse.h"
 #include "platform/system/UrlOpener.h"
 #include "save/SaveCommands.h"
 
@@ -100,15 +103,33 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;
-    // Sounds and sprites are made at the first start of a build and read from the data folder after it.
+    // Sounds and sprites are made at the first start of a build and read from the data folder after it,
+    // both on threads of their own from here on. The sprites are drawn beside the opening of the window,
+    // which needs them for its first frame. A window does not wait for the sounds: they are synthesised
+    // once its first frame is on screen, and a sound asked for sooner is heard a little late. A headless
+    // run, which has nothing to show, waits for them.
     const std::uint64_t build = platform::programFingerprint();
-    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build);
+    const auto spriteCache = dataDir / "sprites-cache.bin";
+    std::optional<platform::SpritesAhead> spritesAhead;
+    if (!options.headless && !options.fullscreen) {
+        // A full screen's side is only known once the window is open; the renderer makes those itself.
+        spritesAhead.emplace(platform::spritePixelsFor(options.height), spriteCache, build);
+    }
+    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build,
+                                options.headless ? platform::ClipLibrary::Handout::WhenMade
+                                                 : platform::ClipLibrary::Handout::AtOnce);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
     platform::UrlOpener links;
     platform::KeyBindings keys;
-    const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
+    // Finding a sound card can take a tenth of a second (more with none to find), so a window opens it
+    // once its first frame is on screen; until then the mixer's voices wait at their start.
+    const bool soundAfterFirstFrame = !options.mute && !options.headless;
+    std::unique_ptr<platform::AudioDevice> audio;
+    if (!soundAfterFirstFrame) {
+        audio = platform::AudioDevice::open(mixer, true);
+    }
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
@@ -117,8 +138,9 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     } else {
         platform::SdlBackendOptions window = windowOptions(options);
         window.keyBindings = &keys;
-        window.spriteCache = dataDir / "sprites-cache.bin";
+        window.spriteCache = spriteCache;
         window.cacheKey = build;
+        window.spritesAhead = spritesAhead ? &*spritesAhead : nullptr;
         device = platform::SdlBackend::create(window);
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
@@ -183,8 +205,18 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
+    std::uint64_t framesBegun = 0;
     platform::runMainLoop(engine, backend, {options.frames, options.seconds}, [&] {
-        audio->advance(engine.time().unscaledDeltaTime);
+        if (++framesBegun == 2) {
+            // The first frame is on screen: the sounds may be made now, and the sound card found.
+            clips.makeNow();
+            if (audio == nullptr) {
+                audio = platform::AudioDevice::open(mixer, false);
+            }
+        }
+        if (audio != nullptr) {
+            audio->advance(engine.time().unscaledDeltaTime);
+        }
         return !stopRequested;
     });
     if (report != nullptr) {
@@ -208,6 +240,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::returnLargeBlocksWhenFreed();
     // Past a file size limit a write fails like on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());
