@@ -115,9 +115,12 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
         // A full screen's side is only known once the window is open; the renderer makes those itself.
         spritesAhead.emplace(platform::spritePixelsFor(options.height), spriteCache, build);
     }
+    // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
+    // as for a headless run, the sounds are made and the sound card found before the first frame.
+    const bool soundBeforeFirstFrame = options.headless || options.fastForward > 0;
     platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build,
-                                options.headless ? platform::ClipLibrary::Handout::WhenMade
-                                                 : platform::ClipLibrary::Handout::AtOnce);
+                                soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
+                                                      : platform::ClipLibrary::Handout::AtOnce);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
@@ -125,10 +128,9 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     platform::KeyBindings keys;
     // Finding a sound card can take a tenth of a second (more with none to find), so a window opens it
     // once its first frame is on screen; until then the mixer's voices wait at their start.
-    const bool soundAfterFirstFrame = !options.mute && !options.headless;
     std::unique_ptr<platform::AudioDevice> audio;
-    if (!soundAfterFirstFrame) {
-        audio = platform::AudioDevice::open(mixer, true);
+    if (options.mute || soundBeforeFirstFrame) {
+        audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     }
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
@@ -205,15 +207,25 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    std::uint64_t framesBegun = 0;
-    platform::runMainLoop(engine, backend, {options.frames, options.seconds}, [&] {
-        if (++framesBegun == 2) {
+    // The sounds of fast-forwarded frames would all start within a moment: they are mixed unheard.
+    const float volume = mixer.masterVolume();
+    if (options.fastForward > 0) {
+        mixer.setMasterVolume(0.0f);
+    }
+    // Called before each frame, `frame` counting them from 0.
+    std::uint64_t frame = 0;
+    platform::runMainLoop(engine, backend, {options.frames, options.seconds, options.fastForward}, [&] {
+        if (frame == options.fastForward) {
+            mixer.setMasterVolume(volume);
+        }
+        if (frame == options.fastForward + 1) {
             // The first frame is on screen: the sounds may be made now, and the sound card found.
             clips.makeNow();
             if (audio == nullptr) {
                 audio = platform::AudioDevice::open(mixer, false);
             }
         }
+        ++frame;
         if (audio != nullptr) {
             audio->advance(engine.time().unscaledDeltaTime);
         }

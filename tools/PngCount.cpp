@@ -1,7 +1,8 @@
 // Counts the pixels of a screenshot inside a rectangle whose colour lies in a box, so end-to-end
 // checks can ask "is there a bright streak here" rather than probe single pixels.
-//   skyfling_pngcount FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX
-// Coordinates are pixels from the top-left corner, X1 and Y1 excluded; prints the count.
+//   skyfling_pngcount FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX [STEP]
+// Coordinates are pixels from the top-left corner, X1 and Y1 excluded; prints the count. With STEP,
+// only every STEP-th pixel across is looked at (X0, X0 + STEP, ...): samples along a row in one go.
 
 #include "platform/render/PngFile.h"
 
@@ -12,8 +13,13 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 12) {
-        std::fprintf(stderr, "usage: %s FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX\n", argv[0]);
+    if (argc != 12 && argc != 13) {
+        std::fprintf(stderr, "usage: %s FILE X0 Y0 X1 Y1 RMIN GMIN BMIN RMAX GMAX BMAX [STEP]\n", argv[0]);
+        return 2;
+    }
+    const int step = argc == 13 ? std::atoi(argv[12]) : 1;
+    if (step < 1) {
+        std::fprintf(stderr, "%s: STEP must be a whole number from 1\n", argv[0]);
         return 2;
     }
     const auto image = platform::readPng(argv[1]);
@@ -27,7 +33,9 @@ int main(int argc, char** argv) {
     }
     long count = 0;
     for (int y = std::max(v[1], 0); y < std::min(v[3], image->height); ++y) {
-        for (int x = std::max(v[0], 0); x < std::min(v[2], image->width); ++x) {
+        // The first sample on the picture: X0, or the first one right of the left edge.
+        const int first = v[0] >= 0 ? v[0] : v[0] + (-v[0] + step - 1) / step * step;
+        for (int x = first; x < std::min(v[2], image->width); x += step) {
             const std::uint8_t* p = &image->rgba[image->offset(x, y)];
             if (p[0] >= v[4] && p[1] >= v[5] && p[2] >= v[6] && p[0] <= v[7] && p[1] <= v[8] &&
                 p[2] <= v[9]) {

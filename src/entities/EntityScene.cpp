@@ -310,7 +310,11 @@ void registerExplosion(platform::Scene& scene) {
         GameObject& blast = s.createObject("Blast", &holder);
         blast.addComponent<platform::CircleCollider>(kBlastRadius).setTrigger(true);
         blast.addComponent<Player::Explosion>();
-        s.createObject("Flash", &holder).addComponent<platform::ParticleSystem>(flash);
+        // Made even when the option hides it: its particles draw the game's random numbers, which
+        // must not depend on how the blast is shown.
+        platform::ParticleSettings shown = flash;
+        shown.startColor = flash.startColor.withAlpha(flash.startColor.a * Player::Explosion::flashScale);
+        s.createObject("Flash", &holder).addComponent<platform::ParticleSystem>(shown);
         s.createObject("Sparks", &holder).addComponent<platform::ParticleSystem>(sparks);
     });
 }

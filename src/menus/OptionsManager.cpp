@@ -8,6 +8,7 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
+#include "player/Explosion.h"
 #include "presentation/CameraShake.h"
 #include "presentation/Flash.h"
 #include "presentation/PpController.h"
@@ -62,6 +63,7 @@ void OptionsManager::Apply() {
     const float flashing = Game::Options::effectScale(options.flashing);
     Flash::swingScale = flashing;
     Boss::hitFlashScale = flashing;
+    Player::Explosion::flashScale = flashing;
     if (PpController* effects = PpController::Instance) {
         effects->fringeScale = flashing;
     }

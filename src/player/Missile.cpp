@@ -25,6 +25,10 @@ constexpr int kHeartShape = 4;
 constexpr float kHitBlastRange = 30.0f;
 constexpr float kTimeoutBlastRange = 25.0f;
 
+bool handleOrder(platform::ObjectHandle a, platform::ObjectHandle b) {
+    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
+}
+
 bool exists(const platform::Scene& scene, platform::ObjectHandle h) {
     const platform::GameObject* o = scene.get(h);
     return o != nullptr && !o->destroyed();
@@ -35,6 +39,7 @@ bool exists(const platform::Scene& scene, platform::ObjectHandle h) {
 // Set up at creation: trigger entries can arrive in the physics step before its first frame.
 void Missile::onCreate() {
     rb = gameObject().getComponent<platform::RigidBody>();
+    senseMask_ = engine().layers().mask({"Enemy", "Boss"});
     entities.clear();
     invoke("GetReady", kDriftSeconds, [this] { GetReady(); });
     invoke("DestroySelf", kLifeSeconds, [this] { DestroySelf(); });
@@ -49,17 +54,20 @@ void Missile::onCreate() {
 }
 
 void Missile::Sense() {
-    std::vector<platform::ObjectHandle> now;
-    const std::uint32_t mask = engine().layers().mask({"Enemy", "Boss"});
-    for (platform::Collider* c : engine().physics().overlapCircleAll(gameObject().position(), reach, mask)) {
+    engine().physics().overlapCircleAll(gameObject().position(), reach, senseMask_, overlapping_);
+    // Sorted, the last step's list answers "was it already inside?" in a few comparisons: a rocket
+    // among a crowd has dozens in reach at every step.
+    std::sort(inReach_.begin(), inReach_.end(), handleOrder);
+    sensed_.clear();
+    for (const platform::Collider* c : overlapping_) {
         const platform::ObjectHandle h = c->gameObject().handle();
-        now.push_back(h);
+        sensed_.push_back(h);
         // One that left and came back is listed again, as a trigger would report it.
-        if (std::find(inReach_.begin(), inReach_.end(), h) == inReach_.end()) {
+        if (!std::binary_search(inReach_.begin(), inReach_.end(), h, handleOrder)) {
             entities.push_back(h);
         }
     }
-    inReach_ = std::move(now);
+    std::swap(inReach_, sensed_);
 }
 
 void Missile::onFixedUpdate() {

@@ -10,12 +10,14 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform {
+class Collider;
 class RigidBody;
-}
+} // namespace platform
 
 class Missile : public platform::Behaviour {
 public:
@@ -53,4 +55,8 @@ private:
 
     /// What was in reach at the last step, to tell arrivals from those already inside.
     std::vector<platform::ObjectHandle> inReach_;
+    /// Storage kept from step to step: what the query found, and their handles.
+    std::vector<platform::Collider*> overlapping_;
+    std::vector<platform::ObjectHandle> sensed_;
+    std::uint32_t senseMask_ = 0;
 };

@@ -35,7 +35,9 @@ void PlayerMovement::ResetInvincibility() {
 
 void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
-    if (autoBouncing || invincible || deathHandled) {
+    // Outside a run (the lobby) there is nothing to end, even with lava under the start.
+    const Game::GameController* game = Game::GameController::Instance;
+    if (autoBouncing || invincible || deathHandled || (game != nullptr && !game->playing)) {
         return;
     }
     deathHandled = true;

@@ -3,7 +3,9 @@
 # start, the bot flies in and fights a seeded headless run that is recorded; the recording is then
 # replayed in a window, landscape and portrait, and two frames are captured: the intro (the gates
 # closed behind the player, the boss grown in, its first line in the speech bubble) and the finale
-# (the boss killed, its 1000000 floating over it in slow motion).
+# (the boss killed, its 1000000 floating over it in slow motion). Each replay fast-forwards to the
+# frame it photographs: the same frames, drawn only at the end, instead of half a minute of fight
+# watched at real time.
 set -u
 bin="$1"
 scratch="$2"
@@ -13,30 +15,24 @@ intro=560
 finale=1847
 fail=0
 
-# probe FILE X Y: the pixel's red, green and blue (origin at the top-left corner).
-probe() { "$bin" --probe-png "$1" "$2" "$3"; }
-expect() { # file label x y test-on-r-g-b
-    local file=$1 label=$2 x=$3 y=$4 test=$5 r g b
-    read -r r g b _ <<<"$(probe "$file" "$x" "$y")"
-    if ! eval "$test"; then
-        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $r $g $b)"
+# Colour boxes: RMIN GMIN BMIN RMAX GMAX BMAX.
+count="$(dirname "$bin")/skyfling_pngcount"
+gate="201 0 0 255 119 109"
+bubble="226 226 236 255 255 255"
+ink="0 0 0 89 89 109"
+boss="221 91 61 255 169 139"
+white="201 201 201 255 255 255"
+expect() { # file label x y box
+    local file=$1 label=$2 x=$3 y=$4 box=$5
+    if [ "$("$count" "$file" "$x" "$y" $((x + 1)) $((y + 1)) $box)" != 1 ]; then
+        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $("$bin" --probe-png "$file" "$x" "$y"))"
         fail=1
     fi
 }
-# samples FILE Y X0 X1 TEST: how many pixels of the row pass the test, every 10 pixels.
+# samples FILE Y X0 X1 BOX: how many pixels of the row lie in the box, every 10 pixels from X0 to X1.
 samples() {
-    local file=$1 y=$2 x0=$3 x1=$4 test=$5 n=0 r g b x
-    for x in $(seq "$x0" 10 "$x1"); do
-        read -r r g b _ <<<"$(probe "$file" "$x" "$y")"
-        if eval "$test"; then n=$((n + 1)); fi
-    done
-    echo $n
+    "$count" "$1" "$3" "$2" $(($4 + 1)) $(($2 + 1)) $5 10
 }
-gate='[ "$r" -gt 200 ] && [ "$g" -lt 120 ] && [ "$b" -lt 110 ]'
-bubble='[ "$r" -gt 225 ] && [ "$g" -gt 225 ] && [ "$b" -gt 235 ]'
-ink='[ "$r" -lt 90 ] && [ "$g" -lt 90 ] && [ "$b" -lt 110 ]'
-boss='[ "$r" -gt 220 ] && [ "$g" -gt 90 ] && [ "$g" -lt 170 ] && [ "$b" -gt 60 ] && [ "$b" -lt 140 ]'
-white='[ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ]'
 
 for size in 1280x720 720x1280; do
     dir="$scratch/$size"
@@ -50,7 +46,7 @@ for size in 1280x720 720x1280; do
     fi
     for frame in $intro $finale; do
         "$bin" --replay "$dir/run.replay" --world "$world" --size "$size" --mute --frames "$frame" \
-            --data-dir "$dir/replay$frame" --screenshot "$dir/frame$frame.png" >/dev/null 2>"$dir/replay$frame.err"
+            --fast-forward $((frame - 1)) --data-dir "$dir/replay$frame" --screenshot "$dir/frame$frame.png" >/dev/null 2>"$dir/replay$frame.err"
         if [ ! -s "$dir/frame$frame.png" ]; then
             echo "FAIL: $size: no screenshot of frame $frame"
             cat "$dir/replay$frame.err"

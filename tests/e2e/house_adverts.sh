@@ -3,26 +3,26 @@
 # card then shows with its countdown, photographed and checked at known pixels, and the game closed
 # under it keeps the save exactly as the seven runs left it. Then a person dies once more and clicks
 # the summary's reward button with the pointer: the fifteen-second card runs to its end, and the
-# save has gained exactly one level with its money. Last, the rewarded card at the other window
-# sizes, each photographed halfway and closed there: nothing is granted.
+# save has gained exactly one level with its money. Meanwhile, on a second virtual display (a
+# pointer of its own), the rewarded card at the other window sizes, each photographed once it shows
+# and closed there: nothing is granted.
 set -u
-# Every window size must fit on the screen for the pointer to reach all of it: the tallest is 1280
-# and the widest 2560 pixels, so this runs on a virtual display of its own that large.
-if [ -z "${HOUSE_ADVERTS_DISPLAY:-}" ]; then
-    HOUSE_ADVERTS_DISPLAY=1 OWN_DISPLAY_SCREEN=2560x1440x24 \
-        exec "$(dirname "${BASH_SOURCE[0]}")/../../scripts/own-display" bash "$0" "$@"
-fi
 bin="$1"
 scratch="$2"
+# "sizes": only the rewarded card at the other window sizes (run by the whole case on a display of
+# its own).
+part="${3:-all}"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 count="$(dirname "$bin")/skyfling_pngcount"
 source "$here/lib/pointer.sh"
 fail=0
 
-# The bot's world: the plain world with a lava sea from 20 units out, so runs end within seconds.
-# The person's world: lava right under the start, so a run ends as the player lands.
-sed 's/^lava .*/lava            x=1020 y=-3.5 width=2000 height=2/' "$here/plain_world.txt" >"$scratch/bot.txt"
+# The bot's world: the plain world with a lava sea from 10 units out and a lava roof 3 units above
+# the start, so a run ends within a hop or two, most with a little XP. The person's world:
+# lava right under the start, so a run ends as the player lands.
+sed 's/^lava .*/lava            x=1010 y=-3.5 width=2000 height=2\nlava            x=45 y=4 width=110 height=2/' \
+    "$here/plain_world.txt" >"$scratch/bot.txt"
 sed 's/^lava .*/&\nlava            x=0 y=-3 width=60 height=2/' "$here/plain_world.txt" >"$scratch/person.txt"
 
 # Waits up to $2 seconds for a line of the game's log in data folder $1 that matches $3.
@@ -57,6 +57,84 @@ pixels() {
 unit() {
     awk -v w="$1" -v h="$2" 'BEGIN { printf "%.4f", (w < h ? w : h) / 720 }'
 }
+# At least $2 pixels of the picture in $shot lie in the rectangle and colour box that follow.
+expect_pixels() { # what min x0 y0 x1 y1 rmin gmin bmin rmax gmax bmax
+    local what="$1" min="$2" n
+    shift 2
+    n=$(pixels "$shot" "$@")
+    if [ "$n" -lt "$min" ]; then
+        echo "FAIL: $what: $n pixels in $*, wanted at least $min"
+        fail=1
+    fi
+}
+
+# The summary offers the reward at its card's bottom right (a 300 x 64 button, 4 and 3 spacing
+# units in from the corner of the 640 x 450 card that sits 6 reference pixels below the middle).
+reward_xy() { # w h
+    awk -v w="$1" -v h="$2" 'BEGIN {
+        u = (w < h ? w : h) / 720
+        printf "%d %d\n", w / 2 + (320 - 4 * 7.2 - 150) * u, h / 2 + (6 + 225 - 3 * 7.2 - 32) * u
+    }'
+}
+
+# --- The rewarded card at the other sizes, closed once it shows ------------------------------------
+# From a save one level up (as a reward leaves it), each size dies once in the person's world and
+# clicks the summary's reward button; the picture is taken once the card has started, and the game
+# closed under it.
+other_sizes() {
+    local size w h dir sx sy rx ry deaths u x0 y0 x1 y1
+    seed_save "$scratch/seeded" startedSaveFile=true xp=333 money=800 deaths=8
+    for size in 720x1280 1920x1080 800x600 2560x1080; do
+        w=${size%x*}
+        h=${size#*x}
+        dir="$scratch/data-$size"
+        cp -r "$scratch/seeded" "$dir"
+        rm -f "$dir/skyfling.log"
+        start_game "$dir" "$size" "$scratch/rewarded-$size.png" --world "$scratch/person.txt"
+        # START sits centred below the card, 40 reference pixels above the bottom of the safe area.
+        read -r sx sy < <(awk -v w="$w" -v h="$h" 'BEGIN { u = (w < h ? w : h) / 720; printf "%d %d\n", w / 2, h - 71 * u }')
+        deaths=$(field "$dir" deaths)
+        click "$sx" "$sy"
+        wait_for_death "$dir" $((deaths + 1)) || { echo "FAIL ($size): the run started with START did not end in the lava"; fail=1; }
+        "$bin" save show --data-dir "$dir" >"$scratch/before-$size.xml"
+        read -r rx ry < <(reward_xy "$w" "$h")
+        click "$rx" "$ry"
+        # The card opens with the frame after the show starts: a few frames more, and it is drawn.
+        wait_for_log "$dir" 20 "Started showing ad OK!" && sleep 0.5
+        shot
+        if [ "$(grep -c '^Showing rewarded video now$' "$dir/skyfling.log")" -ne 1 ]; then
+            echo "FAIL ($size): the click at $rx,$ry did not take the reward offer"
+            fail=1
+        fi
+        "$bin" save show --data-dir "$dir" | cmp -s - "$scratch/before-$size.xml" ||
+            { echo "FAIL ($size): closing the game during the rewarded card changed the save"; fail=1; }
+        # The countdown in yellow, across the card's middle.
+        u=$(unit "$w" "$h")
+        read -r x0 y0 x1 y1 < <(awk -v w="$w" -v h="$h" -v u="$u" 'BEGIN {
+            printf "%d %d %d %d\n", w / 2 - 280 * u, h / 2 - 5 * u, w / 2 + 280 * u, h / 2 + 40 * u }')
+        shot="$scratch/rewarded-$size.png"
+        expect_pixels "countdown ($size)" 100 "$x0" "$y0" "$x1" "$y1" 200 200 0 255 255 150
+        echo "screenshot: $shot"
+    done
+}
+if [ "$part" = sizes ]; then
+    other_sizes
+    exit $fail
+fi
+# Every window size must fit on the screen for the pointer to reach all of it: the tallest is 1280
+# and the widest 2560 pixels, so the other sizes run on a virtual display of their own that large,
+# while this one shows the seven runs and the card watched to the end. Its report joins ours at the
+# end, whichever way this one ends.
+OWN_DISPLAY_SCREEN=2560x1440x24 "$here/../../scripts/own-display" bash "${BASH_SOURCE[0]}" "$bin" "$scratch/sizes" sizes \
+    >"$scratch/sizes.txt" 2>&1 &
+sizes_pid=$!
+join_sizes() {
+    local status=$?
+    wait "$sizes_pid" || status=1
+    cat "$scratch/sizes.txt"
+    exit $status
+}
+trap join_sizes EXIT
 
 # --- Seven deaths and the full-screen card --------------------------------------------------------
 data="$scratch/data"
@@ -90,15 +168,6 @@ fi
 # veil dark outside it.
 read -r cx cy u <<<"640 360 $(unit 1280 720)"
 shot="$scratch/advert.png"
-expect_pixels() { # what min x0 y0 x1 y1 rmin gmin bmin rmax gmax bmax
-    local what="$1" min="$2" n
-    shift 2
-    n=$(pixels "$shot" "$@")
-    if [ "$n" -lt "$min" ]; then
-        echo "FAIL: $what: $n pixels in $*, wanted at least $min"
-        fail=1
-    fi
-}
 expect_pixels "card fill" 900 $((cx - 290)) $((cy - 20)) $((cx - 260)) $((cy + 20)) 15 18 38 32 36 62
 expect_pixels "countdown text" 150 $((cx - 280)) $((cy - 200 + 195)) $((cx + 280)) $((cy - 200 + 240)) 200 200 0 255 255 150
 expect_pixels "skip button" 2000 $((cx - 150)) $((cy + 110)) $((cx + 150)) $((cy + 165)) 28 32 48 48 56 78
@@ -136,15 +205,6 @@ save_level() {
     echo $n
 }
 
-# One more run in the person's world, started by a click on START; the summary offers the reward
-# at its card's bottom right (a 300 x 64 button, 4 and 3 spacing units in from the corner of the
-# 640 x 450 card that sits 6 reference pixels below the middle).
-reward_xy() { # w h
-    awk -v w="$1" -v h="$2" 'BEGIN {
-        u = (w < h ? w : h) / 720
-        printf "%d %d\n", w / 2 + (320 - 4 * 7.2 - 150) * u, h / 2 + (6 + 225 - 3 * 7.2 - 32) * u
-    }'
-}
 xp0=$(field "$data" xp)
 money0=$(field "$data" money)
 level0=$(panel_level "$xp0")
@@ -156,7 +216,7 @@ read -r rx ry < <(reward_xy 1280 720)
 before="$scratch/before-reward.xml"
 "$bin" save show --data-dir "$data" >"$before"
 click "$rx" "$ry"
-if ! grep -q '^Showing rewarded video now$' "$data/skyfling.log"; then
+if ! wait_for_log "$data" 20 '^Showing rewarded video now$'; then
     echo "FAIL: the click at $rx,$ry did not take the reward offer"
     kill "$game_pid" 2>/dev/null
     cat "$data/skyfling.log"
@@ -182,37 +242,4 @@ if [ "$xp1" != "$want_xp" ] || [ "$money1" != "$want_money" ] ||
 fi
 echo "reward: $xp0 XP (level $(save_level "$xp0")) to $xp1 XP (level $(save_level "$xp1")), money $money0 to $money1"
 echo "screenshot: $scratch/after-reward.png"
-
-# --- The rewarded card at the other sizes, closed halfway -------------------------------------------
-for size in 720x1280 1920x1080 800x600 2560x1080; do
-    w=${size%x*}
-    h=${size#*x}
-    dir="$scratch/data-$size"
-    cp -r "$data" "$dir"
-    rm -f "$dir/skyfling.log"
-    start_game "$dir" "$size" "$scratch/rewarded-$size.png" --world "$scratch/person.txt"
-    # START sits centred below the card, 40 reference pixels above the bottom of the safe area.
-    read -r sx sy < <(awk -v w="$w" -v h="$h" 'BEGIN { u = (w < h ? w : h) / 720; printf "%d %d\n", w / 2, h - 71 * u }')
-    deaths=$(field "$dir" deaths)
-    click "$sx" "$sy"
-    wait_for_death "$dir" $((deaths + 1)) || { echo "FAIL ($size): the run started with START did not end in the lava"; fail=1; }
-    "$bin" save show --data-dir "$dir" >"$scratch/before-$size.xml"
-    read -r rx ry < <(reward_xy "$w" "$h")
-    click "$rx" "$ry"
-    sleep 3
-    shot
-    if [ "$(grep -c '^Showing rewarded video now$' "$dir/skyfling.log")" -ne 1 ]; then
-        echo "FAIL ($size): the click at $rx,$ry did not take the reward offer"
-        fail=1
-    fi
-    "$bin" save show --data-dir "$dir" | cmp -s - "$scratch/before-$size.xml" ||
-        { echo "FAIL ($size): closing the game during the rewarded card changed the save"; fail=1; }
-    # The countdown in yellow, across the card's middle.
-    u=$(unit "$w" "$h")
-    read -r x0 y0 x1 y1 < <(awk -v w="$w" -v h="$h" -v u="$u" 'BEGIN {
-        printf "%d %d %d %d\n", w / 2 - 280 * u, h / 2 - 5 * u, w / 2 + 280 * u, h / 2 + 40 * u }')
-    shot="$scratch/rewarded-$size.png"
-    expect_pixels "countdown ($size)" 100 "$x0" "$y0" "$x1" "$y1" 200 200 0 255 255 150
-    echo "screenshot: $shot"
-done
 exit $fail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A run that ends in lava, and the summary while its bar fills. The bot plays headless and records
-# the session; the recording is replayed in a window and photographed half a second after the bot's
-# touch has skipped the counting, so the counters are complete and the bar is on its way.
+# the session; the recording is replayed in a window (fast-forwarded to the frame it photographs)
+# and photographed half a second after the bot's touch has skipped the counting, so the counters are
+# complete and the bar is on its way.
 set -u
 bin="$1"
 scratch="$2"
@@ -54,7 +55,7 @@ for size in 1280x720 720x1280; do
     fi
     "$bin" --replay "$scratch/$size.replay" --world "$scratch/world.txt" --data-dir "$scratch/$size-shot" \
         --size "$size" --mute --screenshot "$scratch/summary-$size.png" --frames $((tap + 60)) \
-        >/dev/null 2>"$scratch/$size-shot-err.txt"
+        --fast-forward $((tap + 59)) >/dev/null 2>"$scratch/$size-shot-err.txt"
     if [ ! -s "$scratch/summary-$size.png" ]; then
         echo "FAIL ($size): no summary screenshot"
         cat "$scratch/$size-shot-err.txt"

@@ -2,7 +2,9 @@
 # The bot plays through the world pieces of a small test world: it lands on key 1, flies down the
 # tunnel into key hole 1, which opens, takes the portal behind it into the obstacle course, and hops
 # to the course's portal out, back into the world. The seeded run is recorded headless; the
-# recording is replayed in a window and photographed a few frames after each of the four steps.
+# recording is replayed in a window and photographed a few frames after each of the four steps,
+# each replay fast-forwarded to the frame it photographs. The first picture is also taken from a
+# replay drawn from its start: a fast-forward must not change what is seen.
 set -u
 bin="$1"
 scratch="$2"
@@ -54,7 +56,8 @@ for step in key:$((key + 8)) hole:$((hole + 8)) enter:$((enter + 120)) leave:$((
     name=${step%%:*}
     frame=${step#*:}
     "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/shot-$name" --size 1280x720 --mute \
-        --frames "$frame" --screenshot "$scratch/$name.png" >/dev/null 2>"$scratch/shot-$name.err"
+        --frames "$frame" --fast-forward $((frame - 1)) --screenshot "$scratch/$name.png" \
+        >/dev/null 2>"$scratch/shot-$name.err"
     if [ ! -s "$scratch/$name.png" ]; then
         echo "FAIL: no screenshot after the step '$name'"
         cat "$scratch/shot-$name.err"
@@ -62,6 +65,10 @@ for step in key:$((key + 8)) hole:$((hole + 8)) enter:$((enter + 120)) leave:$((
     fi
 done
 [ $fail -eq 0 ] || exit 1
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/shot-drawn" --size 1280x720 --mute \
+    --frames $((key + 8)) --screenshot "$scratch/key-drawn.png" >/dev/null 2>"$scratch/shot-drawn.err"
+cmp -s "$scratch/key.png" "$scratch/key-drawn.png" ||
+    { echo "FAIL: the replay drawn from its start shows another picture than the fast-forwarded one"; exit 1; }
 
 # The key's message in white letters; once the hole is open, the orange ring of the portal into the
 # course in view; in the course, the lava that walls it in; back in the world, no lava in sight.

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/KeyBindings.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -171,6 +172,17 @@ TEST_F(AccessibilityTest, FlashingScalesTheColourFringe) {
             << c.button;
         // The vignette is no flash: it is the same at every level.
         EXPECT_NEAR(game.renderSystem.postProcess().vignette.intensity, 0.45f, 1e-3f) << c.button;
+        // An explosion's flash (0.9 opaque at full) dims with the fringe; its sparks do not.
+        platform::GameObject* blast = game.engine->scene().instantiate("Explosion", {0.0f, 0.0f});
+        ASSERT_NE(blast, nullptr);
+        const platform::GameObject* flash = blast->child(0).findChild("Flash");
+        const platform::GameObject* sparks = blast->child(0).findChild("Sparks");
+        ASSERT_TRUE(flash != nullptr && sparks != nullptr);
+        EXPECT_NEAR(flash->getComponent<platform::ParticleSystem>()->settings().startColor.a, 0.9f * c.fringe,
+                    1e-4f)
+            << c.button;
+        EXPECT_EQ(sparks->getComponent<platform::ParticleSystem>()->settings().startColor.a, 1.0f)
+            << c.button;
     }
 }
 

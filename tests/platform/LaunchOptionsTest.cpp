@@ -50,6 +50,12 @@ TEST(LaunchOptions, BadNumbersAndFoldersAreRefusedWithAClearMessage) {
         {{"--frames", "1000000001"}, "got \"1000000001\""},
         {{"--data-dir", ""}, "--data-dir: expected the path of a folder, got \"\""},
         {{"save", "show", "--data-dir", ""}, "--data-dir: expected the path of a folder, got \"\""},
+        {{"--replay", "run.replay", "--fast-forward", "-1"},
+         "--fast-forward: expected a whole number of frames from 0 to 1000000000, got \"-1\""},
+        {{"--replay", "run.replay", "--fast-forward", "1000000001"}, "got \"1000000001\""},
+        // The last frame is always drawn: the screenshot of frame N needs N - 1 frames skipped at most.
+        {{"--replay", "run.replay", "--frames", "10", "--fast-forward", "10"},
+         "--fast-forward: expected fewer frames than --frames 10, got \"10\""},
     };
     for (const auto& row : refused) {
         const Parsed parsed = parse(row.args);
@@ -74,6 +80,17 @@ TEST(LaunchOptions, GoodNumbersAreTakenAsWritten) {
     EXPECT_EQ(smallest.options.seed, 0u);
     EXPECT_EQ(smallest.options.frames, 1u);
     EXPECT_EQ(smallest.options.seconds, 0.001);
+}
+
+TEST(LaunchOptions, AFastForwardIsOnlyForAReplay) {
+    const Parsed replay = parse({"--replay", "run.replay", "--frames", "10", "--fast-forward", "9"});
+    EXPECT_EQ(replay.options.mode, platform::LaunchMode::Play);
+    EXPECT_EQ(replay.options.fastForward, 9u);
+    EXPECT_EQ(parse({"--replay", "run.replay"}).options.fastForward, 0u);
+    const Parsed live = parse({"--fast-forward", "9"});
+    EXPECT_EQ(live.options.mode, platform::LaunchMode::Exit);
+    EXPECT_EQ(live.options.exitCode, 2);
+    EXPECT_NE(live.message.find("--fast-forward requires --replay"), std::string::npos) << live.message;
 }
 
 } // namespace

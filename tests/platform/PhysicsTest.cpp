@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -337,6 +339,34 @@ TEST(PhysicsQueries, OverlapCircleHonoursLayerMaskAndShape) {
     }
     EXPECT_EQ(physics.overlapCircleAll({5.0f, 0.0f}, 6.0f, three | five).size(), 2u);
     EXPECT_EQ(physics.overlapCircleAll({-5.0f, 0.0f}, 6.0f, three | five).size(), 2u);
+}
+
+// A round outline of twelve points is more than one convex part can hold, so it is built of
+// triangles; every part under the circle reports it, but it is one collider and is listed once.
+TEST(PhysicsQueries, OverlapCircleAllListsAManyPartColliderOnce) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& wheel = scene.createObject("Wheel");
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * 2.0f * 3.14159265f / 12.0f;
+        outline.push_back({3.0f * std::cos(a), 3.0f * std::sin(a)});
+    }
+    wheel.addComponent<PolygonCollider>(outline);
+    GameObject& ball = scene.createObject("Ball");
+    ball.setPosition({1.0f, 0.0f});
+    ball.addComponent<CircleCollider>(0.5f);
+    scene.awakenAll();
+    ASSERT_GT(wheel.getComponent<Collider>()->partCount(), 1u);
+
+    std::vector<Collider*> found{nullptr, nullptr, nullptr}; // Emptied before it is filled.
+    engine.physics().overlapCircleAll({0.0f, 0.0f}, 2.0f, ~0u, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0], found[1]);
+    for (const Collider* c : found) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->gameObject().name() == "Wheel" || c->gameObject().name() == "Ball");
+    }
 }
 
 TEST(PhysicsBodies, RenderPoseIsInterpolatedBetweenSteps) {

@@ -124,4 +124,24 @@ TEST_F(PlayerDeathTest, ARunGoingNowhereIsEndedByTheLavaWall) {
     EXPECT_EQ(player().deathCause, "lava");
 }
 
+// Only a run can end in a death: a player resting in the lobby over lava (a layout may put some
+// under the start) is not killed, and the save counts no death before the first run.
+TEST(PlayerDeathInLobby, LavaUnderTheLobbyCountsNoDeath) {
+    testsupport::GameFixture game;
+    game.runFrames(2);
+    ASSERT_NE(PlayerMovement::Instance, nullptr);
+    PlayerMovement& player = *PlayerMovement::Instance;
+    player.gameObject().setPosition({-2000.0f, -2.0f});
+    player.rb->setVelocity({0.0f, -5.0f});
+    game.runFrames(60);
+    EXPECT_FALSE(player.deathHandled);
+    EXPECT_EQ(SaveManager::Instance->state.deaths, 0);
+    EXPECT_EQ(GameController::Instance->gameCounter, 0);
+    // The run started afterwards ends in the lava once.
+    game.startRun();
+    player.gameObject().setPosition({-2000.0f, -2.0f});
+    game.runFrames(60);
+    EXPECT_EQ(SaveManager::Instance->state.deaths, 1);
+}
+
 } // namespace

@@ -20,6 +20,9 @@ public:
     virtual bool focused() const { return true; }
     /// Draws the frame just simulated.
     virtual void present(Engine& engine) = 0;
+    /// Stands for present when a frame is simulated but not drawn (a replay fast-forwarding): the
+    /// frame is counted and the interface keeps the layout of the screen it would be drawn on.
+    virtual void skip(Engine& engine) { (void)engine; }
     /// Waits as needed to keep to the target frame rate.
     virtual void pace(int targetFrameRate) = 0;
 };

@@ -104,6 +104,10 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         app.add_option("--record", record, "Record the seed, every frame's input and delta to FILE");
     auto* replayOpt = app.add_option("--replay", replay, "Play back a recorded FILE to the same result");
     replayOpt->excludes(recordOpt);
+    std::string fastForward;
+    auto* fastForwardOpt = app.add_option("--fast-forward", fastForward,
+                                          "With --replay: play its first N frames at once, unseen, then on");
+    fastForwardOpt->needs(replayOpt);
     auto* worldOpt = app.add_option("--world", world, "World layout file to build the scene from");
 
     // Checks of the renderer used by the end-to-end tests; not for players, so not in --help.
@@ -186,6 +190,18 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     }
     if (*replayOpt) {
         o.replay = replay;
+    }
+    if (*fastForwardOpt) {
+        const std::optional<std::uint64_t> value = parseWhole(fastForward);
+        if (!value || *value > 1000000000) {
+            return refuse(o, "--fast-forward", "a whole number of frames from 0 to 1000000000", fastForward);
+        }
+        // At least the last frame is drawn, so there is a picture to see (or to write).
+        if (o.frames && *value >= *o.frames) {
+            return refuse(o, "--fast-forward", "fewer frames than --frames " + std::to_string(*o.frames),
+                          fastForward);
+        }
+        o.fastForward = *value;
     }
     if (*frameTimesOpt) {
         o.frameTimes = frameTimes;

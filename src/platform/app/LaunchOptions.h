@@ -45,6 +45,9 @@ struct LaunchOptions {
     /// Write every frame's delta and input to a replay file; or play one back.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
+    /// A replay's first this many frames are played at once and unseen (and unheard): the window
+    /// opens on the frame after them, and plays on at real time from there.
+    std::uint64_t fastForward = 0;
     /// World layout to build the scene from (the shipped one unless given).
     std::optional<std::filesystem::path> world;
     /// File for `save check` ("-" reads standard input).

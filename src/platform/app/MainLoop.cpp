@@ -23,8 +23,12 @@ std::uint64_t runMainLoop(Engine& engine, FrameBackend& backend, const RunLimits
         const float delta = backend.nextFrameDelta();
         engine.setFocused(backend.focused());
         engine.runFrame(backend.focused() ? delta : 0.0f);
-        backend.present(engine);
-        backend.pace(engine.time().targetFrameRate);
+        if (frames < limits.fastForward) {
+            backend.skip(engine);
+        } else {
+            backend.present(engine);
+            backend.pace(engine.time().targetFrameRate);
+        }
         ++frames;
     }
     return frames;

@@ -18,6 +18,7 @@ public:
     float nextFrameDelta() override;
     bool focused() const override { return inner_.focused(); }
     void present(Engine& engine) override { inner_.present(engine); }
+    void skip(Engine& engine) override { inner_.skip(engine); }
     void pace(int targetFrameRate) override { inner_.pace(targetFrameRate); }
 
 private:
@@ -39,6 +40,7 @@ public:
     InputSource& inputSource() override { return *this; }
     float nextFrameDelta() override { return replay_.frames[next_].delta; }
     void present(Engine& engine) override { inner_.present(engine); }
+    void skip(Engine& engine) override { inner_.skip(engine); }
     void pace(int targetFrameRate) override { inner_.pace(targetFrameRate); }
 
 private:

@@ -262,9 +262,17 @@ void SdlBackend::updateFpsText(float delta) {
     }
 }
 
+void SdlBackend::skip(Engine& engine) {
+    if (RenderSystem* system = RenderSystem::of(engine)) {
+        drawer_->layOut(*system);
+    }
+    ++presented_;
+}
+
 void SdlBackend::present(Engine& engine) {
-    if (presented_ == 0) {
+    if (!shown_) {
         SDL_ShowWindow(window_);
+        shown_ = true;
     }
     if (RenderSystem* system = RenderSystem::of(engine)) {
         drawer_->draw(engine, *system, options_.postProcessing);

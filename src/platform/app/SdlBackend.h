@@ -78,6 +78,9 @@ public:
     float nextFrameDelta() override;
     bool focused() const override { return focused_; }
     void present(Engine& engine) override;
+    /// Counts the frame toward the screenshot's number and keeps the interface laid out for the
+    /// window; the window stays hidden until the first frame drawn.
+    void skip(Engine& engine) override;
     void pace(int targetFrameRate) override;
 
     /// Whether the requested screenshot was written.
@@ -111,7 +114,9 @@ private:
     std::uint64_t busySince_ = 0;
     // Busy milliseconds and sprites drawn, frame by frame.
     std::vector<std::pair<float, int>> frameTimes_;
+    /// Frames presented or skipped, which is how the screenshot's frame is counted.
     std::uint64_t presented_ = 0;
+    bool shown_ = false;
     bool screenshotWritten_ = false;
     Pixmap capture_;
     float fpsAccumulated_ = 0.0f;

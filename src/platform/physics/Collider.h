@@ -41,6 +41,8 @@ public:
     RigidBody* attachedRigidBody() const { return rigidBody_; }
     /// Whether the collider is in the world right now (enabled on an active object).
     bool inWorld() const { return !fixtures_.empty(); }
+    /// How many convex parts the shape is made of in the world (0 when out of it).
+    std::size_t partCount() const { return fixtures_.size(); }
     /// Builds the shape again from the current settings and transform.
     void refreshShape();
 

@@ -186,8 +186,9 @@ namespace {
 
 class OverlapQuery : public b2QueryCallback {
 public:
-    OverlapQuery(Vec2 centre, float radius, std::uint32_t layerMask, bool firstOnly)
-        : layerMask_(layerMask), firstOnly_(firstOnly) {
+    OverlapQuery(Vec2 centre, float radius, std::uint32_t layerMask, bool firstOnly,
+                 std::vector<Collider*>& found)
+        : found_(found), layerMask_(layerMask), firstOnly_(firstOnly) {
         circle_.m_p = toB2(centre);
         circle_.m_radius = radius;
         identity_.SetIdentity();
@@ -196,7 +197,11 @@ public:
     bool ReportFixture(b2Fixture* fixture) override {
         Collider* c = colliderOf(fixture);
         const auto layer = static_cast<unsigned>(c->gameObject().layer());
-        if (((layerMask_ >> layer) & 1u) == 0 || std::find(found.begin(), found.end(), c) != found.end()) {
+        if (((layerMask_ >> layer) & 1u) == 0) {
+            return true;
+        }
+        // Only a collider made of several parts can be reported twice.
+        if (c->partCount() > 1 && std::find(found_.begin(), found_.end(), c) != found_.end()) {
             return true;
         }
         const b2Shape* shape = fixture->GetShape();
@@ -206,14 +211,14 @@ public:
             const b2Vec2 d = b2Mul(fixture->GetBody()->GetTransform(), circle->m_p) - circle_.m_p;
             const float reach = circle->m_radius + circle_.m_radius;
             if (b2Dot(d, d) < reach * reach) {
-                found.push_back(c);
+                found_.push_back(c);
                 return !firstOnly_;
             }
             return true;
         }
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             if (b2TestOverlap(&circle_, 0, shape, child, identity_, fixture->GetBody()->GetTransform())) {
-                found.push_back(c);
+                found_.push_back(c);
                 return !firstOnly_;
             }
         }
@@ -227,9 +232,8 @@ public:
         return box;
     }
 
-    std::vector<Collider*> found;
-
 private:
+    std::vector<Collider*>& found_;
     b2CircleShape circle_;
     b2Transform identity_;
     std::uint32_t layerMask_;
@@ -239,16 +243,24 @@ private:
 } // namespace
 
 Collider* PhysicsWorld::overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask) const {
-    OverlapQuery query(centre, radius, layerMask, true);
+    std::vector<Collider*> found;
+    OverlapQuery query(centre, radius, layerMask, true, found);
     world_->QueryAABB(&query, query.bounds());
-    return query.found.empty() ? nullptr : query.found.front();
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius,
                                                       std::uint32_t layerMask) const {
-    OverlapQuery query(centre, radius, layerMask, false);
+    std::vector<Collider*> found;
+    overlapCircleAll(centre, radius, layerMask, found);
+    return found;
+}
+
+void PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
+                                    std::vector<Collider*>& found) const {
+    found.clear();
+    OverlapQuery query(centre, radius, layerMask, false, found);
     world_->QueryAABB(&query, query.bounds());
-    return std::move(query.found);
 }
 
 // [SECTION] Stepping and contact delivery

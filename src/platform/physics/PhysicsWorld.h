@@ -40,6 +40,9 @@ public:
     Collider* overlapCircle(Vec2 centre, float radius, std::uint32_t layerMask = ~0u) const;
     /// Every collider overlapping the circle on a layer in layerMask.
     std::vector<Collider*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask = ~0u) const;
+    /// The same into found (emptied first), so that a caller asking every step reuses its storage.
+    void overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask,
+                          std::vector<Collider*>& found) const;
 
     /// Advances the world by one fixed step; simulated objects take their new poses.
     void step(float dt);

@@ -274,17 +274,21 @@ void SdlRenderer::onDeviceReset() {
 
 // [SECTION] The frame
 
-void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
+void SdlRenderer::layOut(RenderSystem& system) {
     system.setLabelTexturesCached(true);
     releaseLabels(system);
-    ++frame_;
-    forgetUnusedSizes();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    matchPixelDensity();
     const Vec2 screen{static_cast<float>(outputWidth_), static_cast<float>(outputHeight_)};
     if (screen.x != system.screenSize().x || screen.y != system.screenSize().y) {
         system.setScreenSize(screen);
     }
+}
+
+void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
+    layOut(system);
+    ++frame_;
+    forgetUnusedSizes();
+    matchPixelDensity();
     const Camera* camera = system.mainCamera();
     const Color background = camera != nullptr ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const PostProcessProfile& profile = postProcessing ? system.postProcess() : PostProcessProfile{};

@@ -54,6 +54,9 @@ public:
     /// Draws the frame (everything except presenting it) at the renderer's output size, which is
     /// also passed to the render system as the screen size.
     void draw(Engine& engine, RenderSystem& system, bool postProcessing = true);
+    /// What draw does besides drawing, for a frame that is not drawn: passes the output size to the
+    /// render system as the screen size, and frees the textures of labels removed since.
+    void layOut(RenderSystem& system);
     /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
     /// Sprites of the world drawn in the last frame (those off screen are skipped).

@@ -1,0 +1,68 @@
+// The main loop against a back end that writes down what it is asked: a fast-forward simulates its
+// frames exactly as drawn ones (the same deltas reach the engine), but neither draws nor waits for
+// them, and a replay played through it still ends with its last recorded frame.
+
+#include "platform/app/MainLoop.h"
+#include "platform/app/FrameBackend.h"
+#include "platform/app/RecordingBackend.h"
+#include "platform/app/ReplayFile.h"
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptedInput.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// One letter a call: s skipped, d drawn, w waited; frames of a tenth of a second.
+class NotingBackend : public platform::FrameBackend {
+public:
+    bool pumpEvents() override { return true; }
+    platform::InputSource& inputSource() override { return idle; }
+    float nextFrameDelta() override { return 0.1f; }
+    void present(platform::Engine&) override { calls += 'd'; }
+    void skip(platform::Engine&) override { calls += 's'; }
+    void pace(int) override { calls += 'w'; }
+
+    std::string calls;
+    platform::ScriptedInput idle;
+};
+
+TEST(MainLoop, FastForwardedFramesAreSimulatedButNeitherDrawnNorWaitedFor) {
+    const struct {
+        std::uint64_t fastForward;
+        const char* calls;
+    } cases[] = {
+        {0, "dwdwdwdw"},
+        {1, "sdwdwdw"},
+        {3, "sssdw"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.fastForward);
+        platform::Engine engine;
+        NotingBackend backend;
+        const std::uint64_t frames =
+            platform::runMainLoop(engine, backend, {4, std::nullopt, row.fastForward});
+        EXPECT_EQ(frames, 4u);
+        EXPECT_EQ(backend.calls, row.calls);
+        EXPECT_NEAR(engine.time().unscaledTime, 0.4, 1e-6);
+    }
+}
+
+TEST(MainLoop, AFastForwardedReplayPlaysEveryRecordedFrameAndStopsAfterTheLast) {
+    platform::Replay replay;
+    for (const float delta : {0.05f, 0.1f, 0.2f, 0.15f, 0.25f}) {
+        replay.frames.push_back({delta, {}});
+    }
+    platform::Engine engine;
+    NotingBackend window;
+    platform::ReplayBackend backend(window, replay);
+    engine.setInputSource(&backend.inputSource());
+    const std::uint64_t frames = platform::runMainLoop(engine, backend, {std::nullopt, std::nullopt, 3});
+    EXPECT_EQ(frames, 5u);
+    EXPECT_EQ(window.calls, "sssdwdw");
+    EXPECT_NEAR(engine.time().unscaledTime, 0.75, 1e-6);
+}
+
+} // namespace
