@@ -219,7 +219,10 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
             mixer.setMasterVolume(volume);
         }
         if (frame == options.fastForward + 1) {
-            // The first frame is on screen: the sounds may be made now, and the sound card found.
+            // The first frame is on screen: the sounds may be made now, and the sound card found. From
+            // here on large blocks go back to the system once freed (the synthesis's among them);
+            // mapping each one afresh made the start itself a few per cent slower.
+            platform::returnLargeBlocksWhenFreed();
             clips.makeNow();
             if (audio == nullptr) {
                 audio = platform::AudioDevice::open(mixer, false);
@@ -252,7 +255,6 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::returnLargeBlocksWhenFreed();
     // Past a file size limit a write fails like on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
     const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());

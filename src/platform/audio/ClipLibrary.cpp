@@ -633,7 +633,7 @@ bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Sto
     return whole;
 }
 
-// The longest the library's thread waits for makeNow() before it synthesises anyway.
+// The longest the library's thread waits for makeNow() before it makes the clips anyway.
 constexpr std::chrono::seconds kLongestWaitToMake{1};
 
 } // namespace
@@ -667,10 +667,22 @@ ClipLibrary::~ClipLibrary() {
 
 void ClipLibrary::makeClips(const std::filesystem::path& file, std::uint64_t key,
                             const std::vector<std::shared_ptr<AudioClip>>& promised) {
-    // The clips from the cache when it holds them, else synthesised and then cached. Every clip is
-    // filled whatever happens, so nothing waits on one for ever.
+    // The clips from the cache when it holds them, else synthesised and then cached; in AtOnce, either
+    // once the first frame is on screen (reading 18 MB beside the opening of a window slows it as
+    // well). Every clip is filled whatever happens, so nothing waits on one for ever.
     const bool cached = !file.empty() && key != 0;
     try {
+        {
+            std::unique_lock lock(makeMutex_);
+            makeSignal_.wait_for(lock, kLongestWaitToMake, [this] { return mayMake_; });
+        }
+        if (stop_) {
+            // Gone before it began: nothing is made, and nothing waits on a clip.
+            for (const auto& clip : promised) {
+                clip->fill({}, 1);
+            }
+            return;
+        }
         if (cached) {
             std::vector<std::string> names;
             for (const auto& entry : clips_) {
@@ -682,10 +694,6 @@ void ClipLibrary::makeClips(const std::filesystem::path& file, std::uint64_t key
                 }
                 return;
             }
-        }
-        {
-            std::unique_lock lock(makeMutex_);
-            makeSignal_.wait_for(lock, kLongestWaitToMake, [this] { return mayMake_; });
         }
         // A folder that takes no cache only costs the next start its synthesis again.
         if (synthesiseInto(promised, stop_) && cached) {

@@ -29,9 +29,9 @@ public:
         /// At once, with clips promised until their samples are made (AudioClip::promised), so that a
         /// windowed game shows its first frame while the sounds are still being made. What plays
         /// meanwhile is unchanged (the same sounds, takes and pitches); the mixer holds such a voice
-        /// silent at its start and it is heard whole, a little late, once its clip is there. A
-        /// synthesis (none when the cache holds the clips) waits for makeNow(), so that the window
-        /// is made with the processors to itself, but never more than a second.
+        /// silent at its start and it is heard whole, a little late, once its clip is there. The
+        /// clips are read from the cache, or synthesised, once makeNow() is called (so that the window
+        /// is made with the processors and the memory bus to itself), or at the latest a second on.
         AtOnce,
     };
 

@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+
+#if __has_include(<link.h>)
+#include <link.h>
+#endif
 
 namespace platform {
 namespace {
@@ -203,7 +208,60 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     return true;
 }
 
+namespace {
+
+// The linker's build ID of the running program (a hash of everything it linked), read from the
+// program's notes in memory: no file to read, so it costs nothing at start-up. Nothing when it was
+// linked without one.
+std::optional<std::uint64_t> buildIdFingerprint() {
+#if __has_include(<link.h>)
+    std::optional<std::uint64_t> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            auto& id = *static_cast<std::optional<std::uint64_t>*>(data);
+            for (int i = 0; i < info->dlpi_phnum && !id; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_NOTE) {
+                    continue;
+                }
+                const std::size_t align = segment.p_align == 8 ? 8 : 4;
+                const auto padded = [align](std::size_t size) { return (size + align - 1) / align * align; };
+                const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+                std::size_t left = segment.p_memsz;
+                while (left >= sizeof(ElfW(Nhdr))) {
+                    ElfW(Nhdr) note;
+                    std::memcpy(&note, at, sizeof note);
+                    const std::size_t name = padded(note.n_namesz);
+                    const std::size_t total = sizeof note + name + padded(note.n_descsz);
+                    if (total > left) {
+                        break;
+                    }
+                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
+                        std::memcmp(at + sizeof note, "GNU", 4) == 0 && note.n_descsz > 0) {
+                        id = checksum(std::string_view(at + sizeof note + name, note.n_descsz));
+                        break;
+                    }
+                    at += total;
+                    left -= total;
+                }
+            }
+            // The first object is the program itself; the libraries after it are not ours.
+            return 1;
+        },
+        &found);
+    return found;
+#else
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
 std::uint64_t programFingerprint() {
+    // Never 0, so that a readable program always has a key.
+    if (const auto id = buildIdFingerprint()) {
+        return *id | 1u;
+    }
     // The file the process runs from, even when a newer build has been put in its place since.
     std::FILE* self = std::fopen("/proc/self/exe", "rb");
     if (self == nullptr) {
@@ -217,7 +275,6 @@ std::uint64_t programFingerprint() {
     }
     const bool whole = std::ferror(self) == 0 && bytes.size() <= kMaxProgramBytes && !bytes.empty();
     std::fclose(self);
-    // Never 0, so that a readable program always has a key.
     return whole ? checksum(bytes) | 1u : 0;
 }
 

@@ -45,8 +45,8 @@ bool readCacheFile(const std::filesystem::path& file, std::string_view kind, std
 bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
                     std::span<const CacheEntry> entries);
 
-/// A fingerprint of the running program's own file, different for every build; 0 when the file cannot
-/// be read, which callers take as "cache nothing".
+/// A fingerprint of the running program, different for every build: its linker build ID, or else a
+/// checksum of its own file; 0 when neither can be had, which callers take as "cache nothing".
 std::uint64_t programFingerprint();
 
 /// Where the key of a cache comes from (programFingerprint in the game; 0 means "cache nothing").

@@ -8,8 +8,9 @@
 namespace platform {
 
 /// Keeps large blocks (from 128 KiB) mapped on their own, so that each goes back to the system the
-/// moment it is freed. Called once, first thing in main; does nothing where the allocator has no
-/// such setting.
+/// moment it is freed. The game calls it once its first frame is on screen, before the sounds are
+/// made (mapping every large block afresh made the start itself a few per cent slower); it does
+/// nothing where the allocator has no such setting.
 void returnLargeBlocksWhenFreed();
 
 } // namespace platform
