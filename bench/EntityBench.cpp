@@ -12,6 +12,7 @@
 // overlaps the entity rows, next to the frame without them ("With/" against "Without/"). Missiles
 // that end are replaced after each frame, as new ones are fired in play, so 20 of each stay live.
 
+#include "BenchSteps.h"
 #include "bosses/EnemyMissile.h"
 #include "entities/EntityScene.h"
 #include "game/SampleScene.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
 constexpr int kEntities = 1000;
 constexpr int kPerRow = 100;
 constexpr float kSpacing = 2.0f;

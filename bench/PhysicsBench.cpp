@@ -11,6 +11,7 @@
 // settled when its balls move at less than kSettledSpeed on average (the balls at its ends roll away
 // and never quite stop), checked from kMinSettleSteps on and at most until kMaxSettleSteps.
 
+#include "BenchSteps.h"
 #include "PhysicsScenes.h"
 
 #include "platform/core/Behaviour.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
 constexpr float kSettledSpeed = 0.3f;
 constexpr int kMinSettleSteps = 50;
 constexpr int kMaxSettleSteps = 400;

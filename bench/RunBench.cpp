@@ -1,6 +1,7 @@
 // A frame of a run in flight (the whole game scene with the bot playing: player, camera, health
 // bar, spawner), headless. An absolute figure: there is no simpler code doing the same work.
 
+#include "BenchSteps.h"
 #include "GameFixture.h"
 #include "game/AutoPlayer.h"
 #include "game/GameController.h"
@@ -8,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr float kFrame = 1.0f / 120.0f;
 
 void runFrameInFlight(benchmark::State& state) {
     testsupport::GameFixture game(9);

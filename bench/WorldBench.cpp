@@ -2,6 +2,7 @@
 // gates, portals, blocks, filled arenas and the obstacle courses), beside the same frame in a world
 // of the ground alone.
 
+#include "BenchSteps.h"
 #include "GameFixture.h"
 #include "game/GameController.h"
 #include "game/SampleScene.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 120.0f;
 // Both worlds play the same number of frames, so that each is measured over the same stretch of its
 // run (a run's later frames have more entities about).
 constexpr benchmark::IterationCount kFrames = 20000;

@@ -4,6 +4,10 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${SKYFLING_BUILD_DIR:-$ROOT/build}"
+# The scripts' builds compile each program's files in batches (CMake's unity build, batch size set in
+# CMakeLists.txt): the headers a batch shares are read once for it, which makes a build from scratch
+# several times cheaper. A plain cmake configure compiles every file alone, and the code builds both ways.
+UNITY_BUILD=(-DCMAKE_UNITY_BUILD=ON)
 
 # Installs the packages of scripts/packages.txt (plus any given) that dpkg does not already have.
 ensure_packages() {
@@ -24,7 +28,7 @@ ensure_packages() {
 # Configures (once) and builds the tree in the given build type.
 build_tree() {
     local type="${1:-Release}"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${UNITY_BUILD[@]}" >/dev/null
     cmake --build "$BUILD_DIR" --parallel
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 0.4f;
+constexpr float kBarFadeSeconds = 0.4f;
 
 } // namespace
 
@@ -42,7 +42,7 @@ void HpBar::UpdateHp(int hp) {
 
 void HpBar::fadeOut(platform::GameObject& part) {
     for (platform::Graphic* g : part.getComponents<platform::Graphic>()) {
-        g->crossFadeAlpha(0.0f, kFadeSeconds);
+        g->crossFadeAlpha(0.0f, kBarFadeSeconds);
     }
     for (std::size_t i = 0; i < part.childCount(); ++i) {
         fadeOut(part.child(i));

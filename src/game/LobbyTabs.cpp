@@ -18,7 +18,7 @@ namespace {
 
 namespace anchors = platform::anchors;
 
-const platform::Color kVeil{0.03f, 0.04f, 0.09f, 0.9f};
+const platform::Color kTabVeil{0.03f, 0.04f, 0.09f, 0.9f};
 
 } // namespace
 
@@ -36,7 +36,7 @@ TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const
     tab.root = &scene.createObject(name);
     tab.root->addComponent<platform::UiRect>().setFillsParent(true);
     auto& veil = tab.root->addComponent<platform::Image>();
-    veil.setColor(kVeil);
+    veil.setColor(kTabVeil);
     veil.setSortOrder(kTabVeilOrder);
     tab.safe = &scene.createObject("Safe Area", tab.root);
     tab.safe->addComponent<platform::UiRect>();

@@ -3,8 +3,10 @@
 // reference pixels, where the window's shorter side is 720.
 //
 //   title 65, heading 36, body 23, small 17 (9 %, 5 %, 3.2 %, 2.4 % of the shorter side);
-//   one spacing unit is 7.2 (1 %); the safe area is inset by 29 (4 %); buttons are at least 56 high.
+//   one spacing unit is 7.2 (1 %); the safe area is inset by 28.8 (4 %); buttons are at least 56 high.
+// The unit, the inset and the card's draw orders are the scene's own (SceneKit).
 
+#include "game/SceneKit.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 
@@ -24,14 +26,14 @@ inline constexpr float kTitleSize = 65.0f;
 inline constexpr float kHeadingSize = 36.0f;
 inline constexpr float kBodySize = 23.0f;
 inline constexpr float kSmallSize = 17.0f;
-inline constexpr float kUnit = 7.2f;
-inline constexpr float kSafeInset = 29.0f;
+using SceneKit::kSafeInset;
+using SceneKit::kUnit;
 inline constexpr float kButtonHeight = 56.0f;
 
 /// Draw orders: menu screens lie over the run's HUD and the death overlay.
 inline constexpr int kVeilOrder = 55;
-inline constexpr int kCardOrder = 60;
-inline constexpr int kCardTextOrder = 62;
+using SceneKit::kCardOrder;
+using SceneKit::kCardTextOrder;
 
 /// Near-white text, and the same hue at 65 % for secondary text.
 inline constexpr platform::Color kText{0.95f, 0.96f, 1.0f, 1.0f};

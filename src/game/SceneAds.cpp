@@ -19,47 +19,52 @@
 namespace Game {
 namespace {
 
-using namespace SceneKit;
 using platform::Vec2;
+using SceneKit::kBody;
+using SceneKit::kHeading;
+using SceneKit::kSecondary;
+using SceneKit::kSmall;
+using SceneKit::kUnit;
 namespace anchors = platform::anchors;
 
-constexpr int kVeilOrder = 90;
-constexpr int kCardOrder = 91;
-constexpr int kTextOrder = 93;
-const platform::Color kVeil{0.02f, 0.03f, 0.06f, 0.92f};
-constexpr Vec2 kCardSize{620.0f, 400.0f};
+constexpr int kAdvertVeilOrder = 90;
+constexpr int kAdvertCardOrder = 91;
+constexpr int kAdvertTextOrder = 93;
+const platform::Color kAdvertVeil{0.02f, 0.03f, 0.06f, 0.92f};
+constexpr Vec2 kAdvertCardSize{620.0f, 400.0f};
 
 void buildHouseCard(platform::Scene& scene) {
     // Wider than any window, so the veil hides the whole game behind the card.
-    platform::GameObject& veil = panel(scene, "House Advert", nullptr, anchors::kCenter, {0.0f, 0.0f},
-                                       {8000.0f, 8000.0f}, &kVeil, kVeilOrder);
+    platform::GameObject& veil =
+        SceneKit::panel(scene, "House Advert", nullptr, anchors::kCenter, {0.0f, 0.0f}, {8000.0f, 8000.0f},
+                        &kAdvertVeil, kAdvertVeilOrder);
     // The card's driver sits beside the veil, so it keeps running while the veil is hidden.
     auto& advert = scene.createObject("House Advert Player").addComponent<HouseAdCard>();
     advert.root = veil.handle();
-    platform::GameObject& box =
-        card(scene, "House Advert Card", &veil, anchors::kCenter, {0.0f, 0.0f}, kCardSize, kCardOrder);
+    platform::GameObject& box = SceneKit::card(scene, "House Advert Card", &veil, anchors::kCenter,
+                                               {0.0f, 0.0f}, kAdvertCardSize, kAdvertCardOrder);
     // Other cards let the world glimmer through; this one hides the run summary behind it wholly.
     auto& fill = *box.getComponent<platform::Image>();
     fill.setColor(fill.color().withAlpha(1.0f));
-    textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit}, "SKYFLING", kSmall,
-             560.0f, kTextOrder)
+    SceneKit::textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit}, "SKYFLING",
+                       kSmall, 560.0f, kAdvertTextOrder)
         .setColor(kSecondary);
-    advert.title = &textLine(scene, "House Advert Title", box, anchors::kTop, {0.0f, -11.0f * kUnit}, "",
-                             kHeading, 580.0f, kTextOrder);
+    advert.title = &SceneKit::textLine(scene, "House Advert Title", box, anchors::kTop,
+                                       {0.0f, -11.0f * kUnit}, "", kHeading, 580.0f, kAdvertTextOrder);
     advert.title->setBold(true);
-    advert.body = &textLine(scene, "House Advert Text", box, anchors::kTop, {0.0f, -19.0f * kUnit}, "",
-                            kSmall, 580.0f, kTextOrder);
-    advert.countdown = &textLine(scene, "House Advert Countdown", box, anchors::kTop, {0.0f, -28.0f * kUnit},
-                                 "", kBody, 560.0f, kTextOrder);
+    advert.body = &SceneKit::textLine(scene, "House Advert Text", box, anchors::kTop, {0.0f, -19.0f * kUnit},
+                                      "", kSmall, 580.0f, kAdvertTextOrder);
+    advert.countdown = &SceneKit::textLine(scene, "House Advert Countdown", box, anchors::kTop,
+                                           {0.0f, -28.0f * kUnit}, "", kBody, 560.0f, kAdvertTextOrder);
     advert.countdown->setColor(Player::Colors::yellow.Color().toPlatform());
-    platform::GameObject& close =
-        button(scene, "House Advert Close", &box, anchors::kBottom, {0.0f, 4.0f * kUnit}, {400.0f, 64.0f},
-               "SKIP", platform::Color{0.30f, 0.36f, 0.48f, 1.0f}, [&advert] { advert.Close(); });
+    platform::GameObject& close = SceneKit::button(
+        scene, "House Advert Close", &box, anchors::kBottom, {0.0f, 4.0f * kUnit}, {400.0f, 64.0f}, "SKIP",
+        platform::Color{0.30f, 0.36f, 0.48f, 1.0f}, [&advert] { advert.Close(); });
     // Buttons are drawn below cards elsewhere; this one sits on the card, so it goes above it.
-    close.getComponent<platform::Image>()->setSortOrder(kCardOrder + 1);
+    close.getComponent<platform::Image>()->setSortOrder(kAdvertCardOrder + 1);
     advert.closeButton = close.getComponent<platform::Button>();
     advert.closeCaption = close.findChild("House Advert Close Caption")->getComponent<platform::TextLabel>();
-    advert.closeCaption->setSortOrder(kTextOrder);
+    advert.closeCaption->setSortOrder(kAdvertTextOrder);
     veil.setActive(false);
 }
 

@@ -32,17 +32,16 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
 
 // [templates] ---------------------------------------------------------------------------------------
 
-const Color kFaceInk{0.08f, 0.05f, 0.1f, 0.95f};
-const Color kAimColor{1.0f, 0.2f, 0.2f, 0.35f};
-const Color kBarBack{0.0f, 0.0f, 0.0f, 0.55f};
-const Color kBarFill{0.95f, 0.3f, 0.35f, 1.0f};
+const platform::Color kBossFaceInk{0.08f, 0.05f, 0.1f, 0.95f};
+const platform::Color kAimColor{1.0f, 0.2f, 0.2f, 0.35f};
+const platform::Color kHpBarBack{0.0f, 0.0f, 0.0f, 0.55f};
+const platform::Color kHpBarFill{0.95f, 0.3f, 0.35f, 1.0f};
 
 constexpr int kBossSortOrder = 12;
 constexpr float kBossRadius = 4.5f;
@@ -54,7 +53,7 @@ constexpr float kBossBounciness = 0.25f;
 constexpr float kBossDrag = 3.0f;
 // The aim line tapers from the boss's full width to a point at the player.
 constexpr float kAimEndWidth = 0.3f;
-constexpr int kBarOrder = 38;
+constexpr int kHpBarOrder = 38;
 
 /// What tells the two bosses apart on screen.
 struct BossLook {
@@ -67,9 +66,9 @@ struct BossLook {
 // The boss's health bar sits below the score and health displays, centred, in every window shape.
 HpBar& addHealthBar(platform::Scene& scene, GameObject& boss) {
     GameObject& back = SceneKit::panel(scene, "Boss Health", &boss, anchors::kTop, {0.0f, -190.0f},
-                                       {440.0f, 22.0f}, &kBarBack, kBarOrder);
+                                       {440.0f, 22.0f}, &kHpBarBack, kHpBarOrder);
     GameObject& fill = SceneKit::panel(scene, "Fill", &back, anchors::kLeft, {3.0f, 0.0f}, {434.0f, 16.0f},
-                                       &kBarFill, kBarOrder + 1);
+                                       &kHpBarFill, kHpBarOrder + 1);
     auto& bar = back.addComponent<HpBar>();
     bar.greenBar = fill.handle();
     return bar;
@@ -103,7 +102,7 @@ template <class Kind> Kind& buildBoss(GameObject& o, const BossLook& look) {
     GameObject& face = scene.createObject("Face", &o);
     auto& faceSprite = face.addComponent<platform::SpriteRenderer>(look.face);
     faceSprite.setSize(size * 0.85f);
-    faceSprite.setColor(kFaceInk);
+    faceSprite.setColor(kBossFaceInk);
     faceSprite.setSortOrder(kBossSortOrder + 1);
 
     // The line's points are in world space, so the boss's growing and spinning leave it alone.
@@ -169,8 +168,8 @@ void registerBossTemplates(platform::Scene& scene) {
 
 // [interface] ---------------------------------------------------------------------------------------
 
-const Color kBubbleColor{0.96f, 0.95f, 1.0f, 1.0f};
-const Color kBubbleInk{0.1f, 0.08f, 0.16f, 1.0f};
+const platform::Color kBubbleColor{0.96f, 0.95f, 1.0f, 1.0f};
+const platform::Color kBubbleInk{0.1f, 0.08f, 0.16f, 1.0f};
 constexpr int kBubbleOrder = 45;
 
 // Centred under the score and health displays, above the boss at the arena's centre, and narrow
@@ -192,8 +191,8 @@ platform::TextLabel& buildSpeechBubble(platform::Scene& scene) {
 
 // [arenas] ------------------------------------------------------------------------------------------
 
-const Color kHallColor{0.16f, 0.15f, 0.27f, 1.0f};
-const Color kGateColor{0.95f, 0.35f, 0.3f, 1.0f};
+const platform::Color kHallColor{0.16f, 0.15f, 0.27f, 1.0f};
+const platform::Color kGateColor{0.95f, 0.35f, 0.3f, 1.0f};
 constexpr float kWallThickness = 2.0f;
 constexpr float kRoofThickness = 3.0f;
 // The trigger sits this far inside the left gate, so a player who sets it off is clear of the gate
@@ -208,7 +207,8 @@ constexpr float kMinArenaHeight = 24.0f;
 constexpr int kBossKinds = 2;
 const char* const kBossTemplates[kBossKinds] = {"CircleBoss", "FinalBoss"};
 
-GameObject& block(platform::Scene& scene, const std::string& name, Vec2 centre, Vec2 size, Color color) {
+GameObject& block(platform::Scene& scene, const std::string& name, Vec2 centre, Vec2 size,
+                  platform::Color color) {
     GameObject& o = scene.createObject(name);
     o.setLayer(scene.engine().layers().index("Ground"));
     o.setPosition(centre);

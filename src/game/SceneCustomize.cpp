@@ -20,14 +20,13 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
 
 constexpr int kChoices = 6;
-const Color kFaceDisc{0.5f, 0.56f, 0.7f, 0.45f};
-const Color kLock{1.0f, 1.0f, 1.0f, 0.92f};
+const platform::Color kFaceDisc{0.5f, 0.56f, 0.7f, 0.45f};
+const platform::Color kLock{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr float kSectionLabel = 28.0f;
 constexpr float kMessageHeight = 32.0f;
 

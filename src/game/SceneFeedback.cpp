@@ -22,8 +22,8 @@ using platform::SpriteId;
 
 // Above the HUD, under the overlay and the run summary.
 constexpr int kFlashOrder = 45;
-// Above every world sprite, so the bursts read over enemies.
-constexpr int kBurstOrder = 35;
+// Above every world sprite, so the bursts and the edge arrow read over enemies.
+constexpr int kFeedbackOrder = 35;
 
 ParticleSettings single(SpriteId sprite, platform::Color color, float size, float grow, float seconds) {
     ParticleSettings p;
@@ -35,7 +35,7 @@ ParticleSettings single(SpriteId sprite, platform::Color color, float size, floa
     p.endSizeFactor = grow;
     p.lifetimeMin = p.lifetimeMax = seconds;
     p.speedMin = p.speedMax = 0.0f;
-    p.sortOrder = kBurstOrder;
+    p.sortOrder = kFeedbackOrder;
     p.destroyWhenFinished = true;
     p.ownRandom = true;
     return p;
@@ -64,7 +64,7 @@ void buildDeathMoment(platform::Scene& scene) {
     shards.lifetimeMax = 1.0f;
     shards.endSizeFactor = 0.4f;
     shards.endAlphaFactor = 0.0f;
-    shards.sortOrder = kBurstOrder;
+    shards.sortOrder = kFeedbackOrder;
     shards.destroyWhenFinished = true;
     shards.ownRandom = true;
     registerEffect(scene, "DeathShards", shards);
@@ -87,7 +87,7 @@ void buildFeedback(platform::Scene& scene) {
     buildDeathMoment(scene);
     GameObject& arrow = scene.createObject("Edge Arrow");
     auto& sprite = arrow.addComponent<platform::SpriteRenderer>(SpriteId::Triangle);
-    sprite.setSortOrder(kBurstOrder + 1);
+    sprite.setSortOrder(kFeedbackOrder + 1);
     sprite.setEnabled(false);
     arrow.addComponent<EdgeArrow>().sprite = &sprite;
 }

@@ -23,16 +23,16 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 using SceneKit::kBody;
+using SceneKit::kGold;
 using SceneKit::kHeading;
+using SceneKit::kHudOrder;
+using SceneKit::kSafeInset;
 using SceneKit::kSmall;
 using SceneKit::kUnit;
 
-constexpr int kHudOrder = 40;
-constexpr float kInset = 4.0f * kUnit;
 // One line of text is 1.4 font sizes high.
 constexpr float kLine = 1.4f;
 constexpr float kScoreLine = kHeading * kLine;
@@ -40,21 +40,20 @@ constexpr float kBestLine = kSmall * kLine;
 constexpr float kColumnWidth = 600.0f;
 // The health row: icon, a gap of one unit, the bar.
 constexpr float kIconSide = 4.5f * kUnit;
-constexpr float kBarWidth = 240.0f;
-constexpr float kBarHeight = 3.0f * kUnit;
-constexpr float kBarMargin = 3.0f;
-constexpr float kHealthWidth = kIconSide + kUnit + kBarWidth + 2.0f;
+constexpr float kHealthBarWidth = 240.0f;
+constexpr float kHealthBarHeight = 3.0f * kUnit;
+constexpr float kHealthBarMargin = 3.0f;
+constexpr float kHealthWidth = kIconSide + kUnit + kHealthBarWidth + 2.0f;
 constexpr float kHintWidth = 430.0f;
 constexpr float kHintHeight = kSmall * 2.0f;
 // Below this width (reference pixels) the right column moves down a row.
 constexpr float kNarrow = 1000.0f;
 
-const Color kBarBack{0.02f, 0.03f, 0.08f, 0.85f};
-const Color kBarFrame{0.85f, 0.88f, 1.0f, 0.45f};
-const Color kIcon{0.95f, 0.96f, 1.0f, 1.0f};
-const Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-const Color kHintPlate{1.0f, 1.0f, 1.0f, 0.92f};
-const Color kHintText{1.0f, 0.88f, 0.62f, 1.0f};
+const platform::Color kHealthBarBack{0.02f, 0.03f, 0.08f, 0.85f};
+const platform::Color kHealthBarFrame{0.85f, 0.88f, 1.0f, 0.45f};
+const platform::Color kIcon{0.95f, 0.96f, 1.0f, 1.0f};
+const platform::Color kHintPlate{1.0f, 1.0f, 1.0f, 0.92f};
+const platform::Color kHintText{1.0f, 0.88f, 0.62f, 1.0f};
 
 GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameController& game) {
     GameObject& health =
@@ -66,14 +65,15 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
         SceneKit::image(scene, "Health Icon", &row, platform::SpriteId::IconJuice, kIcon, kHudOrder + 1);
     SceneKit::place(icon, anchors::kLeft, {}, {kIconSide, kIconSide});
     // A faint light frame keeps an empty bar visible against a dark sky.
-    SceneKit::panel(scene, "Health Frame", &row, anchors::kRight, {}, {kBarWidth + 2.0f, kBarHeight + 2.0f},
-                    &kBarFrame, kHudOrder - 1);
+    SceneKit::panel(scene, "Health Frame", &row, anchors::kRight, {},
+                    {kHealthBarWidth + 2.0f, kHealthBarHeight + 2.0f}, &kHealthBarFrame, kHudOrder - 1);
     GameObject& bar = SceneKit::panel(scene, "Health Bar", &row, anchors::kRight, {-1.0f, 0.0f},
-                                      {kBarWidth, kBarHeight}, &kBarBack, kHudOrder);
-    const Color full = UI::HealthController::FillColor(1.0f);
-    GameObject& fill = SceneKit::panel(scene, "Fill", &bar, anchors::kLeft, {kBarMargin, 0.0f},
-                                       {kBarWidth - 2.0f * kBarMargin, kBarHeight - 2.0f * kBarMargin}, &full,
-                                       kHudOrder + 1);
+                                      {kHealthBarWidth, kHealthBarHeight}, &kHealthBarBack, kHudOrder);
+    const platform::Color full = UI::HealthController::FillColor(1.0f);
+    GameObject& fill = SceneKit::panel(
+        scene, "Fill", &bar, anchors::kLeft, {kHealthBarMargin, 0.0f},
+        {kHealthBarWidth - 2.0f * kHealthBarMargin, kHealthBarHeight - 2.0f * kHealthBarMargin}, &full,
+        kHudOrder + 1);
 
     // In the row, so that the hint leaves with the bar when the run ends.
     GameObject& plate =
@@ -102,7 +102,7 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
 } // namespace
 
 HudLabels buildHud(platform::Scene& scene, GameController& game) {
-    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {kInset, -kInset},
+    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {kSafeInset, -kSafeInset},
                                       {kColumnWidth, kScoreLine + kBestLine + kBody * kLine + kUnit});
     HudLabels labels;
     labels.score = &SceneKit::textLine(scene, "Score Text", hud, anchors::kTopLeft, {}, "0", kHeading,
@@ -122,7 +122,7 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     hud.setActive(false);
 
     GameObject& column = SceneKit::panel(scene, "Right Column", nullptr, anchors::kTopRight,
-                                         {-kInset, -kInset}, {kHintWidth, kScoreLine * 2.0f});
+                                         {-kSafeInset, -kSafeInset}, {kHintWidth, kScoreLine * 2.0f});
     buildHealth(scene, column, game);
     labels.highScore = &SceneKit::textLine(scene, "High Score Text", column, anchors::kTopRight, {}, "0",
                                            kBody, kHintWidth, kHudOrder);
@@ -138,7 +138,7 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     auto* columnRect = column.getComponent<platform::UiRect>();
     column.addComponent<platform::ResponsiveLayout>().layout = [columnRect](Vec2 reference) {
         const float drop = reference.x < kNarrow ? kScoreLine : 0.0f;
-        columnRect->setOffset({-kInset, -kInset - drop});
+        columnRect->setOffset({-kSafeInset, -kSafeInset - drop});
     };
     return labels;
 }

@@ -17,16 +17,14 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+using SceneKit::kHudOrder;
+using SceneKit::kSafeInset;
 
-const Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
-const Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
+const platform::Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
+const platform::Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
 
-constexpr int kHudOrder = 40;
-// The safe area's inset from the window's edges.
-constexpr float kSafeInset = 4.0f * SceneKit::kUnit;
 constexpr int kOverlayOrder = 50;
 constexpr int kPanelOrder = 60;
 

@@ -24,8 +24,18 @@ inline constexpr float kHeading = 36.0f;
 inline constexpr float kBody = 23.0f;
 inline constexpr float kSmall = 17.0f;
 inline constexpr float kUnit = 7.2f;
+/// The safe area's inset from the window's edges: 4 % of the shorter side.
+inline constexpr float kSafeInset = 4.0f * kUnit;
 /// Secondary text: the near-white of the main text at 65 % opacity.
 inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
+/// The gold of money, combos and records.
+inline constexpr platform::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
+
+/// Draw orders the parts share: the run's HUD, the cards over it (the run summary, the menu and
+/// statistics screens) and the text on a card.
+inline constexpr int kHudOrder = 40;
+inline constexpr int kCardOrder = 60;
+inline constexpr int kCardTextOrder = 62;
 
 /// An interface element: a rectangle anchored in its parent (or the screen), optionally tinted.
 platform::GameObject& panel(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
@@ -40,9 +50,6 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
                            float fontSize, int sortOrder = 0);
-
-/// Draw order of text on a card.
-inline constexpr int kCardTextOrder = 62;
 
 /// A text label with a rectangle of the given width, one line of the font high.
 platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,

@@ -35,9 +35,24 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
+using MenuKit::button;
+using MenuKit::kBodySize;
+using MenuKit::kButtonHeight;
+using MenuKit::kCardTextOrder;
+using MenuKit::kGoButton;
+using MenuKit::kHeadingSize;
+using MenuKit::kMenuButton;
+using MenuKit::kSafeInset;
+using MenuKit::kSecondaryText;
+using MenuKit::kSmallSize;
+using MenuKit::kText;
+using MenuKit::kTitleSize;
+using MenuKit::kUnit;
+using MenuKit::option;
+using MenuKit::screen;
+using MenuKit::text;
 using platform::GameObject;
 using platform::Vec2;
-using namespace MenuKit;
 
 const platform::Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
 const platform::Color kMoneyColor{1.0f, 0.85f, 0.3f, 1.0f};

@@ -15,7 +15,6 @@
 namespace Game {
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
@@ -23,9 +22,9 @@ using platform::Vec2;
 constexpr int kMissileSortOrder = 25;
 // How far around it a player's rocket notices enemies: about half the height of the view.
 constexpr float kRocketReach = 8.0f;
-const Color kEnemyMissileColor{1.0f, 0.3f, 0.22f, 1.0f};
-const Color kEnemyExhaustColor{1.0f, 0.62f, 0.2f, 0.9f};
-const Color kPlayerExhaustColor{0.75f, 0.9f, 1.0f, 0.9f};
+const platform::Color kEnemyMissileColor{1.0f, 0.3f, 0.22f, 1.0f};
+const platform::Color kEnemyExhaustColor{1.0f, 0.62f, 0.2f, 0.9f};
+const platform::Color kPlayerExhaustColor{0.75f, 0.9f, 1.0f, 0.9f};
 
 // A small flash and sparks, purely a look: it hits nothing.
 void registerMissileBlast(platform::Scene& scene) {
@@ -48,7 +47,7 @@ void registerMissileBlast(platform::Scene& scene) {
 }
 
 // A pointed body with a glowing exhaust and a short trail behind it; the sprite's up axis is the nose.
-void addMissileLook(GameObject& o, SpriteId body, Color color, Color exhaust) {
+void addMissileLook(GameObject& o, SpriteId body, platform::Color color, platform::Color exhaust) {
     auto& sprite = o.addComponent<platform::SpriteRenderer>(body);
     sprite.setColor(color);
     sprite.setSize({0.7f, 1.25f});

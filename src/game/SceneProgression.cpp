@@ -15,32 +15,31 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::TextLabel;
 using platform::Vec2;
 using SceneKit::kBody;
+using SceneKit::kCardOrder;
 using SceneKit::kHeading;
 using SceneKit::kSecondary;
 using SceneKit::kSmall;
 using SceneKit::kUnit;
 
-constexpr int kCardOrder = 60;
 constexpr int kDialogOrder = 64;
 
-const Color kVeil{0.02f, 0.02f, 0.07f, 0.8f};
-const Color kBackColor{0.3f, 0.45f, 0.9f, 1.0f};
-const Color kEraseColor{0.85f, 0.22f, 0.24f, 1.0f};
+const platform::Color kStatsVeil{0.02f, 0.02f, 0.07f, 0.8f};
+const platform::Color kBackColor{0.3f, 0.45f, 0.9f, 1.0f};
+const platform::Color kEraseColor{0.85f, 0.22f, 0.24f, 1.0f};
 
 void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
     GameObject& panel = SceneKit::panel(scene, "Kill Event", &lobby, anchors::kTopRight,
                                         {-4.0f * kUnit, -4.0f * kUnit}, {420.0f, 110.0f});
     SceneKit::textLine(scene, "Event Caption", panel, anchors::kTop, {}, "KILL EVENT", kSmall, 420.0f)
         .setColor(kSecondary);
-    const Color back{0.0f, 0.0f, 0.0f, 0.45f};
+    const platform::Color back{0.0f, 0.0f, 0.0f, 0.45f};
     GameObject& frame = SceneKit::panel(scene, "Event Bar Back", &panel, anchors::kTop, {0.0f, -4.0f * kUnit},
                                         {420.0f, 18.0f}, &back, kCardOrder + 1);
-    const Color fill = Player::Colors::pink.Color().toPlatform();
+    const platform::Color fill = Player::Colors::pink.Color().toPlatform();
     GameObject& bar = SceneKit::panel(scene, "Event Bar", &frame, anchors::kLeft, {3.0f, 0.0f},
                                       {414.0f, 12.0f}, &fill, kCardOrder + 2);
     TextLabel& progress = SceneKit::textLine(scene, "Event Progress", panel, anchors::kTop,
@@ -75,7 +74,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
     GameObject& layer = scene.createObject("Erase Confirmation", &screen);
     layer.addComponent<platform::UiRect>().setFillsParent(true);
     auto& veil = layer.addComponent<platform::Image>();
-    veil.setColor(kVeil);
+    veil.setColor(kStatsVeil);
     veil.setSortOrder(kDialogOrder - 2);
     GameObject& dialog = SceneKit::card(scene, "Erase Question Card", &layer, anchors::kCenter, {},
                                         {620.0f, 250.0f}, kDialogOrder);
@@ -103,7 +102,7 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
     GameObject& screen = scene.createObject("Statistics");
     screen.addComponent<platform::UiRect>().setFillsParent(true);
     auto& veil = screen.addComponent<platform::Image>();
-    veil.setColor(kVeil);
+    veil.setColor(kStatsVeil);
     veil.setSortOrder(kCardOrder - 5);
 
     GameObject& card =

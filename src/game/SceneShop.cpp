@@ -40,17 +40,16 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
 
-constexpr int kBurstOrder = 95;
+constexpr int kPurchaseBurstOrder = 95;
 constexpr int kPips = 9;
-const Color kNotice{1.0f, 0.55f, 0.45f, 1.0f};
-const Color kCoin{1.0f, 0.82f, 0.3f, 1.0f};
-const Color kPipRing{0.94f, 0.95f, 1.0f, 0.45f};
-const Color kBurst{1.0f, 0.85f, 0.35f, 1.0f};
+const platform::Color kNotice{1.0f, 0.55f, 0.45f, 1.0f};
+const platform::Color kCoin{1.0f, 0.82f, 0.3f, 1.0f};
+const platform::Color kPipRing{0.94f, 0.95f, 1.0f, 0.45f};
+const platform::Color kBurst{1.0f, 0.85f, 0.35f, 1.0f};
 
 constexpr float kBuyWidth = 220.0f;
 constexpr float kBuyHeight = 64.0f;
@@ -67,7 +66,7 @@ constexpr float kArrowWidth = 64.0f;
 constexpr float kArrowHeight = 112.0f;
 constexpr float kDot = 12.0f;
 constexpr int kArrowOrder = kTabContentOrder + 2;
-const Color kDotRing{0.94f, 0.95f, 1.0f, 0.5f};
+const platform::Color kDotRing{0.94f, 0.95f, 1.0f, 0.5f};
 
 /// One shop item: its shop name, the button field it fills, its title, icon and description.
 struct ShopItem {
@@ -359,7 +358,7 @@ void registerBurst(platform::Scene& scene) {
             .setPivot(anchors::kCenter);
         auto& ring = o.addComponent<platform::Image>(SpriteId::Ring);
         ring.setColor(kBurst);
-        ring.setSortOrder(kBurstOrder);
+        ring.setSortOrder(kPurchaseBurstOrder);
         o.addComponent<PurchaseBurst>();
     });
 }

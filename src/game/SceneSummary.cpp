@@ -18,11 +18,12 @@ namespace Game {
 namespace {
 
 namespace anchors = platform::anchors;
-using platform::Color;
 using platform::GameObject;
 using platform::TextLabel;
 using platform::Vec2;
 using SceneKit::kBody;
+using SceneKit::kCardOrder;
+using SceneKit::kGold;
 using SceneKit::kHeading;
 using SceneKit::kSecondary;
 using SceneKit::kSmall;
@@ -33,8 +34,8 @@ constexpr float kBig = 52.0f;
 
 // The card fits between the score and best-score labels at the top and the start button at the
 // bottom, in every window of the layout check (the shorter side is always 720 reference pixels).
-constexpr Vec2 kCardSize{640.0f, 450.0f};
-constexpr Vec2 kCardOffset{0.0f, -6.0f};
+constexpr Vec2 kSummaryCardSize{640.0f, 450.0f};
+constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f};
 // Rows of the card, in spacing units from its top edge.
 constexpr float kRowHeading = 2.0f;
 constexpr float kRowCause = 8.0f;
@@ -46,17 +47,15 @@ constexpr float kRowLevel = 32.5f;
 constexpr float kRowBar = 37.0f;
 constexpr float kRowTrackCaption = 42.0f;
 constexpr float kRowTrack = 46.5f;
-constexpr float kBarWidth = 560.0f;
-constexpr float kBarHeight = 26.0f;
-constexpr float kBarInset = 4.0f;
+constexpr float kSummaryBarWidth = 560.0f;
+constexpr float kSummaryBarHeight = 26.0f;
+constexpr float kSummaryBarInset = 4.0f;
 constexpr float kMoneyWidth = 170.0f;
-constexpr int kCardOrder = 60;
 constexpr int kEffectOrder = 80;
 
-const Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
-const Color kBarBack{0.0f, 0.0f, 0.0f, 0.45f};
-const Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
-const Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
+const platform::Color kSummaryBarBack{0.0f, 0.0f, 0.0f, 0.45f};
+const platform::Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
+const platform::Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
 
 // One of the three run counters: a small caption over its "+N" value.
 TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
@@ -71,15 +70,15 @@ TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& 
 
 // The bar's back, the fill the controller scales, and the tip where the glow rides.
 void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary) {
-    const Color back = kBarBack;
+    const platform::Color back = kSummaryBarBack;
     GameObject& frame = SceneKit::panel(scene, "XP Bar Back", &card, anchors::kTop, {0.0f, -kRowBar * kUnit},
-                                        {kBarWidth, kBarHeight}, &back, kCardOrder + 1);
-    const Color fillColor = Player::Colors::green.Color().toPlatform();
+                                        {kSummaryBarWidth, kSummaryBarHeight}, &back, kCardOrder + 1);
+    const platform::Color fillColor = Player::Colors::green.Color().toPlatform();
     const Vec2 full{summary.defaultScale.x, summary.defaultScale.y};
-    GameObject& fill =
-        SceneKit::panel(scene, "XP Bar", &frame, anchors::kLeft, {kBarInset, 0.0f},
-                        {(kBarWidth - 2.0f * kBarInset) / full.x, (kBarHeight - 2.0f * kBarInset) / full.y},
-                        &fillColor, kCardOrder + 2);
+    GameObject& fill = SceneKit::panel(scene, "XP Bar", &frame, anchors::kLeft, {kSummaryBarInset, 0.0f},
+                                       {(kSummaryBarWidth - 2.0f * kSummaryBarInset) / full.x,
+                                        (kSummaryBarHeight - 2.0f * kSummaryBarInset) / full.y},
+                                       &fillColor, kCardOrder + 2);
     fill.setLocalScale({0.0f, full.y});
     GameObject& tip = scene.createObject("XP Bar Tip", &fill);
     tip.addComponent<platform::UiRect>(anchors::kRight, Vec2{}, Vec2{0.0f, 0.0f});
@@ -102,20 +101,21 @@ void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelControlle
     SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -kRowTrackCaption * kUnit},
                        "where the run ended", kSmall, 400.0f)
         .setColor(kSecondary);
-    const Color line{1.0f, 1.0f, 1.0f, 0.3f};
-    GameObject& track = SceneKit::panel(scene, "Distance Track", &card, anchors::kTop,
-                                        {0.0f, -kRowTrack * kUnit}, {kBarWidth, 4.0f}, &line, kCardOrder + 1);
+    const platform::Color line{1.0f, 1.0f, 1.0f, 0.3f};
+    GameObject& track =
+        SceneKit::panel(scene, "Distance Track", &card, anchors::kTop, {0.0f, -kRowTrack * kUnit},
+                        {kSummaryBarWidth, 4.0f}, &line, kCardOrder + 1);
     GameObject& marker = scene.createObject("Distance Marker", &track);
     marker.addComponent<platform::UiRect>(anchors::kLeft, Vec2{}, Vec2{22.0f, 22.0f}).setPivot({0.5f, 0.5f});
     auto& dot = marker.addComponent<platform::Image>(platform::SpriteId::Circle);
     dot.setColor(Player::Colors::orange.Color().toPlatform());
     dot.setSortOrder(kCardOrder + 2);
     summary.distMeter = marker.handle();
-    summary.distMeterEnd = kBarWidth;
+    summary.distMeterEnd = kSummaryBarWidth;
 }
 
 // A caption that rises, shrinks and fades on the interface, for the level-up banner and money pop-ups.
-void registerInterfacePop(platform::Scene& scene, const std::string& name, Color color, float size,
+void registerInterfacePop(platform::Scene& scene, const std::string& name, platform::Color color, float size,
                           float rise) {
     scene.registerTemplate(name, [color, size, rise](GameObject& root) {
         root.addComponent<platform::UiRect>(anchors::kBottomLeft, Vec2{}, Vec2{1.0f, 1.0f})
@@ -140,8 +140,8 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 3.0f * kUnit);
     registerInterfacePop(scene, "Money Pop", kGold, kBody, 8.0f * kUnit);
 
-    GameObject& card =
-        SceneKit::card(scene, "Run Summary", nullptr, anchors::kCenter, kCardOffset, kCardSize, kCardOrder);
+    GameObject& card = SceneKit::card(scene, "Run Summary", nullptr, anchors::kCenter, kSummaryCardOffset,
+                                      kSummaryCardSize, kCardOrder);
     auto& summary = card.addComponent<LevelController>();
     summary.levelFx = "Level Up Fx";
     summary.moneyFx = "Money Pop";
@@ -188,8 +188,8 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
 
     // The level-up banner bursts over the bar as it starts the next level.
     GameObject& middle = scene.createObject("Middle", &card);
-    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -kRowBar * kUnit - kBarHeight * 0.5f},
-                                          Vec2{0.0f, 0.0f});
+    middle.addComponent<platform::UiRect>(
+        anchors::kTop, Vec2{0.0f, -kRowBar * kUnit - kSummaryBarHeight * 0.5f}, Vec2{0.0f, 0.0f});
     summary.middle = middle.handle();
 
     SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},

@@ -26,12 +26,11 @@
 namespace Game {
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-const Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
-const Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.85f};
+const platform::Color kSkyColor{0.06f, 0.07f, 0.13f, 1.0f};
+const platform::Color kPreviewColor{1.0f, 1.0f, 1.0f, 0.85f};
 // The player's shape; its rim, highlight and face sit just around it, its trail just below.
 constexpr int kPlayerSortOrder = 20;
 // Above every entity and boss, so the path is never hidden, and below the player it starts from.

@@ -29,7 +29,6 @@
 namespace Game {
 namespace {
 
-using platform::Color;
 using platform::GameObject;
 using platform::SpriteId;
 using platform::Vec2;
@@ -42,13 +41,13 @@ constexpr float kShapeRadius = 1.0f;
 // The zone in front of and behind a gate, where its decision is taken.
 constexpr float kGateZoneMargin = 3.0f;
 constexpr int kPieceSortOrder = 5;
-const Color kBlockColor{0.16f, 0.18f, 0.26f, 1.0f};
-const Color kCoursePortalColor{1.0f, 0.6f, 0.2f, 1.0f};
-const Color kWorldPortalColor{0.35f, 0.75f, 1.0f, 1.0f};
-const Color kHomePortalColor{0.4f, 1.0f, 0.5f, 1.0f};
+const platform::Color kBlockColor{0.16f, 0.18f, 0.26f, 1.0f};
+const platform::Color kCoursePortalColor{1.0f, 0.6f, 0.2f, 1.0f};
+const platform::Color kWorldPortalColor{0.35f, 0.75f, 1.0f, 1.0f};
+const platform::Color kHomePortalColor{0.4f, 1.0f, 0.5f, 1.0f};
 
 // Key 1 gold, key 2 ice blue, key 3 violet; the key holes wear their key's colour.
-Color keyColor(int nr) {
+platform::Color keyColor(int nr) {
     switch (nr) {
     case 1:
         return {1.0f, 0.8f, 0.2f, 1.0f};
@@ -61,7 +60,7 @@ Color keyColor(int nr) {
     }
 }
 
-platform::SpriteRenderer& addSprite(GameObject& o, SpriteId id, Color color, Vec2 size, int order) {
+platform::SpriteRenderer& addSprite(GameObject& o, SpriteId id, platform::Color color, Vec2 size, int order) {
     auto& sprite = o.addComponent<platform::SpriteRenderer>(id);
     sprite.setColor(color);
     sprite.setSize(size);
@@ -69,14 +68,14 @@ platform::SpriteRenderer& addSprite(GameObject& o, SpriteId id, Color color, Vec
     return sprite;
 }
 
-void decorate(GameObject& o, SpriteId id, Color color, Vec2 size, Vec2 offset, int order) {
+void decorate(GameObject& o, SpriteId id, platform::Color color, Vec2 size, Vec2 offset, int order) {
     GameObject& look = o.scene().createObject("Piece Look", &o);
     look.setLocalPosition(offset);
     addSprite(look, id, color, size, order);
 }
 
 void buildKey(GameObject& o, int nr) {
-    const Color c = keyColor(nr);
+    const platform::Color c = keyColor(nr);
     o.addComponent<platform::CircleCollider>(kKeyRadius).setTrigger(true);
     addSprite(o, SpriteId::GlowDot, c.withAlpha(0.45f), {3.2f, 3.2f}, kPieceSortOrder);
     decorate(o, SpriteId::Ring, c, {1.1f, 1.1f}, {0.0f, 0.45f}, kPieceSortOrder + 1);
@@ -87,7 +86,7 @@ void buildKey(GameObject& o, int nr) {
     key.scoreFx = "ScorePop";
 }
 
-void buildShape(GameObject& o, SpriteId id, Color color) {
+void buildShape(GameObject& o, SpriteId id, platform::Color color) {
     o.addComponent<platform::CircleCollider>(kShapeRadius).setTrigger(true);
     addSprite(o, SpriteId::GlowDot, color.withAlpha(0.5f), {3.4f, 3.4f}, kPieceSortOrder);
     decorate(o, id, color, {1.6f, 1.6f}, {}, kPieceSortOrder + 1);
@@ -169,7 +168,7 @@ StaticBodies addStaticBodies(platform::Scene& scene) {
     return bodies;
 }
 
-GameObject& addBox(GameObject& body, const char* name, Vec2 at, Vec2 size, Color color, int order) {
+GameObject& addBox(GameObject& body, const char* name, Vec2 at, Vec2 size, platform::Color color, int order) {
     GameObject& o = body.scene().createObject(name, &body);
     o.setLayer(body.layer());
     o.setPosition(at);
@@ -211,7 +210,7 @@ void addGate(platform::Scene& scene, const World::LayoutEntry& e) {
 }
 
 GameObject& addPortal(platform::Scene& scene, Vec2 at, platform::ObjectHandle destination, bool course,
-                      Color c) {
+                      platform::Color c) {
     GameObject& o = scene.createObject("Portal");
     o.setLayer(scene.engine().layers().index("World"));
     o.setPosition(at);

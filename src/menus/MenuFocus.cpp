@@ -27,7 +27,7 @@ using platform::ScreenRect;
 // The ring stands this far outside the button (in reference pixels: 1.2 spacing units), glides to a
 // new button in about a tenth of a second and breathes gently so that it catches the eye.
 constexpr float kRingOutset = 1.2f * 7.2f;
-constexpr float kGlideTime = 0.035f;
+constexpr float kRingGlideTime = 0.035f;
 constexpr float kBreathPeriod = 1.4f;
 constexpr float kTwoPi = 6.2831853f;
 
@@ -267,7 +267,7 @@ void MenuFocus::placeRing(const ScreenRect& target, bool snap) {
         ringRect_ = wanted;
     } else {
         // Eases towards the new button on real time, so it glides in a paused game as well.
-        const float t = 1.0f - std::exp(-delta / kGlideTime);
+        const float t = 1.0f - std::exp(-delta / kRingGlideTime);
         ringRect_.min = platform::lerp(ringRect_.min, wanted.min, t);
         ringRect_.size = platform::lerp(ringRect_.size, wanted.size, t);
     }

@@ -16,7 +16,7 @@ namespace Menus {
 namespace {
 
 constexpr float kLobbyZoom = 6.0f;
-constexpr float kGlideTime = 0.25f;
+constexpr float kScrollGlideTime = 0.25f;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void ScrollButtons::onUpdate() {
         CameraMovement::Instance->StartPos();
     }
     if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
-        rect->setOffset(platform::smoothDamp(rect->offset(), desiredPos, posVel, kGlideTime,
+        rect->setOffset(platform::smoothDamp(rect->offset(), desiredPos, posVel, kScrollGlideTime,
                                              platform::kUnlimitedSpeed, engine().time().deltaTime));
     }
 }

@@ -12,7 +12,7 @@ constexpr float kShrink = 1.5f;
 constexpr float kLifetime = 2.5f;
 // One fade from full to nothing, started once: a fade renewed every frame from wherever it had got
 // to would only ever halve the rest, leaving a grey number hanging until the pop-up is removed.
-constexpr float kFadeSeconds = 1.0f;
+constexpr float kPopFadeSeconds = 1.0f;
 
 } // namespace
 
@@ -28,7 +28,7 @@ void ScorePop::onStart() {
         desiredScale = shown->localScale() / kShrink;
     }
     if (textMesh != nullptr) {
-        textMesh->crossFadeAlpha(0.0f, kFadeSeconds, false);
+        textMesh->crossFadeAlpha(0.0f, kPopFadeSeconds, false);
     }
     invoke("DestroySelf", kLifetime, [this] { DestroySelf(); });
 }

@@ -21,7 +21,7 @@ template <> struct ChoiceNames<TextSize> {
     static constexpr std::array<std::string_view, 2> names{"normal", "large"};
 };
 
-struct Field {
+struct OptionField {
     std::string_view key;
     std::variant<bool Options::*, float Options::*, EffectLevel Options::*, TextSize Options::*,
                  std::string Options::*>
@@ -30,7 +30,7 @@ struct Field {
     float max = 1.0f;
 };
 
-const Field kFields[] = {
+const OptionField kOptionFields[] = {
     {"music", &Options::music},
     {"sounds", &Options::sounds},
     {"musicVolume", &Options::musicVolume},
@@ -64,7 +64,7 @@ template <class E> std::string_view choiceName(E choice) {
     return ChoiceNames<E>::names.at(static_cast<std::size_t>(choice));
 }
 
-void readNumber(float& number, const Field& field, std::string_view value) {
+void readNumber(float& number, const OptionField& field, std::string_view value) {
     float read = 0.0f;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read);
     if (error == std::errc{} && end == value.data() + value.size() && std::isfinite(read)) {
@@ -72,7 +72,7 @@ void readNumber(float& number, const Field& field, std::string_view value) {
     }
 }
 
-void readValue(Options& options, const Field& field, std::string_view value) {
+void readValue(Options& options, const OptionField& field, std::string_view value) {
     if (auto* flag = std::get_if<bool Options::*>(&field.member)) {
         if (value == "true" || value == "false") {
             options.** flag = value == "true";
@@ -91,7 +91,7 @@ void readValue(Options& options, const Field& field, std::string_view value) {
     }
 }
 
-std::string writeValue(const Options& options, const Field& field) {
+std::string writeValue(const Options& options, const OptionField& field) {
     if (auto* flag = std::get_if<bool Options::*>(&field.member)) {
         return options.**flag ? "true" : "false";
     }
@@ -150,9 +150,9 @@ Options Options::fromText(std::string_view text) {
             continue;
         }
         const std::string_view key = trim(line.substr(0, equals));
-        const auto field = std::find_if(std::begin(kFields), std::end(kFields),
-                                        [key](const Field& f) { return f.key == key; });
-        if (field != std::end(kFields)) {
+        const auto field = std::find_if(std::begin(kOptionFields), std::end(kOptionFields),
+                                        [key](const OptionField& f) { return f.key == key; });
+        if (field != std::end(kOptionFields)) {
             readValue(options, *field, trim(line.substr(equals + 1)));
         }
     }
@@ -162,7 +162,7 @@ Options Options::fromText(std::string_view text) {
 
 std::string Options::toText() const {
     std::string text;
-    for (const Field& field : kFields) {
+    for (const OptionField& field : kOptionFields) {
         text += field.key;
         text += '=';
         text += writeValue(*this, field);

@@ -1,6 +1,8 @@
 // The audio manager over a real mixer (nothing listens): sources built from the sound table, the music,
 // the mute switch, unknown names and the glide of the music's low-pass.
 
+#include "PlayedNames.h"
+
 #include "audio/AudioManager.h"
 
 #include "platform/audio/ClipLibrary.h"
@@ -23,13 +25,6 @@ using Audio::AudioManager;
 using Audio::Sound;
 
 namespace {
-
-// Every name the game plays through the manager.
-const char* const kPlayedNames[] = {
-    "Song",    "Button", "Hit",    "slowmo",    "Jump",     "KillPlayer", "Explosion", "Combo1", "Combo2",
-    "Combo3",  "Combo4", "Combo5", "ComboLost", "Cash",     "Coin",       "DirChange", "Coin2",  "LevelUp",
-    "Filling", "Rocket", "Hiss",   "BossSpawn", "BossKill", "Speech",     "Buy",       "Error",
-};
 
 class AudioManagerTest : public ::testing::Test {
 protected:

@@ -1,3 +1,5 @@
+#include "PlayedNames.h"
+
 #include "audio/SoundTable.h"
 
 #include "platform/audio/ClipLibrary.h"
@@ -9,13 +11,6 @@
 #include <string>
 
 namespace {
-
-// Every name the game plays through the audio manager.
-const char* const kPlayedNames[] = {
-    "Song",    "Button", "Hit",    "slowmo",    "Jump",     "KillPlayer", "Explosion", "Combo1", "Combo2",
-    "Combo3",  "Combo4", "Combo5", "ComboLost", "Cash",     "Coin",       "DirChange", "Coin2",  "LevelUp",
-    "Filling", "Rocket", "Hiss",   "BossSpawn", "BossKill", "Speech",     "Buy",       "Error",
-};
 
 TEST(SoundTable, EveryPlayedNameResolvesToAClip) {
     const platform::ClipLibrary library;

@@ -67,16 +67,8 @@ const bool keysWaitingRegistered = testsupport::registerLayoutScreen("keys waiti
     game.clickButton("Fullscreen Key Button");
 });
 
-platform::GameObject& object(GameFixture& game, const std::string& name) {
-    platform::GameObject* o = game.engine->scene().find(name);
-    if (o == nullptr) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *o;
-}
-
 std::string caption(GameFixture& game, const std::string& button) {
-    return object(game, button).child(0).getComponent<platform::TextLabel>()->text();
+    return game.object(button).child(0).getComponent<platform::TextLabel>()->text();
 }
 
 const Game::Options& options() {
@@ -85,12 +77,6 @@ const Game::Options& options() {
 
 Game::Options stored(GameFixture& game) {
     return Game::Options::fromText(game.store->getString("options"));
-}
-
-void restart(GameFixture& game) {
-    game.store->flush();
-    game.engine->scene().loadSceneNow("SampleScene");
-    game.runFrames(2);
 }
 
 class AccessibilityTest : public ::testing::Test {
@@ -113,7 +99,7 @@ struct ShakeCase {
 
 // The furthest the camera strays from its resting place while a shake of 0.5 s at strength 6 runs.
 float furthestShake(GameFixture& game) {
-    platform::GameObject& camera = object(game, "Main Camera");
+    platform::GameObject& camera = game.object("Main Camera");
     const platform::Vec2 rest = camera.getComponent<CameraShake>()->originalPos;
     // What an earlier shake left first runs out, and the camera comes to rest.
     game.runFrames(120);
@@ -136,7 +122,7 @@ TEST_F(AccessibilityTest, ShakeIsFullAThirdOrNone) {
     for (const ShakeCase& c : cases) {
         game.clickButton(c.button);
         EXPECT_EQ(options().screenShake, c.level) << c.button;
-        EXPECT_EQ(object(game, c.button).getComponent<platform::Image>()->color(),
+        EXPECT_EQ(game.object(c.button).getComponent<platform::Image>()->color(),
                   (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}))
             << c.button;
         game.runFrames(120);
@@ -196,14 +182,14 @@ TEST_F(AccessibilityTest, ChoicesAreStoredApartFromTheSaveAndSurviveARestart) {
     EXPECT_TRUE(kept.colourSafeEnemies);
     EXPECT_EQ(game.store->getString("save"), saveText);
 
-    restart(game);
+    game.restart();
     EXPECT_EQ(options(), kept);
     CameraShake::ShakeOnce(0.5f, 6.0f);
     EXPECT_LE(CameraShake::shakeDuration, 0.0f);
     openAccessibility(game);
-    EXPECT_EQ(object(game, "Shake OFF").getComponent<platform::Image>()->color(),
+    EXPECT_EQ(game.object("Shake OFF").getComponent<platform::Image>()->color(),
               (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(object(game, "Shake FULL").getComponent<platform::Image>()->color(),
+    EXPECT_EQ(game.object("Shake FULL").getComponent<platform::Image>()->color(),
               (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
 }
 
@@ -212,7 +198,7 @@ TEST_F(AccessibilityTest, LargeTextIsAQuarterLargerAndStays) {
     game.clickButton("Text Size LARGE");
     EXPECT_FLOAT_EQ(game.renderSystem.textScale(), 1.25f);
     EXPECT_EQ(stored(game).textSize, Game::TextSize::Large);
-    restart(game);
+    game.restart();
     EXPECT_FLOAT_EQ(game.renderSystem.textScale(), 1.25f);
     openAccessibility(game);
     game.clickButton("Text Size NORMAL");
@@ -281,7 +267,7 @@ TEST_F(KeysTest, ShowsTheKeysAndTakesANewOne) {
     EXPECT_EQ(game.keys.pause, platform::keyFromName("F5"));
     EXPECT_EQ(stored(game).keyPause, "F5");
 
-    restart(game);
+    game.restart();
     EXPECT_EQ(game.keys.pause, platform::keyFromName("F5"));
     openKeys(game);
     EXPECT_EQ(caption(game, "Pause Key Button"), "F5");
@@ -300,7 +286,7 @@ TEST_F(KeysTest, AKeyOfAnotherActionIsSwappedAndFixedKeysAreRefused) {
         press(fixed);
         EXPECT_EQ(options().keyPause, "P") << fixed;
         EXPECT_NE(
-            object(game, "Keys Notice").getComponent<platform::TextLabel>()->text().find("cannot be chosen"),
+            game.object("Keys Notice").getComponent<platform::TextLabel>()->text().find("cannot be chosen"),
             std::string::npos)
             << fixed;
     }
@@ -309,7 +295,7 @@ TEST_F(KeysTest, AKeyOfAnotherActionIsSwappedAndFixedKeysAreRefused) {
     press("Escape");
     EXPECT_EQ(options().keyPause, "P");
     EXPECT_EQ(caption(game, "Pause Key Button"), "P");
-    EXPECT_TRUE(object(game, "Keys").activeSelf()) << "Escape while waiting must not close the screen";
+    EXPECT_TRUE(game.object("Keys").activeSelf()) << "Escape while waiting must not close the screen";
 }
 
 TEST_F(KeysTest, ClosingTheScreenGivesUpTheWait) {

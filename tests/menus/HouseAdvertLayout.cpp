@@ -43,12 +43,6 @@ const bool videoRegistered =
 const bool rewardedRegistered = testsupport::registerLayoutScreen(
     "house rewarded advert", [](GameFixture& game) { openCard(game, "rewardedVideo"); });
 
-bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inner) {
-    constexpr float kSlack = 0.5f;
-    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
-           inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
-}
-
 // Each text of the card object lies on it; texts on a button lie on that button too.
 void expectTextsOn(GameFixture& game, const platform::GameObject& card, const std::string& where) {
     const platform::ScreenRect cardRect = card.getComponent<platform::UiRect>()->screenRect();
@@ -62,10 +56,10 @@ void expectTextsOn(GameFixture& game, const platform::GameObject& card, const st
                 continue;
             }
             const platform::ScreenRect text = testsupport::textBox(*label, game.renderSystem);
-            EXPECT_TRUE(contains(cardRect, text))
+            EXPECT_TRUE(testsupport::contains(cardRect, text))
                 << "\"" << label->text() << "\" runs off the card " << where;
             if (o != &child) {
-                EXPECT_TRUE(contains(own, text))
+                EXPECT_TRUE(testsupport::contains(own, text))
                     << "\"" << label->text() << "\" runs off its button " << where;
             }
         }

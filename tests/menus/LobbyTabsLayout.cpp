@@ -55,12 +55,6 @@ const bool shopRefusalRegistered = testsupport::registerLayoutScreen("shop refus
 const bool customizeRegistered = testsupport::registerLayoutScreen(
     "customize", [](GameFixture& game) { game.clickButton("Customize Button"); });
 
-bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inner) {
-    constexpr float kSlack = 0.5f;
-    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
-           inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
-}
-
 class ShopPagingAtEverySize : public ::testing::TestWithParam<testsupport::LayoutSize> {};
 
 TEST_P(ShopPagingAtEverySize, EveryItemShowsWholeOnItsOwnPage) {
@@ -87,10 +81,10 @@ TEST_P(ShopPagingAtEverySize, EveryItemShowsWholeOnItsOwnPage) {
             EXPECT_EQ(shownOn.count(tile.name()), 0u) << tile.name() << " shows on two pages";
             shownOn[tile.name()] = p;
             const platform::ScreenRect rect = tile.getComponent<platform::UiRect>()->screenRect();
-            EXPECT_TRUE(contains(window, rect)) << tile.name() << " on page " << p;
+            EXPECT_TRUE(testsupport::contains(window, rect)) << tile.name() << " on page " << p;
             for (std::size_t i = 0; i < tile.childCount(); ++i) {
                 if (const auto* label = tile.child(i).getComponent<platform::TextLabel>()) {
-                    EXPECT_TRUE(contains(rect, testsupport::textBox(*label, game.renderSystem)))
+                    EXPECT_TRUE(testsupport::contains(rect, testsupport::textBox(*label, game.renderSystem)))
                         << "\"" << label->text() << "\" runs out of " << tile.name();
                 }
             }
@@ -120,7 +114,8 @@ TEST(ShopPaging, TurningTheWindowKeepsThePageInView) {
     for (const char* item : {"missile", "split", "bmissile", "autoBounce"}) {
         const platform::GameObject& tile = *scene.find(item);
         EXPECT_TRUE(tile.activeInHierarchy()) << item;
-        EXPECT_TRUE(contains(window, tile.getComponent<platform::UiRect>()->screenRect())) << item;
+        EXPECT_TRUE(testsupport::contains(window, tile.getComponent<platform::UiRect>()->screenRect()))
+            << item;
     }
     EXPECT_FALSE(scene.find("juice")->activeInHierarchy());
 }

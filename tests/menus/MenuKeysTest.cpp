@@ -32,6 +32,7 @@ using platform::InputFrame;
 using platform::Key;
 using platform::PadButton;
 using testsupport::GameFixture;
+using testsupport::save;
 
 using Press = std::variant<Key, PadButton>;
 
@@ -91,27 +92,18 @@ struct Row {
     std::function<bool(GameFixture&, const std::string&)> pressed;
 };
 
-bool shown(GameFixture& game, const std::string& name) {
-    const platform::GameObject* o = game.engine->scene().find(name);
-    return o != nullptr && o->activeInHierarchy();
-}
-
 using Effect = std::function<bool(GameFixture&, const std::string&)>;
 
 Effect shows(std::string name) {
-    return [name](GameFixture& game, const std::string&) { return shown(game, name); };
+    return [name](GameFixture& game, const std::string&) { return game.shown(name); };
 }
 
 Effect hides(std::string name) {
-    return [name](GameFixture& game, const std::string&) { return !shown(game, name); };
+    return [name](GameFixture& game, const std::string&) { return !game.shown(name); };
 }
 
 Effect logs(std::string text) {
     return [text](GameFixture&, const std::string& logged) { return logged.find(text) != std::string::npos; };
-}
-
-Game::PlayerSave& save() {
-    return SaveManager::Instance->state;
 }
 
 const Key kUp = Key::Up;
@@ -421,7 +413,7 @@ TEST(MenuFocusRing, EachScreenKeepsItsFocusAndPlayHasNone) {
     for (const Key key : {Key::Down, Key::Up, Key::Right, Key::Enter}) {
         tap(game, key);
     }
-    ASSERT_TRUE(shown(game, "Settings"));
+    ASSERT_TRUE(game.shown("Settings"));
     tap(game, Key::Down);
     EXPECT_EQ(focusedName(), "Pull Button");
     tap(game, Key::Escape);

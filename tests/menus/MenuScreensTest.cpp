@@ -21,6 +21,7 @@
 namespace {
 
 using testsupport::GameFixture;
+using testsupport::save;
 
 const bool firstStartRegistered = testsupport::registerLayoutScreen(
     "first start", [](GameFixture&) {}, true);
@@ -30,24 +31,8 @@ const bool settingsRegistered = testsupport::registerLayoutScreen(
 const platform::Color kBright{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color kDim{0.5f, 0.5f, 0.5f, 1.0f};
 
-platform::GameObject& object(GameFixture& game, const std::string& name) {
-    platform::GameObject* o = game.engine->scene().find(name);
-    if (o == nullptr) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *o;
-}
-
 platform::Color tintOf(GameFixture& game, const std::string& name) {
-    return object(game, name).getComponent<platform::Image>()->color();
-}
-
-bool shown(GameFixture& game, const std::string& name) {
-    return object(game, name).activeInHierarchy();
-}
-
-Game::PlayerSave& save() {
-    return SaveManager::Instance->state;
+    return game.object(name).getComponent<platform::Image>()->color();
 }
 
 std::string savedText(GameFixture& game) {
@@ -58,25 +43,17 @@ std::string savedText(GameFixture& game) {
 int litBars(GameFixture& game, const std::string& slider, int bars) {
     int lit = 0;
     for (int i = 0; i < bars; ++i) {
-        lit += shown(game, slider + " Lit " + std::to_string(i)) ? 1 : 0;
+        lit += game.shown(slider + " Lit " + std::to_string(i)) ? 1 : 0;
     }
     return lit;
-}
-
-// Rebuilds the scene on the same store, as starting the game again would.
-void restart(GameFixture& game) {
-    game.store->flush();
-    game.engine->scene().loadSceneNow("SampleScene");
-    SaveManager::Instance->Load();
-    game.runFrames(2);
 }
 
 TEST(FirstStart, NewSaveAsksUntilAGraphicsModeIsChosen) {
     GameFixture game;
     game.runFrames(2);
-    ASSERT_TRUE(shown(game, "First Start"));
-    EXPECT_FALSE(shown(game, "Start Button"));
-    EXPECT_FALSE(shown(game, "Lobby"));
+    ASSERT_TRUE(game.shown("First Start"));
+    EXPECT_FALSE(game.shown("Start Button"));
+    EXPECT_FALSE(game.shown("Lobby"));
     EXPECT_EQ(tintOf(game, "First Graphics"), kBright);
     EXPECT_EQ(tintOf(game, "First Performance"), kBright);
     EXPECT_EQ(tintOf(game, "First Pull"), kBright);
@@ -85,7 +62,7 @@ TEST(FirstStart, NewSaveAsksUntilAGraphicsModeIsChosen) {
     // Continue without a graphics choice, even after choosing the controls, does nothing.
     game.clickButton("First Push");
     game.clickButton("First Continue");
-    EXPECT_TRUE(shown(game, "First Start"));
+    EXPECT_TRUE(game.shown("First Start"));
     EXPECT_FALSE(save().startedSaveFile);
     EXPECT_EQ(savedText(game).find("<startedSaveFile>true"), std::string::npos);
 }
@@ -107,9 +84,9 @@ TEST_P(FirstStartChoices, ContinueStoresTheChoicesAndTheScreenNeverReturns) {
         game.clickButton(click);
     }
     game.clickButton("First Continue");
-    EXPECT_FALSE(shown(game, "First Start"));
-    EXPECT_TRUE(shown(game, "Lobby"));
-    EXPECT_TRUE(shown(game, "Start Button"));
+    EXPECT_FALSE(game.shown("First Start"));
+    EXPECT_TRUE(game.shown("Lobby"));
+    EXPECT_TRUE(game.shown("Start Button"));
     const std::string text = savedText(game);
     EXPECT_NE(text.find("<startedSaveFile>true</startedSaveFile>"), std::string::npos);
     EXPECT_NE(text.find(std::string("<performance>") + (c.performance ? "true" : "false")),
@@ -117,9 +94,9 @@ TEST_P(FirstStartChoices, ContinueStoresTheChoicesAndTheScreenNeverReturns) {
     EXPECT_NE(text.find(std::string("<pull>") + (c.pull ? "true" : "false")), std::string::npos);
     EXPECT_EQ(game.engine->time().targetFrameRate, c.performance ? 120 : 60);
 
-    restart(game);
-    EXPECT_FALSE(shown(game, "First Start"));
-    EXPECT_TRUE(shown(game, "Start Button"));
+    game.restart();
+    EXPECT_FALSE(game.shown("First Start"));
+    EXPECT_TRUE(game.shown("Start Button"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,26 +197,26 @@ TEST_F(SettingsTest, GraphicsAndControlButtonsSaveAndApplyAtOnce) {
 }
 
 TEST_F(SettingsTest, BackReturnsToTheLobby) {
-    EXPECT_FALSE(shown(game, "Lobby"));
-    EXPECT_FALSE(shown(game, "Start Button"));
+    EXPECT_FALSE(game.shown("Lobby"));
+    EXPECT_FALSE(game.shown("Start Button"));
     game.clickButton("Settings Back");
-    EXPECT_FALSE(shown(game, "Settings"));
-    EXPECT_TRUE(shown(game, "Lobby"));
-    EXPECT_TRUE(shown(game, "Start Button"));
+    EXPECT_FALSE(game.shown("Settings"));
+    EXPECT_TRUE(game.shown("Lobby"));
+    EXPECT_TRUE(game.shown("Start Button"));
 }
 
 TEST_F(SettingsTest, SwitchesShowTheirStateAndTheChoicesSurviveARestart) {
     const std::string saveBefore = savedText(game);
-    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "ON");
+    EXPECT_EQ(game.object("Music Switch Caption").getComponent<platform::TextLabel>()->text(), "ON");
     game.clickButton("Music Switch");
     game.clickButton("Sounds Switch");
     game.clickButton("Music Volume Down");
     game.clickButton("Sounds Volume Down");
     game.clickButton("Sounds Volume Down");
-    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
-    EXPECT_EQ(object(game, "Sounds Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    EXPECT_EQ(game.object("Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    EXPECT_EQ(game.object("Sounds Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
     EXPECT_EQ(tintOf(game, "Music Switch"), kDim);
-    EXPECT_EQ(object(game, "Sounds Volume").getComponent<platform::TextLabel>()->text(), "80%");
+    EXPECT_EQ(game.object("Sounds Volume").getComponent<platform::TextLabel>()->text(), "80%");
     EXPECT_TRUE(Audio::AudioManager::Instance->muted);
     EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Music), 0.9f);
     EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Effects), 0.8f);
@@ -250,12 +227,12 @@ TEST_F(SettingsTest, SwitchesShowTheirStateAndTheChoicesSurviveARestart) {
     EXPECT_FALSE(stored.sounds);
     EXPECT_FLOAT_EQ(stored.musicVolume, 0.9f);
 
-    restart(game);
+    game.restart();
     EXPECT_TRUE(Audio::AudioManager::Instance->muted);
     EXPECT_FALSE(Menus::OptionsManager::Instance->options.music);
     EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Effects), 0.8f);
     game.clickButton("Settings Button");
-    EXPECT_EQ(object(game, "Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
+    EXPECT_EQ(game.object("Music Switch Caption").getComponent<platform::TextLabel>()->text(), "OFF");
     game.clickButton("Sounds Switch");
     EXPECT_FALSE(Audio::AudioManager::Instance->muted);
 }
@@ -264,7 +241,7 @@ TEST_F(SettingsTest, VolumesStopAtSilenceAndFull) {
     for (int i = 0; i < 12; ++i) {
         game.clickButton("Music Volume Down");
     }
-    EXPECT_EQ(object(game, "Music Volume").getComponent<platform::TextLabel>()->text(), "0%");
+    EXPECT_EQ(game.object("Music Volume").getComponent<platform::TextLabel>()->text(), "0%");
     EXPECT_FLOAT_EQ(game.mixer.busVolume(platform::AudioBus::Music), 0.0f);
     game.clickButton("Music Volume Up");
     game.clickButton("Sounds Volume Up");
@@ -292,12 +269,12 @@ TEST_P(LobbyFace, ShowsLevelMoneyShapeColourAndTheFaceOnlyWhenWorn) {
     // Leaving the lobby and coming back refreshes the panel.
     game.clickButton("Settings Button");
     game.clickButton("Settings Back");
-    EXPECT_EQ(object(game, "Level Text").getComponent<platform::TextLabel>()->text(), "lvl 2");
-    EXPECT_EQ(object(game, "Money Text").getComponent<platform::TextLabel>()->text(), "$1234");
-    const auto* shape = object(game, "Lobby Player").getComponent<platform::Image>();
+    EXPECT_EQ(game.object("Level Text").getComponent<platform::TextLabel>()->text(), "lvl 2");
+    EXPECT_EQ(game.object("Money Text").getComponent<platform::TextLabel>()->text(), "$1234");
+    const auto* shape = game.object("Lobby Player").getComponent<platform::Image>();
     EXPECT_EQ(shape->sprite(), platform::SpriteId::Triangle);
     EXPECT_EQ(shape->color(), Player::Colors::red.Color().toPlatform());
-    const auto* face = object(game, "Lobby Face").getComponent<platform::Image>();
+    const auto* face = game.object("Lobby Face").getComponent<platform::Image>();
     EXPECT_EQ(face->isActiveAndEnabled(), c.faceShown);
     EXPECT_EQ(face->sprite(), SpriteManager::Instance->extra.at(static_cast<std::size_t>(c.face)));
 }
@@ -309,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, LobbyFace,
 TEST(Lobby, TheFigureTurnsAndSquashes) {
     GameFixture game;
     game.passFirstStart();
-    platform::GameObject& figure = object(game, "Lobby Player");
+    platform::GameObject& figure = game.object("Lobby Player");
     float smallest = figure.localScale().y;
     for (int i = 0; i < 600; ++i) {
         game.runFrames(1);

@@ -44,11 +44,6 @@ void tapKey(GameFixture& game, platform::Key key) {
     game.runFrames(2);
 }
 
-bool shown(GameFixture& game, const std::string& name) {
-    const platform::GameObject* o = game.engine->scene().find(name);
-    return o != nullptr && o->activeInHierarchy();
-}
-
 Game::GameController& controller() {
     return *Game::GameController::Instance;
 }
@@ -75,7 +70,7 @@ TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
     const float health = player().currentHealth;
     tapKey(game, GetParam());
     ASSERT_TRUE(controller().paused);
-    EXPECT_TRUE(shown(game, "Pause"));
+    EXPECT_TRUE(game.shown("Pause"));
     EXPECT_EQ(game.engine->time().timeScale, 0.0f);
     const double gameTime = game.engine->time().time;
     const platform::Vec2 held = player().gameObject().position();
@@ -88,7 +83,7 @@ TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
 
     tapKey(game, GetParam());
     EXPECT_FALSE(controller().paused);
-    EXPECT_FALSE(shown(game, "Pause"));
+    EXPECT_FALSE(game.shown("Pause"));
     EXPECT_TRUE(controller().playing);
     EXPECT_EQ(game.engine->time().timeScale, 1.0f);
     game.runFrames(10);
@@ -109,7 +104,7 @@ TEST(Pause, LosingFocusPausesBehindTheSameScreen) {
     EXPECT_TRUE(controller().paused);
     game.engine->setFocused(true);
     game.runFrames(5);
-    EXPECT_TRUE(shown(game, "Pause")) << "coming back shows the paused run, not a running one";
+    EXPECT_TRUE(game.shown("Pause")) << "coming back shows the paused run, not a running one";
     game.clickButton("Resume Button");
     EXPECT_FALSE(controller().paused);
     EXPECT_EQ(game.engine->time().timeScale, 1.0f);
@@ -164,17 +159,17 @@ TEST(Pause, SettingsOpenOverThePausedRunAndComeBackToIt) {
     game.landPlayer();
     tapKey(game, platform::Key::Escape);
     game.clickButton("Pause Settings Button");
-    EXPECT_TRUE(shown(game, "Settings"));
-    EXPECT_FALSE(shown(game, "Pause Card"));
+    EXPECT_TRUE(game.shown("Settings"));
+    EXPECT_FALSE(game.shown("Pause Card"));
     game.clickButton("Difficulty Down");
     EXPECT_EQ(SaveManager::Instance->state.difficulty, 0);
     game.clickButton("Settings Back");
-    EXPECT_TRUE(shown(game, "Pause Card"));
+    EXPECT_TRUE(game.shown("Pause Card"));
     EXPECT_TRUE(controller().paused);
     // Escape in the settings closes them; Escape on the pause card resumes.
     game.clickButton("Pause Settings Button");
     tapKey(game, platform::Key::Escape);
-    EXPECT_FALSE(shown(game, "Settings"));
+    EXPECT_FALSE(game.shown("Settings"));
     EXPECT_TRUE(controller().paused);
     tapKey(game, platform::Key::Escape);
     EXPECT_FALSE(controller().paused);
@@ -191,9 +186,9 @@ TEST(Pause, QuitToLobbyEndsTheRunAndCountsIt) {
     EXPECT_FALSE(controller().playing);
     EXPECT_FALSE(controller().paused);
     EXPECT_TRUE(controller().lobby);
-    EXPECT_TRUE(shown(game, "Lobby"));
-    EXPECT_TRUE(shown(game, "Start Button"));
-    EXPECT_FALSE(shown(game, "Pause"));
+    EXPECT_TRUE(game.shown("Lobby"));
+    EXPECT_TRUE(game.shown("Start Button"));
+    EXPECT_FALSE(game.shown("Pause"));
     EXPECT_EQ(game.engine->time().timeScale, 1.0f);
     EXPECT_EQ(SaveManager::Instance->state.deaths, 1);
     game.clickButton("Start Button");
@@ -205,21 +200,21 @@ TEST(MenuKeys, EscapeInTheLobbyAsksBeforeQuitting) {
     game.runFrames(2);
     // On the first start, Escape does not skip the choice: it asks.
     tapKey(game, platform::Key::Escape);
-    EXPECT_TRUE(shown(game, "Quit Dialog"));
+    EXPECT_TRUE(game.shown("Quit Dialog"));
     game.clickButton("Stay Button");
-    EXPECT_FALSE(shown(game, "Quit Dialog"));
-    EXPECT_TRUE(shown(game, "First Start"));
+    EXPECT_FALSE(game.shown("Quit Dialog"));
+    EXPECT_TRUE(game.shown("First Start"));
     game.passFirstStart();
 
     game.clickButton("Settings Button");
     tapKey(game, platform::Key::Escape);
-    EXPECT_FALSE(shown(game, "Settings")) << "Escape closes the screen on top first";
-    EXPECT_TRUE(shown(game, "Lobby"));
+    EXPECT_FALSE(game.shown("Settings")) << "Escape closes the screen on top first";
+    EXPECT_TRUE(game.shown("Lobby"));
     EXPECT_FALSE(game.engine->quitRequested());
     tapKey(game, platform::Key::Escape);
-    EXPECT_TRUE(shown(game, "Quit Dialog"));
+    EXPECT_TRUE(game.shown("Quit Dialog"));
     tapKey(game, platform::Key::Escape);
-    EXPECT_FALSE(shown(game, "Quit Dialog"));
+    EXPECT_FALSE(game.shown("Quit Dialog"));
     EXPECT_FALSE(game.engine->quitRequested());
     tapKey(game, platform::Key::Escape);
     game.clickButton("Quit Button");

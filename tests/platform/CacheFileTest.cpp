@@ -18,32 +18,32 @@ namespace {
 using testsupport::readRaw;
 using testsupport::ScratchDir;
 
-constexpr std::string_view kKind = "TESTKIND";
+constexpr std::string_view kCacheKind = "TESTKIND";
 
 // Names and sizes of odd lengths, so no field starts on a multiple of eight, and an empty entry.
-const std::vector<std::string> kNames = {"a", "three", "nothing", "seventeen-bytes"};
-const std::vector<std::string> kBytes = {"x", "abcdefghijk", "", std::string(17, '\x7f') + "tail"};
+const std::vector<std::string> kCacheNames = {"a", "three", "nothing", "seventeen-bytes"};
+const std::vector<std::string> kCacheBytes = {"x", "abcdefghijk", "", std::string(17, '\x7f') + "tail"};
 
-std::vector<platform::CacheEntry> entries() {
+std::vector<platform::CacheEntry> cacheEntries() {
     std::vector<platform::CacheEntry> out;
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        out.push_back(
-            {kNames[i], static_cast<std::uint32_t>(i), 100 + static_cast<std::uint32_t>(i), kBytes[i]});
+    for (std::size_t i = 0; i < kCacheNames.size(); ++i) {
+        out.push_back({kCacheNames[i], static_cast<std::uint32_t>(i), 100 + static_cast<std::uint32_t>(i),
+                       kCacheBytes[i]});
     }
     return out;
 }
 
 // Reads `file` into strings; what the sink was asked for, entry by entry, goes to `asked`.
-struct Read {
+struct CacheRead {
     bool ok = false;
     std::vector<std::string> bytes;
     std::vector<std::uint64_t> asked;
 };
 
-Read readBack(const std::filesystem::path& file, std::uint64_t key = 9) {
-    Read read;
-    read.bytes.resize(kNames.size());
-    read.ok = platform::readCacheFile(file, kKind, key, kNames,
+CacheRead readCacheBack(const std::filesystem::path& file, std::uint64_t key = 9) {
+    CacheRead read;
+    read.bytes.resize(kCacheNames.size());
+    read.ok = platform::readCacheFile(file, kCacheKind, key, kCacheNames,
                                       [&read](std::size_t index, std::uint32_t first, std::uint32_t second,
                                               std::uint64_t size) -> std::optional<std::span<char>> {
                                           read.asked.push_back(size);
@@ -59,11 +59,11 @@ Read readBack(const std::filesystem::path& file, std::uint64_t key = 9) {
 TEST(CacheFile, EntriesWrittenInPartsReadBackWholeUnderTheirKey) {
     ScratchDir dir("cachefile");
     const auto file = dir.path() / "cache.bin";
-    ASSERT_TRUE(platform::writeCacheFile(file, kKind, 9, entries()));
-    const Read read = readBack(file);
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 9, cacheEntries()));
+    const CacheRead read = readCacheBack(file);
     ASSERT_TRUE(read.ok);
-    EXPECT_EQ(read.bytes, kBytes);
-    EXPECT_FALSE(readBack(file, 10).ok);
+    EXPECT_EQ(read.bytes, kCacheBytes);
+    EXPECT_FALSE(readCacheBack(file, 10).ok);
     // Only the finished file is left, never the part it was written as.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -71,26 +71,26 @@ TEST(CacheFile, EntriesWrittenInPartsReadBackWholeUnderTheirKey) {
 TEST(CacheFile, AFileCutShortAnywhereIsNeverTaken) {
     ScratchDir dir("cachefile");
     const auto file = dir.path() / "cache.bin";
-    ASSERT_TRUE(platform::writeCacheFile(file, kKind, 9, entries()));
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 9, cacheEntries()));
     const std::string whole = readRaw(file);
     // As a crash in the middle of a write would leave it, at every length.
     for (std::size_t length = 0; length < whole.size(); ++length) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, length);
-        EXPECT_FALSE(readBack(file).ok) << "cut at " << length << " of " << whole.size();
+        EXPECT_FALSE(readCacheBack(file).ok) << "cut at " << length << " of " << whole.size();
     }
 }
 
 TEST(CacheFile, ASizeLargerThanTheFileIsRefusedBeforeAnythingIsAskedForIt) {
     ScratchDir dir("cachefile");
     const auto file = dir.path() / "cache.bin";
-    ASSERT_TRUE(platform::writeCacheFile(file, kKind, 9, entries()));
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 9, cacheEntries()));
     std::string bytes = readRaw(file);
     // The first entry's byte count: after the kind, key and count (20 bytes), its name's length and
     // name (5) and its two numbers (8).
     const std::uint64_t huge = std::uint64_t{1} << 40;
     bytes.replace(33, 8, reinterpret_cast<const char*>(&huge), 8);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    const Read read = readBack(file);
+    const CacheRead read = readCacheBack(file);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.asked.empty()) << "asked for " << read.asked.front() << " bytes";
 }
@@ -98,10 +98,10 @@ TEST(CacheFile, ASizeLargerThanTheFileIsRefusedBeforeAnythingIsAskedForIt) {
 TEST(CacheFile, AnEntryTheReaderRefusesRefusesTheFile) {
     ScratchDir dir("cachefile");
     const auto file = dir.path() / "cache.bin";
-    std::vector<platform::CacheEntry> odd = entries();
+    std::vector<platform::CacheEntry> odd = cacheEntries();
     odd[2].first = 77;
-    ASSERT_TRUE(platform::writeCacheFile(file, kKind, 9, odd));
-    const Read read = readBack(file);
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 9, odd));
+    const CacheRead read = readCacheBack(file);
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.asked.size(), 3u);
 }
@@ -112,7 +112,7 @@ TEST(CacheFile, OnlyARegularFileWithinTheLimitIsRead) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     // A FIFO nobody writes to never makes the reader wait.
     EXPECT_EQ(platform::RegularFileReader(pipe, 100).status(), platform::FileRead::Status::NotRegular);
-    EXPECT_FALSE(readBack(pipe).ok);
+    EXPECT_FALSE(readCacheBack(pipe).ok);
     const auto file = dir.path() / "ten";
     std::ofstream(file, std::ios::binary) << "0123456789";
     EXPECT_EQ(platform::RegularFileReader(file, 9).status(), platform::FileRead::Status::TooLarge);

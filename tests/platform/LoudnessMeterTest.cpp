@@ -1,24 +1,24 @@
 // The meters behind the loudness report, checked against signals whose measures are known by hand.
 
+#include "AudioSignals.h"
+
 #include "platform/audio/LoudnessMeter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = 48000;
 
 std::vector<float> sine(double hz, double amplitude, double phase, int frames, int channels = 1) {
     std::vector<float> x(static_cast<std::size_t>(frames * channels));
     for (int i = 0; i < frames; ++i) {
         for (int c = 0; c < channels; ++c) {
             x[static_cast<std::size_t>(i * channels + c)] =
-                static_cast<float>(amplitude * std::sin(2.0 * kPi * hz * i / kRate + phase));
+                static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * i / kRate + phase));
         }
     }
     return x;
@@ -46,10 +46,10 @@ TEST(LoudnessMeter, ReferenceToneReadsItsBroadcastLoudness) {
 TEST(LoudnessMeter, TruePeakFindsTheCrestBetweenSamples) {
     // A quarter-rate sine sampled 45 degrees off its crests: every sample is 0.707 of the true amplitude.
     // It fades in and out over 10 ms, so the edges do not ring.
-    std::vector<float> offCrest = sine(kRate / 4.0, 0.5, kPi / 4.0, kRate / 10);
+    std::vector<float> offCrest = sine(kRate / 4.0, 0.5, std::numbers::pi / 4.0, kRate / 10);
     constexpr int kFade = kRate / 100;
     for (int i = 0; i < kFade; ++i) {
-        const auto fade = static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / kFade));
+        const auto fade = static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * i / kFade));
         offCrest[static_cast<std::size_t>(i)] *= fade;
         offCrest[offCrest.size() - 1 - static_cast<std::size_t>(i)] *= fade;
     }

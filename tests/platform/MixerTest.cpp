@@ -1,3 +1,5 @@
+#include "AudioSignals.h"
+
 #include "platform/audio/Mixer.h"
 #include "platform/audio/PeakLimiter.h"
 
@@ -5,21 +7,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = platform::kAudioSampleRate;
-// Frames the mix comes out late: the master limiter looks this far ahead.
-constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
-
 platform::ClipPtr sineClip(double hz, int frames, float amplitude) {
     std::vector<float> samples(static_cast<std::size_t>(frames), 0.0f);
     for (int i = 0; i < frames; ++i) {
         samples[static_cast<std::size_t>(i)] =
-            amplitude * static_cast<float>(std::sin(2.0 * kPi * hz * i / kRate));
+            amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * i / kRate));
     }
     return platform::AudioClip::mono(std::move(samples));
 }
@@ -77,7 +75,8 @@ double measuredHz(const std::vector<float>& x) {
 // Magnitude of the bilinear-transformed second-order Butterworth low-pass, the closed form of the response
 // the listener's filter must have.
 double butterworthGain(double hz, double cutoff) {
-    const double ratio = std::tan(kPi * hz / kRate) / std::tan(kPi * cutoff / kRate);
+    const double ratio =
+        std::tan(std::numbers::pi * hz / kRate) / std::tan(std::numbers::pi * cutoff / kRate);
     return 1.0 / std::sqrt(1.0 + std::pow(ratio, 4.0));
 }
 

@@ -1,3 +1,5 @@
+#include "AudioSignals.h"
+
 #include "platform/audio/PeakLimiter.h"
 
 #include "platform/audio/LoudnessMeter.h"
@@ -7,14 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = 48000;
-constexpr int kLatency = platform::PeakLimiter::kLatencyFrames;
 // The true-peak bound every output must keep.
 constexpr double kTruePeakBoundDb = -1.0;
 
@@ -32,7 +32,8 @@ double pileUp(int i) {
     double sum = 0.0;
     for (int voice = 0; voice < 32; ++voice) {
         const double hz = 110.0 * std::pow(2.0, voice / 7.0);
-        sum += 0.25 * std::exp(-i / (0.25 * kRate)) * std::sin(2.0 * kPi * hz * i / kRate + voice);
+        sum +=
+            0.25 * std::exp(-i / (0.25 * kRate)) * std::sin(2.0 * std::numbers::pi * hz * i / kRate + voice);
     }
     return sum;
 }
@@ -81,13 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, PeakLimiterCases,
     testing::Values(Case{"silence", [](int) { return 0.0; }, kRate / 10, 0.0},
                     Case{"one loud voice",
-                         [](int i) { return 2.5 * std::sin(2.0 * kPi * 440.0 * i / kRate); }, kRate / 2,
-                         40.0},
+                         [](int i) { return 2.5 * std::sin(2.0 * std::numbers::pi * 440.0 * i / kRate); },
+                         kRate / 2, 40.0},
                     Case{"one-sample spike", [](int i) { return i == 1000 ? 8.0 : 0.0; }, kRate / 10, 0.0},
                     Case{"thirty-two voices at once", pileUp, kRate, 40.0},
                     // A near-Nyquist tone whose samples miss its crests by 3 dB.
                     Case{"long overload between samples",
-                         [](int i) { return 1.5 * std::sin(2.0 * kPi * 12000.0 * i / kRate + kPi / 4.0); },
+                         [](int i) {
+                             return 1.5 * std::sin(2.0 * std::numbers::pi * 12000.0 * i / kRate +
+                                                   std::numbers::pi / 4.0);
+                         },
                          2 * kRate, 40.0}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name = info.param.name;
@@ -102,8 +106,8 @@ TEST(PeakLimiter, QuietSoundPassesUntouchedAfterTheLookAhead) {
     // that late.
     EXPECT_LE(kLatency, kRate * 6 / 1000);
     platform::PeakLimiter limiter(kRate);
-    const std::vector<float> input =
-        generate(kRate / 5, [](int i) { return 0.8 * std::sin(2.0 * kPi * 1000.0 * i / kRate); });
+    const std::vector<float> input = generate(
+        kRate / 5, [](int i) { return 0.8 * std::sin(2.0 * std::numbers::pi * 1000.0 * i / kRate); });
     for (std::size_t i = 0; i < input.size() + kLatency; ++i) {
         float l = i < input.size() ? input[i] : 0.0f;
         float r = 0.5f * l;
@@ -117,7 +121,7 @@ TEST(PeakLimiter, QuietSoundPassesUntouchedAfterTheLookAhead) {
 TEST(PeakLimiter, GainRecoversAfterAnOverload) {
     platform::PeakLimiter limiter(kRate);
     for (int i = 0; i < kRate / 10; ++i) {
-        float l = 4.0f * static_cast<float>(std::sin(2.0 * kPi * 200.0 * i / kRate));
+        float l = 4.0f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 200.0 * i / kRate));
         float r = l;
         limiter.process(l, r);
     }

@@ -23,7 +23,21 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+using platform::Behaviour;
+using platform::BodyType;
+using platform::BoxCollider;
+using platform::CircleCollider;
+using platform::Collider;
+using platform::Collision;
+using platform::ContactPhase;
+using platform::Engine;
+using platform::GameObject;
+using platform::ObjectHandle;
+using platform::PhysicsWorld;
+using platform::PolygonCollider;
+using platform::RigidBody;
+using platform::Scene;
+using platform::Vec2;
 using testsupport::addBall;
 using testsupport::addGround;
 
@@ -33,10 +47,10 @@ constexpr float kStep = 0.02f;
 
 /// Writes every contact and trigger hook as "Enter Ground", "TriggerStay Ball", ... and can run an
 /// action from any hook.
-class Recorder : public Behaviour {
+class ContactRecorder : public Behaviour {
 public:
     std::vector<std::string> log;
-    std::function<void(Recorder&, ContactPhase, const Collision*)> onContact;
+    std::function<void(ContactRecorder&, ContactPhase, const Collision*)> onContact;
     Collision last;
 
     void onCollisionEnter(const Collision& c) override { note(ContactPhase::Enter, "Enter", c); }
@@ -67,8 +81,8 @@ private:
     }
 };
 
-Recorder& record(GameObject& object) {
-    return object.addComponent<Recorder>();
+ContactRecorder& record(GameObject& object) {
+    return object.addComponent<ContactRecorder>();
 }
 
 void runSteps(Engine& engine, int steps) {
@@ -85,8 +99,8 @@ TEST(PhysicsContacts, BeginPersistEndReachBothObjectsAfterTheStep) {
     GameObject& ground = addGround(scene);
     GameObject& ball = addBall(scene, {0.0f, 0.6f});
     ball.getComponent<Collider>()->setBounciness(0.0f);
-    Recorder& ballLog = record(ball);
-    Recorder& groundLog = record(ground);
+    ContactRecorder& ballLog = record(ball);
+    ContactRecorder& groundLog = record(ground);
 
     runSteps(engine, 30);
     ASSERT_FALSE(ballLog.log.empty());
@@ -118,10 +132,10 @@ TEST(PhysicsContacts, TriggersReportOverlapAndLetBodiesThrough) {
     GameObject& zone = scene.createObject("Zone");
     zone.setPosition({0.0f, 5.0f});
     zone.addComponent<BoxCollider>(Vec2{4.0f, 2.0f}).setTrigger(true);
-    Recorder& zoneLog = record(zone);
+    ContactRecorder& zoneLog = record(zone);
     scene.awaken(zone);
     GameObject& ball = addBall(scene, {0.0f, 8.0f});
-    Recorder& ballLog = record(ball);
+    ContactRecorder& ballLog = record(ball);
 
     runSteps(engine, 100);
     EXPECT_LT(ball.position().y, 0.0f);
@@ -150,15 +164,15 @@ TEST_P(PhysicsHookActions, DestroyAndCreateFromHooksIsSafe) {
     Engine engine;
     Scene& scene = engine.scene();
     GameObject& ground = addGround(scene);
-    Recorder& groundLog = record(ground);
+    ContactRecorder& groundLog = record(ground);
     // Two balls land in the same step, so hooks of the same dispatch see the effects of earlier ones.
     GameObject& ball = addBall(scene, {0.0f, 0.52f});
     GameObject& twin = addBall(scene, {3.0f, 0.52f});
-    Recorder& ballLog = record(ball);
-    Recorder& twinLog = record(twin);
+    ContactRecorder& ballLog = record(ball);
+    ContactRecorder& twinLog = record(twin);
     const ObjectHandle ballHandle = ball.handle();
     const ObjectHandle groundHandle = ground.handle();
-    ballLog.onContact = [&](Recorder&, ContactPhase phase, const Collision* c) {
+    ballLog.onContact = [&](ContactRecorder&, ContactPhase phase, const Collision* c) {
         if (phase == ContactPhase::Enter && c->other == &ground) {
             action.act(scene, ball, ground);
         }
@@ -222,7 +236,7 @@ TEST_P(PhysicsFiltering, FallingBallPassesThroughFloaterOnlyWhenFiltered) {
     GameObject& floater = addBall(scene, {0.0f, 5.0f}, 3);
     floater.getComponent<RigidBody>()->setBodyType(BodyType::Kinematic);
     GameObject& faller = addBall(scene, {0.0f, 7.0f}, 4);
-    Recorder& fallerLog = record(faller);
+    ContactRecorder& fallerLog = record(faller);
     c.setUp(engine, faller, floater);
     runSteps(engine, 80);
     EXPECT_EQ(faller.position().y < floater.position().y, c.passesThrough);
@@ -234,7 +248,7 @@ TEST(PhysicsFiltering, IgnoringEndsATouchingContactAndRestoringFindsItAgain) {
     Scene& scene = engine.scene();
     GameObject& ground = addGround(scene);
     GameObject& ball = addBall(scene, {0.0f, 0.5f});
-    Recorder& ballLog = record(ball);
+    ContactRecorder& ballLog = record(ball);
     runSteps(engine, 10);
     ASSERT_EQ(ballLog.count("Enter Ground"), 1);
     PhysicsWorld& physics = engine.physics();
@@ -459,7 +473,7 @@ TEST(PhysicsBodies, SlidingTriggerWithoutBodyWakesRestingBodies) {
     Scene& scene = engine.scene();
     addGround(scene);
     GameObject& ball = addBall(scene, {0.0f, 0.5f});
-    Recorder& ballLog = record(ball);
+    ContactRecorder& ballLog = record(ball);
     GameObject& wall = scene.createObject("Wall");
     wall.setPosition({-10.0f, 2.0f});
     wall.addComponent<BoxCollider>(Vec2{1.0f, 4.0f}).setTrigger(true);
@@ -477,15 +491,15 @@ TEST(PhysicsBodies, SlidingTriggerWithoutBodyWakesRestingBodies) {
 TEST(PhysicsBodies, ChildColliderJoinsItsParentsBodyAndReportsToBoth) {
     Engine engine;
     Scene& scene = engine.scene();
-    Recorder& groundLog = record(addGround(scene));
+    ContactRecorder& groundLog = record(addGround(scene));
     GameObject& parent = scene.createObject("Parent");
     parent.setPosition({0.0f, 4.0f});
     parent.addComponent<RigidBody>().setFreezeRotation(true);
-    Recorder& parentLog = record(parent);
+    ContactRecorder& parentLog = record(parent);
     GameObject& foot = scene.createObject("Foot", &parent);
     foot.setLocalPosition({0.0f, -2.0f});
     foot.addComponent<BoxCollider>(Vec2{1.0f, 1.0f});
-    Recorder& footLog = record(foot);
+    ContactRecorder& footLog = record(foot);
     scene.awaken(parent);
     EXPECT_EQ(foot.getComponent<Collider>()->attachedRigidBody(), parent.getComponent<RigidBody>());
     runSteps(engine, 100);

@@ -13,24 +13,24 @@ namespace {
 
 using platform::AudioClip;
 
-constexpr int kClipFrames = 2000;
-constexpr int kBlock = 256;
+constexpr int kPromisedFrames = 2000;
+constexpr int kPromisedBlock = 256;
 
-std::vector<float> ramp() {
-    std::vector<float> samples(kClipFrames);
-    for (int i = 0; i < kClipFrames; ++i) {
+std::vector<float> rampSamples() {
+    std::vector<float> samples(kPromisedFrames);
+    for (int i = 0; i < kPromisedFrames; ++i) {
         samples[static_cast<std::size_t>(i)] = 0.3f * static_cast<float>(i % 100) / 100.0f;
     }
     return samples;
 }
 
-std::vector<float> render(platform::Mixer& mixer, int frames) {
+std::vector<float> mixPromised(platform::Mixer& mixer, int frames) {
     std::vector<float> out(2 * static_cast<std::size_t>(frames), 0.0f);
     mixer.render(out.data(), frames);
     return out;
 }
 
-bool silent(const std::vector<float>& samples) {
+bool allSilent(const std::vector<float>& samples) {
     for (const float sample : samples) {
         if (sample != 0.0f) {
             return false;
@@ -60,30 +60,31 @@ TEST(PromisedClip, AVoiceWaitsSilentAtTheStartAndIsThenHeardWhole) {
         platform::Mixer mixer;
         const std::shared_ptr<AudioClip> promised = AudioClip::promised();
         platform::AudioSource ready =
-            reference.createSource({.clip = AudioClip::mono(ramp()), .playOnCreation = false});
+            reference.createSource({.clip = AudioClip::mono(rampSamples()), .playOnCreation = false});
         platform::AudioSource waiting = mixer.createSource({.clip = promised, .playOnCreation = false});
         waiting.play();
         for (int block = 0; block < 20; ++block) {
             if (heard) {
-                EXPECT_TRUE(silent(render(mixer, kBlock)));
+                EXPECT_TRUE(allSilent(mixPromised(mixer, kPromisedBlock)));
             } else {
-                mixer.advance(kBlock);
+                mixer.advance(kPromisedBlock);
             }
             ASSERT_TRUE(waiting.isPlaying()) << "block " << block;
         }
-        promised->fill(ramp(), 1);
+        promised->fill(rampSamples(), 1);
         ready.play();
         int framesHeard = 0;
-        while (waiting.isPlaying() && framesHeard < 10 * kClipFrames) {
+        while (waiting.isPlaying() && framesHeard < 10 * kPromisedFrames) {
             if (heard) {
-                ASSERT_EQ(render(mixer, kBlock), render(reference, kBlock)) << "at frame " << framesHeard;
+                ASSERT_EQ(mixPromised(mixer, kPromisedBlock), mixPromised(reference, kPromisedBlock))
+                    << "at frame " << framesHeard;
             } else {
-                mixer.advance(kBlock);
+                mixer.advance(kPromisedBlock);
             }
-            framesHeard += kBlock;
+            framesHeard += kPromisedBlock;
         }
-        EXPECT_GE(framesHeard, kClipFrames) << (heard ? "mixed" : "moved on");
-        EXPECT_LT(framesHeard, kClipFrames + kBlock) << (heard ? "mixed" : "moved on");
+        EXPECT_GE(framesHeard, kPromisedFrames) << (heard ? "mixed" : "moved on");
+        EXPECT_LT(framesHeard, kPromisedFrames + kPromisedBlock) << (heard ? "mixed" : "moved on");
     }
 }
 
@@ -92,15 +93,15 @@ TEST(PromisedClip, AVoiceStoppedWhileItWaitsIsNeverHeard) {
     const std::shared_ptr<AudioClip> promised = AudioClip::promised();
     platform::AudioSource waiting = mixer.createSource({.clip = promised, .playOnCreation = false});
     waiting.play();
-    render(mixer, kBlock);
+    mixPromised(mixer, kPromisedBlock);
     waiting.stop();
-    render(mixer, platform::Mixer::kFadeFrames);
+    mixPromised(mixer, platform::Mixer::kFadeFrames);
     EXPECT_EQ(mixer.activeVoices(), 0);
-    promised->fill(ramp(), 1);
-    EXPECT_TRUE(silent(render(mixer, 4 * kBlock)));
+    promised->fill(rampSamples(), 1);
+    EXPECT_TRUE(allSilent(mixPromised(mixer, 4 * kPromisedBlock)));
     // A play after the samples came sounds at once.
     waiting.play();
-    EXPECT_FALSE(silent(render(mixer, 4 * kBlock)));
+    EXPECT_FALSE(allSilent(mixPromised(mixer, 4 * kPromisedBlock)));
 }
 
 } // namespace

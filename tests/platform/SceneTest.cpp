@@ -18,9 +18,9 @@ using platform::ObjectHandle;
 namespace {
 
 // Writes "<label>:<hook>" for every hook it receives.
-class Recorder : public Behaviour {
+class HookRecorder : public Behaviour {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label)
+    HookRecorder(std::vector<std::string>& journal, std::string label)
         : journal_(journal), label_(std::move(label)) {}
 
     std::function<void()> onUpdateExtra;
@@ -50,7 +50,7 @@ class SceneTest : public ::testing::Test {
 protected:
     GameObject& spawn(const std::string& label) {
         GameObject& o = engine.scene().createObject(label);
-        o.addComponent<Recorder>(journal, label);
+        o.addComponent<HookRecorder>(journal, label);
         engine.scene().awaken(o);
         return o;
     }
@@ -66,7 +66,7 @@ TEST_F(SceneTest, HooksRunInFrameOrderWithFixedStepsFirst) {
     engine.runFrame(0.001f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:update", "a:late"}));
     journal.clear();
-    a.getComponent<Recorder>()->invoke("later", 0.0f, [&] { journal.push_back("a:delayed"); });
+    a.getComponent<HookRecorder>()->invoke("later", 0.0f, [&] { journal.push_back("a:delayed"); });
     // 0.001 + 0.044 s of game time holds two whole physics steps and a quarter.
     engine.runFrame(0.044f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:fixed", "a:fixed", "a:update", "a:delayed", "a:late"}));
@@ -76,11 +76,11 @@ TEST_F(SceneTest, HooksRunInFrameOrderWithFixedStepsFirst) {
 TEST_F(SceneTest, DestroyIsDeferredToFrameEndAndHandlesGoStale) {
     GameObject& parent = spawn("parent");
     GameObject& child = engine.scene().createObject("child", &parent);
-    child.addComponent<Recorder>(journal, "child");
+    child.addComponent<HookRecorder>(journal, "child");
     engine.scene().awaken(child);
     const ObjectHandle parentHandle = parent.handle();
     const ObjectHandle childHandle = child.handle();
-    parent.getComponent<Recorder>()->onUpdateExtra = [&] {
+    parent.getComponent<HookRecorder>()->onUpdateExtra = [&] {
         engine.scene().destroy(parent);
         // Still there for the rest of the frame.
         EXPECT_EQ(engine.scene().get(childHandle), &child);
@@ -103,7 +103,7 @@ TEST_F(SceneTest, DestroyIsDeferredToFrameEndAndHandlesGoStale) {
 
 TEST_F(SceneTest, ObjectsCreatedDuringAFrameActFromTheNext) {
     GameObject& a = spawn("a");
-    a.getComponent<Recorder>()->onUpdateExtra = [&] {
+    a.getComponent<HookRecorder>()->onUpdateExtra = [&] {
         if (engine.scene().find("b") == nullptr) {
             spawn("b");
         }
@@ -118,7 +118,7 @@ TEST_F(SceneTest, ObjectsCreatedDuringAFrameActFromTheNext) {
 TEST_F(SceneTest, DeactivationPausesHooksAndReactivationResumes) {
     GameObject& parent = spawn("p");
     GameObject& child = engine.scene().createObject("c", &parent);
-    child.addComponent<Recorder>(journal, "c");
+    child.addComponent<HookRecorder>(journal, "c");
     engine.scene().awaken(child);
     engine.runFrame(0.01f);
     journal.clear();
@@ -135,7 +135,7 @@ TEST_F(SceneTest, ActiveAndEnabledFollowsEveryFlagThatMakesIt) {
     GameObject& parent = spawn("p");
     GameObject& other = spawn("o");
     GameObject& child = engine.scene().createObject("c", &parent);
-    Recorder& recorder = child.addComponent<Recorder>(journal, "c");
+    HookRecorder& recorder = child.addComponent<HookRecorder>(journal, "c");
     EXPECT_FALSE(recorder.isActiveAndEnabled()) << "not awake yet";
     engine.scene().awaken(child);
     EXPECT_TRUE(recorder.isActiveAndEnabled());
@@ -157,7 +157,7 @@ TEST_F(SceneTest, ActiveAndEnabledFollowsEveryFlagThatMakesIt) {
 TEST_F(SceneTest, TemplatesBuildAwakeCopiesAtAPose) {
     engine.scene().registerTemplate("Enemy", [&](GameObject& o) {
         o.setTag("Enemy");
-        o.addComponent<Recorder>(journal, "enemy");
+        o.addComponent<HookRecorder>(journal, "enemy");
     });
     GameObject* copy = engine.scene().instantiate("Enemy", {3.0f, 4.0f}, 90.0f);
     ASSERT_NE(copy, nullptr);

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
+#include "save/SaveManager.h"
 
 #include <stdexcept>
 
@@ -74,6 +75,29 @@ void GameFixture::passFirstStart() {
     runFrames(1);
     clickButton("First Performance");
     clickButton("First Continue");
+}
+
+void GameFixture::restart() {
+    store->flush();
+    engine->scene().loadSceneNow("SampleScene");
+    SaveManager::Instance->Load();
+    runFrames(2);
+}
+
+platform::GameObject& GameFixture::object(const std::string& name) const {
+    platform::GameObject* o = engine->scene().find(name);
+    if (o == nullptr) {
+        throw std::runtime_error("no object " + name);
+    }
+    return *o;
+}
+
+bool GameFixture::shown(const std::string& name) const {
+    return object(name).activeInHierarchy();
+}
+
+Game::PlayerSave& save() {
+    return SaveManager::Instance->state;
 }
 
 void GameFixture::landPlayer(int maxFrames) {

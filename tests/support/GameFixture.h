@@ -13,6 +13,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+namespace Game {
+class PlayerSave;
+}
 
 namespace testsupport {
 
@@ -33,6 +38,16 @@ public:
     void passFirstStart();
     /// Runs frames until the player has touched the ground (input is accepted from then on).
     void landPlayer(int maxFrames = 600);
+    /// Starts the game again on the same store, as a player would: writes the store out, builds the
+    /// scene afresh and reads the save record back (its holder survives a scene load), then runs the
+    /// two frames that bring the first screen up.
+    void restart();
+
+    /// The scene's object of that name. Throws when there is none.
+    platform::GameObject& object(const std::string& name) const;
+    /// Whether the scene's object of that name is active in its hierarchy. Throws when there is none,
+    /// so that a misspelt name never reads as a hidden screen.
+    bool shown(const std::string& name) const;
 
     ScratchDir data{"game"};
     platform::Mixer mixer;
@@ -46,5 +61,8 @@ public:
 private:
     static platform::ClipLibrary& clips();
 };
+
+/// The live save record of the game being driven.
+Game::PlayerSave& save();
 
 } // namespace testsupport

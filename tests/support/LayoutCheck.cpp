@@ -124,6 +124,11 @@ std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
     return problems;
 }
 
+bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inner) {
+    return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+           inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
+}
+
 platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
     const auto* layout = label.gameObject().getComponent<platform::UiRect>();
     const platform::ScreenRect area = layout != nullptr

@@ -57,6 +57,9 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
 std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
                                           const std::vector<const platform::GameObject*>& elements);
 
+/// Whether the inner rectangle lies within the outer one, give or take half a pixel.
+bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inner);
+
 /// Where a label's text lies on the render system's screen, as drawn (its own rectangle may be
 /// narrower or wider than the text).
 platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system);

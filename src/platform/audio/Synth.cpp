@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Length of the ramp that ends every layer, in seconds.
 constexpr double kEndRamp = 0.004;
 
@@ -32,7 +32,7 @@ public:
     static constexpr int kSize = 4096;
     SineTable() {
         for (int i = 0; i <= kSize; ++i) {
-            values_[static_cast<std::size_t>(i)] = std::sin(2.0 * kPi * i / kSize);
+            values_[static_cast<std::size_t>(i)] = std::sin(2.0 * std::numbers::pi * i / kSize);
         }
     }
     // Phase in cycles, 0 <= phase < 1.
@@ -133,7 +133,7 @@ private:
     };
 
     static Section section(double hz, double q) {
-        const double w = 2.0 * kPi * hz / kAudioSampleRate;
+        const double w = 2.0 * std::numbers::pi * hz / kAudioSampleRate;
         const double alpha = std::sin(w) / (2.0 * q);
         const double a0 = 1.0 + alpha;
         const double b0 = (1.0 - std::cos(w)) / 2.0 / a0;
@@ -218,7 +218,7 @@ void Synth::add(const Noise& noise) {
     for (std::size_t i = 0; i < count; ++i) {
         // The filter frequency changes slowly: refreshing it every 32 samples is inaudible and cheap.
         if (i % 32 == 0) {
-            f = 2.0 * std::sin(kPi * std::min(cutoff, 7000.0) / kAudioSampleRate);
+            f = 2.0 * std::sin(std::numbers::pi * std::min(cutoff, 7000.0) / kAudioSampleRate);
         }
         const double input = nextNoise();
         low += f * band;
@@ -247,7 +247,7 @@ std::vector<float> Synth::finished(float peak, float drive) const {
         }
     }
     // One-pole DC blocker at about 20 Hz: filtered noise and asymmetric shapes leave an offset otherwise.
-    const float r = 1.0f - static_cast<float>(2.0 * kPi * 20.0 / kAudioSampleRate);
+    const float r = 1.0f - static_cast<float>(2.0 * std::numbers::pi * 20.0 / kAudioSampleRate);
     float previousIn = 0.0f;
     float previousOut = 0.0f;
     for (float& sample : out) {

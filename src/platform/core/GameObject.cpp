@@ -18,10 +18,6 @@ Vec2 rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Vec2 scaled(Vec2 v, Vec2 scale) {
-    return {v.x * scale.x, v.y * scale.y};
-}
-
 Vec2 unscaled(Vec2 v, Vec2 scale) {
     return {scale.x != 0.0f ? v.x / scale.x : 0.0f, scale.y != 0.0f ? v.y / scale.y : 0.0f};
 }

@@ -2,11 +2,15 @@
 // Plain 2-D vector of reals in world units (x to the right, y up).
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
 /// Degrees in a radian, in single precision as angles from atan2 are turned into rotations.
 inline constexpr float kRadiansToDegrees = 57.29578f;
+/// Half a turn and a whole turn in radians, in single precision.
+inline constexpr float kPi = std::numbers::pi_v<float>;
+inline constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 struct Vec2 {
     float x = 0.0f;
@@ -58,6 +62,10 @@ constexpr float dot(Vec2 a, Vec2 b) {
 /// Linear interpolation from a to b by t (not clamped).
 constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+/// The vector scaled by each component of another (an object's scale applied to a local offset).
+constexpr Vec2 scaled(Vec2 v, Vec2 scale) {
+    return {v.x * scale.x, v.y * scale.y};
 }
 /// Distance between two points.
 inline float distance(Vec2 a, Vec2 b) {

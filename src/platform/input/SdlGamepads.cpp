@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-constexpr float kAxisRange = 32767.0f;
-
 std::optional<PadButton> padButton(Uint8 button) {
     for (const auto& [ours, sdl] : kSdlPadButtons) {
         if (sdl == button) {
@@ -26,7 +24,7 @@ std::optional<PadButton> padButton(Uint8 button) {
 
 // SDL's axes: sticks from -32768 to 32767 with y pointing down, triggers from 0 to 32767.
 std::optional<std::pair<PadAxis, float>> padAxis(Uint8 axis, Sint16 value) {
-    const float v = std::clamp(static_cast<float>(value) / kAxisRange, -1.0f, 1.0f);
+    const float v = std::clamp(static_cast<float>(value) / kSdlAxisRange, -1.0f, 1.0f);
     switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX:
         return std::pair{PadAxis::LeftX, v};

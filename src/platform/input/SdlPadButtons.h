@@ -1,6 +1,6 @@
 #pragma once
-// Which of SDL's game controller buttons are which of ours, for the pads (SdlGamepads) and the
-// virtual pad (VirtualGamepad). Aim is not here: it comes from the triggers.
+// Which of SDL's game controller buttons are which of ours, and the range of its axes, for the pads
+// (SdlGamepads) and the virtual pad (VirtualGamepad). Aim is not here: it comes from the triggers.
 
 #include "platform/input/InputFrame.h"
 
@@ -10,6 +10,9 @@
 #include <utility>
 
 namespace platform {
+
+/// An SDL axis value at full deflection (sticks and triggers alike).
+inline constexpr float kSdlAxisRange = 32767.0f;
 
 inline constexpr std::array<std::pair<PadButton, SDL_GameControllerButton>, 9> kSdlPadButtons{{
     {PadButton::South, SDL_CONTROLLER_BUTTON_A},

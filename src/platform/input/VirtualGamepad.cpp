@@ -11,10 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr float kAxisRange = 32767.0f;
-
 Sint16 axisValue(float v) {
-    return static_cast<Sint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * kAxisRange));
+    return static_cast<Sint16>(std::lround(std::clamp(v, -1.0f, 1.0f) * kSdlAxisRange));
 }
 
 // SDL maps a trigger from the joystick axis's whole range: -32768 is let go, 32767 pulled all the way.

@@ -18,10 +18,6 @@ Vec2 rotated(Vec2 v, float degrees) {
     return fromB2(b2Mul(b2Rot(toRadians(degrees)), toB2(v)));
 }
 
-Vec2 scaled(Vec2 v, Vec2 scale) {
-    return {v.x * scale.x, v.y * scale.y};
-}
-
 /// Offset and turn of an object in the frame of an ancestor (or itself), built from the local
 /// transforms alone so that the same hierarchy always yields the same bits.
 struct RelativePose {

@@ -8,7 +8,6 @@ namespace platform {
 
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 // The view is this many world units high at the reference zoom the layers move by.
 constexpr float kReferenceViewHeight = 12.0f;
 // A tile is this many screen heights wide, so a landscape window shows at most two of them.

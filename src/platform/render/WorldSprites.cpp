@@ -1,18 +1,14 @@
 #include "platform/render/WorldSprites.h"
 
+#include "platform/core/Vec2.h"
+#include "platform/render/Smoothstep.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
 namespace {
-
-constexpr float kTwoPi = 6.28318531f;
-
-float smoothstep(float edge0, float edge1, float x) {
-    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
 
 float fraction(float x) {
     return x - std::floor(x);
