@@ -57,10 +57,12 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
     window.showFps = options.showFps;
     window.postProcessing = !options.noPostProcessing;
     window.frameTimesPath = options.frameTimes.value_or(std::filesystem::path{});
+    window.logInput = options.logInput;
     if (options.screenshot) {
         window.screenshotPath = *options.screenshot;
         if (options.screenshotOnSignal) {
             window.screenshotRequest = &screenshotRequested;
+            window.screenshotSettles = true;
             std::signal(SIGUSR1, requestScreenshot);
         } else if (!options.screenshotMoment.empty()) {
             window.screenshotRequest = &screenshotRequested;

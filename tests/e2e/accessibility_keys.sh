@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 data="$scratch/data"
 fail=0
 expect_option() { # line
-    grep -qx "$1" "$data/options.pref" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
+    stored_line "$data/options.pref" "$1" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
 }
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, CONTINUE.
@@ -46,7 +46,6 @@ click 737 341    # pause key: waits
 key F5
 click 737 274    # auto-bounce key: waits
 key F11          # fullscreen's key: swapped, so fullscreen now has Space
-sleep 0.3
 shot
 expect_option "keyPause=F5"
 expect_option "keyAutoBounce=F11"
@@ -55,11 +54,8 @@ expect_option "keyFullscreen=Space"
 # Started again: F5 pauses a run (the pause card's RESUME shows), P does not.
 start_game "$data" 1280x720 "$scratch/paused.png"
 click 640 649    # START
-sleep 1
 key p
-sleep 0.3
 key F5
-sleep 0.3
 shot
 read -r r g b _ <<<"$(pixel "$scratch/paused.png" 520 319)"
 # RESUME is the green go button in the middle of the pause card.

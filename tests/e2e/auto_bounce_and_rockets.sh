@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A run from a save that owns the auto-bounce and both rocket upgrades: the bot plays a seeded headless
-# run while it is recorded, then the recording is replayed in a window twice. At frame 300 the bot's
+# run while it is recorded, then the recording is replayed in a window twice, each time fast-forwarded
+# to the frame it photographs. At frame 300 the bot's
 # first auto-bounce is under way: the player is drawn white at the head of a bright streak and the
 # control is greyed out. At frame 1075 the first periodic rocket is in flight, in the player's colour
 # with its exhaust trail behind it.
@@ -32,7 +33,7 @@ fi
 shoot() { # frame
     mkdir -p "$scratch/replay-$1"
     cp "$scratch/save.pref" "$scratch/replay-$1/save.pref"
-    "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay-$1" --size 1280x720 --mute --frames "$1" \
+    "$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay-$1" --size 1280x720 --mute --frames "$1" --fast-forward $(($1 - 1)) \
         --screenshot "$scratch/frame-$1.png" >"$scratch/replay-$1.txt" 2>"$scratch/replay-$1.err"
     if [ $? -ne 0 ] || [ ! -s "$scratch/frame-$1.png" ]; then
         echo "FAIL: screenshot of frame $1 not taken"

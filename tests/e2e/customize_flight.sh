@@ -11,14 +11,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
 click 506 500   # CUSTOMIZE in the lobby
-sleep 1         # the screen draws its artwork at its size as it first comes up
 click 917 190   # the purple colour
 click 807 342   # the triangle
 click 104 57    # BACK
 click 640 656   # START
 sleep 2.5       # fall to the ground
 drag 640 360 580 420
-sleep 0.25
 shot
 
 fail=0

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A run in progress with enemies and a score pop-up: the bot plays a seeded headless run while it is
 # recorded (it answers the new save's first-start screen before START), then the recording is
-# replayed in a window (the same frames exactly) and frame 605 is captured. At that frame the player
-# has just hit an enemy: its points float where it was, a golden enemy and a healer are in view
-# among the normal ones, and the counters show the chain.
+# replayed in a window (the same frames exactly, fast-forwarded to the last) and frame 605 is
+# captured. At that frame the player has just hit an enemy: its points float where it was, a golden
+# enemy and a healer are in view among the normal ones, and the counters show the chain.
 set -u
 bin="$1"
 scratch="$2"
@@ -17,7 +17,7 @@ if ! grep -Eq '^stopped score [1-9][0-9]* distance [0-9]+ kills [1-9]' "$scratch
     cat "$scratch/record.txt" "$scratch/record.err"
     exit 1
 fi
-"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 605 \
+"$bin" --replay "$scratch/run.replay" --world "$world" --data-dir "$scratch/replay" --size 1280x720 --mute --frames 605 --fast-forward 604 \
     --screenshot "$scratch/run.png" >"$scratch/replay.txt" 2>"$scratch/replay.err"
 if [ $? -ne 0 ] || [ ! -s "$scratch/run.png" ]; then
     echo "FAIL: screenshot not taken"

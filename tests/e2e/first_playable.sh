@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A person's first minute, scripted through a replay file so it is exact: answer the first-start
 # screen (performance, continue), click START, fall to the ground, press and drag, and take a
-# screenshot mid-aim, where the trajectory preview shows.
+# screenshot mid-aim, where the trajectory preview shows. The replay fast-forwards to the frame it
+# photographs (the same frames, drawn only at the end).
 set -u
 bin="$1"
 scratch="$2"
@@ -27,7 +28,7 @@ awk 'BEGIN {
 }' >"$scratch/aim.replay"
 
 "$bin" --replay "$scratch/aim.replay" --data-dir "$scratch/data" --size 1280x720 --mute \
-    --screenshot "$scratch/aim.png" --frames 355 >"$scratch/out.txt" 2>"$scratch/err.txt"
+    --screenshot "$scratch/aim.png" --frames 355 --fast-forward 354 >"$scratch/out.txt" 2>"$scratch/err.txt"
 status=$?
 if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
     echo "FAIL: mid-aim screenshot not taken (exit $status)"

@@ -2,7 +2,8 @@
 # A new player's first launch spends all the health a new save has; the next press, in the air,
 # launches nothing. The health bar then explains itself: a hint plate under the bar says how health
 # comes back. Scripted through a replay file so the frames are exact; the screenshots are checked at
-# known pixels, before the refused press (no hint) and just after it.
+# known pixels, before the refused press (no hint) and just after it; each replay fast-forwards to the
+# frame it photographs.
 set -u
 bin="$1"
 scratch="$2"
@@ -36,7 +37,7 @@ shoot() {
     local name="$1" frames="$2"
     rm -rf "$scratch/data"
     if ! "$bin" --replay "$scratch/hint.replay" --data-dir "$scratch/data" --size 1280x720 --mute \
-        --screenshot "$scratch/$name.png" --frames "$frames" >"$scratch/$name.out" 2>"$scratch/$name.err"; then
+        --screenshot "$scratch/$name.png" --frames "$frames" --fast-forward $((frames - 1)) >"$scratch/$name.out" 2>"$scratch/$name.err"; then
         echo "FAIL: no $name screenshot"
         cat "$scratch/$name.err"
         exit 1

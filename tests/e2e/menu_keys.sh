@@ -13,21 +13,12 @@ fail=0
 keys() {
     local k
     for k in "$@"; do
-        xdotool key --window "$window" "$k"
-        # Each key in a frame of its own, even on a loaded machine: two in one frame would be
-        # taken together (a move and Enter in the same frame press where the move went).
-        sleep 0.6
+        key "$k"
     done
 }
-expect_saved() { # field value; the store writes on its own thread, so give it a few seconds
-    local got i
-    for i in $(seq 50); do
-        got="$(saved "$data" "$1")"
-        [ "$got" = "$2" ] && return
-        sleep 0.1
-    done
-    echo "FAIL: $1 is '$got', not '$2'"
-    fail=1
+expect_saved() { # field value
+    local got
+    got="$(saved_soon "$data" "$1" "$2")" || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
 }
 
 start_game "$data" 1280x720 "$scratch/pause_keys.png"
@@ -41,7 +32,6 @@ expect_saved pull false
 keys Up Right Return Down Down Right Return
 expect_saved sensitivity 3
 keys Escape Down Return
-sleep 1.5
 keys Escape Down
 shot
 [ -s "$scratch/pause_keys.png" ] || { echo "FAIL: no screenshot"; fail=1; }

@@ -14,11 +14,10 @@ data="$scratch/data"
 fail=0
 expect_saved() { # field value
     local got
-    got="$(saved "$data" "$1")"
-    [ "$got" = "$2" ] || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
+    got="$(saved_soon "$data" "$1" "$2")" || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
 }
 expect_option() { # line
-    grep -qx "$1" "$data/options.pref" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
+    stored_line "$data/options.pref" "$1" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
 }
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, PUSH, CONTINUE on the card.
@@ -55,7 +54,7 @@ start_game "$data" 1280x720 "$scratch/shop.png"
 click 371 500    # SHOP
 click 61 328     # page left
 for _ in 1 2 3 4; do click 1219 328; done   # page right
-sleep 1
+sleep 1          # the strip glides to the last page
 shot
 pages="$(grep -x -- '-\?[0-9]' "$scratch/err.txt" | tr '\n' ' ')"
 [ "$pages" = "-1 0 1 2 " ] || { echo "FAIL: the shop paged through '$pages', not '-1 0 1 2 '"; fail=1; }
@@ -75,27 +74,20 @@ read -r r g b _ <<<"$(pixel "$scratch/shop.png" 61 250)"
 # A run: START, fall, pause with Escape and photograph the pause screen.
 start_game "$data" 1280x720 "$scratch/pause.png"
 click 640 649    # START
-sleep 1.5
+sleep 1.5        # the player falls to the ground
 key Escape
 shot
 
 # Pause with P, resume with P, pause with Escape, quit to the lobby; Escape there asks; QUIT.
-"$bin" --data-dir "$data" --size 1280x720 --mute >"$scratch/out3.txt" 2>"$scratch/err3.txt" &
-game_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
-sleep 1.5
+start_game "$data" 1280x720 ""
 click 640 649    # START
-sleep 1
 key p
 key p
-sleep 0.5
 key Escape
 click 640 460    # QUIT TO LOBBY
-sleep 0.5
 key Escape
 click 740 423    # QUIT
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then
+if ! await_exit; then
     echo "FAIL: QUIT did not end the game"
     kill "$game_pid"
     fail=1

@@ -17,38 +17,23 @@ if cmp -s "$scratch/default.xml" "$scratch/progress.xml"; then
     exit 1
 fi
 
-"$bin" --windowed --size 1280x720 --mute --data-dir "$scratch/data" >"$scratch/out.txt" 2>"$scratch/err.txt" &
-game=$!
-stop() { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; }
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -1)
-if [ -z "$window" ]; then
-    echo "FAIL: no game window"
-    stop
-    exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
+start_game "$scratch/data" 1280x720 "" --windowed
+stop() { kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; }
 # Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS in the
 # middle of the lobby's row of entries, ERASE ALL at the bottom right of the statistics card, then
-# Erase at the bottom left of the question.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 0.6
-}
-sleep 1
+# Erase at the bottom left of the question. Each click returns once the game has acted on it.
 click 640 500
 click 754 579
-if ! cmp -s "$scratch/progress.xml" "$scratch/data/save.pref"; then
+if ! cmp -s "$scratch/progress.xml" "$scratch/data/save.pref" ||
+    grep -q 'Creating new save file' "$scratch/data/skyfling.log"; then
     echo "FAIL: the save changed before the erase was confirmed"
     stop
     exit 1
 fi
 click 476 424
-sleep 1
-kill -TERM "$game"
-wait "$game"
+kill -TERM "$game_pid"
+wait "$game_pid"
 status=$?
 if [ $status -ne 0 ]; then
     echo "FAIL: the game ended with status $status"

@@ -91,8 +91,11 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
         app.add_option("--screenshot", screenshot, "Write frame --frames N to this PNG file, then exit");
     screenshotOpt->excludes(headless);
     auto* onSignalOpt = app.add_flag("--screenshot-on-signal", o.screenshotOnSignal,
-                                     "Write the --screenshot PNG when sent SIGUSR1, then exit");
+                                     "Write the --screenshot PNG when sent SIGUSR1 (once the input before "
+                                     "it has played out), then exit");
     onSignalOpt->needs(screenshotOpt);
+    app.add_flag("--log-input", o.logInput,
+                 "Log every press, release and key press the window takes, with its frame number");
 
     app.add_option("--ads", o.ads, "Adverts: house (our own, no network) or off")
         ->check(CLI::IsMember({"house", "off"}));

@@ -33,8 +33,11 @@ struct LaunchOptions {
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
     /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a
-    /// test driving the window from outside can take it right after its last click.
+    /// test driving the window from outside can take it right after its last click: it waits until
+    /// the input received before it has played out (the screens it opened have eased in).
     bool screenshotOnSignal = false;
+    /// Log every press, release and key press the window reads, with its frame number.
+    bool logInput = false;
     /// The screenshot is taken at a moment of play the game recognises by this name (and --frames,
     /// if given, only bounds the run); empty for a screenshot by frame number or signal.
     std::string screenshotMoment;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -120,24 +121,102 @@ bool SdlBackend::pumpEvents() {
     if (quitAfterFrame_) {
         quit_ = true;
     }
+    ++frame_;
+    // A frame after one whose events ended with a release (or a key or pad button press) takes no
+    // new press: that frame shows the game the release first. Otherwise a tap queued right behind
+    // another during a slow frame would reach the game as one press that moved, and a key pressed
+    // twice as one long hold, and both would be lost.
+    const bool releaseToShow = pressEnded_;
+    pressEnded_ = false;
+    // Likewise a release waits a frame when the pointer moved while held in this one, so the game
+    // sees where it was let go (the end of an aim) before it sees the release.
+    bool movedWhileHeld = false;
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        if ((releaseToShow && startsPress(event)) || (movedWhileHeld && endsTouch(event))) {
+            break;
+        }
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         handle(event);
+        movedWhileHeld = movedWhileHeld || event.type == SDL_FINGERMOTION ||
+                         (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID &&
+                          (event.motion.state & SDL_BUTTON_LMASK) != 0);
+        if (startsPress(event) || endsPress(event)) {
+            noteInput(event);
+        }
         // One release (or key or pad button press) a frame: what comes after it waits in the queue
         // for the next frame, so that taps and keys made during a slow frame each count, in order,
         // and one never lands on a screen that the one before it has not opened yet.
         if (endsPress(event)) {
+            pressEnded_ = true;
             break;
         }
     }
     return !quit_;
 }
 
-bool SdlBackend::endsPress(const SDL_Event& event) {
+bool SdlBackend::startsPress(const SDL_Event& event) {
+    return (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID &&
+            event.button.button == SDL_BUTTON_LEFT) ||
+           event.type == SDL_FINGERDOWN || (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
+           event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
+bool SdlBackend::endsTouch(const SDL_Event& event) {
     return (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID &&
             event.button.button == SDL_BUTTON_LEFT) ||
-           event.type == SDL_FINGERUP || (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
+           event.type == SDL_FINGERUP;
+}
+
+bool SdlBackend::endsPress(const SDL_Event& event) {
+    return endsTouch(event) || (event.type == SDL_KEYDOWN && event.key.repeat == 0) ||
            event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
+void SdlBackend::noteInput(const SDL_Event& event) {
+    lastInputFrame_ = frame_;
+    if (!options_.logInput) {
+        return;
+    }
+    std::string what;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        what = std::string(event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release") + " at " +
+               std::to_string(event.button.x) + "," + std::to_string(event.button.y);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+        what = std::string(event.type == SDL_FINGERDOWN ? "touch" : "lift") + " of finger " +
+               std::to_string(event.tfinger.fingerId);
+        break;
+    case SDL_KEYDOWN:
+        what = std::string("key ") + SDL_GetKeyName(event.key.keysym.sym);
+        break;
+    default:
+        what = "pad button " + std::to_string(event.cbutton.button);
+        break;
+    }
+    logInput(what);
+}
+
+void SdlBackend::logInput(const std::string& what) {
+    if (options_.logInput) {
+        pendingInputLog_.push_back({frame_, "Input, frame " + std::to_string(frame_) + ": " + what});
+    }
+}
+
+void SdlBackend::writeInputLog() {
+    // A line waits for the end of the frame after the one that read its input: a tap's release
+    // reaches the game in that frame, so once the line is out the game has acted on it.
+    std::size_t written = 0;
+    while (written < pendingInputLog_.size() && pendingInputLog_[written].first < frame_) {
+        log(pendingInputLog_[written].second);
+        ++written;
+    }
+    pendingInputLog_.erase(pendingInputLog_.begin(),
+                           pendingInputLog_.begin() + static_cast<std::ptrdiff_t>(written));
 }
 
 void SdlBackend::handle(const SDL_Event& event) {
@@ -154,6 +233,12 @@ void SdlBackend::handle(const SDL_Event& event) {
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
             focused_ = true;
+        }
+        // A click that comes with the focus only focuses the window (SDL's rule), so gaining the
+        // focus belongs in the input log too.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            logInput(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? "focus gained" : "focus lost");
         }
         break;
     case SDL_KEYDOWN:
@@ -245,6 +330,9 @@ float SdlBackend::nextFrameDelta() {
     const double seconds =
         static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
+    if (frame_ == lastInputFrame_ + 1) {
+        settlingSince_ = now;
+    }
     updateFpsText(static_cast<float>(seconds));
     return static_cast<float>(seconds);
 }
@@ -267,6 +355,7 @@ void SdlBackend::skip(Engine& engine) {
         drawer_->layOut(*system);
     }
     ++presented_;
+    writeInputLog();
 }
 
 void SdlBackend::present(Engine& engine) {
@@ -285,7 +374,8 @@ void SdlBackend::present(Engine& engine) {
         drawer_->drawOverlayText(fpsText_);
     }
     ++presented_;
-    const bool requested = options_.screenshotRequest != nullptr && options_.screenshotRequest->load();
+    const bool requested = options_.screenshotRequest != nullptr && options_.screenshotRequest->load() &&
+                           (!options_.screenshotSettles || inputSettled());
     if (requested || (options_.screenshotFrame != 0 && presented_ == options_.screenshotFrame)) {
         screenshotWritten_ = drawer_->readPixels(capture_) && writePng(options_.screenshotPath, capture_);
         log(screenshotWritten_ ? "Screenshot written to " + options_.screenshotPath.string()
@@ -293,6 +383,31 @@ void SdlBackend::present(Engine& engine) {
         quitAfterFrame_ = true;
     }
     SDL_RenderPresent(renderer_);
+    writeInputLog();
+}
+
+bool SdlBackend::inputSettled() const {
+    // After the frame that showed the game the last release, long enough for a screen it opened to
+    // ease in (a quarter of a second); a frame's delta is capped at a third of a second, so one slow
+    // frame is enough.
+    constexpr double kSettleSeconds = 0.35;
+    const double settling = static_cast<double>(lastCounter_ - settlingSince_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+    if (frame_ < lastInputFrame_ + 2 || settling < kSettleSeconds) {
+        return false;
+    }
+    // Presses and releases still waiting in the queue are input too.
+    const std::pair<SDL_EventType, SDL_EventType> pressTypes[] = {
+        {SDL_KEYDOWN, SDL_KEYUP},
+        {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP},
+        {SDL_FINGERDOWN, SDL_FINGERUP},
+        {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}};
+    for (const auto& [first, last] : pressTypes) {
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, first, last) > 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SdlBackend::pace(int targetFrameRate) {

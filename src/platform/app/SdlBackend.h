@@ -62,6 +62,17 @@ struct SdlBackendOptions {
     /// When set, the screenshot is taken at the first frame presented after this flag turns true
     /// (a signal handler sets it) instead of at screenshotFrame.
     const std::atomic<bool>* screenshotRequest = nullptr;
+    /// With screenshotRequest: the requested screenshot waits until the input the window has
+    /// received has played out (see inputSettled), so a script that clicks and then asks for the
+    /// picture gets the screen its clicks led to, whatever the machine's speed.
+    bool screenshotSettles = false;
+    /// Writes a log line for every press, release and key press the window reads, with the number
+    /// of the frame that read it ("Input, frame 12: release at 535,268", window pixels from the top
+    /// left), and the window's gaining and losing the focus (a click that comes with the focus only
+    /// focuses the window): what the game took, and when, for tracing a lost tap or key. The line is written
+    /// once the frame after that one has been drawn, when the game has acted on the input, so a script
+    /// driving the window can wait for it before its next step.
+    bool logInput = false;
 };
 
 class SdlBackend : public FrameBackend, private InputSource {
@@ -89,7 +100,19 @@ public:
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& event);
+    static bool startsPress(const SDL_Event& event);
     static bool endsPress(const SDL_Event& event);
+    /// The release of the mouse's left button or of a finger.
+    static bool endsTouch(const SDL_Event& event);
+    /// Remembers the frame of a press or release, and logs it when asked to.
+    void noteInput(const SDL_Event& event);
+    /// Whether the input read so far has played out: no press or release waits in the queue, the
+    /// frame after the last one read has run, and a third of a second of frames has followed it.
+    bool inputSettled() const;
+    /// Queues an input log line (when the log is asked for) about the frame being run.
+    void logInput(const std::string& what);
+    /// Logs the input lines whose frame has been followed by another.
+    void writeInputLog();
     void handleKey(const SDL_Event& event);
     InputFrame poll() override;
     Vec2 windowToPixels(float x, float y) const;
@@ -106,6 +129,15 @@ private:
     bool focused_ = true;
     bool quit_ = false;
     bool quitAfterFrame_ = false;
+    // The frame being run (counted from 1), the latest frame that read a press or release, and the
+    // start of the frame after that one.
+    std::uint64_t frame_ = 0;
+    std::uint64_t lastInputFrame_ = 0;
+    std::uint64_t settlingSince_ = 0;
+    // The latest frame's events ended with a release or key press; the next frame takes no press.
+    bool pressEnded_ = false;
+    // Input log lines with the frame that read them, waiting to be written.
+    std::vector<std::pair<std::uint64_t, std::string>> pendingInputLog_;
     bool vsyncActive_ = false;
     int refreshRate_ = 0;
     std::uint64_t lastCounter_ = 0;

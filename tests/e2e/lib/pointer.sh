@@ -1,58 +1,94 @@
 # Drives the game's window with real pointer events (xdotool) and takes its screenshot on request.
 # Sourced by end-to-end scripts; they run under a virtual display (scripts/own-display).
+#
+# Nothing here waits a fixed time. The game runs with --log-input, which logs each press, release and
+# key press once the game has acted on it; every click, key and drag waits for its lines, so a script's
+# next step comes when the game is ready for it, on a fast machine at once and on a loaded one as
+# late as it takes. The screenshot on a signal waits in the game until the input has played out.
+
+# Longest wait, in tenths of a second, for the window or for the game to take an input (a sanitizer
+# build starting for the first time on a loaded machine is slow).
+pointer_patience=1800
+# Longest wait, in tenths of a second, for the store to write a change (it writes on a thread of its
+# own, a moment after the change).
+store_patience=300
 
 # Starts the game in the background with a save in $1 and the window size $2, its screenshot going to
-# $3 when shot is called; extra arguments go to the game. Waits for the window.
+# $3 when shot is called (no screenshot when $3 is empty); extra arguments go to the game. Returns
+# once the window shows (it shows with the first frame) and has the focus: a click that comes with
+# the focus only focuses the window.
 start_game() {
-    local data="$1" size="$2" png="$3"
+    local data="$1" size="$2" png="$3" i
     shift 3
-    "$bin" --data-dir "$data" --size "$size" --mute --screenshot "$png" --screenshot-on-signal "$@" \
+    local picture=()
+    [ -n "$png" ] && picture=(--screenshot "$png" --screenshot-on-signal)
+    "$bin" --data-dir "$data" --size "$size" --mute --log-input "${picture[@]}" "$@" \
         >"$scratch/out.txt" 2>"$scratch/err.txt" &
     game_pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
-    if [ -z "$window" ]; then
-        echo "FAIL: no game window"
-        cat "$scratch/err.txt"
-        kill "$game_pid" 2>/dev/null
-        exit 1
-    fi
-    # Let the scene come up and settle on the lobby.
-    sleep 1.5
-}
-
-# Presses at x y (window pixels from the top-left) and releases. The press is held for several frames
-# even of a slowed-down game (a loaded test machine), since a press and release seen in one frame
-# are no click.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.15
-    xdotool mousedown 1
-    sleep 0.3
-    xdotool mouseup 1
-    sleep 0.4
-}
-
-# Presses and releases one key in the game's window, then lets the game take it.
-key() {
-    xdotool key --window "$window" "$1"
-    sleep 0.4
-}
-
-# Presses at x1 y1, drags to x2 y2 in steps, and releases there.
-drag() {
-    local x1="$1" y1="$2" x2="$3" y2="$4" i
-    xdotool mousemove --window "$window" "$x1" "$y1"
-    sleep 0.1
-    xdotool mousedown 1
-    for i in 1 2 3 4 5 6 7 8; do
-        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
+    inputs_sent=0
+    window=""
+    for ((i = 0; i < pointer_patience * 2; i++)); do
+        if grep -q '^Input, frame [0-9]*: focus gained' "$scratch/err.txt"; then
+            window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1)
+            [ -n "$window" ] && return 0
+        fi
+        kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.05
     done
-    sleep 0.1
-    xdotool mouseup 1
+    echo "FAIL: no game window with the focus"
+    cat "$scratch/err.txt"
+    kill "$game_pid" 2>/dev/null
+    exit 1
 }
 
-# Takes the screenshot now; the game writes it and exits.
+# Waits until the game has acted on every press, release and key press sent so far.
+await_input() {
+    local i taken
+    for ((i = 0; i < pointer_patience; i++)); do
+        taken=$(grep -c '^Input, frame [0-9]*: \(press\|release\|key\) ' "$scratch/err.txt")
+        [ "$taken" -ge "$inputs_sent" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: the game took $taken of $inputs_sent presses, releases and keys"
+    cat "$scratch/err.txt"
+    kill "$game_pid" 2>/dev/null
+    exit 1
+}
+
+# Presses at x y (window pixels from the top-left) and releases there; returns once the game has
+# acted on the click.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
+    inputs_sent=$((inputs_sent + 2))
+    await_input
+}
+
+# Presses and releases one key (an xdotool key name) in the game's window; returns once the game has
+# acted on it.
+key() {
+    xdotool key --window "$window" "$1"
+    inputs_sent=$((inputs_sent + 1))
+    await_input
+}
+
+# Presses at x1 y1, drags to x2 y2 in eight steps, and releases there; returns once the game has
+# acted on the release. The steps start once the game has seen the press where it began.
+drag() {
+    local x1="$1" y1="$2" x2="$3" y2="$4" i
+    xdotool mousemove --window "$window" "$x1" "$y1" mousedown 1
+    inputs_sent=$((inputs_sent + 1))
+    await_input
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * i / 8)) $((y1 + (y2 - y1) * i / 8))
+        sleep 0.02
+    done
+    xdotool mouseup 1
+    inputs_sent=$((inputs_sent + 1))
+    await_input
+}
+
+# Takes the screenshot: the game writes it once the input sent has played out, and exits.
 shot() {
     kill -USR1 "$game_pid"
     wait "$game_pid"
@@ -64,9 +100,42 @@ shot() {
     fi
 }
 
+# Waits for the game to end by itself (after QUIT, say); false if it still runs after a while.
+await_exit() {
+    local i
+    for ((i = 0; i < pointer_patience; i++)); do
+        kill -0 "$game_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The value of a field of the stored save text in $1.
 saved() {
     sed -n "s|.*<$2>\(.*\)</$2>.*|\1|p" "$1/save.pref" | head -1
+}
+
+# Whether the store file $1 holds the line $2 now or within a while (see store_patience).
+stored_line() {
+    local i
+    for ((i = 0; i < store_patience; i++)); do
+        grep -qx -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Whether field $2 of the save in $1 reads $3 now or within a while (see store_patience); prints
+# what it read last.
+saved_soon() {
+    local i got
+    for ((i = 0; i < store_patience; i++)); do
+        got="$(saved "$1" "$2")"
+        [ "$got" = "$3" ] && break
+        sleep 0.1
+    done
+    echo "$got"
+    [ "$got" = "$3" ]
 }
 
 # Writes a new save in $1 with the given field=value pairs changed.
