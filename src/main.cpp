@@ -22,7 +22,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/SpriteRasterizer.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/system/MemoryUse.h"
 #include "platform/system/UrlOpener.h"
 #include "save/SaveCommands.h"
 
@@ -102,15 +105,35 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;
-    // Sounds and sprites are made at the first start of a build and read from the data folder after it.
+    // Sounds and sprites are made at the first start of a build and read from the data folder after it,
+    // both on threads of their own from here on. The sprites are drawn beside the opening of the window,
+    // which needs them for its first frame. A window does not wait for the sounds: they are synthesised
+    // once its first frame is on screen, and a sound asked for sooner is heard a little late. A headless
+    // run, which has nothing to show, waits for them.
     const std::uint64_t build = platform::programFingerprint();
-    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build);
+    const auto spriteCache = dataDir / "sprites-cache.bin";
+    std::optional<platform::SpritesAhead> spritesAhead;
+    if (!options.headless && !options.fullscreen) {
+        // A full screen's side is only known once the window is open; the renderer makes those itself.
+        spritesAhead.emplace(platform::spritePixelsFor(options.height), spriteCache, build);
+    }
+    // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
+    // as for a headless run, the sounds are made and the sound card found before the first frame.
+    const bool soundBeforeFirstFrame = options.headless || options.fastForward > 0;
+    platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build,
+                                soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
+                                                      : platform::ClipLibrary::Handout::AtOnce);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
     platform::UrlOpener links;
     platform::KeyBindings keys;
-    const auto audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
+    // Finding a sound card can take a tenth of a second (more with none to find), so a window opens it
+    // once its first frame is on screen; until then the mixer's voices wait at their start.
+    std::unique_ptr<platform::AudioDevice> audio;
+    if (options.mute || soundBeforeFirstFrame) {
+        audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
+    }
     std::unique_ptr<platform::FrameBackend> device;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
@@ -119,8 +142,9 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     } else {
         platform::SdlBackendOptions window = windowOptions(options);
         window.keyBindings = &keys;
-        window.spriteCache = dataDir / "sprites-cache.bin";
+        window.spriteCache = spriteCache;
         window.cacheKey = build;
+        window.spritesAhead = spritesAhead ? &*spritesAhead : nullptr;
         device = platform::SdlBackend::create(window);
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
@@ -190,12 +214,26 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     if (options.fastForward > 0) {
         mixer.setMasterVolume(0.0f);
     }
+    // Called before each frame, `frame` counting them from 0.
     std::uint64_t frame = 0;
     platform::runMainLoop(engine, backend, {options.frames, options.seconds, options.fastForward}, [&] {
-        if (frame++ == options.fastForward) {
+        if (frame == options.fastForward) {
             mixer.setMasterVolume(volume);
         }
-        audio->advance(engine.time().unscaledDeltaTime);
+        if (frame == options.fastForward + 1) {
+            // The first frame is on screen: the sounds may be made now, and the sound card found. From
+            // here on large blocks go back to the system once freed (the synthesis's among them);
+            // mapping each one afresh made the start itself a few per cent slower.
+            platform::returnLargeBlocksWhenFreed();
+            clips.makeNow();
+            if (audio == nullptr) {
+                audio = platform::AudioDevice::open(mixer, false);
+            }
+        }
+        ++frame;
+        if (audio != nullptr) {
+            audio->advance(engine.time().unscaledDeltaTime);
+        }
         return !stopRequested;
     });
     if (report != nullptr) {

@@ -111,11 +111,65 @@ TEST(ClipCache, TheLibraryUsesAGoodCacheAndReplacesAStaleOne) {
         ASSERT_NE(cached.clip("click"), nullptr);
         EXPECT_EQ(cached.clip("click")->frames(), 3);
     }
-    // Another build synthesises afresh and writes the cache under its own key.
-    const platform::ClipLibrary rebuilt(file, 8);
-    EXPECT_EQ(rebuilt.clip("click")->samples(), synthesised.clip("click")->samples());
+    // Another build synthesises afresh and writes the cache under its own key (once the clips are
+    // handed over: the library's end waits for the write).
+    {
+        const platform::ClipLibrary rebuilt(file, 8);
+        EXPECT_EQ(rebuilt.clip("click")->samples(), synthesised.clip("click")->samples());
+    }
     EXPECT_TRUE(platform::readClipCache(file, 8, names).has_value());
     EXPECT_FALSE(platform::readClipCache(file, 7, names).has_value());
+}
+
+std::vector<std::string> namesOf(const platform::ClipLibrary& library) {
+    std::vector<std::string> names;
+    for (const auto& entry : library.all()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+TEST(ClipCache, AWindowGetsEveryClipAtOnceAndItsSamplesOnceMade) {
+    ScratchDir dir("clipcache");
+    const auto file = dir.path() / "sounds.bin";
+    const platform::ClipLibrary synthesised;
+    const auto sameSamples = [&synthesised](const platform::ClipLibrary& library) {
+        for (std::size_t i = 0; i < synthesised.all().size(); ++i) {
+            EXPECT_EQ(library.all()[i].second->samples(), synthesised.all()[i].second->samples())
+                << synthesised.all()[i].first;
+        }
+    };
+    {
+        platform::ClipLibrary early(file, 7, platform::ClipLibrary::Handout::AtOnce);
+        // Every clip and every take is there before any sample is, so the game sets its sounds up at
+        // once; the synthesis waits to be let go (the window's first frame).
+        ASSERT_EQ(early.all().size(), synthesised.all().size());
+        EXPECT_EQ(early.takes("hit").size(), synthesised.takes("hit").size());
+        EXPECT_FALSE(early.clip("music")->ready());
+        early.makeNow();
+        early.waitUntilMade();
+        sameSamples(early);
+    }
+    // Made, then kept for the next start, which reads the same clips from it.
+    ASSERT_TRUE(platform::readClipCache(file, 7, namesOf(synthesised)).has_value());
+    platform::ClipLibrary later(file, 7, platform::ClipLibrary::Handout::AtOnce);
+    later.waitUntilMade();
+    sameSamples(later);
+}
+
+TEST(ClipCache, ALibraryGoneBeforeItsSynthesisBeganLeavesNoCacheAndNothingWaiting) {
+    ScratchDir dir("clipcache");
+    const auto file = dir.path() / "sounds.bin";
+    platform::ClipPtr music;
+    {
+        const platform::ClipLibrary early(file, 7, platform::ClipLibrary::Handout::AtOnce);
+        music = early.clip("music");
+    }
+    // Quitting during the first moments costs the next start the synthesis, and nothing more: the
+    // clips not made are silent, so whatever still holds one never waits on it.
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(music->ready());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
 }
 
 TEST(ClipCache, AFolderThatTakesNoCacheStillGivesEveryClip) {

@@ -78,4 +78,29 @@ TEST(SpriteCache, ASpriteOfImpossibleSizeIsNeverTaken) {
     }
 }
 
+TEST(SpriteCache, SpritesMadeAheadAreTheSameAndAreKeptAfterTheyAreTaken) {
+    ScratchDir dir("spritecache");
+    const auto file = dir.path() / "sprites.bin";
+    const std::vector<Pixmap> drawn = platform::generatedSprites(kSide);
+    {
+        platform::SpritesAhead ahead(kSide, file, 7);
+        EXPECT_EQ(ahead.side(), kSide);
+        const auto taken = ahead.take();
+        ASSERT_NE(taken, nullptr);
+        EXPECT_TRUE(samePixels(*taken, drawn));
+        // Handed over once: whoever asks again makes its own.
+        EXPECT_EQ(ahead.take(), nullptr);
+    }
+    // Written after they were taken, on the thread that drew them, and read from there next time.
+    ASSERT_TRUE(std::filesystem::exists(file));
+    platform::SpritesAhead fromCache(kSide, file, 7);
+    const auto cached = fromCache.take();
+    ASSERT_NE(cached, nullptr);
+    EXPECT_TRUE(samePixels(*cached, drawn));
+    // Without a cache they are drawn all the same, and nothing is written.
+    platform::SpritesAhead uncached(kSide, dir.path() / "none.bin", 0);
+    EXPECT_TRUE(samePixels(*uncached.take(), drawn));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "none.bin"));
+}
+
 } // namespace

@@ -76,7 +76,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options)
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer)
     : options_(options), window_(window), renderer_(renderer),
-      drawer_(std::make_unique<SdlRenderer>(renderer, options.spriteCache, options.cacheKey)),
+      drawer_(std::make_unique<SdlRenderer>(renderer, options.spriteCache, options.cacheKey,
+                                            options.spritesAhead)),
       clock_(std::make_unique<SdlPacerClock>()), pacer_(*clock_) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);

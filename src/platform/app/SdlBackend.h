@@ -29,6 +29,7 @@ union SDL_Event;
 namespace platform {
 
 class SdlRenderer;
+class SpritesAhead;
 
 struct SdlBackendOptions {
     /// Window size in screen points while windowed.
@@ -53,6 +54,8 @@ struct SdlBackendOptions {
     /// or drawn and written there when it holds none for this key.
     std::filesystem::path spriteCache;
     std::uint64_t cacheKey = 0;
+    /// Sprites already being made (not owned), taken when the window's side is theirs.
+    SpritesAhead* spritesAhead = nullptr;
     /// Writes frame screenshotFrame (counted from 1) to this PNG file, then asks to quit.
     std::filesystem::path screenshotPath;
     std::uint64_t screenshotFrame = 0;

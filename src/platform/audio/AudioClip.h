@@ -1,7 +1,9 @@
 #pragma once
 // A sound held in memory: float samples at the mixer's rate, mono or interleaved stereo, never changed once
-// made.
+// made. A clip may also be promised before its samples exist (the sound library hands its clips out while
+// it is still synthesising them): it is filled once, and whoever reads it until then waits.
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -17,23 +19,50 @@ public:
     static std::shared_ptr<const AudioClip> mono(std::vector<float> samples);
     /// A clip of two channels, interleaved left, right.
     static std::shared_ptr<const AudioClip> stereo(std::vector<float> interleaved);
+    /// A clip whose samples come later, through fill(); until then ready() is false.
+    static std::shared_ptr<AudioClip> promised();
 
-    /// 1 or 2.
-    int channels() const { return channels_; }
+    /// Gives a promised clip its samples (whole frames of `channels`, 1 or 2), once; whoever waits on the
+    /// clip goes on.
+    void fill(std::vector<float> samples, int channels);
+    /// Gives a promised clip the samples of a finished one (shared, not copied).
+    void fill(const std::shared_ptr<const AudioClip>& made);
+    /// Whether the samples are there; never waits (the mixer asks this before it reads a clip).
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+
+    /// 1 or 2. Like everything below, waits for a promised clip's samples.
+    int channels() const {
+        await();
+        return channels_;
+    }
     /// Number of sample frames (one sample per channel each).
-    int frames() const { return frames_; }
+    int frames() const {
+        await();
+        return frames_;
+    }
     /// Length in seconds at the mixer's rate.
-    double seconds() const { return static_cast<double>(frames_) / kAudioSampleRate; }
+    double seconds() const { return static_cast<double>(frames()) / kAudioSampleRate; }
     /// The samples, interleaved when stereo.
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const {
+        await();
+        return made_ != nullptr ? made_->samples() : samples_;
+    }
 
     /// Takes the samples (whole frames of `channels`, 1 or 2); prefer mono() and stereo().
     AudioClip(std::vector<float> samples, int channels);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
 private:
+    AudioClip() = default;
+    void await() const;
+
     std::vector<float> samples_;
+    // A promised clip filled with a finished one shares that one's samples.
+    std::shared_ptr<const AudioClip> made_;
     int channels_ = 1;
     int frames_ = 0;
+    std::atomic<bool> ready_{false};
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

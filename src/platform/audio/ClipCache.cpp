@@ -1,7 +1,5 @@
 #include "platform/audio/ClipCache.h"
 
-#include <cstring>
-
 namespace platform {
 namespace {
 
@@ -11,21 +9,28 @@ constexpr std::string_view kKind = "SKYCLIP1";
 
 std::optional<std::vector<ClipPtr>> readClipCache(const std::filesystem::path& file, std::uint64_t key,
                                                   std::span<const std::string> names) {
-    const auto cache = readCacheFile(file, kKind, key, names);
-    if (!cache) {
+    // Each clip's samples are read straight into the vector the clip then keeps.
+    std::vector<std::vector<float>> samples(names.size());
+    std::vector<int> channels(names.size(), 1);
+    const bool read =
+        readCacheFile(file, kKind, key, names,
+                      [&](std::size_t index, std::uint32_t first, std::uint32_t,
+                          std::uint64_t size) -> std::optional<std::span<char>> {
+                          const std::uint64_t count = size / sizeof(float);
+                          if ((first != 1 && first != 2) || size % sizeof(float) != 0 || count % first != 0) {
+                              return std::nullopt;
+                          }
+                          channels[index] = static_cast<int>(first);
+                          samples[index].resize(count);
+                          return std::span<char>(reinterpret_cast<char*>(samples[index].data()), size);
+                      });
+    if (!read) {
         return std::nullopt;
     }
     std::vector<ClipPtr> clips;
-    for (const CacheContents::Entry& entry : cache->entries) {
-        const std::size_t count = entry.bytes.size() / sizeof(float);
-        if ((entry.first != 1 && entry.first != 2) || entry.bytes.size() % sizeof(float) != 0 ||
-            count % entry.first != 0) {
-            return std::nullopt;
-        }
-        std::vector<float> samples(count);
-        std::memcpy(samples.data(), entry.bytes.data(), entry.bytes.size());
-        clips.push_back(entry.first == 1 ? AudioClip::mono(std::move(samples))
-                                         : AudioClip::stereo(std::move(samples)));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        clips.push_back(channels[i] == 1 ? AudioClip::mono(std::move(samples[i]))
+                                         : AudioClip::stereo(std::move(samples[i])));
     }
     return clips;
 }

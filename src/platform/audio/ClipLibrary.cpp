@@ -3,11 +3,16 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
+#include "platform/core/SideBySide.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <iterator>
+#include <span>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -549,49 +554,52 @@ ClipPtr error() {
     return heardAt(s, 0.32f);
 }
 
-using Recipe = ClipPtr (*)();
+// A recipe may be asked to stop (the library is going away before its clips are made): the music, by
+// far the longest, looks at the flag as it goes; the others are short enough to finish.
+using Stop = std::atomic<bool>;
+using Recipe = ClipPtr (*)(const Stop& stop);
 constexpr std::pair<const char*, Recipe> kRecipes[] = {
-    {"music", [] { return MusicLoop::compose(); }},
-    {"bounce", [] { return bounce(1.0, 0); }},
-    {"bounce/2", [] { return bounce(1.0, 1); }},
-    {"bounce/3", [] { return bounce(1.0, 2); }},
-    {"bounce-2", [] { return bounce(1.12, 0); }},
-    {"bounce-2/2", [] { return bounce(1.12, 1); }},
-    {"bounce-2/3", [] { return bounce(1.12, 2); }},
-    {"bounce-3", [] { return bounce(1.26, 0); }},
-    {"bounce-3/2", [] { return bounce(1.26, 1); }},
-    {"bounce-3/3", [] { return bounce(1.26, 2); }},
-    {"bounce-4", [] { return bounce(0.89, 0); }},
-    {"bounce-4/2", [] { return bounce(0.89, 1); }},
-    {"bounce-4/3", [] { return bounce(0.89, 2); }},
-    {"hit", [] { return hit(0); }},
-    {"hit/2", [] { return hit(1); }},
-    {"hit/3", [] { return hit(2); }},
-    {"coin", [] { return coin(1.0, 1.0, 0.7f, 12); }},
-    {"coin-2", [] { return coin(1.5, 1.5, 0.45f, 31); }},
-    {"launch", [] { return launch(); }},
-    {"explosion", [] { return explosion(); }},
-    {"rocket", [] { return rocket(); }},
-    {"death", [] { return death(); }},
-    {"click", [] { return click(0.6f); }},
-    {"menu-click", [] { return click(1.0f); }},
-    {"heal", [] { return heal(); }},
-    {"power-up", [] { return powerUp(); }},
-    {"slowmo", [] { return slowmo(); }},
-    {"combo-1", [] { return combo(comboHz(1), 20); }},
-    {"combo-2", [] { return combo(comboHz(2), 32); }},
-    {"combo-3", [] { return combo(comboHz(3), 33); }},
-    {"combo-4", [] { return combo(comboHz(4), 34); }},
-    {"combo-5", [] { return combo(comboHz(5), 35); }},
-    {"combo-lost", [] { return comboLost(); }},
-    {"cash", [] { return cash(); }},
-    {"dir-change", [] { return dirChange(); }},
-    {"hiss", [] { return hiss(); }},
-    {"boss-spawn", [] { return bossSpawn(); }},
-    {"boss-kill", [] { return bossKill(); }},
-    {"speech", [] { return speech(); }},
-    {"buy", [] { return buy(); }},
-    {"error", [] { return error(); }},
+    {"music", [](const Stop& stop) { return MusicLoop::compose(&stop); }},
+    {"bounce", [](const Stop&) { return bounce(1.0, 0); }},
+    {"bounce/2", [](const Stop&) { return bounce(1.0, 1); }},
+    {"bounce/3", [](const Stop&) { return bounce(1.0, 2); }},
+    {"bounce-2", [](const Stop&) { return bounce(1.12, 0); }},
+    {"bounce-2/2", [](const Stop&) { return bounce(1.12, 1); }},
+    {"bounce-2/3", [](const Stop&) { return bounce(1.12, 2); }},
+    {"bounce-3", [](const Stop&) { return bounce(1.26, 0); }},
+    {"bounce-3/2", [](const Stop&) { return bounce(1.26, 1); }},
+    {"bounce-3/3", [](const Stop&) { return bounce(1.26, 2); }},
+    {"bounce-4", [](const Stop&) { return bounce(0.89, 0); }},
+    {"bounce-4/2", [](const Stop&) { return bounce(0.89, 1); }},
+    {"bounce-4/3", [](const Stop&) { return bounce(0.89, 2); }},
+    {"hit", [](const Stop&) { return hit(0); }},
+    {"hit/2", [](const Stop&) { return hit(1); }},
+    {"hit/3", [](const Stop&) { return hit(2); }},
+    {"coin", [](const Stop&) { return coin(1.0, 1.0, 0.7f, 12); }},
+    {"coin-2", [](const Stop&) { return coin(1.5, 1.5, 0.45f, 31); }},
+    {"launch", [](const Stop&) { return launch(); }},
+    {"explosion", [](const Stop&) { return explosion(); }},
+    {"rocket", [](const Stop&) { return rocket(); }},
+    {"death", [](const Stop&) { return death(); }},
+    {"click", [](const Stop&) { return click(0.6f); }},
+    {"menu-click", [](const Stop&) { return click(1.0f); }},
+    {"heal", [](const Stop&) { return heal(); }},
+    {"power-up", [](const Stop&) { return powerUp(); }},
+    {"slowmo", [](const Stop&) { return slowmo(); }},
+    {"combo-1", [](const Stop&) { return combo(comboHz(1), 20); }},
+    {"combo-2", [](const Stop&) { return combo(comboHz(2), 32); }},
+    {"combo-3", [](const Stop&) { return combo(comboHz(3), 33); }},
+    {"combo-4", [](const Stop&) { return combo(comboHz(4), 34); }},
+    {"combo-5", [](const Stop&) { return combo(comboHz(5), 35); }},
+    {"combo-lost", [](const Stop&) { return comboLost(); }},
+    {"cash", [](const Stop&) { return cash(); }},
+    {"dir-change", [](const Stop&) { return dirChange(); }},
+    {"hiss", [](const Stop&) { return hiss(); }},
+    {"boss-spawn", [](const Stop&) { return bossSpawn(); }},
+    {"boss-kill", [](const Stop&) { return bossKill(); }},
+    {"speech", [](const Stop&) { return speech(); }},
+    {"buy", [](const Stop&) { return buy(); }},
+    {"error", [](const Stop&) { return error(); }},
 };
 
 std::vector<std::string> recipeNames() {
@@ -602,62 +610,128 @@ std::vector<std::string> recipeNames() {
     return names;
 }
 
-// Every recipe is independent of the others and deterministic, so they are synthesised side by side:
-// the wait is for the longest (the music), not for the sum.
-std::vector<ClipPtr> synthesiseAll() {
-    std::vector<std::future<ClipPtr>> pending;
-    for (const auto& entry : kRecipes) {
-        pending.push_back(std::async(std::launch::async, entry.second));
-    }
-    std::vector<ClipPtr> clips;
-    for (auto& clip : pending) {
-        clips.push_back(clip.get());
-    }
-    return clips;
+// Every recipe is independent of the others and deterministic, so they are synthesised side by side
+// (the wait is for the longest, the music, which comes first, not for the sum), and each clip is
+// filled the moment its own recipe is done. A sound that cannot be made (no memory), or that is not
+// made because `stop` turned true, stays silent; false then, so that nothing is cached.
+bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Stop& stop) {
+    std::atomic<bool> whole{true};
+    runSideBySide(clips.size(), [&](std::size_t i) {
+        ClipPtr made;
+        try {
+            made = stop ? nullptr : kRecipes[i].second(stop);
+        } catch (const std::exception&) {
+            made = nullptr;
+        }
+        if (made == nullptr) {
+            whole = false;
+            clips[i]->fill({}, 1);
+        } else {
+            clips[i]->fill(made);
+        }
+    });
+    return whole;
 }
+
+// The longest the library's thread waits for makeNow() before it makes the clips anyway.
+constexpr std::chrono::seconds kLongestWaitToMake{1};
 
 } // namespace
 
 ClipLibrary::ClipLibrary() : ClipLibrary({}, 0) {}
 
-ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key) {
+ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout)
+    : handout_(handout), mayMake_(handout == Handout::WhenMade) {
+    std::vector<std::shared_ptr<AudioClip>> promised;
     for (std::string& name : recipeNames()) {
-        clips_.emplace_back(std::move(name), nullptr);
+        promised.push_back(AudioClip::promised());
+        clips_.emplace_back(std::move(name), promised.back());
     }
-    pending_ = std::async(std::launch::async, [file = std::move(cacheFile), key, names = recipeNames()] {
-        if (file.empty() || key == 0) {
-            return synthesiseAll();
-        }
-        if (auto cached = readClipCache(file, key, names)) {
-            return std::move(*cached);
-        }
-        std::vector<ClipPtr> made = synthesiseAll();
-        std::vector<std::pair<std::string, ClipPtr>> named;
-        for (std::size_t i = 0; i < made.size(); ++i) {
-            named.emplace_back(names[i], made[i]);
-        }
-        // A folder that takes no cache only costs the next start its synthesis again.
-        writeClipCache(file, key, named);
-        return made;
-    });
+    try {
+        worker_ = std::async(std::launch::async, &ClipLibrary::makeClips, this, cacheFile, key, promised);
+    } catch (const std::system_error&) {
+        // No thread to spare: the clips are made here, before the library answers.
+        mayMake_ = true;
+        makeClips(cacheFile, key, promised);
+    }
 }
 
 ClipLibrary::~ClipLibrary() {
-    finish();
+    // Clips not begun by now are not made: nobody is left to hear them, and nothing is cached.
+    stop_ = true;
+    makeNow();
+    if (worker_.valid()) {
+        worker_.wait();
+    }
 }
 
-void ClipLibrary::finish() const {
-    if (!pending_.valid()) {
-        return;
+void ClipLibrary::makeClips(const std::filesystem::path& file, std::uint64_t key,
+                            const std::vector<std::shared_ptr<AudioClip>>& promised) {
+    // The clips from the cache when it holds them, else synthesised and then cached; in AtOnce, either
+    // once the first frame is on screen (reading 18 MB beside the opening of a window slows it as
+    // well). Every clip is filled whatever happens, so nothing waits on one for ever.
+    const bool cached = !file.empty() && key != 0;
+    try {
+        {
+            std::unique_lock lock(makeMutex_);
+            makeSignal_.wait_for(lock, kLongestWaitToMake, [this] { return mayMake_; });
+        }
+        if (stop_) {
+            // Gone before it began: nothing is made, and nothing waits on a clip.
+            for (const auto& clip : promised) {
+                clip->fill({}, 1);
+            }
+            return;
+        }
+        if (cached) {
+            std::vector<std::string> names;
+            for (const auto& entry : clips_) {
+                names.push_back(entry.first);
+            }
+            if (auto read = readClipCache(file, key, names)) {
+                for (std::size_t i = 0; i < promised.size(); ++i) {
+                    promised[i]->fill((*read)[i]);
+                }
+                return;
+            }
+        }
+        // A folder that takes no cache only costs the next start its synthesis again.
+        if (synthesiseInto(promised, stop_) && cached) {
+            writeClipCache(file, key, clips_);
+        }
+    } catch (const std::exception&) {
+        // Out of memory or threads: the clips not made by now stay silent.
+        for (const auto& clip : promised) {
+            if (!clip->ready()) {
+                clip->fill({}, 1);
+            }
+        }
     }
-    std::vector<ClipPtr> made = pending_.get();
-    for (std::size_t i = 0; i < clips_.size() && i < made.size(); ++i) {
-        clips_[i].second = std::move(made[i]);
+}
+
+void ClipLibrary::allowMaking() const {
+    {
+        const std::lock_guard lock(makeMutex_);
+        mayMake_ = true;
+    }
+    makeSignal_.notify_all();
+}
+
+void ClipLibrary::waitUntilMade() const {
+    allowMaking();
+    for (const auto& entry : clips_) {
+        entry.second->frames();
+    }
+}
+
+void ClipLibrary::answerWhenDue() const {
+    if (handout_ == Handout::WhenMade) {
+        waitUntilMade();
     }
 }
 
 const std::vector<std::pair<std::string, ClipPtr>>& ClipLibrary::all() const {
-    finish();
+    answerWhenDue();
     return clips_;
 }
 
@@ -671,7 +745,7 @@ std::vector<ClipPtr> ClipLibrary::takes(std::string_view name) const {
 }
 
 ClipPtr ClipLibrary::clip(std::string_view name) const {
-    finish();
+    answerWhenDue();
     const auto found =
         std::find_if(clips_.begin(), clips_.end(), [name](const auto& entry) { return entry.first == name; });
     return found != clips_.end() ? found->second : nullptr;

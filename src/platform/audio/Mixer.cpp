@@ -244,6 +244,10 @@ void Mixer::setLowPassCutoff(float hz) {
 }
 
 void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
+    if (!voice.clip->ready()) {
+        skipVoice(voice, frames);
+        return;
+    }
     const AudioClip& clip = *voice.clip;
     const float* data = clip.samples().data();
     const int channels = clip.channels();
@@ -324,15 +328,20 @@ void Mixer::followSlot(Voice& voice) {
 }
 
 void Mixer::skipVoice(Voice& voice, int frames) {
-    const int clipFrames = voice.clip->frames();
     const int count = voice.fading ? std::min(frames, voice.fadeLeft) : frames;
-    voice.position += voice.pitch * count;
     bool ended = false;
-    if (voice.position >= clipFrames) {
-        if (voice.loop && clipFrames > 0) {
-            voice.position = std::fmod(voice.position, static_cast<double>(clipFrames));
-        } else {
-            ended = true;
+    // A clip still being made (the first moments of a windowed start) holds its voice at the clip's
+    // start, silent, so the sound is heard whole, a little late, once its samples are there; a voice
+    // stopped meanwhile fades out as any other.
+    if (voice.clip->ready()) {
+        const int clipFrames = voice.clip->frames();
+        voice.position += voice.pitch * count;
+        if (voice.position >= clipFrames) {
+            if (voice.loop && clipFrames > 0) {
+                voice.position = std::fmod(voice.position, static_cast<double>(clipFrames));
+            } else {
+                ended = true;
+            }
         }
     }
     if (voice.fading) {

@@ -39,7 +39,8 @@ public:
 
     /// Writes the next frames of the mix as interleaved stereo (2 * frames floats). The mix comes out
     /// PeakLimiter::kLatencyFrames late, its gain lowered smoothly wherever it would pass the limiter's
-    /// ceiling.
+    /// ceiling. A voice whose clip is only promised so far (see AudioClip::promised) waits silent at the
+    /// clip's start until the samples are there.
     void render(float* out, int frames);
 
     /// Moves every voice on by this many frames as render() would, without computing a sample: voices

@@ -1,12 +1,13 @@
 #include "platform/audio/MusicLoop.h"
 
 #include "platform/audio/Synth.h"
+#include "platform/core/SideBySide.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <future>
-#include <map>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -177,48 +178,38 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
 
 // Adds notes to a stereo loop, rendering each distinct note once and folding tails past the end to the start.
 // Notes are only noted as they are placed; finish() renders the distinct ones side by side (each is
-// independent and deterministic), then adds them up in the order they were placed, so the loop is the
-// same sample for sample however the rendering was shared out.
+// independent and deterministic) and adds them up note by note in a fixed order, so the loop is the
+// same sample for sample however the rendering was shared out. The loop is mixed straight into the
+// interleaved buffer the clip keeps, so no second copy of it is ever held.
 class Arranger {
 public:
-    explicit Arranger(int frames) : left_(static_cast<std::size_t>(frames), 0.0f), right_(left_) {}
+    explicit Arranger(int frames) : frames_(static_cast<std::size_t>(frames)), mix_(2 * frames_, 0.0f) {}
 
     void place(Instrument instrument, int midi, double beats, double atBeat, float gain, float pan) {
         // Equal-power pan: -1 left, 0 centre, 1 right.
         const double angle = (pan + 1.0) * 0.25 * 3.14159265358979323846;
-        const auto at = static_cast<std::size_t>(std::lround(atBeat * kBeatFrames)) % left_.size();
+        const auto at = static_cast<std::size_t>(std::lround(atBeat * kBeatFrames)) % frames_;
         placed_.push_back({std::make_tuple(instrument, midi, beats),
                            gain * static_cast<float>(std::cos(angle)),
                            gain * static_cast<float>(std::sin(angle)), at});
     }
 
-    ClipPtr finish(float peak) {
-        renderNotes();
-        for (const Placed& note : placed_) {
-            const std::vector<float>& samples = notes_.at(note.key);
-            // Up to the loop's end, then the tail from its start: two plain runs the compiler vectorises.
-            std::size_t done = 0;
-            std::size_t at = note.at;
-            while (done < samples.size()) {
-                const std::size_t run = std::min(samples.size() - done, left_.size() - at);
-                addRun(samples.data() + done, run, at, note);
-                done += run;
-                at = 0;
-            }
+    // Null when `stop` turned true before the notes were all rendered.
+    ClipPtr finish(float peak, const std::atomic<bool>* stop) {
+        if (!mixNotes(stop)) {
+            return nullptr;
         }
-        blockDc(left_);
-        blockDc(right_);
+        blockDc(0);
+        blockDc(1);
         float loudest = 0.0f;
-        for (std::size_t i = 0; i < left_.size(); ++i) {
-            loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
+        for (const float sample : mix_) {
+            loudest = std::max(loudest, std::abs(sample));
         }
         const float scale = loudest > 0.0f ? peak / loudest : 1.0f;
-        std::vector<float> interleaved(2 * left_.size(), 0.0f);
-        for (std::size_t i = 0; i < left_.size(); ++i) {
-            interleaved[2 * i] = left_[i] * scale;
-            interleaved[2 * i + 1] = right_[i] * scale;
+        for (float& sample : mix_) {
+            sample *= scale;
         }
-        return AudioClip::stereo(std::move(interleaved));
+        return AudioClip::stereo(std::move(mix_));
     }
 
 private:
@@ -230,58 +221,89 @@ private:
         std::size_t at = 0;
     };
 
-    void addRun(const float* samples, std::size_t count, std::size_t at, const Placed& note) {
-        float* left = left_.data() + at;
-        float* right = right_.data() + at;
-        for (std::size_t i = 0; i < count; ++i) {
-            left[i] += samples[i] * note.gainLeft;
-            right[i] += samples[i] * note.gainRight;
+    // Adds one placed note: up to the loop's end, then the tail from its start.
+    void add(const std::vector<float>& samples, const Placed& note) {
+        std::size_t done = 0;
+        std::size_t at = note.at;
+        while (done < samples.size()) {
+            const std::size_t run = std::min(samples.size() - done, frames_ - at);
+            float* out = mix_.data() + 2 * at;
+            const float* in = samples.data() + done;
+            for (std::size_t i = 0; i < run; ++i) {
+                out[2 * i] += in[i] * note.gainLeft;
+                out[2 * i + 1] += in[i] * note.gainRight;
+            }
+            done += run;
+            at = 0;
         }
     }
 
-    void renderNotes() {
-        std::map<NoteKey, std::future<std::vector<float>>> pending;
+    // Renders the distinct notes a batch at a time, side by side, and adds each one wherever it was
+    // placed before the next batch is rendered, so only a batch of notes is ever held besides the
+    // mix. False when `stop` turned true first.
+    bool mixNotes(const std::atomic<bool>* stop) {
+        std::vector<NoteKey> keys;
+        std::vector<std::vector<const Placed*>> uses;
         for (const Placed& note : placed_) {
-            if (pending.find(note.key) == pending.end()) {
-                // The key is captured whole: clang does not capture structured bindings.
-                pending.emplace(note.key, std::async(std::launch::async, [key = note.key] {
-                                    const auto [instrument, midi, beats] = key;
-                                    return renderNote(instrument, midi, beats);
-                                }));
+            const auto index =
+                static_cast<std::size_t>(std::find(keys.begin(), keys.end(), note.key) - keys.begin());
+            if (index == keys.size()) {
+                keys.push_back(note.key);
+                uses.emplace_back();
+            }
+            uses[index].push_back(&note);
+        }
+        const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+        const std::size_t batch = 2 * sideBySideThreads();
+        for (std::size_t first = 0; first < keys.size(); first += batch) {
+            std::vector<std::vector<float>> rendered(std::min(batch, keys.size() - first));
+            runSideBySide(rendered.size(), [&](std::size_t i) {
+                if (!stopped()) {
+                    const auto [instrument, midi, beats] = keys[first + i];
+                    rendered[i] = renderNote(instrument, midi, beats);
+                }
+            });
+            if (stopped()) {
+                return false;
+            }
+            for (std::size_t i = 0; i < rendered.size(); ++i) {
+                for (const Placed* note : uses[first + i]) {
+                    add(rendered[i], *note);
+                }
             }
         }
-        for (auto& [key, future] : pending) {
-            notes_.emplace(key, future.get());
-        }
+        return true;
     }
 
-    // A DC blocker run twice round the loop: the first pass settles its state, so the second is as periodic
-    // as the music and the seam stays clean.
-    static void blockDc(std::vector<float>& channel) {
+    // A DC blocker run twice round the loop over one channel of the mix: the first pass settles its
+    // state, so the second is as periodic as the music and the seam stays clean.
+    void blockDc(std::size_t channel) {
         const float r = 1.0f - static_cast<float>(2.0 * 3.14159265358979323846 * 20.0 / kAudioSampleRate);
         float previousIn = 0.0f;
         float previousOut = 0.0f;
-        for (float sample : channel) {
+        for (std::size_t i = channel; i < mix_.size(); i += 2) {
+            const float sample = mix_[i];
             previousOut = sample - previousIn + r * previousOut;
             previousIn = sample;
         }
-        for (float& sample : channel) {
+        for (std::size_t i = channel; i < mix_.size(); i += 2) {
+            const float sample = mix_[i];
             const float y = sample - previousIn + r * previousOut;
             previousIn = sample;
             previousOut = y;
-            sample = y;
+            mix_[i] = y;
         }
     }
 
-    std::vector<float> left_;
-    std::vector<float> right_;
+    std::size_t frames_;
+    // Left and right, interleaved.
+    std::vector<float> mix_;
     std::vector<Placed> placed_;
-    std::map<NoteKey, std::vector<float>> notes_;
 };
 
 } // namespace
 
-ClipPtr MusicLoop::compose() {
+ClipPtr MusicLoop::compose(const std::atomic<bool>* stop) {
     Arranger song(kBars * 4 * kBeatFrames);
     // Chord tones walked up and down in eighths; the last step reaches an octave above the root.
     constexpr int kArpSteps[8] = {0, 1, 2, 3, 2, 1, 0, 1};
@@ -324,7 +346,7 @@ ClipPtr MusicLoop::compose() {
         song.place(Instrument::Lead, note.midi, note.beats, kMelodyStart + note.beat, 0.2f, 0.15f);
     }
     // Peak 0.6 leaves room for the effects on top, even with the music turned up to 1.15.
-    return song.finish(0.6f);
+    return song.finish(0.6f, stop);
 }
 
 } // namespace platform

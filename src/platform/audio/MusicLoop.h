@@ -4,6 +4,8 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <atomic>
+
 namespace platform {
 
 /// Composes the music loop.
@@ -15,7 +17,9 @@ public:
     static constexpr int kBars = 16;
 
     /// The loop as a stereo clip; every note's tail that runs past the end is folded back onto the start.
-    static ClipPtr compose();
+    /// Null when `stop` turns true before it is done (the notes are rendered side by side, and each
+    /// looks at it before it starts).
+    static ClipPtr compose(const std::atomic<bool>* stop = nullptr);
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -95,15 +96,25 @@ Pixmap rasterizeSilhouette(std::uint32_t seed, int width, int height, Color colo
     // Soft, not crisp: the edge fades over a few pixels, more on a taller layer.
     const float feather = std::max(1.5f, static_cast<float>(image.height) * 0.025f);
     const float tall = static_cast<float>(image.height);
+    // Each column's top first, then the pixels row by row, in the order they lie in memory. Above an
+    // edge's feather the coverage is 0 and below it 1, exactly: only the rows between need the curve
+    // (the tiles are drawn at the screen's size in the first frame).
+    std::vector<float> tops(static_cast<std::size_t>(image.width));
     for (int x = 0; x < image.width; ++x) {
-        const float top = tall * (1.0f - silhouetteContour(seed, x, image.width));
-        for (int y = 0; y < image.height; ++y) {
-            const float coverage = smooth((static_cast<float>(y) + 0.5f - top) / feather + 0.5f);
-            const std::size_t at = image.offset(x, y);
-            image.rgba[at] = r;
-            image.rgba[at + 1] = g;
-            image.rgba[at + 2] = b;
-            image.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(coverage * opacity * 255.0f));
+        tops[static_cast<std::size_t>(x)] = tall * (1.0f - silhouetteContour(seed, x, image.width));
+    }
+    const auto inside = static_cast<std::uint8_t>(std::lround(1.0f * opacity * 255.0f));
+    for (int y = 0; y < image.height; ++y) {
+        std::uint8_t* pixel = image.rgba.data() + image.offset(0, y);
+        for (int x = 0; x < image.width; ++x, pixel += 4) {
+            const float t =
+                (static_cast<float>(y) + 0.5f - tops[static_cast<std::size_t>(x)]) / feather + 0.5f;
+            pixel[0] = r;
+            pixel[1] = g;
+            pixel[2] = b;
+            pixel[3] = t <= 0.0f   ? 0
+                       : t >= 1.0f ? inside
+                                   : static_cast<std::uint8_t>(std::lround(smooth(t) * opacity * 255.0f));
         }
     }
     return image;

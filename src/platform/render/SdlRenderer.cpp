@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <memory>
 
 namespace platform {
 
@@ -105,8 +106,10 @@ int currentSortOrder(const DrawItem& item) {
 
 // [SECTION] Set-up and textures
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache, std::uint64_t cacheKey)
-    : renderer_(renderer), spriteCache_(std::move(spriteCache)), cacheKey_(cacheKey), backdrop_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache, std::uint64_t cacheKey,
+                         SpritesAhead* ahead)
+    : renderer_(renderer), spriteCache_(std::move(spriteCache)), cacheKey_(cacheKey), ahead_(ahead),
+      backdrop_(renderer) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                 std::string_view(info.name) == "software";
@@ -151,9 +154,17 @@ Pixmap ghostOf(const Pixmap& sprite, Color color) {
 void SdlRenderer::createSpriteTextures() {
     // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
     // uploaded; a lost device or a new screen size makes them again.
-    const std::vector<Pixmap> all = generatedSprites(spriteSide_, spriteCache_, cacheKey_);
+    std::shared_ptr<const std::vector<Pixmap>> made;
+    if (ahead_ != nullptr && ahead_->side() == spriteSide_) {
+        made = ahead_->take();
+    }
+    ahead_ = nullptr;
+    if (made == nullptr || made->size() != sprites_.size()) {
+        made = std::make_shared<const std::vector<Pixmap>>(
+            generatedSprites(spriteSide_, spriteCache_, cacheKey_));
+    }
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        const Pixmap& pixels = all[i];
+        const Pixmap& pixels = (*made)[i];
         sprites_[i] = textureFrom(renderer_, pixels);
         // Only the software renderer needs the fringe's ghosts as textures of their own: elsewhere a
         // tinted copy of the sprite costs the same to draw and no memory.

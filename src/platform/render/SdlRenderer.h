@@ -35,6 +35,7 @@ class LineRenderer;
 class ParticleSystem;
 class RenderSystem;
 class SpriteRenderer;
+class SpritesAhead;
 class TextLabel;
 struct ScreenRect;
 
@@ -42,9 +43,10 @@ class SdlRenderer {
 public:
     /// Draws with the renderer (not owned); generates the sprites and opens the fonts. With a cache
     /// file and a non-zero key (see CacheFile.h) the sprites are read from it when it holds them for
-    /// that key, and written to it after they are drawn otherwise.
+    /// that key, and written to it after they are drawn otherwise. Sprites already being made at the
+    /// renderer's side (`ahead`, not owned) are taken from there instead.
     explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache = {},
-                         std::uint64_t cacheKey = 0);
+                         std::uint64_t cacheKey = 0, SpritesAhead* ahead = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -115,6 +117,8 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path spriteCache_;
     std::uint64_t cacheKey_ = 0;
+    // The first set of sprites, made ahead by the caller; used once, at the side it was made for.
+    SpritesAhead* ahead_ = nullptr;
     SdlBackdrop backdrop_;
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -17,5 +19,29 @@ namespace platform {
 /// and written there (a new side replaces the file's sprites).
 std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cacheFile = {},
                                      std::uint64_t key = 0);
+
+/// The same sprites made ahead, on a thread of their own, from the moment this is built: the game
+/// starts them before it opens its window (at the side that window's height asks for), so that the
+/// drawing overlaps the window's making. Drawn sprites are written to the cache on that thread after
+/// they have been handed over, so the first frame never waits for the write.
+class SpritesAhead {
+public:
+    SpritesAhead(int side, std::filesystem::path cacheFile = {}, std::uint64_t key = 0);
+    /// Waits for the thread (the cache's write).
+    ~SpritesAhead();
+    SpritesAhead(const SpritesAhead&) = delete;
+    SpritesAhead& operator=(const SpritesAhead&) = delete;
+
+    /// The side the sprites are made at.
+    int side() const { return side_; }
+    /// The sprites, indexed by SpriteId, waiting for them if need be; handed over once (null after
+    /// that, and null when they could not be made).
+    std::shared_ptr<const std::vector<Pixmap>> take();
+
+private:
+    int side_;
+    std::future<std::shared_ptr<const std::vector<Pixmap>>> sprites_;
+    std::future<void> worker_;
+};
 
 } // namespace platform

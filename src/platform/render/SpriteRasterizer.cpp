@@ -22,6 +22,15 @@ struct Point {
     float y = 0.0f;
 };
 
+// The length of (x, y): the squares summed in double, which holds them exactly, and the root rounded
+// once to float, as the C library's hypotf does for finite values, without the call that was a third
+// of the sprites' drawing time.
+float rasterHypot(float x, float y) {
+    const double dx = x;
+    const double dy = y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
 // Even-odd rule; the shapes here are simple polygons.
 bool insidePolygon(std::span<const Point> polygon, float x, float y) {
     bool inside = false;
@@ -54,7 +63,7 @@ bool insideEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 float roundedRectDistance(float x, float y, float hx, float hy, float radius) {
     const float qx = std::abs(x) - (hx - radius);
     const float qy = std::abs(y) - (hy - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float outside = rasterHypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -71,7 +80,7 @@ bool insideEyes(float x, float y) {
 }
 
 bool insideSmile(float x, float y) {
-    const float r = std::hypot(x, y - 0.05f);
+    const float r = rasterHypot(x, y - 0.05f);
     return y < -0.02f && r > 0.42f && r < 0.56f;
 }
 
@@ -80,7 +89,7 @@ bool insideStroke(float x, float y, Point a, Point b, float halfWidth) {
     const float abx = b.x - a.x;
     const float aby = b.y - a.y;
     const float t = std::clamp(((x - a.x) * abx + (y - a.y) * aby) / (abx * abx + aby * aby), 0.0f, 1.0f);
-    return std::hypot(x - (a.x + abx * t), y - (a.y + aby * t)) <= halfWidth;
+    return rasterHypot(x - (a.x + abx * t), y - (a.y + aby * t)) <= halfWidth;
 }
 
 template <std::size_t N> std::array<Point, N> star(float outer, float inner, float turn) {
@@ -115,12 +124,12 @@ bool insideTiltedRocket(float x, float y, float scale, Point centre) {
 
 // A coin: a disc with a groove ring near its rim.
 bool insideCoin(float x, float y, float cx, float cy, float r) {
-    const float d = std::hypot(x - cx, y - cy);
+    const float d = rasterHypot(x - cx, y - cy);
     return d <= r && (d < r * 0.64f || d > r * 0.76f);
 }
 
 bool insideLock(float x, float y) {
-    const float shackle = std::hypot(x, y - 0.22f);
+    const float shackle = rasterHypot(x, y - 0.22f);
     const bool arch = y >= 0.22f && shackle >= 0.27f && shackle <= 0.43f;
     const bool legs = std::abs(std::abs(x) - 0.35f) <= 0.08f && y >= -0.05f && y < 0.22f;
     const bool body = roundedRectDistance(x, y + 0.45f, 0.62f, 0.47f, 0.12f) <= 0.0f;
@@ -146,8 +155,10 @@ struct PixelGrid {
 
 using Coverage = std::function<float(float, float, PixelGrid)>;
 
-// Coverage of a hard-edged shape, averaged over a grid of samples within the pixel.
-Coverage supersampled(std::function<bool(float, float)> inside) {
+// Coverage of a hard-edged shape, averaged over a grid of samples within the pixel. The shape's test
+// is taken as it is (not through a std::function), so its sixteen calls a pixel are inlined: drawing
+// every sprite was a third of a build's first start.
+template <class Inside> Coverage supersampled(Inside inside) {
     return [inside = std::move(inside)](float x, float y, PixelGrid pixel) {
         const float sx0 = pixel.stepX / static_cast<float>(kSubsamples);
         const float sy0 = pixel.stepY / static_cast<float>(kSubsamples);
@@ -226,7 +237,7 @@ Coverage coverageOf(SpriteId id, float aspect) {
             const float angle = std::atan2(y, x);
             const float radius =
                 0.72f + 0.08f * std::sin(3.0f * angle) + 0.05f * std::sin(5.0f * angle + 1.0f);
-            return 1.0f - smoothstep(radius - 0.12f, radius + 0.16f, std::hypot(x, y));
+            return 1.0f - smoothstep(radius - 0.12f, radius + 0.16f, rasterHypot(x, y));
         });
     case SpriteId::Ring:
         return supersampled([](float x, float y) {
@@ -239,7 +250,7 @@ Coverage coverageOf(SpriteId id, float aspect) {
     }
     case SpriteId::GlowDot:
         return smooth([](float x, float y) {
-            const float r = std::min(std::hypot(x, y), 1.0f);
+            const float r = std::min(rasterHypot(x, y), 1.0f);
             return std::exp(-4.0f * r * r) * (1.0f - r);
         });
     case SpriteId::FaceEyes:
@@ -268,7 +279,7 @@ Coverage coverageOf(SpriteId id, float aspect) {
         });
     case SpriteId::FaceSurprised:
         return supersampled([](float x, float y) {
-            const float mouth = std::hypot(x, y + 0.35f);
+            const float mouth = rasterHypot(x, y + 0.35f);
             return insideEyes(x, y - 0.05f) || (mouth >= 0.1f && mouth <= 0.2f);
         });
     case SpriteId::Panel:
@@ -280,7 +291,7 @@ Coverage coverageOf(SpriteId id, float aspect) {
         return supersampled([](float x, float y) { return insideCoin(x, y, 0.0f, 0.0f, 0.94f); });
     case SpriteId::PipRing:
         return supersampled([](float x, float y) {
-            const float r = std::hypot(x, y);
+            const float r = rasterHypot(x, y);
             return r >= 0.66f && r <= 0.95f;
         });
     case SpriteId::PipDot:
@@ -324,7 +335,7 @@ Coverage coverageOf(SpriteId id, float aspect) {
         });
     case SpriteId::IconAutoBounce:
         return supersampled([](float x, float y) {
-            const float arc = std::hypot(x, y + 0.95f);
+            const float arc = rasterHypot(x, y + 0.95f);
             const bool marks = y > -0.5f && y < -0.28f && arc >= 0.56f && arc <= 0.7f && std::abs(x) > 0.25f;
             return insideCircle(x, y, 0.0f, 0.38f, 0.42f) || marks ||
                    insideStroke(x, y, {-0.85f, -0.78f}, {0.85f, -0.78f}, 0.08f);
@@ -402,6 +413,7 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
     const float aspect = static_cast<float>(image.width) / static_cast<float>(image.height);
     const Coverage coverage = coverageOf(id, aspect);
     const PixelGrid pixel{2.0f / static_cast<float>(image.width), 2.0f / static_cast<float>(image.height)};
+    const auto ownColor = worldSurfaceColor(id);
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
             // The top-left corner of the pixel in [-1, 1] with y up.
@@ -414,8 +426,8 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
                 const bool edge = !insidePanel(x + pixel.stepX * 0.5f, y + pixel.stepY, aspect);
                 const bool go = id == SpriteId::PanelGo;
                 rgb = edge ? (go ? kGoEdge : kPanelEdge) : (go ? kGoBody : kPanelBody);
-            } else if (const auto own = worldSurfaceColor(id)) {
-                rgb = *own;
+            } else if (ownColor) {
+                rgb = *ownColor;
             }
             const std::size_t at = image.offset(column, row);
             image.rgba[at] = rgb[0];

@@ -4,10 +4,16 @@
 #include "platform/storage/FileRead.h"
 #include "platform/storage/NewFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+
+#if __has_include(<link.h>)
+#include <link.h>
+#endif
 
 namespace platform {
 namespace {
@@ -21,93 +27,138 @@ constexpr std::uint32_t kMaxNameLength = 64;
 static_assert(std::endian::native == std::endian::little, "caches are written in this machine's byte order");
 
 // A fast 64-bit checksum, eight bytes at a time: it catches a cut or damaged file, not an attacker
-// (the worst a forged file can do is give the game other sounds or sprites).
-std::uint64_t checksum(const char* data, std::size_t size) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ size;
-    std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
+// (the worst a forged file can do is give the game other sounds or sprites). Fed in parts of any
+// size, it comes out as if it had been given the whole at once.
+class Checksum {
+public:
+    explicit Checksum(std::uint64_t size) : h_(0x9E3779B97F4A7C15ull ^ size) {}
+
+    void add(std::string_view bytes) {
+        if (pending_ > 0) {
+            const std::size_t take = std::min(bytes.size(), sizeof word_ - pending_);
+            std::memcpy(word_ + pending_, bytes.data(), take);
+            pending_ += take;
+            bytes.remove_prefix(take);
+            if (pending_ < sizeof word_) {
+                return;
+            }
+            mixWord(word_);
+            pending_ = 0;
+        }
+        std::size_t at = 0;
+        for (; at + 8 <= bytes.size(); at += 8) {
+            mixWord(bytes.data() + at);
+        }
+        pending_ = bytes.size() - at;
+        std::memcpy(word_, bytes.data() + at, pending_);
+    }
+
+    std::uint64_t finish() const {
+        std::uint64_t h = h_;
+        for (std::size_t at = 0; at < pending_; ++at) {
+            h = (h ^ static_cast<unsigned char>(word_[at])) * 0x100000001B3ull;
+        }
+        h ^= h >> 33;
+        return h * 0xC4CEB9FE1A85EC53ull;
+    }
+
+private:
+    void mixWord(const char* bytes) {
         std::uint64_t word = 0;
-        std::memcpy(&word, data + at, 8);
-        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
+        std::memcpy(&word, bytes, 8);
+        h_ = (h_ ^ word) * 0xFF51AFD7ED558CCDull;
+        h_ ^= h_ >> 29;
     }
-    for (; at < size; ++at) {
-        h = (h ^ static_cast<unsigned char>(data[at])) * 0x100000001B3ull;
-    }
-    h ^= h >> 33;
-    return h * 0xC4CEB9FE1A85EC53ull;
+
+    std::uint64_t h_;
+    char word_[8] = {};
+    std::size_t pending_ = 0;
+};
+
+std::uint64_t checksum(std::string_view bytes) {
+    Checksum sum(bytes.size());
+    sum.add(bytes);
+    return sum.finish();
 }
 
 template <class T> void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Reads the fields of a cache in order, failing (for good) at the first that would run past the end.
+// Reads a cache's fields in order, each into the checksum, failing (for good) at the first that would
+// run past the bytes before the checksum.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    Reader(RegularFileReader& file, std::uint64_t body) : file_(file), left_(body), sum_(body) {}
 
     template <class T> bool get(T& value) {
-        if (!ok_ || bytes_.size() - at_ < sizeof value) {
-            return ok_ = false;
+        char bytes[sizeof value];
+        if (!get(std::span<char>(bytes, sizeof bytes))) {
+            return false;
         }
-        std::memcpy(&value, bytes_.data() + at_, sizeof value);
-        at_ += sizeof value;
+        std::memcpy(&value, bytes, sizeof value);
         return true;
     }
-    bool get(std::string_view& part, std::uint64_t length) {
-        if (!ok_ || bytes_.size() - at_ < length) {
+    bool get(std::span<char> into) {
+        if (!ok_ || left_ < into.size() || !file_.read(into)) {
             return ok_ = false;
         }
-        part = bytes_.substr(at_, length);
-        at_ += length;
+        left_ -= into.size();
+        sum_.add(std::string_view(into.data(), into.size()));
         return true;
     }
-    bool atEnd() const { return ok_ && at_ == bytes_.size(); }
+    std::uint64_t left() const { return left_; }
+    // Whether every byte before the checksum was read, and the checksum after them matches.
+    bool checked() {
+        std::uint64_t stored = 0;
+        if (!ok_ || left_ != 0 ||
+            !file_.read(std::span<char>(reinterpret_cast<char*>(&stored), sizeof stored))) {
+            return false;
+        }
+        return stored == sum_.finish();
+    }
 
 private:
-    std::string_view bytes_;
-    std::size_t at_ = 0;
+    RegularFileReader& file_;
+    std::uint64_t left_;
+    Checksum sum_;
     bool ok_ = true;
 };
 
 } // namespace
 
-std::optional<CacheContents> readCacheFile(const std::filesystem::path& file, std::string_view kind,
-                                           std::uint64_t key, std::span<const std::string> names) {
-    FileRead read = readRegularFile(file, kMaxCacheBytes);
-    if (kind.size() != kKindLength || !read.ok() || read.contents.size() < kKindLength + 2 * sizeof key) {
-        return std::nullopt;
+bool readCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
+                   std::span<const std::string> names, const CacheEntrySink& into) {
+    RegularFileReader read(file, kMaxCacheBytes);
+    if (kind.size() != kKindLength || !read.ok() || read.size() < kKindLength + 2 * sizeof key) {
+        return false;
     }
-    CacheContents contents{std::move(read.contents), {}};
-    const std::string_view all = contents.file;
-    const std::string_view body = all.substr(0, all.size() - sizeof(std::uint64_t));
-    std::uint64_t stored = 0;
-    std::memcpy(&stored, all.data() + body.size(), sizeof stored);
-    if (body.substr(0, kKindLength) != kind || stored != checksum(body.data(), body.size())) {
-        return std::nullopt;
-    }
-    Reader in(body.substr(kKindLength));
+    Reader in(read, read.size() - sizeof(std::uint64_t));
+    char fileKind[kKindLength];
     std::uint64_t fileKey = 0;
     std::uint32_t count = 0;
-    if (!in.get(fileKey) || !in.get(count) || fileKey != key || count != names.size()) {
-        return std::nullopt;
+    if (!in.get(std::span<char>(fileKind)) || std::string_view(fileKind, kKindLength) != kind ||
+        !in.get(fileKey) || !in.get(count) || fileKey != key || count != names.size()) {
+        return false;
     }
-    for (const std::string& expected : names) {
-        CacheContents::Entry& entry = contents.entries.emplace_back();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string& expected = names[index];
         std::uint32_t nameLength = 0;
-        std::string_view name;
+        char name[kMaxNameLength];
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
         std::uint64_t size = 0;
-        if (!in.get(nameLength) || nameLength > kMaxNameLength || !in.get(name, nameLength) ||
-            name != expected || !in.get(entry.first) || !in.get(entry.second) || !in.get(size) ||
-            !in.get(entry.bytes, size)) {
-            return std::nullopt;
+        if (!in.get(nameLength) || nameLength != expected.size() || nameLength > kMaxNameLength ||
+            !in.get(std::span<char>(name, nameLength)) || std::string_view(name, nameLength) != expected ||
+            !in.get(first) || !in.get(second) || !in.get(size) || size > in.left()) {
+            return false;
+        }
+        const std::optional<std::span<char>> bytes = into(index, first, second, size);
+        if (!bytes || bytes->size() != size || !in.get(*bytes)) {
+            return false;
         }
     }
-    if (!in.atEnd()) {
-        return std::nullopt;
-    }
-    return contents;
+    return in.checked();
 }
 
 bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
@@ -115,26 +166,38 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     if (kind.size() != kKindLength) {
         return false;
     }
-    std::size_t size = kKindLength + sizeof key + sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    // The file as pieces: our own small headers between views of the entries' bytes, so that a cache of
+    // many megabytes is written without ever being copied whole.
+    std::string head(kind);
+    put(head, key);
+    put(head, static_cast<std::uint32_t>(entries.size()));
+    std::vector<std::string> entryHeads;
+    entryHeads.reserve(entries.size());
     for (const CacheEntry& entry : entries) {
-        size += entry.name.size() + entry.bytes.size() + 3 * sizeof(std::uint32_t) + sizeof(std::uint64_t);
+        std::string& part = entryHeads.emplace_back();
+        put(part, static_cast<std::uint32_t>(entry.name.size()));
+        part += entry.name;
+        put(part, entry.first);
+        put(part, entry.second);
+        put(part, static_cast<std::uint64_t>(entry.bytes.size()));
     }
-    std::string out(kind);
-    out.reserve(size);
-    put(out, key);
-    put(out, static_cast<std::uint32_t>(entries.size()));
-    for (const CacheEntry& entry : entries) {
-        put(out, static_cast<std::uint32_t>(entry.name.size()));
-        out += entry.name;
-        put(out, entry.first);
-        put(out, entry.second);
-        put(out, static_cast<std::uint64_t>(entry.bytes.size()));
-        out += entry.bytes;
+    std::vector<std::string_view> pieces{head};
+    std::uint64_t size = head.size();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        pieces.push_back(entryHeads[i]);
+        pieces.push_back(entries[i].bytes);
+        size += entryHeads[i].size() + entries[i].bytes.size();
     }
-    put(out, checksum(out.data(), out.size()));
+    Checksum sum(size);
+    for (const std::string_view piece : pieces) {
+        sum.add(piece);
+    }
+    std::string tail;
+    put(tail, sum.finish());
+    pieces.push_back(tail);
     // No fsync: a cache cut short by a crash fails its checksum and is made again.
     const std::filesystem::path temp = file.string() + ".part-" + randomTag();
-    if (!writeNewFile(temp, out, 0644, false)) {
+    if (!writeNewFile(temp, pieces, 0644, false)) {
         return false;
     }
     if (std::rename(temp.c_str(), file.c_str()) != 0) {
@@ -145,7 +208,60 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     return true;
 }
 
+namespace {
+
+// The linker's build ID of the running program (a hash of everything it linked), read from the
+// program's notes in memory: no file to read, so it costs nothing at start-up. Nothing when it was
+// linked without one.
+std::optional<std::uint64_t> buildIdFingerprint() {
+#if __has_include(<link.h>)
+    std::optional<std::uint64_t> found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            auto& id = *static_cast<std::optional<std::uint64_t>*>(data);
+            for (int i = 0; i < info->dlpi_phnum && !id; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_NOTE) {
+                    continue;
+                }
+                const std::size_t align = segment.p_align == 8 ? 8 : 4;
+                const auto padded = [align](std::size_t size) { return (size + align - 1) / align * align; };
+                const auto* at = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+                std::size_t left = segment.p_memsz;
+                while (left >= sizeof(ElfW(Nhdr))) {
+                    ElfW(Nhdr) note;
+                    std::memcpy(&note, at, sizeof note);
+                    const std::size_t name = padded(note.n_namesz);
+                    const std::size_t total = sizeof note + name + padded(note.n_descsz);
+                    if (total > left) {
+                        break;
+                    }
+                    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
+                        std::memcmp(at + sizeof note, "GNU", 4) == 0 && note.n_descsz > 0) {
+                        id = checksum(std::string_view(at + sizeof note + name, note.n_descsz));
+                        break;
+                    }
+                    at += total;
+                    left -= total;
+                }
+            }
+            // The first object is the program itself; the libraries after it are not ours.
+            return 1;
+        },
+        &found);
+    return found;
+#else
+    return std::nullopt;
+#endif
+}
+
+} // namespace
+
 std::uint64_t programFingerprint() {
+    // Never 0, so that a readable program always has a key.
+    if (const auto id = buildIdFingerprint()) {
+        return *id | 1u;
+    }
     // The file the process runs from, even when a newer build has been put in its place since.
     std::FILE* self = std::fopen("/proc/self/exe", "rb");
     if (self == nullptr) {
@@ -159,8 +275,7 @@ std::uint64_t programFingerprint() {
     }
     const bool whole = std::ferror(self) == 0 && bytes.size() <= kMaxProgramBytes && !bytes.empty();
     std::fclose(self);
-    // Never 0, so that a readable program always has a key.
-    return whole ? checksum(bytes.data(), bytes.size()) | 1u : 0;
+    return whole ? checksum(bytes) | 1u : 0;
 }
 
 } // namespace platform

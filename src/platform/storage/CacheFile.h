@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +20,7 @@
 
 namespace platform {
 
-/// An entry to write; its bytes are the caller's (a view, so writing copies them only once).
+/// An entry to write; its bytes are the caller's (a view: they are written from where they lie).
 struct CacheEntry {
     std::string name;
     std::uint32_t first = 0;
@@ -27,29 +28,25 @@ struct CacheEntry {
     std::string_view bytes;
 };
 
-/// A cache file as read: its bytes, and each entry's numbers and bytes (views into them), in order.
-struct CacheContents {
-    struct Entry {
-        std::uint32_t first = 0;
-        std::uint32_t second = 0;
-        std::string_view bytes;
-    };
-    std::string file;
-    std::vector<Entry> entries;
-};
+/// Where an entry's bytes go as a cache is read: given the entry's place in the names, its two numbers
+/// and its byte count (never more than the file still holds), the caller answers with a buffer of
+/// exactly that many bytes, or nothing to refuse the entry, and so the file.
+using CacheEntrySink = std::function<std::optional<std::span<char>>(
+    std::size_t index, std::uint32_t first, std::uint32_t second, std::uint64_t size)>;
 
-/// The entries of `file`, in the order of `names`; nothing unless the file is whole, is of this
-/// 8-character `kind`, was written under `key` and holds exactly those names.
-std::optional<CacheContents> readCacheFile(const std::filesystem::path& file, std::string_view kind,
-                                           std::uint64_t key, std::span<const std::string> names);
+/// Reads `file` entry by entry straight into the buffers `into` gives; true only when the file is
+/// whole, is of this 8-character `kind`, was written under `key`, holds exactly `names` in that order
+/// and every entry was taken. After false the buffers hold nothing to trust.
+bool readCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
+                   std::span<const std::string> names, const CacheEntrySink& into);
 
-/// Replaces `file` with these entries (through a new file renamed into place); false, and nothing
-/// left behind, when it cannot be written.
+/// Replaces `file` with these entries (through a new file renamed into place, the entries' bytes
+/// written from where they lie); false, and nothing left behind, when it cannot be written.
 bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
                     std::span<const CacheEntry> entries);
 
-/// A fingerprint of the running program's own file, different for every build; 0 when the file cannot
-/// be read, which callers take as "cache nothing".
+/// A fingerprint of the running program, different for every build: its linker build ID, or else a
+/// checksum of its own file; 0 when neither can be had, which callers take as "cache nothing".
 std::uint64_t programFingerprint();
 
 /// Where the key of a cache comes from (programFingerprint in the game; 0 means "cache nothing").

@@ -33,31 +33,47 @@ FileRead failure(FileRead::Status status, std::string reason) {
     return result;
 }
 
-} // namespace
-
-FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+// Opens `path` for reading when it is a regular file (never through a link, never waiting on a
+// FIFO); -1, with `outcome` saying why, otherwise.
+int openRegular(const std::filesystem::path& path, FileRead& outcome, struct stat& info) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
-            return failure(FileRead::Status::Missing, std::strerror(errno));
+            outcome = failure(FileRead::Status::Missing, std::strerror(errno));
+        } else if (errno == ELOOP) {
+            // O_NOFOLLOW answers a symbolic link with ELOOP.
+            outcome = failure(FileRead::Status::NotRegular, "not a regular file (a symbolic link)");
+        } else {
+            outcome = failure(FileRead::Status::Failed, std::strerror(errno));
         }
-        // O_NOFOLLOW answers a symbolic link with ELOOP.
-        if (errno == ELOOP) {
-            return failure(FileRead::Status::NotRegular, "not a regular file (a symbolic link)");
-        }
-        return failure(FileRead::Status::Failed, std::strerror(errno));
+        return -1;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        const std::string reason = std::strerror(errno);
+        outcome = failure(FileRead::Status::Failed, std::strerror(errno));
         ::close(fd);
-        return failure(FileRead::Status::Failed, reason);
+        return -1;
     }
     if (!S_ISREG(info.st_mode)) {
+        outcome = failure(FileRead::Status::NotRegular, "not a regular file (" + kindOf(info.st_mode) + ")");
         ::close(fd);
-        return failure(FileRead::Status::NotRegular, "not a regular file (" + kindOf(info.st_mode) + ")");
+        return -1;
     }
+    return fd;
+}
+
+std::string tooLarge(std::size_t limit) {
+    return "larger than " + std::to_string(limit) + " bytes";
+}
+
+} // namespace
+
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     FileRead result;
+    struct stat info {};
+    const int fd = openRegular(path, result, info);
+    if (fd < 0) {
+        return result;
+    }
     result.status = FileRead::Status::Read;
     char buffer[16384];
     // One byte past the limit is enough to know the file is too large.
@@ -79,9 +95,53 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     }
     ::close(fd);
     if (result.contents.size() > limit) {
-        return failure(FileRead::Status::TooLarge, "larger than " + std::to_string(limit) + " bytes");
+        return failure(FileRead::Status::TooLarge, tooLarge(limit));
     }
     return result;
+}
+
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t limit) {
+    FileRead outcome;
+    struct stat info {};
+    fd_ = openRegular(path, outcome, info);
+    if (fd_ < 0) {
+        status_ = outcome.status;
+        reason_ = std::move(outcome.reason);
+        return;
+    }
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > limit) {
+        status_ = FileRead::Status::TooLarge;
+        reason_ = tooLarge(limit);
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    status_ = FileRead::Status::Read;
+    size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+RegularFileReader::~RegularFileReader() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool RegularFileReader::read(std::span<char> into) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < into.size()) {
+        const ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            // An error, or the file is shorter than it was: nothing after this can be trusted.
+            ::close(fd_);
+            fd_ = -1;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done == into.size();
 }
 
 } // namespace platform

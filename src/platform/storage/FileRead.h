@@ -4,7 +4,9 @@
 // byte, so a link to /dev/zero, a pipe or a huge file costs neither a hang nor the memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -22,5 +24,30 @@ struct FileRead {
 
 /// Reads the regular file at `path` if it holds at most `limit` bytes.
 FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+/// The same file read in parts straight into the caller's buffers (a large cache is never held twice):
+/// opened under the same rules, and refused when it is larger than `limit` bytes.
+class RegularFileReader {
+public:
+    RegularFileReader(const std::filesystem::path& path, std::size_t limit);
+    ~RegularFileReader();
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+    /// Read when the file is open and within the limit; otherwise why not, as readRegularFile says it.
+    FileRead::Status status() const { return status_; }
+    const std::string& reason() const { return reason_; }
+    bool ok() const { return status_ == FileRead::Status::Read; }
+    /// The file's size when it was opened.
+    std::uint64_t size() const { return size_; }
+    /// Fills all of `into` with the next bytes; false (and no more reading) at an error or the end.
+    bool read(std::span<char> into);
+
+private:
+    int fd_ = -1;
+    FileRead::Status status_ = FileRead::Status::Failed;
+    std::string reason_;
+    std::uint64_t size_ = 0;
+};
 
 } // namespace platform

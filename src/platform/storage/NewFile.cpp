@@ -12,6 +12,11 @@
 namespace platform {
 
 bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode, bool durable) {
+    return writeNewFile(path, std::span<const std::string_view>(&bytes, 1), mode, durable);
+}
+
+bool writeNewFile(const std::filesystem::path& path, std::span<const std::string_view> pieces, mode_t mode,
+                  bool durable) {
     const auto failed = [&path](const char* what) {
         log(std::string("Could not ") + what + " " + path.string() + ": " + std::strerror(errno));
     };
@@ -21,18 +26,21 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mod
         return false;
     }
     bool ok = ::fchmod(fd, mode) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
+    for (std::size_t piece = 0; ok && piece < pieces.size(); ++piece) {
+        const std::string_view bytes = pieces[piece];
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                failed("write");
+                ok = false;
+                break;
+            }
+            done += static_cast<std::size_t>(n);
         }
-        if (n <= 0) {
-            failed("write");
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
     }
     if (ok && durable && ::fsync(fd) != 0) {
         failed("sync");

@@ -3,6 +3,7 @@
 // and removed again when the write fails, so no empty or partial file is left behind.
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -12,6 +13,10 @@ namespace platform {
 /// Writes all of `bytes` to a new file at `path` (never an existing name, never through a link) with
 /// the given permissions, and fsyncs it when `durable`. A failed write removes the file and logs why.
 bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode,
+                  bool durable = true);
+/// The same for a file written as these pieces one after the other (large parts are written from
+/// where they lie, never gathered into one copy first).
+bool writeNewFile(const std::filesystem::path& path, std::span<const std::string_view> pieces, mode_t mode,
                   bool durable = true);
 
 /// Thirty-two hex digits from the system's random source: part of a temporary file's name, so a link
