@@ -4,6 +4,7 @@
 #include "bosses/StruckBoss.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/CircleWatch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,7 +15,6 @@
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,10 +24,6 @@ constexpr int kHeartShape = 4;
 // shows its blast, within a shorter range.
 constexpr float kHitBlastRange = 30.0f;
 constexpr float kTimeoutBlastRange = 25.0f;
-
-bool handleOrder(platform::ObjectHandle a, platform::ObjectHandle b) {
-    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
-}
 
 bool exists(const platform::Scene& scene, platform::ObjectHandle h) {
     const platform::GameObject* o = scene.get(h);
@@ -39,7 +35,6 @@ bool exists(const platform::Scene& scene, platform::ObjectHandle h) {
 // Set up at creation: trigger entries can arrive in the physics step before its first frame.
 void Missile::onCreate() {
     rb = gameObject().getComponent<platform::RigidBody>();
-    senseMask_ = engine().layers().mask({"Enemy", "Boss"});
     entities.clear();
     invoke("GetReady", kDriftSeconds, [this] { GetReady(); });
     invoke("DestroySelf", kLifeSeconds, [this] { DestroySelf(); });
@@ -54,20 +49,12 @@ void Missile::onCreate() {
 }
 
 void Missile::Sense() {
-    engine().physics().overlapCircleAll(gameObject().position(), reach, senseMask_, overlapping_);
-    // Sorted, the last step's list answers "was it already inside?" in a few comparisons: a rocket
-    // among a crowd has dozens in reach at every step.
-    std::sort(inReach_.begin(), inReach_.end(), handleOrder);
-    sensed_.clear();
-    for (const platform::Collider* c : overlapping_) {
-        const platform::ObjectHandle h = c->gameObject().handle();
-        sensed_.push_back(h);
-        // One that left and came back is listed again, as a trigger would report it.
-        if (!std::binary_search(inReach_.begin(), inReach_.end(), h, handleOrder)) {
-            entities.push_back(h);
-        }
+    if (!reach_ || reach_->radius() != reach) {
+        reach_.emplace(engine().physics(), reach, engine().layers().mask({"Enemy", "Boss"}));
     }
-    std::swap(inReach_, sensed_);
+    for (const platform::Collider* c : reach_->arrivals(gameObject().position())) {
+        entities.push_back(c->gameObject().handle());
+    }
 }
 
 void Missile::onFixedUpdate() {

@@ -3,19 +3,19 @@
 // speed towards the most recent enemy (or boss) that entered its reach and is still alive. Its first
 // solid contact ends it: an enemy it strikes is scored as a missile hit. It ends by itself at 5 s.
 //
-// The reach works as a trigger area would, but is sensed with an overlap query every physics step:
-// a large trigger on a fast body makes the physics rebuild its pairs with everything around it at
-// every step, which costs far more than one query.
+// The reach works as a trigger area would, but is sensed with a circle watch at every physics step: a
+// large trigger on a fast body makes the physics rebuild its pairs with everything around it at
+// every step, which costs far more.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/CircleWatch.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
-class Collider;
 class RigidBody;
 } // namespace platform
 
@@ -53,10 +53,6 @@ private:
     bool ExplodeWithin(float range);
     void Remove();
 
-    /// What was in reach at the last step, to tell arrivals from those already inside.
-    std::vector<platform::ObjectHandle> inReach_;
-    /// Storage kept from step to step: what the query found, and their handles.
-    std::vector<platform::Collider*> overlapping_;
-    std::vector<platform::ObjectHandle> sensed_;
-    std::uint32_t senseMask_ = 0;
+    /// Notices what comes into reach; made at the first step, once the reach is set.
+    std::optional<platform::CircleWatch> reach_;
 };

@@ -402,6 +402,37 @@ TEST(PhysicsBodies, RenderPoseIsInterpolatedBetweenSteps) {
     EXPECT_NEAR(ball.position().x, 50.2f, 1e-4f);
 }
 
+// A body that does not spin, turned by game code at every step (as a rocket faces its flight): the
+// turn stays, and it turns the body's shapes wherever turning moves them.
+TEST(PhysicsBodies, TurnsOfANonSpinningBodyStayAndTurnItsShapes) {
+    struct Case {
+        const char* name;
+        bool offCentre;
+    };
+    for (const Case c :
+         {Case{"round shape on its centre", false}, Case{"round shape off its centre", true}}) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.physics().setGravity({0.0f, 0.0f});
+        GameObject& rocket = engine.scene().createObject("Rocket");
+        auto& body = rocket.addComponent<RigidBody>();
+        body.setFreezeRotation(true);
+        body.setVelocity({5.0f, 0.0f});
+        rocket.addComponent<CircleCollider>(0.5f).setOffset(c.offCentre ? Vec2{2.0f, 0.0f} : Vec2{});
+        engine.scene().awakenAll();
+        for (int step = 1; step <= 10; ++step) {
+            rocket.setRotation(static_cast<float>(step) * 9.0f);
+            engine.runFrame(kStep);
+            EXPECT_FLOAT_EQ(rocket.rotation(), static_cast<float>(step) * 9.0f);
+        }
+        // Kept moving as it was, and turned a quarter: an off-centre shape now sits above it.
+        EXPECT_NEAR(rocket.position().x, 1.0f, 1e-4f);
+        EXPECT_NEAR(rocket.renderPosition(0.5f).x, 0.95f, 1e-4f);
+        const Vec2 above = rocket.position() + Vec2{0.0f, 2.0f};
+        EXPECT_EQ(engine.physics().overlapCircle(above, 0.1f) != nullptr, c.offCentre);
+    }
+}
+
 TEST(PhysicsBodies, MassStaysAsSetAndScaleSizesShapes) {
     Engine engine;
     Scene& scene = engine.scene();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cassert>
@@ -31,7 +32,11 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     assert(layer >= 0 && layer < 32 && "collision layers are numbered 0 to 31");
+    const int from = layer_;
     layer_ = std::clamp(layer, 0, 31);
+    if (layer_ != from && scene_ != nullptr) {
+        scene_->engine().physics().noteLayerChange(*this, from);
+    }
 }
 
 bool GameObject::isOnLayer(std::string_view layerName) const {

@@ -113,6 +113,7 @@ void Collider::onTransformChanged() {
             }
             ownBody_->SetTransform(toB2(position), toRadians(degrees));
             ownBody_->SetAwake(true);
+            world().noteWatchedChange(object.layer());
             ownPosition_ = position;
             ownRotation_ = degrees;
         }
@@ -167,6 +168,7 @@ void Collider::addToWorld() {
     b2Body* body = nullptr;
     if (rigidBody_ != nullptr) {
         body = rigidBody_->body();
+        rigidBody_->applyPendingTurn();
         bodyOwner_ = rigidBody_->gameObject().handle();
     } else {
         b2BodyDef def;
@@ -227,10 +229,28 @@ void Collider::addToWorld() {
     if (rigidBody_ != nullptr) {
         rigidBody_->applyMass();
     }
+    noteWatchedBody();
+    physics.noteWatchedChange(object.layer());
+}
+
+void Collider::noteWatchedBody() {
+    if (rigidBody_ == nullptr || !world().isWatched(gameObject().layer())) {
+        return;
+    }
+    float extent = 0.0f;
+    if (built_.circle) {
+        extent = built_.centre.length() + built_.radius;
+    }
+    for (Vec2 p : built_.points) {
+        extent = std::max(extent, p.length());
+    }
+    rigidBody_->carriesWatched_ = true;
+    rigidBody_->watchedExtent_ = std::max(rigidBody_->watchedExtent_, extent);
 }
 
 void Collider::removeFromWorld() {
     added_ = false;
+    world().noteWatchedChange(gameObject().layer());
     for (b2Fixture* f : fixtures_) {
         f->GetBody()->DestroyFixture(f);
     }

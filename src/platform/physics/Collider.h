@@ -66,6 +66,7 @@ protected:
     void onTransformChanged() override;
 
 private:
+    friend class CircleWatch;
     friend class PhysicsWorld;
     friend class RigidBody;
 
@@ -80,6 +81,8 @@ private:
     Shape bodyFrameShape() const;
     /// Whether game code collides or ignores this collider against that one.
     bool ignores(const Collider& other) const;
+    /// On a watched layer, makes its rigid body count its travel for the circle watches.
+    void noteWatchedBody();
 
     bool isTrigger_ = false;
     float friction_ = 0.4f;

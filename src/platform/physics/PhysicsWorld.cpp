@@ -10,12 +10,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Box2DConvert.h"
+#include "platform/physics/CircleOverlap.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace platform {
 
@@ -191,7 +193,6 @@ public:
         : found_(found), layerMask_(layerMask), firstOnly_(firstOnly) {
         circle_.m_p = toB2(centre);
         circle_.m_radius = radius;
-        identity_.SetIdentity();
     }
 
     bool ReportFixture(b2Fixture* fixture) override {
@@ -204,25 +205,11 @@ public:
         if (c->partCount() > 1 && std::find(found_.begin(), found_.end(), c) != found_.end()) {
             return true;
         }
-        const b2Shape* shape = fixture->GetShape();
-        // Circles are most of what is asked about; two circles need no general distance test.
-        if (shape->GetType() == b2Shape::e_circle) {
-            const auto* circle = static_cast<const b2CircleShape*>(shape);
-            const b2Vec2 d = b2Mul(fixture->GetBody()->GetTransform(), circle->m_p) - circle_.m_p;
-            const float reach = circle->m_radius + circle_.m_radius;
-            if (b2Dot(d, d) < reach * reach) {
-                found_.push_back(c);
-                return !firstOnly_;
-            }
+        if (!fixtureOverlapsCircle(*fixture, circle_)) {
             return true;
         }
-        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-            if (b2TestOverlap(&circle_, 0, shape, child, identity_, fixture->GetBody()->GetTransform())) {
-                found_.push_back(c);
-                return !firstOnly_;
-            }
-        }
-        return true;
+        found_.push_back(c);
+        return !firstOnly_;
     }
 
     b2AABB bounds() const {
@@ -235,7 +222,6 @@ public:
 private:
     std::vector<Collider*>& found_;
     b2CircleShape circle_;
-    b2Transform identity_;
     std::uint32_t layerMask_;
     bool firstOnly_;
 };
@@ -290,11 +276,49 @@ void PhysicsWorld::step(float dt) {
         body->gameObject().setPreviousPose(body->syncedPosition_, body->syncedRotation_);
     }
     world_->Step(dt, 8, 3);
+    float farthest = 0.0f;
     for (RigidBody* body : simulated_) {
         const b2Body& b = *body->body_;
+        const Vec2 was = body->syncedPosition_;
+        const float turnedFrom = body->syncedRotation_;
         body->syncedPosition_ = fromB2(b.GetPosition());
-        body->syncedRotation_ = toDegrees(b.GetAngle());
+        // A body that does not turn keeps the rotation game code gave it, told to Box2D or not.
+        if (!body->freezeRotation_) {
+            body->syncedRotation_ = toDegrees(b.GetAngle());
+        }
+        if (body->carriesWatched_) {
+            // No point of its shapes moved farther than its centre did plus the arc of the turn.
+            const float turn = std::abs(toRadians(body->syncedRotation_ - turnedFrom));
+            farthest = std::max(farthest, distance(was, body->syncedPosition_) + body->watchedExtent_ * turn);
+        }
         body->gameObject().setPoseFromPhysics(body->syncedPosition_, body->syncedRotation_);
+    }
+    watchedTravel_ += farthest;
+}
+
+void PhysicsWorld::noteLayerChange(GameObject& object, int from) {
+    if (!isWatched(from) && !isWatched(object.layer())) {
+        return;
+    }
+    ++watchedChanges_;
+    for (Collider* c : object.getComponents<Collider>()) {
+        if (c->inWorld()) {
+            c->noteWatchedBody();
+        }
+    }
+}
+
+void PhysicsWorld::watchLayers(std::uint32_t layerMask) {
+    if ((layerMask & ~watchedLayers_) == 0) {
+        return;
+    }
+    watchedLayers_ |= layerMask;
+    ++watchedChanges_;
+    // Bodies already carrying colliders on the new layers start counting their travel.
+    for (b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            colliderOf(f)->noteWatchedBody();
+        }
     }
 }
 

@@ -15,6 +15,7 @@ namespace platform {
 
 class Collider;
 class Engine;
+class GameObject;
 class RigidBody;
 
 class PhysicsWorld {
@@ -52,7 +53,12 @@ public:
     /// The underlying Box2D world, for benchmarks that compare against it.
     b2World& world() { return *world_; }
 
+    /// Told by an object that moved from one layer to another: what circle watches found may no
+    /// longer hold, and its colliders may now be watched.
+    void noteLayerChange(GameObject& object, int from);
+
 private:
+    friend class CircleWatch;
     friend class Collider;
     friend class RigidBody;
     class Callbacks;
@@ -62,6 +68,17 @@ private:
     void removeSimulated(RigidBody& body);
     std::uint64_t nextColliderId() { return ++lastColliderId_; }
     void deliver(const Event& event);
+    /// Starts counting the changes and travel of colliders on these layers, for a circle watch.
+    void watchLayers(std::uint32_t layerMask);
+    bool isWatched(int layer) const { return ((watchedLayers_ >> static_cast<unsigned>(layer)) & 1u) != 0; }
+    /// Counts a change that a watch cannot follow as travel: a collider added, removed, reshaped or
+    /// put somewhere by hand on a watched layer (or, without a layer, on a body that carries one).
+    void noteWatchedChange(int layer) {
+        if (isWatched(layer)) {
+            ++watchedChanges_;
+        }
+    }
+    void noteWatchedChange() { ++watchedChanges_; }
 
     Engine& engine_;
     std::unique_ptr<b2World> world_;
@@ -71,6 +88,11 @@ private:
     /// Bodies whose pose the step changes, each with its index in this list.
     std::vector<RigidBody*> simulated_;
     std::uint64_t lastColliderId_ = 0;
+    /// What circle watches look at (see CircleWatch): their layers, the changes counted there so
+    /// far, and the sum over all steps of the farthest any watched collider travelled in one step.
+    std::uint32_t watchedLayers_ = 0;
+    std::uint64_t watchedChanges_ = 0;
+    double watchedTravel_ = 0.0;
 };
 
 } // namespace platform

@@ -78,6 +78,10 @@ void RigidBody::onCreate() {
 
 void RigidBody::onEnable() {
     body()->SetEnabled(true);
+    // A body switched on or off appears or vanishes where it is: no travel could tell.
+    if (carriesWatched_) {
+        world().noteWatchedChange();
+    }
     if (followsSimulation()) {
         world().addSimulated(*this);
     }
@@ -86,6 +90,9 @@ void RigidBody::onEnable() {
 void RigidBody::onDisable() {
     if (body_ != nullptr) {
         body_->SetEnabled(false);
+    }
+    if (carriesWatched_) {
+        world().noteWatchedChange();
     }
     world().removeSimulated(*this);
 }
@@ -121,12 +128,46 @@ void RigidBody::onTransformChanged() {
     if (position == syncedPosition_ && degrees == syncedRotation_) {
         return;
     }
+    if (position == syncedPosition_ && turningChangesNothing()) {
+        // Moving the body in Box2D would rebuild its broad-phase box for nothing: rockets turn to
+        // face their flight at every step.
+        turnPending_ = true;
+        syncedRotation_ = degrees;
+        body_->SetAwake(true);
+        object.setPreviousPose(position, degrees);
+        return;
+    }
+    turnPending_ = false;
     body_->SetTransform(platform::toB2(position), toRadians(degrees));
     body_->SetAwake(true);
+    if (carriesWatched_) {
+        world().noteWatchedChange();
+    }
     syncedPosition_ = position;
     syncedRotation_ = degrees;
     // A teleport is drawn where it lands, not swept across the screen.
     object.setPreviousPose(position, degrees);
+}
+
+bool RigidBody::turningChangesNothing() const {
+    if (!freezeRotation_ || body_->GetJointList() != nullptr) {
+        return false;
+    }
+    for (const b2Fixture* f = body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        if (shape->GetType() != b2Shape::e_circle ||
+            static_cast<const b2CircleShape*>(shape)->m_p != b2Vec2_zero) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void RigidBody::applyPendingTurn() {
+    if (turnPending_ && body_ != nullptr) {
+        body_->SetTransform(body_->GetPosition(), toRadians(syncedRotation_));
+    }
+    turnPending_ = false;
 }
 
 void RigidBody::setBodyType(BodyType type) {
@@ -215,6 +256,7 @@ void RigidBody::applyMass() {
 }
 
 void RigidBody::setFreezeRotation(bool freeze) {
+    applyPendingTurn();
     freezeRotation_ = freeze;
     if (body_ != nullptr) {
         body_->SetFixedRotation(freeze);

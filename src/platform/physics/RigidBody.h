@@ -78,6 +78,11 @@ private:
     /// Whether the world copies the body's pose to the object after each step.
     bool followsSimulation() const { return type_ != BodyType::Static; }
     void updateInterpolationFlag();
+    /// Whether turning the body would move nothing in the simulation: it does not turn by itself,
+    /// holds no joint, and all its shapes are circles round its centre.
+    bool turningChangesNothing() const;
+    /// Gives the Box2D body a turn that was kept from it (before a shape or a free spin could care).
+    void applyPendingTurn();
 
     BodyType type_;
     b2Body* body_ = nullptr;
@@ -96,6 +101,13 @@ private:
     /// The pose last copied from the simulation, to tell game code's moves from the world's.
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
+    /// The object was turned while turning changed nothing, and the Box2D body was not told.
+    bool turnPending_ = false;
+    /// Set once a collider on a layer that a circle watch looks at joins the body: its travel in
+    /// each step then counts for the watches (see CircleWatch), with the farthest point of those
+    /// colliders from the body's centre for the travel of a turn.
+    bool carriesWatched_ = false;
+    float watchedExtent_ = 0.0f;
 };
 
 } // namespace platform
