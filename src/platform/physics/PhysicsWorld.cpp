@@ -276,24 +276,31 @@ void PhysicsWorld::step(float dt) {
         body->gameObject().setPreviousPose(body->syncedPosition_, body->syncedRotation_);
     }
     world_->Step(dt, 8, 3);
-    float farthest = 0.0f;
+    // No point of a watched collider's shapes moved farther than the farthest move of a body's
+    // centre plus the longest arc of a body's turn (kept apart, so that no body needs a square root).
+    float farthestMoveSquared = 0.0f;
+    float longestArc = 0.0f;
     for (RigidBody* body : simulated_) {
         const b2Body& b = *body->body_;
         const Vec2 was = body->syncedPosition_;
-        const float turnedFrom = body->syncedRotation_;
         body->syncedPosition_ = fromB2(b.GetPosition());
         // A body that does not turn keeps the rotation game code gave it, told to Box2D or not.
         if (!body->freezeRotation_) {
+            const float turnedFrom = body->syncedRotation_;
             body->syncedRotation_ = toDegrees(b.GetAngle());
+            if (body->carriesWatched_) {
+                longestArc =
+                    std::max(longestArc,
+                             body->watchedExtent_ * std::abs(toRadians(body->syncedRotation_ - turnedFrom)));
+            }
         }
         if (body->carriesWatched_) {
-            // No point of its shapes moved farther than its centre did plus the arc of the turn.
-            const float turn = std::abs(toRadians(body->syncedRotation_ - turnedFrom));
-            farthest = std::max(farthest, distance(was, body->syncedPosition_) + body->watchedExtent_ * turn);
+            const Vec2 move = body->syncedPosition_ - was;
+            farthestMoveSquared = std::max(farthestMoveSquared, move.x * move.x + move.y * move.y);
         }
         body->gameObject().setPoseFromPhysics(body->syncedPosition_, body->syncedRotation_);
     }
-    watchedTravel_ += farthest;
+    watchedTravel_ += std::sqrt(farthestMoveSquared) + longestArc;
 }
 
 void PhysicsWorld::noteLayerChange(GameObject& object, int from) {
