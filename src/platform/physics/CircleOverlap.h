@@ -18,17 +18,23 @@ inline bool shapeOverlapsCircle(const b2Shape& shape, const b2Transform& pose, c
     return false;
 }
 
+/// Whether a circle of the given centre (on a body at pose) and radius overlaps the circle: two circles
+/// need no general distance test.
+inline bool roundOverlapsCircle(const b2Transform& pose, b2Vec2 centre, float radius,
+                                const b2CircleShape& circle) {
+    const b2Vec2 d = b2Mul(pose, centre) - circle.m_p;
+    const float reach = radius + circle.m_radius;
+    return b2Dot(d, d) < reach * reach;
+}
+
 inline bool fixtureOverlapsCircle(const b2Fixture& fixture, const b2CircleShape& circle) {
     const b2Shape* shape = fixture.GetShape();
     const b2Transform& pose = fixture.GetBody()->GetTransform();
-    // Circles are most of what is asked about; two circles need no general distance test.
+    // Circles are most of what is asked about.
     if (shape->GetType() != b2Shape::e_circle) {
         return shapeOverlapsCircle(*shape, pose, circle);
     }
-    const auto* other = static_cast<const b2CircleShape*>(shape);
-    const b2Vec2 d = b2Mul(pose, other->m_p) - circle.m_p;
-    const float reach = other->m_radius + circle.m_radius;
-    return b2Dot(d, d) < reach * reach;
+    return roundOverlapsCircle(pose, static_cast<const b2CircleShape*>(shape)->m_p, shape->m_radius, circle);
 }
 
 } // namespace platform

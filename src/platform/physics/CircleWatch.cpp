@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-// A quarter of the radius wider: a rocket's reach is queried again about every fifth step.
+// A quarter of the radius wider: a rocket's reach is queried again about every ninth step.
 constexpr float kMarginPerRadius = 0.25f;
 constexpr float kLeastMargin = 0.5f;
 
@@ -31,14 +31,9 @@ const std::vector<Collider*>& CircleWatch::arrivals(Vec2 centre) {
     circle.m_radius = radius_;
     arrivals_.clear();
     for (Candidate& c : candidates_) {
-        bool inside = false;
-        if (c.body != nullptr) {
-            const b2Vec2 d = b2Mul(c.body->GetTransform(), toB2(c.centre)) - circle.m_p;
-            const float reach = c.radius + radius_;
-            inside = b2Dot(d, d) < reach * reach;
-        } else {
-            inside = overlaps(*c.collider, circle);
-        }
+        const bool inside =
+            c.body != nullptr ? roundOverlapsCircle(c.body->GetTransform(), toB2(c.centre), c.radius, circle)
+                              : overlaps(*c.collider, circle);
         if (inside && !c.inside) {
             arrivals_.push_back(c.collider);
         }

@@ -295,8 +295,8 @@ void PhysicsWorld::step(float dt) {
             }
         }
         if (body->carriesWatched_) {
-            const Vec2 move = body->syncedPosition_ - was;
-            farthestMoveSquared = std::max(farthestMoveSquared, move.x * move.x + move.y * move.y);
+            farthestMoveSquared =
+                std::max(farthestMoveSquared, (body->syncedPosition_ - was).lengthSquared());
         }
         body->gameObject().setPoseFromPhysics(body->syncedPosition_, body->syncedRotation_);
     }
