@@ -13,6 +13,14 @@ pointer_patience=1800
 # own, a moment after the change).
 store_patience=300
 
+# Ends the script as failed with the reason in $1, showing the game's log and stopping the game.
+give_up() {
+    echo "FAIL: $1"
+    cat "$scratch/err.txt"
+    kill "$game_pid" 2>/dev/null
+    exit 1
+}
+
 # Starts the game in the background with a save in $1 and the window size $2, its screenshot going to
 # $3 when shot is called (no screenshot when $3 is empty); extra arguments go to the game. Returns
 # once the window shows (it shows with the first frame) and has the focus: a click that comes with
@@ -35,10 +43,7 @@ start_game() {
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.05
     done
-    echo "FAIL: no game window with the focus"
-    cat "$scratch/err.txt"
-    kill "$game_pid" 2>/dev/null
-    exit 1
+    give_up "no game window with the focus"
 }
 
 # Waits until the game has acted on every press, release and key press sent so far.
@@ -50,10 +55,7 @@ await_input() {
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "FAIL: the game took $taken of $inputs_sent presses, releases and keys"
-    cat "$scratch/err.txt"
-    kill "$game_pid" 2>/dev/null
-    exit 1
+    give_up "the game took $taken of $inputs_sent presses, releases and keys"
 }
 
 # Presses at x y (window pixels from the top-left) and releases there; returns once the game has
