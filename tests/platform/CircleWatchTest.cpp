@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,11 @@ std::vector<ObjectHandle> handlesOf(const std::vector<Collider*>& colliders) {
 /// The field: bodies of every kind the watch has to follow, and the changes made to them by hand.
 class Field {
 public:
-    Field(Engine& engine, std::uint64_t seed) : engine_(engine), random_(seed) {
+    /// pieces in the field, moving at up to pace times their usual speeds.
+    Field(Engine& engine, std::uint64_t seed, int pieces, float pace)
+        : engine_(engine), random_(seed), pace_(pace) {
         engine.physics().setGravity({0.0f, 0.0f});
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < pieces; ++i) {
             add();
         }
         engine.scene().awakenAll();
@@ -90,7 +93,7 @@ public:
             }
             switchedOff_.pop_back();
         } else if (auto* body = o->getComponent<RigidBody>()) {
-            body->setVelocity({random_.range(-25.0f, 25.0f), random_.range(-25.0f, 25.0f)});
+            body->setVelocity(Vec2{random_.range(-25.0f, 25.0f), random_.range(-25.0f, 25.0f)} * pace_);
         }
     }
 
@@ -107,12 +110,12 @@ private:
             walls_.push_back(o.handle());
         } else {
             auto& body = o.addComponent<RigidBody>();
-            body.setVelocity({random_.range(-6.0f, 6.0f), random_.range(-6.0f, 6.0f)});
+            body.setVelocity(Vec2{random_.range(-6.0f, 6.0f), random_.range(-6.0f, 6.0f)} * pace_);
             if (kind == 0) {
                 // A long bar spinning in place: only its turn brings its ends into reach.
                 o.addComponent<BoxCollider>(Vec2{random_.range(4.0f, 10.0f), random_.range(0.3f, 0.8f)});
                 body.setVelocity({});
-                body.setAngularVelocity(random_.range(200.0f, 720.0f) *
+                body.setAngularVelocity(random_.range(200.0f, 720.0f) * pace_ *
                                         (random_.range(0, 2) == 0 ? -1.0f : 1.0f));
                 body.setAngularDrag(0.0f);
             } else {
@@ -143,37 +146,72 @@ private:
 
     Engine& engine_;
     Random random_;
+    float pace_;
     std::vector<ObjectHandle> pieces_;
     std::vector<ObjectHandle> walls_;
     std::vector<ObjectHandle> switchedOff_;
 };
 
-class CircleWatchAgreesWithAQueryEveryStep : public testing::TestWithParam<std::uint64_t> {};
-
-TEST_P(CircleWatchAgreesWithAQueryEveryStep, InAFieldThatKeepsChanging) {
+// Flies a watch along a path through a changing field and checks every step's arrivals against a
+// fresh query; returns how many arrivals there were.
+int arrivalsAlong(std::uint64_t seed, int pieces, float pace, const std::function<Vec2(int step)>& path) {
     Engine engine;
-    Field field(engine, GetParam());
+    Field field(engine, seed, pieces, pace);
     CircleWatch watch(engine.physics(), kReach, kWatchedMask);
     std::vector<ObjectHandle> inside;
     int arrivalsSeen = 0;
     for (int step = 0; step < 1000; ++step) {
-        // The watch loops slowly through the field, so that the pieces' own travel is what makes
-        // it query again as often as its own.
-        const float t = static_cast<float>(step) * kStep;
-        const Vec2 centre{std::cos(t * 0.2f) * kField * 0.6f, std::sin(t * 0.35f) * kField * 0.5f};
+        const Vec2 centre = path(step);
         std::vector<ObjectHandle> now =
             handlesOf(engine.physics().overlapCircleAll(centre, kReach, kWatchedMask));
         std::vector<ObjectHandle> expected;
         std::set_difference(now.begin(), now.end(), inside.begin(), inside.end(),
                             std::back_inserter(expected), byHandle);
-        ASSERT_EQ(handlesOf(watch.arrivals(centre)), expected) << "step " << step;
+        EXPECT_EQ(handlesOf(watch.arrivals(centre)), expected) << "step " << step;
+        if (::testing::Test::HasFailure()) {
+            return arrivalsSeen;
+        }
         arrivalsSeen += static_cast<int>(expected.size());
         inside = now;
         field.disturb();
         engine.runFrame(kStep);
     }
+    return arrivalsSeen;
+}
+
+class CircleWatchAgreesWithAQueryEveryStep : public testing::TestWithParam<std::uint64_t> {};
+
+// The watch loops slowly through the field, so that the pieces' own travel is what makes it query
+// again as often as its own.
+TEST_P(CircleWatchAgreesWithAQueryEveryStep, OnASlowLoop) {
+    const int arrivals = arrivalsAlong(GetParam(), 120, 1.0f, [](int step) {
+        const float t = static_cast<float>(step) * kStep;
+        return Vec2{std::cos(t * 0.2f) * kField * 0.6f, std::sin(t * 0.35f) * kField * 0.5f};
+    });
     // The flight must have met the field often enough to test anything.
-    EXPECT_GT(arrivalsSeen, 20);
+    EXPECT_GT(arrivals, 20);
+}
+
+// As a rocket flies: fast and straight, then a sharp turn, often straight back, so that what the
+// watch guessed of its way ahead is wrong (a query made ahead covers least behind).
+TEST_P(CircleWatchAgreesWithAQueryEveryStep, OnFastRunsWithSharpTurns) {
+    Random turns(GetParam() + 1);
+    Vec2 at;
+    Vec2 heading{1.0f, 0.0f};
+    // A crowded, slow field: the watch's own flight is what makes it query again, and a slip of the
+    // circle's edge behind it is soon found out.
+    const int arrivals = arrivalsAlong(GetParam(), 400, 0.05f, [&](int step) {
+        if (std::abs(at.x) > kField * 0.8f || std::abs(at.y) > kField * 0.8f) {
+            heading = at * (-1.0f / at.length());
+        } else if (step % 6 == 0) {
+            const float angle =
+                turns.range(0, 3) == 0 ? turns.range(0.0f, 6.2832f) : std::atan2(-heading.y, -heading.x);
+            heading = {std::cos(angle), std::sin(angle)};
+        }
+        at += heading * (15.0f * kStep);
+        return at;
+    });
+    EXPECT_GT(arrivals, 20);
 }
 
 // Its centre stays put and so does the watch: only the turn brings an end of the bar into reach.

@@ -40,6 +40,9 @@ protected:
     virtual void onDestroy() {}
     /// Runs when game code moved, turned or scaled this object or an ancestor (bodies follow it).
     virtual void onTransformChanged() {}
+    /// Runs after onTransformChanged when game code put this object or an ancestor at a new position:
+    /// a jump to there, not a path through the world.
+    virtual void onPlaced() {}
 
 private:
     friend class GameObject;

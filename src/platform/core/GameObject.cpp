@@ -100,7 +100,7 @@ GameObject* GameObject::findChild(std::string_view name) const {
 
 void GameObject::setLocalPosition(Vec2 position) {
     localPosition_ = position;
-    notifyTransformChanged();
+    notifyTransformChanged(Change::Placed);
 }
 
 void GameObject::setLocalRotation(float degrees) {
@@ -125,7 +125,7 @@ void GameObject::setPosition(Vec2 position) {
         const Vec2 relative = rotate(position - parent_->position(), -parent_->rotation());
         localPosition_ = unscaled(relative, parent_->lossyScale());
     }
-    notifyTransformChanged();
+    notifyTransformChanged(Change::Placed);
 }
 
 float GameObject::rotation() const {
@@ -196,12 +196,15 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::notifyTransformChanged() {
+void GameObject::notifyTransformChanged(Change change) {
     for (const auto& component : components_) {
         component->onTransformChanged();
+        if (change == Change::Placed) {
+            component->onPlaced();
+        }
     }
     for (GameObject* c : children_) {
-        c->notifyTransformChanged();
+        c->notifyTransformChanged(change);
     }
 }
 

@@ -137,7 +137,9 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
-    void notifyTransformChanged();
+    /// Whether a change of the transform put the object somewhere else or only turned or scaled it.
+    enum class Change { Placed, Reshaped };
+    void notifyTransformChanged(Change change = Change::Reshaped);
     Vec2 parentRenderPosition(float alpha) const;
 
     Scene* scene_;

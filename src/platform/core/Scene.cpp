@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace platform {
@@ -163,10 +164,15 @@ void Scene::sweep() {
             }
         }
     }
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        behaviours_[i]->listIndex_ = i;
+    // Only the stretch after the first removal moves up.
+    if (firstGap_ != kNoGap) {
+        const auto from = behaviours_.begin() + static_cast<std::ptrdiff_t>(firstGap_);
+        behaviours_.erase(std::remove(from, behaviours_.end(), nullptr), behaviours_.end());
+        for (std::size_t i = firstGap_; i < behaviours_.size(); ++i) {
+            behaviours_[i]->listIndex_ = i;
+        }
     }
+    firstGap_ = kNoGap;
     if (!pendingScene_.empty()) {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -280,6 +286,7 @@ void Scene::unregisterBehaviour(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         assert(behaviours_[behaviour->listIndex_] == behaviour && "update list index out of step");
         behaviours_[behaviour->listIndex_] = nullptr;
+        firstGap_ = std::min(firstGap_, behaviour->listIndex_);
     }
 }
 

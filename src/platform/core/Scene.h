@@ -109,6 +109,9 @@ private:
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveCount_ = 0;
     std::vector<Behaviour*> behaviours_;
+    /// The lowest place in behaviours_ emptied since the last sweep, if any.
+    static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
+    std::size_t firstGap_ = kNoGap;
     struct PendingStart {
         ObjectHandle owner;
         Behaviour* behaviour = nullptr;

@@ -13,6 +13,10 @@ namespace {
 // A quarter of the radius wider: a rocket's reach is queried again about every ninth step.
 constexpr float kMarginPerRadius = 0.25f;
 constexpr float kLeastMargin = 0.5f;
+// The query looks ahead by this many of the last moves, and by at most this share of the margin:
+// the circle first closes on the point queried, then leaves it.
+constexpr float kLeadMoves = 6.0f;
+constexpr float kMostLeadPerMargin = 0.8f;
 
 } // namespace
 
@@ -26,6 +30,7 @@ const std::vector<Collider*>& CircleWatch::arrivals(Vec2 centre) {
     if (!queryStillHolds(centre)) {
         query(centre);
     }
+    lastCentre_ = centre;
     b2CircleShape circle;
     circle.m_p = toB2(centre);
     circle.m_radius = radius_;
@@ -53,7 +58,8 @@ bool CircleWatch::queryStillHolds(Vec2 centre) const {
 }
 
 void CircleWatch::query(Vec2 centre) {
-    world_.overlapCircleAll(centre, radius_ + margin_, layerMask_, found_);
+    const Vec2 at = queried_ ? centre + lead(centre - lastCentre_) : centre;
+    world_.overlapCircleAll(at, radius_ + margin_, layerMask_, found_);
     // Whether each was inside at the last call carries over; one the last query did not find
     // cannot have been.
     std::swap(previous_, candidates_);
@@ -76,9 +82,17 @@ void CircleWatch::query(Vec2 centre) {
         }
     }
     queried_ = true;
-    queriedAt_ = centre;
+    queriedAt_ = at;
     changesAtQuery_ = world_.watchedChanges_;
     travelAtQuery_ = world_.watchedTravel_;
+}
+
+// Any point less than the margin away serves: the circle lies inside the wider one queried there.
+Vec2 CircleWatch::lead(Vec2 lastMove) const {
+    const Vec2 ahead = lastMove * kLeadMoves;
+    const float most = margin_ * kMostLeadPerMargin;
+    const float length = ahead.length();
+    return length > most ? ahead * (most / length) : ahead;
 }
 
 bool CircleWatch::overlaps(const Collider& collider, const b2CircleShape& circle) {

@@ -8,7 +8,8 @@
 // It queries again once the circle and the watched colliders may together have moved far enough to
 // bring in one the last query could not have seen, and whenever a collider on the watched layers is
 // added, removed, reshaped, switched off or put somewhere by hand. So it reports exactly what an
-// overlap query at every call would.
+// overlap query at every call would. A circle on the move (a rocket flying at its target) is queried
+// a little ahead of where it is, along its last move, so that one query lasts it longer.
 
 #include "platform/core/Vec2.h"
 
@@ -50,6 +51,8 @@ private:
 
     bool queryStillHolds(Vec2 centre) const;
     void query(Vec2 centre);
+    /// How far ahead of the circle to query, given its last move.
+    Vec2 lead(Vec2 lastMove) const;
     static bool overlaps(const Collider& collider, const b2CircleShape& circle);
 
     PhysicsWorld& world_;
@@ -60,6 +63,8 @@ private:
     std::vector<Candidate> candidates_;
     bool queried_ = false;
     Vec2 queriedAt_;
+    /// The centre given at the last call.
+    Vec2 lastCentre_;
     std::uint64_t changesAtQuery_ = 0;
     double travelAtQuery_ = 0.0;
     /// Storage kept from call to call.

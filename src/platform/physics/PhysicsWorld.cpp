@@ -272,17 +272,17 @@ void PhysicsWorld::removeSimulated(RigidBody& body) {
 
 void PhysicsWorld::step(float dt) {
     callbacks_->begun.clear();
-    for (RigidBody* body : simulated_) {
-        body->gameObject().setPreviousPose(body->syncedPosition_, body->syncedRotation_);
-    }
     world_->Step(dt, 8, 3);
     // No point of a watched collider's shapes moved farther than the farthest move of a body's
     // centre plus the longest arc of a body's turn (kept apart, so that no body needs a square root).
     float farthestMoveSquared = 0.0f;
     float longestArc = 0.0f;
+    // Box2D runs no game code while it steps, so the pose before the step is still the synced one:
+    // it becomes the pose the frame is drawn from.
     for (RigidBody* body : simulated_) {
         const b2Body& b = *body->body_;
         const Vec2 was = body->syncedPosition_;
+        body->gameObject().setPreviousPose(was, body->syncedRotation_);
         body->syncedPosition_ = fromB2(b.GetPosition());
         // A body that does not turn keeps the rotation game code gave it, told to Box2D or not.
         if (!body->freezeRotation_) {

@@ -126,6 +126,12 @@ void ParticleSystem::onUpdate() {
     }
 }
 
+// Put somewhere by hand (a restart, a launch from elsewhere): the trail starts again there rather than
+// streaking across the jump.
+void ParticleSystem::onPlaced() {
+    lastEmitterPosition_ = gameObject().position();
+}
+
 void ParticleSystem::onEnable() {
     ensurePool();
     if (settings_.ownRandom) {

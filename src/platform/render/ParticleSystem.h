@@ -1,7 +1,8 @@
 #pragma once
 // A pooled particle effect in world space: bursts at set times, a steady stream per second, and a
-// trail per world unit the emitter moves. Particles are drawn with one sprite, shrink and fade over
-// their life, and draw their randomness from the engine's generator, so a seeded run repeats.
+// trail per world unit the emitter moves (a jump made by game code leaves none). Particles are drawn
+// with one sprite, shrink and fade over their life, and draw their randomness from the engine's
+// generator, so a seeded run repeats.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -110,6 +111,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onUpdate() override;
+    void onPlaced() override;
 
 private:
     void ensurePool();
