@@ -10,7 +10,8 @@
 namespace platform {
 namespace {
 
-// A quarter of the radius wider: a rocket's reach is queried again about every ninth step.
+// A quarter of the radius wider: with the lead below, a rocket's reach is queried again about
+// every fourteenth step.
 constexpr float kMarginPerRadius = 0.25f;
 constexpr float kLeastMargin = 0.5f;
 // The query looks ahead by this many of the last moves, and by at most this share of the margin:
