@@ -1,5 +1,6 @@
 // Delayed calls: game-time scaling, cancel semantics, and calls of the same name queuing side by side.
 
+#include "platform/core/DelayedCalls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -70,6 +71,36 @@ TEST_F(DelayedCallsTest, DestroyedOwnersCallsAreDropped) {
     runSeconds(0.1f);
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(engine.delayedCalls().size(), 0u);
+}
+
+// A destroyed object's calls wait in the queue until due; whatever is made in its place never runs
+// or sees them.
+TEST_F(DelayedCallsTest, AnObjectMadeInADestroyedOnesPlaceInheritsNoCalls) {
+    caller.invoke("Boom", 0.2f, [&] { ran.push_back("boom"); });
+    engine.scene().destroy(object);
+    engine.runFrame(0.01f);
+    platform::GameObject& next = engine.scene().createObject("next");
+    auto& nextCaller = next.addComponent<Caller>();
+    engine.scene().awaken(next);
+    EXPECT_FALSE(nextCaller.isInvoking("Boom"));
+    runSeconds(0.3f);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(engine.delayedCalls().size(), 0u);
+}
+
+// Calls are known by the object as well as the behaviour, so a behaviour at a dead one's address
+// cannot see or cancel what the dead one left.
+TEST_F(DelayedCallsTest, ACallIsKnownByItsObjectAsWellAsItsBehaviour) {
+    platform::DelayedCalls calls;
+    const platform::ObjectHandle gone{3, 1};
+    const platform::ObjectHandle reborn{3, 2};
+    calls.schedule(gone, &caller, "Boom", 1.0, [] {});
+    EXPECT_FALSE(calls.pending(reborn, &caller, "Boom"));
+    calls.cancel(reborn, &caller, "Boom");
+    calls.cancelAll(reborn, &caller);
+    EXPECT_TRUE(calls.pending(gone, &caller, "Boom"));
+    calls.cancelAll(gone, &caller);
+    EXPECT_EQ(calls.size(), 0u);
 }
 
 TEST_F(DelayedCallsTest, ACallQueuedFromACallWaitsForTheNextFrame) {

@@ -11,15 +11,15 @@ void Behaviour::invoke(const std::string& name, float delay, std::function<void(
 }
 
 void Behaviour::cancelInvoke() {
-    engine().delayedCalls().cancelAll(this);
+    engine().delayedCalls().cancelAll(gameObject().handle(), this);
 }
 
 void Behaviour::cancelInvoke(const std::string& name) {
-    engine().delayedCalls().cancel(this, name);
+    engine().delayedCalls().cancel(gameObject().handle(), this, name);
 }
 
 bool Behaviour::isInvoking(const std::string& name) const {
-    return engine().delayedCalls().pending(this, name);
+    return engine().delayedCalls().pending(gameObject().handle(), this, name);
 }
 
 } // namespace platform

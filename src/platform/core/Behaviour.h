@@ -13,6 +13,8 @@ struct Collision;
 
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = this; }
+
     /// Runs fn after delay seconds of game time, under a name that cancelInvoke can use.
     /// A newer call of the same name is queued beside older ones, never replacing them.
     void invoke(const std::string& name, float delay, std::function<void()> fn);

@@ -3,6 +3,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class Scene;
 class Engine;
@@ -45,10 +46,14 @@ protected:
     virtual void onPlaced() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    /// This component as a behaviour, if it is one: the scene asks that of every component it adds
+    /// or removes, where a dynamic_cast was a share of making and destroying an object worth saving.
+    Behaviour* behaviour_ = nullptr;
     bool enabled_ = true;
     bool awake_ = false;
     /// Whether onEnable ran without a matching onDisable yet.

@@ -9,19 +9,19 @@ void DelayedCalls::schedule(ObjectHandle owner, const Behaviour* behaviour, std:
     calls_.emplace(Key{due, nextSequence_++}, Call{owner, behaviour, std::move(name), std::move(fn)});
 }
 
-void DelayedCalls::cancelAll(const Behaviour* behaviour) {
-    std::erase_if(calls_, [&](const auto& entry) { return entry.second.behaviour == behaviour; });
+void DelayedCalls::cancelAll(ObjectHandle owner, const Behaviour* behaviour) {
+    std::erase_if(calls_, [&](const auto& entry) { return entry.second.belongsTo(owner, behaviour); });
 }
 
-void DelayedCalls::cancel(const Behaviour* behaviour, const std::string& name) {
+void DelayedCalls::cancel(ObjectHandle owner, const Behaviour* behaviour, const std::string& name) {
     std::erase_if(calls_, [&](const auto& entry) {
-        return entry.second.behaviour == behaviour && entry.second.name == name;
+        return entry.second.belongsTo(owner, behaviour) && entry.second.name == name;
     });
 }
 
-bool DelayedCalls::pending(const Behaviour* behaviour, const std::string& name) const {
+bool DelayedCalls::pending(ObjectHandle owner, const Behaviour* behaviour, const std::string& name) const {
     for (const auto& [key, call] : calls_) {
-        if (call.behaviour == behaviour && call.name == name) {
+        if (call.belongsTo(owner, behaviour) && call.name == name) {
             return true;
         }
     }

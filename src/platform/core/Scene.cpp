@@ -136,9 +136,6 @@ void Scene::release(GameObject& object) {
             component->onDestroy();
         }
         unregisterBehaviour(*component);
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-            engine_->delayedCalls().cancelAll(behaviour);
-        }
     }
     if (object.parent_ != nullptr) {
         std::erase(object.parent_->children_, &object);
@@ -275,7 +272,7 @@ void Scene::destroyAllExceptSurvivors() {
 // [SECTION] Behaviour bookkeeping and frame phases
 
 void Scene::registerBehaviour(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.behaviour_) {
         behaviour->listIndex_ = behaviours_.size();
         behaviours_.push_back(behaviour);
         component.owner_->behaviours_.push_back(behaviour);
@@ -283,7 +280,7 @@ void Scene::registerBehaviour(Component& component) {
 }
 
 void Scene::unregisterBehaviour(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.behaviour_) {
         assert(behaviours_[behaviour->listIndex_] == behaviour && "update list index out of step");
         behaviours_[behaviour->listIndex_] = nullptr;
         firstGap_ = std::min(firstGap_, behaviour->listIndex_);
@@ -291,7 +288,7 @@ void Scene::unregisterBehaviour(Component& component) {
 }
 
 void Scene::queueStart(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    Behaviour* behaviour = component.behaviour_;
     if (behaviour != nullptr && !behaviour->started_) {
         pendingStart_.push_back({component.owner_->handle_, behaviour});
     }
