@@ -265,6 +265,28 @@ TEST(PhysicsFiltering, IgnoringEndsATouchingContactAndRestoringFindsItAgain) {
     EXPECT_EQ(ballLog.count("Enter Ground"), 2);
 }
 
+// A shooter ignores each missile it fires until the missile arms; one that blows up first must not
+// stay on the shooter's list for the rest of the run.
+TEST(PhysicsFiltering, AnIgnoredColliderThatGoesLeavesNoTrace) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& shooter = addGround(scene);
+    Collider& shooterCollider = *shooter.getComponent<Collider>();
+    GameObject& kept = addBall(scene, {5.0f, 3.0f});
+    engine.physics().ignoreCollision(shooterCollider, *kept.getComponent<Collider>());
+    for (int i = 0; i < 50; ++i) {
+        GameObject& shot = addBall(scene, {0.0f, 3.0f});
+        engine.physics().ignoreCollision(shooterCollider, *shot.getComponent<Collider>());
+        scene.destroy(shot);
+        runSteps(engine, 1);
+    }
+    EXPECT_EQ(shooterCollider.ignoredCount(), 1u);
+    EXPECT_TRUE(engine.physics().isIgnoringCollision(shooterCollider, *kept.getComponent<Collider>()));
+    scene.destroy(shooter);
+    runSteps(engine, 1);
+    EXPECT_EQ(kept.getComponent<Collider>()->ignoredCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsFiltering,
     ::testing::Values(

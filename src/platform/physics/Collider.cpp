@@ -151,7 +151,15 @@ Collider::Shape Collider::bodyFrameShape() const {
 }
 
 bool Collider::ignores(const Collider& other) const {
-    return std::find(ignored_.begin(), ignored_.end(), other.id_) != ignored_.end();
+    return std::find(ignored_.begin(), ignored_.end(), &other) != ignored_.end();
+}
+
+Collider::~Collider() {
+    for (Collider* partner : ignored_) {
+        if (partner != this) {
+            std::erase(partner->ignored_, this);
+        }
+    }
 }
 
 void Collider::addToWorld() {

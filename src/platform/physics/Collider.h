@@ -24,6 +24,9 @@ class RigidBody;
 
 class Collider : public Component {
 public:
+    ~Collider() override;
+    /// How many colliders this one ignores.
+    std::size_t ignoredCount() const { return ignored_.size(); }
     /// Whether the collider only reports overlaps (trigger hooks) instead of colliding.
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool trigger);
@@ -106,8 +109,10 @@ private:
     bool reportedNoArea_ = false;
     /// The shape as last built into the body's frame, to tell when it must be rebuilt.
     Shape built_;
-    /// Ids of colliders this one ignores (ids are never reused, so stale entries are harmless).
-    std::vector<std::uint64_t> ignored_;
+    /// The colliders this one ignores, each ignoring it back. A collider that goes takes itself off
+    /// its partners' lists, so a shooter that fires missiles for a whole run keeps no trace of the
+    /// ones that blew up before they armed.
+    std::vector<Collider*> ignored_;
 };
 
 } // namespace platform

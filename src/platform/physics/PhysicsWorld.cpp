@@ -158,15 +158,10 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
-    for (Collider* c : {&a, &b}) {
-        if (c->id_ == 0) {
-            c->id_ = nextColliderId();
-        }
-    }
-    const auto update = [ignore](Collider& self, const Collider& other) {
-        std::erase(self.ignored_, other.id_);
+    const auto update = [ignore](Collider& self, Collider& other) {
+        std::erase(self.ignored_, &other);
         if (ignore) {
-            self.ignored_.push_back(other.id_);
+            self.ignored_.push_back(&other);
         }
         // Box2D filters the pair again at the next step: a touching contact ends, a restored pair
         // is found again.
@@ -179,7 +174,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) const {
-    return a.id_ != 0 && b.id_ != 0 && a.ignores(b);
+    return a.ignores(b);
 }
 
 // [SECTION] Queries
