@@ -1,5 +1,5 @@
 // Large text: a label grows by the text scale, but only as far as its widest line still fits its
-// box, and never below its designed size.
+// box, and never below its designed size; in the world, where there is no box, by the whole scale.
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +34,25 @@ TEST(TextFit, LargeTextGrowsAsFarAsItsBoxAllows) {
     for (const auto& c : cases) {
         EXPECT_EQ(label.shownPixelSize(c.uiScale, c.textScale, c.width, widthAt), c.expected)
             << c.uiScale << " " << c.textScale << " " << c.width;
+    }
+}
+
+TEST(TextFit, LargeTextGrowsTheWorldsPopUpsToo) {
+    platform::Engine engine;
+    platform::GameObject& pop = engine.scene().createObject("Pop");
+    pop.setLocalScale({2.0f, -1.5f});
+    auto& label = pop.addComponent<platform::TextLabel>("+100", 0.8f);
+    label.setWorldSpace(true);
+    const struct {
+        float textScale;
+        float expected;
+    } cases[] = {
+        {1.0f, 1.2f},  // the size on the object's height, whichever way up it is
+        {1.25f, 1.5f}, // large text
+        {0.5f, 1.2f},  // a scale below 1 shrinks nothing
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(label.worldHeight(c.textScale), c.expected) << c.textScale;
     }
 }
 

@@ -347,7 +347,7 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
             drawParticles(*static_cast<const ParticleSystem*>(item.item), camera);
             break;
         case DrawKind::Text:
-            drawWorldText(*static_cast<const TextLabel*>(asGraphic(item)), camera, alpha);
+            drawWorldText(*static_cast<const TextLabel*>(asGraphic(item)), camera, alpha, system.textScale());
             break;
         case DrawKind::Image:
             break;
@@ -684,14 +684,14 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
     }
 }
 
-void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, float alpha) {
+void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, float alpha, float textScale) {
     TextTexture& entry = labels_[label.id()];
     if (!refreshText(entry, label.text(), label.bold(), kWorldTextPixels, label.version())) {
         return;
     }
     const GameObject& object = label.gameObject();
-    const float k = label.fontSize() * std::abs(object.lossyScale().y) * camera.pixelsPerUnit() /
-                    static_cast<float>(kWorldTextPixels);
+    const float k =
+        label.worldHeight(textScale) * camera.pixelsPerUnit() / static_cast<float>(kWorldTextPixels);
     const Vec2 size{static_cast<float>(entry.width) * k, static_cast<float>(entry.height) * k};
     Vec2 world = object.renderPosition(alpha);
     // The object's position is the text's left end, middle or right end.

@@ -102,7 +102,7 @@ private:
     void drawLine(const LineRenderer& line, const Camera& camera);
     void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
-    void drawWorldText(const TextLabel& label, const Camera& camera, float alpha);
+    void drawWorldText(const TextLabel& label, const Camera& camera, float alpha, float textScale);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
     void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
                    Vec2 offset);

@@ -48,6 +48,10 @@ int TextLabel::pixelSize(float uiScale) const {
     return std::max(1, static_cast<int>(std::lround(fontSize_ * uiScale)));
 }
 
+float TextLabel::worldHeight(float textScale) const {
+    return fontSize_ * std::abs(gameObject().lossyScale().y) * std::max(textScale, 1.0f);
+}
+
 int TextLabel::shownPixelSize(float uiScale, float textScale, float width,
                               const std::function<float(int)>& widthAt) const {
     const int normal = pixelSize(uiScale);

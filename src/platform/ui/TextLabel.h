@@ -42,6 +42,10 @@ public:
     /// the text's width at a pixel size.
     int shownPixelSize(float uiScale, float textScale, float width,
                        const std::function<float(int)>& widthAt) const;
+    /// The line height a world-space label is drawn at, in world units: its size on the object's
+    /// scale, enlarged by textScale (large text reaches the world's pop-ups too; nothing in the world
+    /// has a box to keep to).
+    float worldHeight(float textScale) const;
     /// Where text of the given pixel size is drawn in the label's rectangle: aligned to its side,
     /// centred in height, scaled with the object (screen pixels, y up).
     ScreenRect placeText(const ScreenRect& rect, Vec2 textPixels) const;
