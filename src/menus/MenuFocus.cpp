@@ -44,6 +44,24 @@ std::optional<FocusMove> stickDirection(platform::Vec2 stick) {
     return stick.y > 0.0f ? FocusMove::Up : FocusMove::Down;
 }
 
+// Whether the keys, the d-pad or the stick still hold a direction.
+bool holds(const platform::Input& input, FocusMove move) {
+    const auto [key, pad] = [move] {
+        switch (move) {
+        case FocusMove::Up:
+            return std::pair{Key::Up, PadButton::DpadUp};
+        case FocusMove::Down:
+            return std::pair{Key::Down, PadButton::DpadDown};
+        case FocusMove::Left:
+            return std::pair{Key::Left, PadButton::DpadLeft};
+        case FocusMove::Right:
+            break;
+        }
+        return std::pair{Key::Right, PadButton::DpadRight};
+    }();
+    return input.keyHeld(key) || input.padHeld(pad) || stickDirection(input.frame().padStick) == move;
+}
+
 std::optional<FocusMove> moveOf(const platform::Input& input) {
     if (input.keyPressed(Key::Up) || input.padPressed(PadButton::DpadUp)) {
         return FocusMove::Up;
@@ -218,13 +236,15 @@ void MenuFocus::onUpdate() {
         chosen_ ? static_cast<std::size_t>(current - buttons.begin()) : startingFocus(buttons, rects);
 
     const bool confirm = input.keyPressed(Key::Enter) || input.padPressed(PadButton::South);
-    // A flick of the stick is one move; it moves again only after coming back or turning.
+    // A flick of the stick is one press, as a key's is; held, either repeats.
     const std::optional<FocusMove> flick = stickDirection(input.frame().padStick);
-    std::optional<FocusMove> move = moveOf(input);
-    if (!move && flick && flick != lastFlick_) {
-        move = flick;
+    std::optional<FocusMove> pressed = moveOf(input);
+    if (!pressed && flick && flick != lastFlick_) {
+        pressed = flick;
     }
     lastFlick_ = flick;
+    const std::optional<FocusMove> move = repeat_.next(
+        pressed, [&input](FocusMove m) { return holds(input, m); }, engine().time().unscaledDeltaTime);
     if (move) {
         // The first press only shows where focus is; the next ones move it.
         if (shown_) {

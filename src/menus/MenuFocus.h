@@ -1,9 +1,10 @@
 #pragma once
 // Menus without a pointer: the arrow keys, the gamepad's d-pad and flicks of its stick move a focus
-// ring between the buttons of the screen on top, by where they lie; Enter or the pad's A presses the
-// focused button. Escape and the pad's B step back (PauseMenu). The screen on top is the advert card when one
-// is up, else the open menu screen (the quit question and first start included), else the pause screen, else
-// the lobby or the run summary with the start button; during play no button takes focus.
+// ring between the buttons of the screen on top, by where they lie, and held they repeat; Enter or
+// the pad's A presses the focused button. Escape and the pad's B step back (PauseMenu). The screen on
+// top is the advert card when one is up, else the open menu screen (the quit question and first start
+// included), else the pause screen, else the lobby or the run summary with the start button; during
+// play no button takes focus.
 //
 // Focus starts on a screen's preferred button (start, resume, stay) or else its top row's leftmost,
 // and each screen remembers where it was left. The ring shows once the keys or the pad are used and
@@ -13,6 +14,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
 #include "platform/ui/FocusNavigation.h"
+#include "platform/ui/FocusRepeat.h"
 #include "platform/ui/ScreenRect.h"
 
 #include <optional>
@@ -65,6 +67,7 @@ private:
     bool shown_ = false;
     /// The way the stick was last pushed past its flick threshold, if it still is.
     std::optional<platform::FocusMove> lastFlick_;
+    platform::FocusRepeat repeat_;
     bool ringPlaced_ = false;
     platform::ScreenRect ringRect_;
     double ringClock_ = 0.0;

@@ -407,6 +407,38 @@ TEST(MenuFocusRing, AFlickOfTheStickMovesOnce) {
     EXPECT_EQ(focusedName(), "Start Button");
 }
 
+// Held, an arrow key repeats as on any desktop: a moment's hold is one move, a longer one walks
+// along the lobby's row from STATS to the shop, three buttons over.
+TEST(MenuFocusRing, AHeldArrowKeyRepeats) {
+    const auto leftAfterHolding = [](int frames) {
+        GameFixture game;
+        toLobby(game);
+        tap(game, Key::Down);
+        tap(game, Key::Up);
+        InputFrame held;
+        held.setKey(Key::Left, true);
+        for (int i = 0; i < frames; ++i) {
+            game.input.push(held);
+        }
+        game.input.push(InputFrame{});
+        game.runFrames(frames + 1);
+        return focusedName();
+    };
+    std::string oneStep;
+    {
+        GameFixture game;
+        toLobby(game);
+        tap(game, Key::Down);
+        tap(game, Key::Up);
+        tap(game, Key::Left);
+        oneStep = focusedName();
+    }
+    ASSERT_NE(oneStep, "Shop Button");
+    // At 120 frames a second: 0.3 s, then 0.55 s (the repeats fall due at 0.4 s and 0.5 s).
+    EXPECT_EQ(leftAfterHolding(36), oneStep);
+    EXPECT_EQ(leftAfterHolding(66), "Shop Button");
+}
+
 TEST(MenuFocusRing, EachScreenKeepsItsFocusAndPlayHasNone) {
     GameFixture game;
     toLobby(game);
