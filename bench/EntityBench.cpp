@@ -154,7 +154,9 @@ public:
 
     MissileSwarm(platform::Scene& scene, platform::GameObject& player)
         : scene_(scene), player_(player), shooter_(scene.createObject("Shooter")) {
-        // A stand-in shooter out of the way, so that the missiles arm and live their full time.
+        // A stand-in shooter far out of the way, so that no armed missile meets it. Pushed left and
+        // right in turn, the enemy missiles mostly meet one another head-on within half a second,
+        // before they arm: the frame counts their churn more than their homing.
         shooter_.setPosition({-60.0f, 60.0f});
         shooterCollider_ = &shooter_.addComponent<platform::CircleCollider>(0.8f);
         scene.awaken(shooter_);
