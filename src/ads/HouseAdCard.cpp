@@ -1,6 +1,7 @@
 #include "ads/HouseAdCard.h"
 
 #include "ads/HouseAdService.h"
+#include "audio/AudioManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
@@ -79,6 +80,8 @@ void HouseAdCard::Open() {
     }
     heldTimeScale_ = engine().time().timeScale;
     engine().time().timeScale = 0.0f;
+    // The card is silent: the music steps back behind it, as the game does.
+    Audio::AudioManager::DimMusicIfPresent(true);
 }
 
 void HouseAdCard::Shut() {
@@ -88,6 +91,7 @@ void HouseAdCard::Shut() {
         render->setModal(nullptr);
     }
     engine().time().timeScale = heldTimeScale_;
+    Audio::AudioManager::DimMusicIfPresent(false);
 }
 
 void HouseAdCard::Refresh() {

@@ -1,7 +1,8 @@
 #pragma once
 // The house advert on screen: a card about Skyfling itself (a tip, a feature, or how far the kill
 // event has come) over a dark veil, with its countdown and its close button. While it shows, game
-// time stands still behind it and only its own button takes the pointer; it runs on real time.
+// time stands still behind it, the music steps back, and only its own button takes the pointer; it
+// runs on real time.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"

@@ -138,7 +138,18 @@ void AudioManager::MuteSounds(bool b) {
 void AudioManager::SetVolume(float v) {
     if (Sound* s = find("Song")) {
         s->volume = v;
-        s->source.setVolume(v);
+    }
+    applyMusicVolume();
+}
+
+void AudioManager::DimMusic(bool dim) {
+    musicDimmed_ = dim;
+    applyMusicVolume();
+}
+
+void AudioManager::applyMusicVolume() {
+    if (Sound* s = find("Song")) {
+        s->source.setVolume(s->volume * (musicDimmed_ ? kDimmedMusic : 1.0f));
     }
 }
 
@@ -152,6 +163,12 @@ void AudioManager::UnmuteMusic() {
 
 void AudioManager::SetFreq(float f) {
     desiredFreq = f;
+}
+
+void AudioManager::DimMusicIfPresent(bool dim) {
+    if (Instance != nullptr) {
+        Instance->DimMusic(dim);
+    }
 }
 
 void AudioManager::PlayIfPresent(const std::string& n) {

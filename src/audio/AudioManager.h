@@ -44,11 +44,17 @@ public:
     void UnmuteMusic();
     /// Target cutoff of the music's low-pass filter, in Hz; the filter glides there.
     void SetFreq(float f);
+    /// The share of its volume the music keeps while dimmed.
+    static constexpr float kDimmedMusic = 0.3f;
+    /// Lowers the music behind an advert card, or brings it back; the volume the game set is kept.
+    void DimMusic(bool dim);
 
     /// Plays a named sound through the scene's manager; scenes without one (tests, tools) stay silent.
     static void PlayIfPresent(const std::string& n);
     /// Sets the music's cutoff through the scene's manager, if there is one.
     static void SetFreqIfPresent(float f);
+    /// Dims or restores the music through the scene's manager, if there is one.
+    static void DimMusicIfPresent(bool dim);
 
 protected:
     void onCreate() override;
@@ -58,6 +64,10 @@ protected:
 private:
     /// The first sound of that name, or null.
     Sound* find(const std::string& n);
+    /// Gives the music's source its volume, dimmed or not.
+    void applyMusicVolume();
+
+    bool musicDimmed_ = false;
     /// Picks this play's take and pitch from the sound stream of random draws, then plays (restarts) it.
     void playVaried(Sound& s);
 };

@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "ads/HouseAdService.h"
 #include "ads/InitializeAds.h"
+#include "audio/AudioManager.h"
 #include "entities/SpawnEnemies.h"
 #include "game/GameController.h"
 #include "platform/core/Engine.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -59,6 +61,14 @@ public:
     // Real seconds pass (the cards count real time, not game time).
     void wait(float seconds) { game.runFrames(static_cast<int>(seconds * 60.0f + 0.5f), 1.0f / 60.0f); }
     std::string stored() { return game.store->getString("save"); }
+    // The music's volume as the game set it, and as its source plays it.
+    float musicVolumeSet() { return song().volume; }
+    float musicVolume() { return song().source.volume(); }
+    Audio::Sound& song() {
+        auto& sounds = Audio::AudioManager::Instance->sounds;
+        return *std::find_if(sounds.begin(), sounds.end(),
+                             [](const Audio::Sound& s) { return s.name == "Song"; });
+    }
 
     // The service outlives the game: the advert behaviour lets go of it as the scene is torn down.
     HouseAdService house;
@@ -113,6 +123,7 @@ TEST(HouseAdverts, TheFullScreenCardIsSkippableAfterFiveSecondsAndEndsByItselfAf
         InitializeAds::Instance->ShowAd();
         run.game.runFrames(1);
         ASSERT_TRUE(run.cardUp());
+        EXPECT_FLOAT_EQ(run.musicVolume(), run.musicVolumeSet() * Audio::AudioManager::kDimmedMusic);
         run.wait(c.firstClose);
         run.game.clickButton("House Advert Close");
         EXPECT_EQ(run.cardUp(), !c.closedThere) << c.firstClose;
@@ -123,6 +134,7 @@ TEST(HouseAdverts, TheFullScreenCardIsSkippableAfterFiveSecondsAndEndsByItselfAf
             EXPECT_FALSE(run.cardUp());
         }
         EXPECT_FLOAT_EQ(run.save().xp, 1413.0f) << "the full-screen card grants nothing";
+        EXPECT_FLOAT_EQ(run.musicVolume(), run.musicVolumeSet()) << "the music comes back after the card";
         // Afterwards the game takes clicks again.
         run.game.clickButton("Start Button");
         EXPECT_TRUE(Game::GameController::Instance->playing);

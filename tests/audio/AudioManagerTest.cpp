@@ -250,6 +250,20 @@ TEST_F(AudioManagerTest, MusicVolumeSwitches) {
     EXPECT_FLOAT_EQ(song.volume, 0.4f);
 }
 
+// Behind an advert card the music steps back; a volume set meanwhile is the one it comes back to.
+TEST_F(AudioManagerTest, DimmedMusicKeepsTheVolumeSetAndComesBackToIt) {
+    AudioManager& manager = create();
+    const Sound& song = named(manager, "Song");
+    manager.SetVolume(0.8f);
+    manager.DimMusic(true);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.8f * AudioManager::kDimmedMusic);
+    manager.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f * AudioManager::kDimmedMusic);
+    manager.DimMusic(false);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f);
+    EXPECT_FLOAT_EQ(song.volume, 0.5f);
+}
+
 TEST_F(AudioManagerTest, UnknownNamesAreIgnoredWithALogLine) {
     AudioManager& manager = create();
     std::vector<std::string> lines;
