@@ -1,5 +1,5 @@
 // Large text: a label grows by the text scale, but only as far as its widest line still fits its
-// box, and never below its designed size; in the world, where there is no box, by the whole scale.
+// box, and never below its designed size; in the world the view's width is the box.
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -37,22 +37,28 @@ TEST(TextFit, LargeTextGrowsAsFarAsItsBoxAllows) {
     }
 }
 
-TEST(TextFit, LargeTextGrowsTheWorldsPopUpsToo) {
+TEST(TextFit, LargeTextGrowsTheWorldsLabelsAsFarAsTheViewAllows) {
     platform::Engine engine;
     platform::GameObject& pop = engine.scene().createObject("Pop");
     pop.setLocalScale({2.0f, -1.5f});
     auto& label = pop.addComponent<platform::TextLabel>("+100", 0.8f);
     label.setWorldSpace(true);
+    // Designed 0.8 on a scale of 1.5 (whichever way up): 1.2 units tall; the text is three times as
+    // wide as its size.
     const struct {
         float textScale;
+        float room;
         float expected;
     } cases[] = {
-        {1.0f, 1.2f},  // the size on the object's height, whichever way up it is
-        {1.25f, 1.5f}, // large text
-        {0.5f, 1.2f},  // a scale below 1 shrinks nothing
+        {1.0f, 100.0f, 1.2f},  // normal text
+        {1.25f, 100.0f, 1.5f}, // large text with room to spare
+        {1.25f, 4.2f, 1.4f},   // as large as the view's width allows
+        {1.25f, 2.0f, 1.2f},   // never below the designed size
+        {0.5f, 100.0f, 1.2f},  // a scale below 1 shrinks nothing
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(label.worldHeight(c.textScale), c.expected) << c.textScale;
+        EXPECT_FLOAT_EQ(label.worldHeight(c.textScale, 3.0f, c.room), c.expected)
+            << c.textScale << " " << c.room;
     }
 }
 

@@ -690,8 +690,12 @@ void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, fl
         return;
     }
     const GameObject& object = label.gameObject();
-    const float k =
-        label.worldHeight(textScale) * camera.pixelsPerUnit() / static_cast<float>(kWorldTextPixels);
+    // Large text may take up to this share of the view's width.
+    constexpr float kRoomShare = 0.9f;
+    const float ppu = camera.pixelsPerUnit();
+    const float height = label.worldHeight(textScale, static_cast<float>(entry.width) / kWorldTextPixels,
+                                           kRoomShare * static_cast<float>(outputWidth_) / ppu);
+    const float k = height * ppu / static_cast<float>(kWorldTextPixels);
     const Vec2 size{static_cast<float>(entry.width) * k, static_cast<float>(entry.height) * k};
     Vec2 world = object.renderPosition(alpha);
     // The object's position is the text's left end, middle or right end.

@@ -48,8 +48,10 @@ int TextLabel::pixelSize(float uiScale) const {
     return std::max(1, static_cast<int>(std::lround(fontSize_ * uiScale)));
 }
 
-float TextLabel::worldHeight(float textScale) const {
-    return fontSize_ * std::abs(gameObject().lossyScale().y) * std::max(textScale, 1.0f);
+float TextLabel::worldHeight(float textScale, float widthPerHeight, float room) const {
+    const float designed = fontSize_ * std::abs(gameObject().lossyScale().y);
+    const float fitting = widthPerHeight > 0.0f ? room / widthPerHeight : designed * textScale;
+    return std::max(designed, std::min(designed * textScale, fitting));
 }
 
 int TextLabel::shownPixelSize(float uiScale, float textScale, float width,

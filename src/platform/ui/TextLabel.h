@@ -43,9 +43,10 @@ public:
     int shownPixelSize(float uiScale, float textScale, float width,
                        const std::function<float(int)>& widthAt) const;
     /// The line height a world-space label is drawn at, in world units: its size on the object's
-    /// scale, enlarged by textScale (large text reaches the world's pop-ups too; nothing in the world
-    /// has a box to keep to).
-    float worldHeight(float textScale) const;
+    /// scale, enlarged by textScale as far as its text (widthPerHeight times as wide as its font size)
+    /// stays within `room` world units across, and never below its designed size. Large text reaches
+    /// the world's pop-ups too; the view's width is their box.
+    float worldHeight(float textScale, float widthPerHeight, float room) const;
     /// Where text of the given pixel size is drawn in the label's rectangle: aligned to its side,
     /// centred in height, scaled with the object (screen pixels, y up).
     ScreenRect placeText(const ScreenRect& rect, Vec2 textPixels) const;
