@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the replay reader must neither crash nor hang. A replay it
-// accepts has deltas of 0 to 1 s, finite touch positions and a stick within its range, and its
-// frames, written out again and read back, are the same frames.
+// accepts has deltas of 0 to 1 s, finite touch positions, a stick within its range and a window size
+// that --size could give (or none), and its size and frames, written out again and read back, are the
+// same.
 
 #include "platform/app/ReplayFile.h"
 
@@ -20,7 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    std::string written = platform::replayHeader(replay->seed);
+    const bool sized =
+        replay->width >= 64 && replay->width <= 16384 && replay->height >= 64 && replay->height <= 16384;
+    if (!sized && (replay->width != 0 || replay->height != 0)) {
+        std::abort();
+    }
+    // Files from before the size was written down are written back at the default window's.
+    const int width = sized ? replay->width : 1280;
+    const int height = sized ? replay->height : 720;
+    std::string written = platform::replayHeader(replay->seed, width, height);
     for (const platform::ReplayFrame& frame : replay->frames) {
         const bool sane =
             frame.delta >= 0.0f && frame.delta <= platform::kMaxReplayDelta &&
@@ -32,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written += platform::formatReplayFrame(frame) + "\n";
     }
     const auto again = platform::parseReplay(written, "again.replay", error);
-    if (!again || again->seed != replay->seed || again->frames.size() != replay->frames.size()) {
+    if (!again || again->seed != replay->seed || again->width != width || again->height != height ||
+        again->frames.size() != replay->frames.size()) {
         std::abort();
     }
     for (std::size_t i = 0; i < replay->frames.size(); ++i) {

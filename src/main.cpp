@@ -73,7 +73,23 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
     return window;
 }
 
-int play(const platform::LaunchOptions& options, const std::filesystem::path& dataDir) {
+// Touches are window pixels: a replay opens at the size it was recorded at unless --size says
+// otherwise, and then it says that the run may take another course.
+void fitWindowToReplay(platform::LaunchOptions& options, const platform::Replay& replay) {
+    if (replay.width == 0) {
+        return;
+    }
+    if (!options.sizeGiven) {
+        options.width = replay.width;
+        options.height = replay.height;
+    } else if (options.width != replay.width || options.height != replay.height) {
+        std::cerr << "The replay was recorded in a " << replay.width << "x" << replay.height << " window; at "
+                  << options.width << "x" << options.height
+                  << " its touches land elsewhere and the run may take another course\n";
+    }
+}
+
+int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) {
     std::optional<Game::MomentShot::Moment> moment;
     if (!options.screenshotMoment.empty()) {
         moment = Game::MomentShot::Parse(options.screenshotMoment);
@@ -91,6 +107,7 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
             std::cerr << error << "\n";
             return 1;
         }
+        fitWindowToReplay(options, *replay);
     }
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
@@ -197,7 +214,8 @@ int play(const platform::LaunchOptions& options, const std::filesystem::path& da
     if (replay) {
         wrapper = std::make_unique<platform::ReplayBackend>(*device, *replay);
     } else if (options.record) {
-        writer.emplace(*options.record, seed);
+        // The size asked for (a fullscreen window takes the desktop's instead, which is not known yet).
+        writer.emplace(*options.record, seed, options.width, options.height);
         if (!writer->ok()) {
             std::cerr << "Cannot write the replay file " << *options.record << "\n";
             return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A recorded bot session played back from the same starting save gives the same runs, the same
-# final state and the same save text.
+# final state and the same save text. A portrait recording replays the same without --size (the
+# replay opens at the size it was recorded at); asked for another size, it says so.
 set -u
 bin="$1"
 scratch="$2"
@@ -20,6 +21,16 @@ fi
 "$bin" save show --data-dir "$scratch/a" >"$scratch/a.save" 2>/dev/null
 "$bin" save show --data-dir "$scratch/b" >"$scratch/b.save" 2>/dev/null
 cmp -s "$scratch/a.save" "$scratch/b.save" || { echo "FAIL: the saves differ"; diff "$scratch/a.save" "$scratch/b.save"; fail=1; }
+
+mkdir -p "$scratch/p" "$scratch/q" "$scratch/r"
+"$bin" --headless --autoplay --seed 5 --frames 3000 --size 720x1280 --data-dir "$scratch/p" --record "$scratch/tall.replay" \
+    >"$scratch/p.txt" 2>"$scratch/p.err" || { echo "FAIL: portrait recording exited $?"; cat "$scratch/p.err"; exit 1; }
+"$bin" --headless --replay "$scratch/tall.replay" --data-dir "$scratch/q" >"$scratch/q.txt" 2>"$scratch/q.err"
+grep -q '^stopped ' "$scratch/p.txt" || { echo "FAIL: no final line of the portrait run"; fail=1; }
+diff "$scratch/p.txt" "$scratch/q.txt" >/dev/null || { echo "FAIL: the portrait replay took another course"; fail=1; }
+"$bin" --headless --replay "$scratch/tall.replay" --size 1280x720 --data-dir "$scratch/r" >/dev/null 2>"$scratch/r.err"
+grep -q "recorded in a 720x1280 window; at 1280x720" "$scratch/r.err" ||
+    { echo "FAIL: no word that the replay was recorded at another size"; cat "$scratch/r.err"; fail=1; }
 
 printf 'not a replay\n' >"$scratch/bad.replay"
 "$bin" --headless --replay "$scratch/bad.replay" --data-dir "$scratch/c" >/dev/null 2>"$scratch/bad.err"

@@ -24,7 +24,7 @@ TEST(ReplayFile, RoundTripsEveryBit) {
         frames.push_back(f);
     }
     {
-        platform::ReplayWriter writer(path, 987654321012345ull);
+        platform::ReplayWriter writer(path, 987654321012345ull, 720, 1280);
         ASSERT_TRUE(writer.ok());
         for (const auto& f : frames) {
             writer.write(f);
@@ -34,6 +34,8 @@ TEST(ReplayFile, RoundTripsEveryBit) {
     const auto replay = platform::readReplay(path, error);
     ASSERT_TRUE(replay.has_value()) << error;
     EXPECT_EQ(replay->seed, 987654321012345ull);
+    EXPECT_EQ(replay->width, 720);
+    EXPECT_EQ(replay->height, 1280);
     ASSERT_EQ(replay->frames.size(), frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(replay->frames[i].delta, frames[i].delta);
@@ -74,7 +76,15 @@ TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
         {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x1.0001p+0 0x0p+0 1\n", ":3:"},
         {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 nan 1\n", ":3:"},
         {"skyfling-replay 2\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 0x0p+0 2\n", ":3:"},
-        {"skyfling-replay 3\nseed 3\n", ":1:"},
+        // Version 3 writes down the window's size, with the sides --size takes.
+        {"skyfling-replay 3\nseed 3\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\n0x1p-7 0 0x0p+0 0x0p+0 0 0 0x0p+0 0x0p+0 0\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\nsize 1280\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\nsize 1280 x\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\nsize 63 720\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\nsize 1280 16385\n", ":3:"},
+        {"skyfling-replay 3\nseed 3\nsize 1280 720\n0x1p-7 0 0x0p+0 0x0p+0 0\n", ":4:"},
+        {"skyfling-replay 4\nseed 3\n", ":1:"},
     };
     for (const auto& c : cases) {
         const auto path = dir.path() / "bad.replay";
@@ -103,6 +113,8 @@ TEST(ReplayFile, ReadsRecordingsMadeBeforeGamepadsWithNoPadInUse) {
     const auto replay = platform::parseReplay("skyfling-replay 1\nseed 3\n0x1p-7 1 0x1.4p+9 0x1.68p+8 17\n",
                                               "old.replay", error);
     ASSERT_TRUE(replay.has_value()) << error;
+    // Nor was the window's size written down then.
+    EXPECT_EQ(replay->width, 0);
     ASSERT_EQ(replay->frames.size(), 1u);
     const platform::InputFrame& input = replay->frames[0].input;
     EXPECT_EQ(input.touchCount, 1);

@@ -240,7 +240,7 @@ TEST(GamepadPlay, APadRunReplaysFrameForFrame) {
     }
 
     // The same frames, through a replay file's text, into a fresh game with the same seed.
-    std::string text = platform::replayHeader(1);
+    std::string text = platform::replayHeader(1, 1280, 720);
     for (const InputFrame& frame : input.recorded) {
         text += platform::formatReplayFrame({1.0f / 120.0f, frame}) + "\n";
     }

@@ -154,6 +154,7 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     if (*sizeOpt && !parseSize(size, o.width, o.height)) {
         return refuse(o, "--size", "WxH with sides from 64 to 16384 pixels", size);
     }
+    o.sizeGiven = static_cast<bool>(*sizeOpt);
     if (*framesOpt) {
         o.frames = parseWhole(frames);
         if (!o.frames || *o.frames < 1 || *o.frames > 1000000000) {

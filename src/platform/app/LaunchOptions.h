@@ -25,6 +25,8 @@ struct LaunchOptions {
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
+    /// --size was given (a replay otherwise opens at the size it was recorded at).
+    bool sizeGiven = false;
     bool mute = false;
     bool showFps = false;
     /// Measuring: draw without post-processing, and write each frame's busy time to a file.

@@ -11,9 +11,14 @@
 namespace platform {
 namespace {
 
-// Version 1 held the pointer and the keys; version 2 adds the gamepad. Both are read.
+// Version 1 held the pointer and the keys; version 2 adds the gamepad; version 3 the window's size.
+// All three are read.
 constexpr const char* kMagicV1 = "skyfling-replay 1";
-constexpr const char* kMagic = "skyfling-replay 2";
+constexpr const char* kMagicV2 = "skyfling-replay 2";
+constexpr const char* kMagic = "skyfling-replay 3";
+// The sides --size accepts.
+constexpr int kLeastSide = 64;
+constexpr int kMostSide = 16384;
 // Touch positions are screen pixels; anything beyond this is not from a screen.
 constexpr double kMaxCoordinate = 1.0e6;
 
@@ -49,6 +54,13 @@ bool parseReal(std::string_view word, double low, double high, double& value) {
 bool parseSeedLine(const std::string& line, std::uint64_t& seed) {
     const std::vector<std::string_view> parts = words(line);
     return parts.size() == 2 && parts[0] == "seed" && parseWhole(parts[1], seed);
+}
+
+bool parseSizeLine(const std::string& line, int& width, int& height) {
+    const std::vector<std::string_view> parts = words(line);
+    return parts.size() == 3 && parts[0] == "size" && parseWhole(parts[1], width) &&
+           parseWhole(parts[2], height) && width >= kLeastSide && width <= kMostSide &&
+           height >= kLeastSide && height <= kMostSide;
 }
 
 // Version 1 frames: DELTA TOUCHES X Y KEYS. Version 2 adds PAD STICKX STICKY INUSE.
@@ -90,9 +102,9 @@ std::optional<ReplayFrame> parseFrame(const std::string& line, int version) {
 
 } // namespace
 
-ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed) {
+ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height) {
     file_ = std::fopen(path.c_str(), "w");
-    ok_ = file_ != nullptr && std::fprintf(file_, "%s", replayHeader(seed).c_str()) > 0;
+    ok_ = file_ != nullptr && std::fprintf(file_, "%s", replayHeader(seed, width, height).c_str()) > 0;
 }
 
 ReplayWriter::~ReplayWriter() {
@@ -101,8 +113,9 @@ ReplayWriter::~ReplayWriter() {
     }
 }
 
-std::string replayHeader(std::uint64_t seed) {
-    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\n";
+std::string replayHeader(std::uint64_t seed, int width, int height) {
+    return std::string(kMagic) + "\nseed " + std::to_string(seed) + "\nsize " + std::to_string(width) + " " +
+           std::to_string(height) + "\n";
 }
 
 std::string formatReplayFrame(const ReplayFrame& frame) {
@@ -127,17 +140,24 @@ void ReplayWriter::write(const ReplayFrame& frame) {
 std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error) {
     std::istringstream in{std::string(text)};
     std::string line;
-    if (!std::getline(in, line) || (line != kMagic && line != kMagicV1)) {
+    if (!std::getline(in, line) || (line != kMagic && line != kMagicV2 && line != kMagicV1)) {
         error = sourceName + ":1: not a replay file (expected \"" + kMagic + "\")";
         return std::nullopt;
     }
-    const int version = line == kMagicV1 ? 1 : 2;
+    const int version = line == kMagicV1 ? 1 : line == kMagicV2 ? 2 : 3;
     Replay replay;
     if (!std::getline(in, line) || !parseSeedLine(line, replay.seed)) {
         error = sourceName + ":2: expected \"seed N\" with N a whole number from 0 to 2^64-1";
         return std::nullopt;
     }
     int lineNumber = 2;
+    if (version >= 3) {
+        ++lineNumber;
+        if (!std::getline(in, line) || !parseSizeLine(line, replay.width, replay.height)) {
+            error = sourceName + ":3: expected \"size W H\" with sides from 64 to 16384 pixels";
+            return std::nullopt;
+        }
+    }
     while (std::getline(in, line)) {
         ++lineNumber;
         if (line.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
-// A recorded session: the seed and, for every frame, the real delta and the input state. Playing
-// it back through the same engine gives the same run, frame for frame.
+// A recorded session: the seed, the window's size and, for every frame, the real delta and the input
+// state. Playing it back through the same engine, in a window of the same size (touches are window
+// pixels), gives the same run, frame for frame.
 
 #include "platform/input/InputFrame.h"
 
@@ -21,6 +22,9 @@ struct ReplayFrame {
 
 struct Replay {
     std::uint64_t seed = 1;
+    /// The window's size when recording began; 0 in files from before it was written down.
+    int width = 0;
+    int height = 0;
     std::vector<ReplayFrame> frames;
 };
 
@@ -28,7 +32,7 @@ struct Replay {
 class ReplayWriter {
 public:
     /// Opens the file and writes the header; check ok() before use.
-    ReplayWriter(const std::filesystem::path& path, std::uint64_t seed);
+    ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height);
     ~ReplayWriter();
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;
@@ -41,8 +45,8 @@ private:
     bool ok_ = false;
 };
 
-/// The first lines of replay text: the format's name and version, and the seed.
-std::string replayHeader(std::uint64_t seed);
+/// The first lines of replay text: the format's name and version, the seed and the window's size.
+std::string replayHeader(std::uint64_t seed, int width, int height);
 
 /// One frame as a line of replay text (no line feed); hexadecimal reals keep every bit.
 std::string formatReplayFrame(const ReplayFrame& frame);
