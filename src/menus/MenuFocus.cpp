@@ -44,36 +44,32 @@ std::optional<FocusMove> stickDirection(platform::Vec2 stick) {
     return stick.y > 0.0f ? FocusMove::Up : FocusMove::Down;
 }
 
+// The key and the d-pad button of each way focus moves, in the order a press is looked for.
+struct DirectionControls {
+    FocusMove move;
+    Key key;
+    PadButton pad;
+};
+constexpr DirectionControls kDirections[] = {{FocusMove::Up, Key::Up, PadButton::DpadUp},
+                                             {FocusMove::Down, Key::Down, PadButton::DpadDown},
+                                             {FocusMove::Left, Key::Left, PadButton::DpadLeft},
+                                             {FocusMove::Right, Key::Right, PadButton::DpadRight}};
+
 // Whether the keys, the d-pad or the stick still hold a direction.
 bool holds(const platform::Input& input, FocusMove move) {
-    const auto [key, pad] = [move] {
-        switch (move) {
-        case FocusMove::Up:
-            return std::pair{Key::Up, PadButton::DpadUp};
-        case FocusMove::Down:
-            return std::pair{Key::Down, PadButton::DpadDown};
-        case FocusMove::Left:
-            return std::pair{Key::Left, PadButton::DpadLeft};
-        case FocusMove::Right:
-            break;
+    for (const DirectionControls& d : kDirections) {
+        if (d.move == move && (input.keyHeld(d.key) || input.padHeld(d.pad))) {
+            return true;
         }
-        return std::pair{Key::Right, PadButton::DpadRight};
-    }();
-    return input.keyHeld(key) || input.padHeld(pad) || stickDirection(input.frame().padStick) == move;
+    }
+    return stickDirection(input.frame().padStick) == move;
 }
 
 std::optional<FocusMove> moveOf(const platform::Input& input) {
-    if (input.keyPressed(Key::Up) || input.padPressed(PadButton::DpadUp)) {
-        return FocusMove::Up;
-    }
-    if (input.keyPressed(Key::Down) || input.padPressed(PadButton::DpadDown)) {
-        return FocusMove::Down;
-    }
-    if (input.keyPressed(Key::Left) || input.padPressed(PadButton::DpadLeft)) {
-        return FocusMove::Left;
-    }
-    if (input.keyPressed(Key::Right) || input.padPressed(PadButton::DpadRight)) {
-        return FocusMove::Right;
+    for (const DirectionControls& d : kDirections) {
+        if (input.keyPressed(d.key) || input.padPressed(d.pad)) {
+            return d.move;
+        }
     }
     return std::nullopt;
 }
