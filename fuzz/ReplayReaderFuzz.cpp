@@ -3,6 +3,7 @@
 // that --size could give (or none), and its size and frames, written out again and read back, are the
 // same.
 
+#include "platform/app/LaunchOptions.h"
 #include "platform/app/ReplayFile.h"
 
 #include <cmath>
@@ -21,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    const bool sized =
-        replay->width >= 64 && replay->width <= 16384 && replay->height >= 64 && replay->height <= 16384;
+    const bool sized = platform::isWindowSize(replay->width, replay->height);
     if (!sized && (replay->width != 0 || replay->height != 0)) {
         std::abort();
     }
     // Files from before the size was written down are written back at the default window's.
-    const int width = sized ? replay->width : 1280;
-    const int height = sized ? replay->height : 720;
+    const platform::LaunchOptions defaults;
+    const int width = sized ? replay->width : defaults.width;
+    const int height = sized ? replay->height : defaults.height;
     std::string written = platform::replayHeader(replay->seed, width, height);
     for (const platform::ReplayFrame& frame : replay->frames) {
         const bool sane =

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-// "WxH" with both sides between 64 and 16384 pixels.
+// "WxH", a window size.
 bool parseSize(const std::string& text, int& width, int& height) {
     static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
     std::smatch m;
@@ -22,7 +22,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
     }
     width = std::stoi(m[1]);
     height = std::stoi(m[2]);
-    return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+    return isWindowSize(width, height);
 }
 
 // A whole number in plain decimal digits and nothing else: no sign, no hexadecimal, not empty, and

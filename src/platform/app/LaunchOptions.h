@@ -9,6 +9,11 @@
 
 namespace platform {
 
+/// Window sizes the program takes, from --size and from replay files: sides of 64 to 16384 pixels.
+constexpr bool isWindowSize(int width, int height) {
+    return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
 /// What a start of the program should do.
 enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
 

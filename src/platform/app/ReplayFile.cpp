@@ -1,5 +1,7 @@
 #include "platform/app/ReplayFile.h"
 
+#include "platform/app/LaunchOptions.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cinttypes>
@@ -16,9 +18,6 @@ namespace {
 constexpr const char* kMagicV1 = "skyfling-replay 1";
 constexpr const char* kMagicV2 = "skyfling-replay 2";
 constexpr const char* kMagic = "skyfling-replay 3";
-// The sides --size accepts.
-constexpr int kLeastSide = 64;
-constexpr int kMostSide = 16384;
 // Touch positions are screen pixels; anything beyond this is not from a screen.
 constexpr double kMaxCoordinate = 1.0e6;
 
@@ -59,8 +58,7 @@ bool parseSeedLine(const std::string& line, std::uint64_t& seed) {
 bool parseSizeLine(const std::string& line, int& width, int& height) {
     const std::vector<std::string_view> parts = words(line);
     return parts.size() == 3 && parts[0] == "size" && parseWhole(parts[1], width) &&
-           parseWhole(parts[2], height) && width >= kLeastSide && width <= kMostSide &&
-           height >= kLeastSide && height <= kMostSide;
+           parseWhole(parts[2], height) && isWindowSize(width, height);
 }
 
 // Version 1 frames: DELTA TOUCHES X Y KEYS. Version 2 adds PAD STICKX STICKY INUSE.
