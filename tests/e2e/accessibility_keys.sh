@@ -11,9 +11,6 @@ rm -rf "$scratch" && mkdir -p "$scratch"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 data="$scratch/data"
 fail=0
-expect_option() { # line
-    stored_line "$data/options.pref" "$1" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
-}
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, CONTINUE.
 start_game "$data" 1280x720 "$scratch/accessibility.png"

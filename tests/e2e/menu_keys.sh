@@ -16,10 +16,6 @@ keys() {
         key "$k"
     done
 }
-expect_saved() { # field value
-    local got
-    got="$(saved_soon "$data" "$1" "$2")" || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
-}
 
 start_game "$data" 1280x720 "$scratch/pause_keys.png"
 # The first arrow shows the ring on GRAPHICS; then PERFORMANCE, PUSH beneath it, CONTINUE.

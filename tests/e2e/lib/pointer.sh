@@ -140,6 +140,17 @@ saved_soon() {
     [ "$got" = "$3" ]
 }
 
+# Checks of what the game stored in the data folder $data: a failure is printed and noted in $fail,
+# and the script goes on. Field $1 of the save reads $2, or the options hold the line $1, now or
+# within a while.
+expect_saved() { # field value
+    local got
+    got="$(saved_soon "$data" "$1" "$2")" || { echo "FAIL: $1 is '$got', not '$2'"; fail=1; }
+}
+expect_option() { # line
+    stored_line "$data/options.pref" "$1" || { echo "FAIL: options lack $1"; cat "$data/options.pref"; fail=1; }
+}
+
 # Writes a new save in $1 with the given field=value pairs changed.
 seed_save() {
     local data="$1" pair
