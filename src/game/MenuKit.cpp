@@ -13,7 +13,6 @@ namespace {
 const platform::Color kVeil{0.02f, 0.02f, 0.07f, 0.6f};
 const platform::Color kCard{0.09f, 0.11f, 0.18f, 0.97f};
 const platform::Color kCardEdge{0.3f, 0.36f, 0.52f, 1.0f};
-const platform::Color kShadow{0.0f, 0.0f, 0.0f, 0.35f};
 
 platform::TextLabel& captionOf(platform::GameObject& button) {
     return *button.child(0).getComponent<platform::TextLabel>();
@@ -28,13 +27,10 @@ platform::GameObject& screen(platform::Scene& scene, const std::string& name, pl
     dim.setColor(kVeil);
     dim.setSortOrder(kVeilOrder);
     // A soft shadow a little below the card, and a 1 px lighter top edge on it.
-    SceneKit::panel(scene, name + " Shadow", &veil, platform::anchors::kCenter, {0.0f, -kUnit}, cardSize,
-                    &kShadow, kCardOrder - 1);
-    platform::GameObject& card = SceneKit::panel(scene, name + " Card", &veil, platform::anchors::kCenter, {},
-                                                 cardSize, &kCard, kCardOrder);
-    SceneKit::panel(scene, name + " Edge", &card, platform::anchors::kTop, {}, {cardSize.x, 1.0f}, &kCardEdge,
-                    kCardOrder + 1);
-    return card;
+    SceneKit::plateShadow(scene, name + " Shadow", &veil, platform::anchors::kCenter, {}, cardSize,
+                          kCardOrder - 1);
+    return SceneKit::plate(scene, name + " Card", &veil, platform::anchors::kCenter, {}, cardSize, kCard,
+                           kCardEdge, kCardOrder);
 }
 
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,

@@ -15,8 +15,13 @@ namespace {
 constexpr int kButtonSortOrder = 70;
 const platform::Color kCardFill{0.09f, 0.11f, 0.2f, 0.94f};
 const platform::Color kCardEdge{0.32f, 0.38f, 0.58f, 1.0f};
-const platform::Color kCardShadow{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr float kShadowDrop = 8.0f;
+const platform::Color kCardShadow{0.0f, 0.0f, 0.0f, 0.45f};
+// A shadow lies a unit below its plate and fades out over three units round it (the PlateShadow
+// sprite's fade), so it is at its darkest just under the plate's outline.
+constexpr float kShadowDrop = kUnit;
+constexpr float kShadowMargin = 3.0f * kUnit;
+// A button's top edge: its own colour lightened.
+const platform::Color kButtonEdge{1.0f, 1.0f, 1.0f, 0.3f};
 
 } // namespace
 
@@ -33,13 +38,38 @@ platform::GameObject& panel(platform::Scene& scene, const std::string& name, pla
     return o;
 }
 
+platform::GameObject& plate(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
+                            platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
+                            platform::Color fill, platform::Color edge, int sortOrder) {
+    platform::GameObject& o = scene.createObject(name, parent);
+    o.addComponent<platform::UiRect>(anchor, offset, size);
+    auto& picture = o.addComponent<platform::Image>(platform::SpriteId::Plate);
+    picture.setColor(fill);
+    picture.setEdgeColor(edge);
+    picture.setSortOrder(sortOrder);
+    return o;
+}
+
+platform::GameObject& plateShadow(platform::Scene& scene, const std::string& name,
+                                  platform::GameObject* parent, platform::Vec2 anchor, platform::Vec2 offset,
+                                  platform::Vec2 size, int sortOrder) {
+    platform::GameObject& o =
+        image(scene, name, parent, platform::SpriteId::PlateShadow, kCardShadow, sortOrder);
+    // Grown by the margin on every side: the pivot sits at the anchor, so a pivot off the middle moves
+    // out with its side.
+    const platform::Vec2 grown{size.x + 2.0f * kShadowMargin, size.y + 2.0f * kShadowMargin};
+    const platform::Vec2 outwards{(anchor.x - 0.5f) * 2.0f * kShadowMargin,
+                                  (anchor.y - 0.5f) * 2.0f * kShadowMargin};
+    place(o, anchor, offset + outwards + platform::Vec2{0.0f, -kShadowDrop}, grown);
+    return o;
+}
+
 platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                            platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size, int sortOrder) {
-    platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &kCardFill, sortOrder);
+    platform::GameObject& o =
+        plate(scene, name, parent, anchor, offset, size, kCardFill, kCardEdge, sortOrder);
     // The shadow is a child, so it follows the card when it moves or scales.
-    panel(scene, name + " Shadow", &o, platform::anchors::kCenter, {0.0f, -kShadowDrop},
-          {size.x + kShadowDrop, size.y + kShadowDrop}, &kCardShadow, sortOrder - 1);
-    panel(scene, name + " Edge", &o, platform::anchors::kTop, {}, {size.x, 1.0f}, &kCardEdge, sortOrder);
+    plateShadow(scene, name + " Shadow", &o, platform::anchors::kCenter, {}, size, sortOrder - 1);
     return o;
 }
 
@@ -73,7 +103,8 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                              const std::string& caption, platform::Color fill,
                              std::function<void()> onClick) {
-    platform::GameObject& o = panel(scene, name, parent, anchor, offset, size, &fill, kButtonSortOrder);
+    platform::GameObject& o =
+        plate(scene, name, parent, anchor, offset, size, fill, kButtonEdge, kButtonSortOrder);
     auto& b = o.addComponent<platform::Button>();
     b.addClickListener(std::move(onClick));
     if (const auto* clips = scene.engine().services().find<platform::ClipLibrary>()) {

@@ -1,5 +1,5 @@
-// Sprites drawn at the size they are shown: exactly that many pixels, soft edges at every size, and a
-// panel whose corners stay round however wide it is.
+// Sprites drawn at the size they are shown: exactly that many pixels, soft edges at every size, and
+// plates whose corners are the screen's two spacing units however wide or tall they are.
 
 #include "platform/render/SpriteRasterizer.h"
 
@@ -55,19 +55,61 @@ TEST(SpriteRasterizer, EdgesStaySoftWhenLarge) {
     EXPECT_EQ(alphaAt(circle, 200, 200), 255);
 }
 
-TEST(SpriteRasterizer, PanelCornersKeepTheirRadiusAtAnyWidth) {
-    const Pixmap narrow = platform::rasterizeSprite(SpriteId::Panel, 100, 80);
+TEST(SpriteRasterizer, PlateCornersAreTwoScreenUnitsAtAnySize) {
+    // A wide button, a narrow one and a tall shop tile round their corners alike on one screen; on a
+    // screen twice as large (a unit twice as many pixels) the corners are rounder.
+    for (const SpriteId id : {SpriteId::Panel, SpriteId::Plate}) {
+        const int corner = clearRunOfTopRow(platform::rasterizeSprite(id, 500, 80, 7.2f));
+        EXPECT_GT(corner, 6) << static_cast<int>(id);
+        for (const auto& [w, h] : {std::pair{100, 80}, std::pair{240, 400}, std::pair{60, 600}}) {
+            EXPECT_NEAR(clearRunOfTopRow(platform::rasterizeSprite(id, w, h, 7.2f)), corner, 1)
+                << static_cast<int>(id) << " at " << w << "x" << h;
+        }
+        EXPECT_GT(clearRunOfTopRow(platform::rasterizeSprite(id, 500, 80, 14.4f)), corner + 6);
+    }
+    // A plate smaller than its corners is as round as it can be, and still solid in the middle.
+    const Pixmap tiny = platform::rasterizeSprite(SpriteId::Plate, 20, 20, 14.4f);
+    EXPECT_EQ(alphaAt(tiny, 10, 10), 255);
+    EXPECT_GE(clearRunOfTopRow(tiny), 6);
+}
+
+TEST(SpriteRasterizer, PanelHasItsOwnColoursAndALighterTopEdge) {
     const Pixmap wide = platform::rasterizeSprite(SpriteId::Panel, 500, 80);
-    // The corner's rounding, in pixels, depends on the height only.
-    EXPECT_GT(clearRunOfTopRow(narrow), 4);
-    EXPECT_NEAR(clearRunOfTopRow(narrow), clearRunOfTopRow(wide), 1);
     EXPECT_EQ(alphaAt(wide, 250, 40), 255);
     EXPECT_EQ(alphaAt(wide, 0, 0), 0);
-    // The plate has its own dark colour and a lighter top edge.
     const std::size_t body = wide.offset(250, 40);
     const std::size_t edge = wide.offset(250, 0);
     EXPECT_LT(wide.rgba[body], 80);
     EXPECT_GT(wide.rgba[edge], wide.rgba[body]);
+}
+
+TEST(SpriteRasterizer, PlateEdgeIsTheTopRimOnly) {
+    const Pixmap edge = platform::rasterizeSprite(SpriteId::PlateEdge, 300, 60, 7.2f);
+    EXPECT_EQ(alphaAt(edge, 150, 0), 255);
+    EXPECT_EQ(alphaAt(edge, 150, 2), 0);
+    EXPECT_EQ(alphaAt(edge, 150, 59), 0);
+    // Along the rounded corner the rim follows the curve down from the top.
+    EXPECT_EQ(alphaAt(edge, 0, 0), 0);
+    int rimInCorner = 0;
+    for (int y = 1; y < 14; ++y) {
+        rimInCorner += alphaAt(edge, 2, y) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(rimInCorner, 0);
+}
+
+TEST(SpriteRasterizer, PlateShadowFadesOutTowardsItsEdge) {
+    const Pixmap shadow = platform::rasterizeSprite(SpriteId::PlateShadow, 300, 200, 7.2f);
+    EXPECT_EQ(alphaAt(shadow, 150, 100), 255);
+    EXPECT_EQ(alphaAt(shadow, 150, 0), 0);
+    // From the edge inwards the alpha only rises, and is full three units (about 22 px) in.
+    int previous = 0;
+    for (int y = 0; y <= 30; ++y) {
+        const int a = alphaAt(shadow, 150, y);
+        EXPECT_GE(a, previous) << y;
+        previous = a;
+    }
+    EXPECT_LT(alphaAt(shadow, 150, 10), 220);
+    EXPECT_EQ(alphaAt(shadow, 150, 23), 255);
 }
 
 TEST(SpriteRasterizer, WorldSpritesFollowTheScreensRealPixels) {

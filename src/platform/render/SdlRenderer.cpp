@@ -43,6 +43,8 @@ constexpr std::uint64_t kSizedTextureIdleFrames = 120;
 constexpr std::size_t kSizedTextureSoftLimit = 96;
 // Sides up to this many pixels are made exactly; larger images are rare and stretched from this size.
 constexpr int kSizedTextureMaxSide = 1024;
+// The interface's spacing unit as a share of the screen's shorter side.
+constexpr float kUnitShare = 0.01f;
 // Length of the vignette's strips where they are stretched along the edge (any renderer but software).
 constexpr int kShortShadeLength = 4;
 
@@ -202,11 +204,17 @@ void SdlRenderer::destroyTextures() {
 SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height) {
     width = std::clamp(width, 1, kSizedTextureMaxSide);
     height = std::clamp(height, 1, kSizedTextureMaxSide);
+    // Plates round their corners by the screen's spacing unit, so a new window size draws them anew.
+    const int unitTenths =
+        std::max(1, static_cast<int>(std::lround(kUnitShare * 10.0f *
+                                                 static_cast<float>(std::min(outputWidth_, outputHeight_)))));
     const std::uint64_t key = static_cast<std::uint64_t>(id) | static_cast<std::uint64_t>(width) << 8 |
-                              static_cast<std::uint64_t>(height) << 24;
+                              static_cast<std::uint64_t>(height) << 24 |
+                              static_cast<std::uint64_t>(unitTenths) << 40;
     SizedTexture& entry = sized_[key];
     if (entry.texture == nullptr) {
-        entry.texture = textureFrom(renderer_, rasterizeSprite(id, width, height));
+        entry.texture =
+            textureFrom(renderer_, rasterizeSprite(id, width, height, static_cast<float>(unitTenths) * 0.1f));
     }
     entry.lastUsed = frame_;
     return entry.texture;
@@ -768,17 +776,25 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_Texture* texture = sizedSprite(image.sprite(), static_cast<int>(std::lround(rect.size.x)),
-                                       static_cast<int>(std::lround(rect.size.y)));
-    if (texture != nullptr) {
-        tint(texture, color);
-        // Sprites turn with their object about the rectangle's middle (the lobby's figure spins).
-        const float rotation = image.gameObject().rotation();
+    const int width = static_cast<int>(std::lround(rect.size.x));
+    const int height = static_cast<int>(std::lround(rect.size.y));
+    // Sprites turn with their object about the rectangle's middle (the lobby's figure spins).
+    const float rotation = image.gameObject().rotation();
+    const auto copy = [&](SpriteId sprite, Color shade) {
+        SDL_Texture* texture = sizedSprite(sprite, width, height);
+        if (texture == nullptr) {
+            return;
+        }
+        tint(texture, shade);
         if (rotation == 0.0f) {
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         } else {
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
         }
+    };
+    copy(image.sprite(), color);
+    if (image.sprite() == SpriteId::Plate && image.edgeColor().a > 0.0f) {
+        copy(SpriteId::PlateEdge, image.shown(image.edgeColor()));
     }
 }
 

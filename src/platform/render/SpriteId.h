@@ -30,6 +30,13 @@ enum class SpriteId : std::uint8_t {
     Panel,
     /// The same plate in green, for the button that confirms (buy).
     PanelGo,
+    /// A white rounded plate tinted to a button's or a card's colour; its corners, like the Panel's,
+    /// are two spacing units of the screen at any size.
+    Plate,
+    /// The plate's top edge about a pixel deep, drawn over it to light its upper rim.
+    PlateEdge,
+    /// A plate's soft shadow: solid inside, fading to nothing over its outer three units.
+    PlateShadow,
     /// Interface marks: a padlock, a coin, a level pip's ring and its filled dot.
     Lock,
     Coin,

@@ -180,33 +180,65 @@ Coverage smooth(std::function<float(float, float)> alpha) {
     };
 }
 
-// The panel's corner radius as a share of its half height.
-constexpr float kPanelRadius = 0.32f;
+// What a sprite drawn at a given size knows of it, in coordinates where y spans [-1, 1] and x spans
+// [-aspect, aspect]: its width over its height, and the screen's spacing unit (1 % of its shorter side).
+struct Frame {
+    float aspect = 1.0f;
+    float unit = 0.0f;
 
-// The panel in coordinates where y spans [-1, 1] and x spans [-aspect, aspect].
-bool insidePanel(float x, float y, float aspect) {
-    return roundedRectDistance(x * aspect, y, aspect, 1.0f, kPanelRadius) <= 0.0f;
+    // Round corners a number of units across, never more than half the shorter side.
+    float corner(float units) const { return std::min(units * unit, std::min(aspect, 1.0f)); }
+};
+
+// Plates and panels round their corners by two units; the focus ring stands 1.2 units outside the
+// button, so its corners follow the plate's, that far out. A plate's shadow fades over three units.
+constexpr float kPlateCornerUnits = 2.0f;
+constexpr float kFocusRingCornerUnits = kPlateCornerUnits + 1.2f;
+constexpr float kShadowFadeUnits = 3.0f;
+
+// A rounded plate, with x in [-1, 1] like every sprite's.
+bool insidePlate(float x, float y, const Frame& frame) {
+    return roundedRectDistance(x * frame.aspect, y, frame.aspect, 1.0f, frame.corner(kPlateCornerUnits)) <=
+           0.0f;
 }
 
-// The focus ring's corner radius as a share of its half height (round a panel's corners, a gap out),
-// and its stroke: 6 % of its shorter side, from 2 to 6 pixels.
-constexpr float kFocusRingRadius = 0.46f;
+// The focus ring's stroke: 6 % of its shorter side, from 2 to 6 pixels.
 constexpr float kFocusRingStroke = 0.06f;
 
-Coverage focusRing(float aspect, bool round) {
-    return [aspect, round](float x, float y, PixelGrid pixel) {
+Coverage focusRing(const Frame& frame, bool round) {
+    return [frame, round](float x, float y, PixelGrid pixel) {
         // One pixel measures stepY in the coordinates where y spans [-1, 1] and x [-aspect, aspect].
         const float shorterPixels = 2.0f / std::max(pixel.stepX, pixel.stepY);
         const float stroke = std::clamp(kFocusRingStroke * shorterPixels, 2.0f, 6.0f) * pixel.stepY;
-        const float radius = (round ? 1.0f : kFocusRingRadius) * std::min(aspect, 1.0f);
-        return supersampled([aspect, stroke, radius](float px, float py) {
+        const float radius = round ? std::min(frame.aspect, 1.0f) : frame.corner(kFocusRingCornerUnits);
+        return supersampled([aspect = frame.aspect, stroke, radius](float px, float py) {
             const float d = roundedRectDistance(px * aspect, py, aspect, 1.0f, radius);
             return d <= 0.0f && d > -stroke;
         })(x, y, pixel);
     };
 }
 
-Coverage coverageOf(SpriteId id, float aspect) {
+// The plate's top rim: what lies inside the plate where the point a pixel above does not.
+Coverage plateEdge(const Frame& frame) {
+    return [frame](float x, float y, PixelGrid pixel) {
+        return supersampled([&frame, rise = pixel.stepY](float px, float py) {
+            return insidePlate(px, py, frame) && !insidePlate(px, py + rise, frame);
+        })(x, y, pixel);
+    };
+}
+
+// The shadow: a plate as large as the sprite whose alpha rises smoothly from its edge to full at
+// three units in; its corners are round by the plate's corner and the fade.
+Coverage plateShadow(const Frame& frame) {
+    const float fade = std::min(kShadowFadeUnits * frame.unit, std::min(frame.aspect, 1.0f));
+    const float radius = frame.corner(kPlateCornerUnits + kShadowFadeUnits);
+    return smooth([frame, fade, radius](float x, float y) {
+        const float depth = -roundedRectDistance(x * frame.aspect, y, frame.aspect, 1.0f, radius);
+        return smoothstep(0.0f, fade, depth);
+    });
+}
+
+Coverage coverageOf(SpriteId id, const Frame& frame) {
     switch (id) {
     case SpriteId::None:
     case SpriteId::Block:
@@ -284,7 +316,12 @@ Coverage coverageOf(SpriteId id, float aspect) {
         });
     case SpriteId::Panel:
     case SpriteId::PanelGo:
-        return supersampled([aspect](float x, float y) { return insidePanel(x, y, aspect); });
+    case SpriteId::Plate:
+        return supersampled([frame](float x, float y) { return insidePlate(x, y, frame); });
+    case SpriteId::PlateEdge:
+        return plateEdge(frame);
+    case SpriteId::PlateShadow:
+        return plateShadow(frame);
     case SpriteId::Lock:
         return supersampled(insideLock);
     case SpriteId::Coin:
@@ -367,9 +404,9 @@ Coverage coverageOf(SpriteId id, float aspect) {
                    insideCoin(x, y, 0.05f, 0.38f, 0.52f);
         });
     case SpriteId::FocusRing:
-        return focusRing(aspect, false);
+        return focusRing(frame, false);
     case SpriteId::FocusCircle:
-        return focusRing(aspect, true);
+        return focusRing(frame, true);
     case SpriteId::GroundTile:
     case SpriteId::LavaTile:
     case SpriteId::HeatUp:
@@ -405,14 +442,15 @@ int spritePixelsFor(int screenHeight) {
     return std::clamp(wanted, kSpritePixels, kLargest);
 }
 
-Pixmap rasterizeSprite(SpriteId id, int width, int height) {
+Pixmap rasterizeSprite(SpriteId id, int width, int height, float unitPixels) {
     Pixmap image;
     image.width = std::max(width, 1);
     image.height = std::max(height, 1);
     image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0);
-    const float aspect = static_cast<float>(image.width) / static_cast<float>(image.height);
-    const Coverage coverage = coverageOf(id, aspect);
     const PixelGrid pixel{2.0f / static_cast<float>(image.width), 2.0f / static_cast<float>(image.height)};
+    const Frame frame{.aspect = static_cast<float>(image.width) / static_cast<float>(image.height),
+                      .unit = std::max(unitPixels, 0.0f) * pixel.stepY};
+    const Coverage coverage = coverageOf(id, frame);
     const auto ownColor = worldSurfaceColor(id);
     for (int row = 0; row < image.height; ++row) {
         for (int column = 0; column < image.width; ++column) {
@@ -423,7 +461,7 @@ Pixmap rasterizeSprite(SpriteId id, int width, int height) {
             std::array<std::uint8_t, 3> rgb{255, 255, 255};
             if (id == SpriteId::Panel || id == SpriteId::PanelGo) {
                 // The top edge: the point 1.5 pixels above lies outside the plate.
-                const bool edge = !insidePanel(x + pixel.stepX * 0.5f, y + pixel.stepY, aspect);
+                const bool edge = !insidePlate(x + pixel.stepX * 0.5f, y + pixel.stepY, frame);
                 const bool go = id == SpriteId::PanelGo;
                 rgb = edge ? (go ? kGoEdge : kPanelEdge) : (go ? kGoBody : kPanelBody);
             } else if (ownColor) {

@@ -16,8 +16,12 @@ Pixmap rasterizeSprite(SpriteId id);
 /// screen's height, so that is what sizes the sprites; about the size the largest of them is shown at,
 /// in steps of 16, from kSpritePixels up to 320.
 int spritePixelsFor(int screenHeight);
+/// The spacing unit (1 % of the screen's shorter side) of a 1280x720 screen, in pixels.
+inline constexpr float kReferenceUnitPixels = 7.2f;
 /// The sprite drawn at exactly width x height pixels, so that it is crisp at the size it is shown.
-/// Shapes stretch with the rectangle; the Panel keeps round corners of a fixed share of its height.
-Pixmap rasterizeSprite(SpriteId id, int width, int height);
+/// Shapes stretch with the rectangle. Plates and panels keep round corners of two spacing units
+/// (unitPixels each: 1 % of the screen's shorter side) at any width and height, never more than half
+/// their shorter side; the focus ring rounds its corners by a plate's and the 1.2 units it stands out.
+Pixmap rasterizeSprite(SpriteId id, int width, int height, float unitPixels = kReferenceUnitPixels);
 
 } // namespace platform

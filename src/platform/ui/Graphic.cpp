@@ -10,8 +10,12 @@ void Graphic::crossFadeAlpha(float target, float duration, bool ignoreTimeScale)
 }
 
 Color Graphic::drawColor() const {
-    return {color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b,
-            color_.a * stateTint_.a * fade_.value()};
+    return shown(color_);
+}
+
+Color Graphic::shown(Color color) const {
+    return {color.r * stateTint_.r, color.g * stateTint_.g, color.b * stateTint_.b,
+            color.a * stateTint_.a * fade_.value()};
 }
 
 void Graphic::enableDrawing(DrawLayer layer, DrawKind kind) {

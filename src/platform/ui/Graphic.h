@@ -31,6 +31,8 @@ public:
 
     /// The colour as drawn: colour × state tint, alpha × fade.
     Color drawColor() const;
+    /// Another colour of this graphic (an image's edge) as drawn: × state tint, alpha × fade.
+    Color shown(Color color) const;
 
 protected:
     /// Registers for drawing in the given list while enabled.

@@ -14,11 +14,17 @@ public:
     SpriteId sprite() const { return sprite_; }
     void setSprite(SpriteId sprite) { sprite_ = sprite; }
 
+    /// The colour of a Plate's lighter top edge, drawn over it with the same state and fade; none
+    /// while transparent.
+    Color edgeColor() const { return edgeColor_; }
+    void setEdgeColor(Color color) { edgeColor_ = color; }
+
 protected:
     void onEnable() override;
 
 private:
     SpriteId sprite_;
+    Color edgeColor_{1.0f, 1.0f, 1.0f, 0.0f};
 };
 
 } // namespace platform
