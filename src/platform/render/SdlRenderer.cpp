@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/NineSlice.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
@@ -201,16 +202,13 @@ void SdlRenderer::destroyTextures() {
     overlay_ = {};
 }
 
-SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height) {
+SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height, float unitPixels) {
     width = std::clamp(width, 1, kSizedTextureMaxSide);
     height = std::clamp(height, 1, kSizedTextureMaxSide);
-    // Plates round their corners by the screen's spacing unit, so a new window size draws them anew.
-    const int unitTenths =
-        std::max(1, static_cast<int>(std::lround(kUnitShare * 10.0f *
-                                                 static_cast<float>(std::min(outputWidth_, outputHeight_)))));
+    const auto unitTenths =
+        static_cast<std::uint64_t>(std::clamp(std::lround(unitPixels * 10.0f), 0L, 65535L));
     const std::uint64_t key = static_cast<std::uint64_t>(id) | static_cast<std::uint64_t>(width) << 8 |
-                              static_cast<std::uint64_t>(height) << 24 |
-                              static_cast<std::uint64_t>(unitTenths) << 40;
+                              static_cast<std::uint64_t>(height) << 24 | unitTenths << 40;
     SizedTexture& entry = sized_[key];
     if (entry.texture == nullptr) {
         entry.texture =
@@ -218,6 +216,10 @@ SDL_Texture* SdlRenderer::sizedSprite(SpriteId id, int width, int height) {
     }
     entry.lastUsed = frame_;
     return entry.texture;
+}
+
+float SdlRenderer::unitPixels() const {
+    return kUnitShare * static_cast<float>(std::min(outputWidth_, outputHeight_));
 }
 
 void SdlRenderer::forgetUnusedSizes() {
@@ -776,25 +778,59 @@ void SdlRenderer::drawImage(const Image& image, const ScreenRect& rect) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    const int width = static_cast<int>(std::lround(rect.size.x));
-    const int height = static_cast<int>(std::lround(rect.size.y));
-    // Sprites turn with their object about the rectangle's middle (the lobby's figure spins).
-    const float rotation = image.gameObject().rotation();
-    const auto copy = [&](SpriteId sprite, Color shade) {
-        SDL_Texture* texture = sizedSprite(sprite, width, height);
-        if (texture == nullptr) {
-            return;
+    if (plateCornerUnits(image.sprite()) > 0.0f) {
+        drawPlate(image.sprite(), dst, color);
+        if (image.sprite() == SpriteId::Plate && image.edgeColor().a > 0.0f) {
+            drawPlate(SpriteId::PlateEdge, dst, image.shown(image.edgeColor()));
         }
-        tint(texture, shade);
+        return;
+    }
+    SDL_Texture* texture = sizedSprite(image.sprite(), static_cast<int>(std::lround(rect.size.x)),
+                                       static_cast<int>(std::lround(rect.size.y)), unitPixels());
+    if (texture != nullptr) {
+        tint(texture, color);
+        // Sprites turn with their object about the rectangle's middle (the lobby's figure spins).
+        const float rotation = image.gameObject().rotation();
         if (rotation == 0.0f) {
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         } else {
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
         }
-    };
-    copy(image.sprite(), color);
-    if (image.sprite() == SpriteId::Plate && image.edgeColor().a > 0.0f) {
-        copy(SpriteId::PlateEdge, image.shown(image.edgeColor()));
+    }
+}
+
+void SdlRenderer::drawPlate(SpriteId id, const SDL_FRect& dst, Color color) {
+    // A plate is the same at any size but for its straight middle, so it is drawn in nine pieces from
+    // a small square of it: its corners as they are, the sides and the middle stretched. A card then
+    // costs no more to make than a button. The corners reach as far in as they are meant to, but no
+    // further than the plate's shorter side allows; a texel of straight edge more on each side keeps
+    // the stretched pieces from blending with the curve.
+    const float units = plateCornerUnits(id);
+    const float reach = std::min(units * unitPixels(), 0.5f * std::min(dst.w, dst.h) - 2.0f);
+    if (reach < 1.0f) {
+        // Too small to cut up: drawn whole at its size.
+        if (SDL_Texture* whole = sizedSprite(id, static_cast<int>(std::lround(dst.w)),
+                                             static_cast<int>(std::lround(dst.h)), unitPixels())) {
+            tint(whole, color);
+            SDL_RenderCopyF(renderer_, whole, nullptr, &dst);
+        }
+        return;
+    }
+    const int corner = static_cast<int>(std::ceil(reach)) + 1;
+    const int side = nineSliceSide(corner);
+    SDL_Texture* texture = sizedSprite(id, side, side, reach / units);
+    if (texture == nullptr) {
+        return;
+    }
+    tint(texture, color);
+    for (const NineSlicePiece& piece : nineSlice(corner, dst.w, dst.h)) {
+        const auto& [sx, sy, sw, sh] = piece.source;
+        const auto& [x, y, w, h] = piece.target;
+        if (w > 0.0f && h > 0.0f) {
+            const SDL_Rect source{sx, sy, sw, sh};
+            const SDL_FRect target{dst.x + x, dst.y + y, w, h};
+            SDL_RenderCopyF(renderer_, texture, &source, &target);
+        }
     }
 }
 

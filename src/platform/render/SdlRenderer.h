@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -83,8 +84,11 @@ private:
         float fitWidth = 0.0f;
     };
 
-    /// A texture of the sprite drawn at exactly this many pixels, made on first use and kept while used.
-    SDL_Texture* sizedSprite(SpriteId id, int width, int height);
+    /// A texture of the sprite drawn at exactly this many pixels for a spacing unit of this many (see
+    /// rasterizeSprite), made on first use and kept while used.
+    SDL_Texture* sizedSprite(SpriteId id, int width, int height, float unitPixels);
+    /// The screen's spacing unit: 1 % of its shorter side, in pixels.
+    float unitPixels() const;
     void forgetUnusedSizes();
     void createSpriteTextures();
     void destroySpriteTextures();
@@ -111,6 +115,7 @@ private:
     void drawVignette(const VignetteSettings& vignette);
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
+    void drawPlate(SpriteId id, const SDL_FRect& dst, Color color);
     void drawScreenText(const TextLabel& label, const ScreenRect& rect, float uiScale, float textScale);
     void sortInto(const std::vector<DrawItem>& items);
 

@@ -426,6 +426,20 @@ constexpr std::array<std::uint8_t, 3> kGoEdge{120, 214, 140};
 
 } // namespace
 
+float plateCornerUnits(SpriteId id) {
+    switch (id) {
+    case SpriteId::Panel:
+    case SpriteId::PanelGo:
+    case SpriteId::Plate:
+    case SpriteId::PlateEdge:
+        return kPlateCornerUnits;
+    case SpriteId::PlateShadow:
+        return kPlateCornerUnits + kShadowFadeUnits;
+    default:
+        return 0.0f;
+    }
+}
+
 Pixmap rasterizeSprite(SpriteId id) {
     return rasterizeSprite(id, kSpritePixels, kSpritePixels);
 }

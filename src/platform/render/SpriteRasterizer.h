@@ -23,5 +23,9 @@ inline constexpr float kReferenceUnitPixels = 7.2f;
 /// (unitPixels each: 1 % of the screen's shorter side) at any width and height, never more than half
 /// their shorter side; the focus ring rounds its corners by a plate's and the 1.2 units it stands out.
 Pixmap rasterizeSprite(SpriteId id, int width, int height, float unitPixels = kReferenceUnitPixels);
+/// How many spacing units in from its edges a plate's rounded corners reach (a shadow's fade
+/// included), or 0 for a sprite that is not a plate. Inside that margin a plate is straight, so
+/// it can be drawn in nine pieces from a small square of it.
+float plateCornerUnits(SpriteId id);
 
 } // namespace platform
