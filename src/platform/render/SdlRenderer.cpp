@@ -25,6 +25,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <span>
 
 namespace platform {
 
@@ -823,7 +824,10 @@ void SdlRenderer::drawPlate(SpriteId id, const SDL_FRect& dst, Color color) {
         return;
     }
     tint(texture, color);
-    for (const NineSlicePiece& piece : nineSlice(corner, dst.w, dst.h)) {
+    // A top rim lies in the top row of pieces only: the rest of it is clear.
+    const std::size_t pieces = id == SpriteId::PlateEdge ? 3 : 9;
+    const std::array<NineSlicePiece, 9> cut = nineSlice(corner, dst.w, dst.h);
+    for (const NineSlicePiece& piece : std::span(cut).first(pieces)) {
         const auto& [sx, sy, sw, sh] = piece.source;
         const auto& [x, y, w, h] = piece.target;
         if (w > 0.0f && h > 0.0f) {
