@@ -2,6 +2,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/input/PointerTracker.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -102,6 +103,31 @@ TEST_F(ButtonTest, ShowsPressedAndDisabledLookAndReportsPointerOver) {
     button->gameObject().setActive(false);
     button->setInteractable(true);
     EXPECT_FALSE(renderSystem.pointerOverButton({1100.0f, 60.0f}));
+}
+
+TEST_F(ButtonTest, LightsUpUnderARestingMouse) {
+    platform::PointerTracker mouse;
+    const auto step = [&] {
+        engine.input().beginFrame(&mouse);
+        engine.scene().runStartPhase();
+        engine.scene().runUpdatePhase();
+    };
+    const auto rest = [&](Vec2 at) {
+        mouse.mouseMoved(at);
+        step();
+    };
+    rest({1100.0f, 60.0f});
+    EXPECT_EQ(image->stateTint(), button->hoverTint);
+    rest({1000.0f, 60.0f});
+    EXPECT_EQ(image->stateTint(), button->normalTint);
+    rest({1100.0f, 60.0f});
+    mouse.mouseButton(true, {1100.0f, 60.0f});
+    step();
+    EXPECT_EQ(image->stateTint(), button->pressedTint) << "held, it shows pressed";
+    button->setInteractable(false);
+    mouse.mouseButton(false, {1100.0f, 60.0f});
+    rest({1100.0f, 60.0f});
+    EXPECT_EQ(image->stateTint(), button->disabledTint) << "a disabled button does not light up";
 }
 
 // Two overlapping buttons: "low" from (100, 100) to (300, 200), "high" from (200, 150) to (400, 250).

@@ -40,3 +40,27 @@ TEST(PointerTrackerTest, FingersCountOnceAndKeysTapsAreKept) {
 }
 
 } // namespace
+
+TEST(PointerTrackerTest, AMouseHoversOnlyWhenRestingOverTheWindow) {
+    platform::PointerTracker tracker;
+    platform::Input input;
+    const Vec2 at{30.0f, 40.0f};
+    const auto hoverAfter = [&](auto&& step) {
+        step();
+        input.beginFrame(&tracker);
+        return input.hover();
+    };
+    EXPECT_FALSE(hoverAfter([] {})) << "no mouse seen yet";
+    EXPECT_EQ(hoverAfter([&] { tracker.mouseMoved(at); }), at);
+    EXPECT_FALSE(hoverAfter([&] { tracker.mouseButton(true, at); })) << "a held button drags";
+    EXPECT_EQ(hoverAfter([&] { tracker.mouseButton(false, at); }), at);
+    EXPECT_FALSE(hoverAfter([&] { tracker.fingerDown(3, at); })) << "a touch is no hover";
+    EXPECT_EQ(hoverAfter([&] { tracker.fingerUp(3, at); }), at);
+    EXPECT_FALSE(hoverAfter([&] { tracker.mouseLeft(); }));
+    EXPECT_EQ(hoverAfter([&] { tracker.mouseMoved(at); }), at);
+    EXPECT_FALSE(hoverAfter([&] { tracker.releaseAll(); })) << "the window lost the focus";
+    // A frame set directly, as a replay or a test does, has no hover.
+    tracker.mouseMoved(at);
+    input.beginFrame(platform::InputFrame{});
+    EXPECT_FALSE(input.hover());
+}

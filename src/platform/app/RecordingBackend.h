@@ -23,6 +23,7 @@ public:
 
 private:
     InputFrame poll() override;
+    std::optional<Vec2> hover() const override { return source_.hover(); }
 
     FrameBackend& inner_;
     InputSource& source_;

@@ -233,6 +233,8 @@ void SdlBackend::handle(const SDL_Event& event) {
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                    event.window.event == SDL_WINDOWEVENT_RESTORED) {
             focused_ = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            pointer_.mouseLeft();
         }
         // A click that comes with the focus only focuses the window (SDL's rule), so gaining the
         // focus belongs in the input log too.

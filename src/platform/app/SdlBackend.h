@@ -115,6 +115,7 @@ private:
     void writeInputLog();
     void handleKey(const SDL_Event& event);
     InputFrame poll() override;
+    std::optional<Vec2> hover() const override { return pointer_.hover(); }
     Vec2 windowToPixels(float x, float y) const;
     void toggleFullscreen();
     void updateFpsText(float delta);

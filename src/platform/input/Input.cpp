@@ -6,9 +6,11 @@ namespace platform {
 
 void Input::beginFrame(InputSource* source) {
     beginFrame(source != nullptr ? source->poll() : InputFrame{});
+    hover_ = source != nullptr ? source->hover() : std::nullopt;
 }
 
 void Input::beginFrame(const InputFrame& frame) {
+    hover_.reset();
     previous_ = current_;
     current_ = frame;
     pointerPressed_ = current_.touchCount > 0 && previous_.touchCount == 0;

@@ -4,6 +4,8 @@
 
 #include "platform/input/InputFrame.h"
 
+#include <optional>
+
 namespace platform {
 
 class InputSource;
@@ -57,6 +59,9 @@ public:
     }
     /// The gamepad in use went away this frame (unplugged, or its battery ran out).
     bool padLost() const { return previous_.padInUse && !current_.padInUse; }
+    /// Where a mouse rests with no button down this frame, if it does (see InputSource::hover);
+    /// for a hover look only.
+    std::optional<Vec2> hover() const { return hover_; }
     /// The aim of this frame, from the pointer or the gamepad.
     const Aim& aim() const { return aim_; }
     /// The raw state of this frame, as recorded in replays.
@@ -72,6 +77,7 @@ private:
     bool pointerPressed_ = false;
     bool pointerReleased_ = false;
     Aim aim_;
+    std::optional<Vec2> hover_;
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include "platform/input/InputFrame.h"
 
+#include <optional>
+
 namespace platform {
 
 class InputSource {
@@ -11,6 +13,9 @@ public:
     /// The device state for the frame about to run. A press and release that both happened since
     /// the last poll must be reported over two polls, so no tap is lost.
     virtual InputFrame poll() = 0;
+    /// Where a mouse rests over the window with no button down (pixels, y up), if it does. Buttons
+    /// light up under it; it changes nothing else, so replays neither record nor need it.
+    virtual std::optional<Vec2> hover() const { return std::nullopt; }
 };
 
 } // namespace platform

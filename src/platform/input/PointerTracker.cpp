@@ -23,6 +23,7 @@ void PointerTracker::mouseButton(bool down, Vec2 pixels) {
 
 void PointerTracker::mouseMoved(Vec2 pixels) {
     mousePosition_ = pixels;
+    mouseOver_ = true;
     if (mouseDown_ && pressSincePoll_) {
         pressPosition_ = pixels;
     }
@@ -59,8 +60,20 @@ void PointerTracker::key(Key key, bool down) {
     }
 }
 
+void PointerTracker::mouseLeft() {
+    mouseOver_ = false;
+}
+
+std::optional<Vec2> PointerTracker::hover() const {
+    if (!mouseOver_ || mouseDown_ || !fingers_.empty()) {
+        return std::nullopt;
+    }
+    return mousePosition_;
+}
+
 void PointerTracker::releaseAll() {
     mouseDown_ = false;
+    mouseOver_ = false;
     fingers_.clear();
     keysHeld_ = 0;
 }

@@ -13,8 +13,10 @@ class PointerTracker : public InputSource {
 public:
     /// The mouse button went down or up at a position (pixels, y up).
     void mouseButton(bool down, Vec2 pixels);
-    /// The mouse moved (only matters while its button is down).
+    /// The mouse moved: it drags while its button is down and hovers otherwise.
     void mouseMoved(Vec2 pixels);
+    /// The mouse left the window: it hovers over nothing.
+    void mouseLeft();
     /// A finger touched, moved or lifted, at a position (pixels, y up).
     void fingerDown(std::int64_t finger, Vec2 pixels);
     void fingerMoved(std::int64_t finger, Vec2 pixels);
@@ -27,6 +29,7 @@ public:
     /// The state for the next frame; taps and key presses that already ended are still reported
     /// held this once.
     InputFrame poll() override;
+    std::optional<Vec2> hover() const override;
 
 private:
     struct Finger {
@@ -37,6 +40,7 @@ private:
     InputFrame current() const;
 
     bool mouseDown_ = false;
+    bool mouseOver_ = false;
     Vec2 mousePosition_;
     std::vector<Finger> fingers_;
     std::uint16_t keysHeld_ = 0;

@@ -63,6 +63,7 @@ void Button::onEnable() {
 
 void Button::onDisable() {
     pressed_ = false;
+    hovered_ = false;
     pressedFlash_ = 0.0f;
     showState();
     if (system_ != nullptr) {
@@ -80,6 +81,12 @@ void Button::onUpdate() {
         }
     }
     const Input& input = engine().input();
+    const std::optional<Vec2> hover = input.hover();
+    const bool hovered = hover && takesPointer(*hover);
+    if (hovered != hovered_) {
+        hovered_ = hovered;
+        showState();
+    }
     if (input.pointerPressed()) {
         pressed_ = takesPointer(input.firstTouchPosition());
         showState();
@@ -100,7 +107,10 @@ bool Button::takesPointer(Vec2 pixels) const {
 void Button::showState() {
     if (target_ != nullptr) {
         const bool looksPressed = pressed_ || pressedFlash_ > 0.0f;
-        target_->setStateTint(!interactable_ ? disabledTint : looksPressed ? pressedTint : normalTint);
+        target_->setStateTint(!interactable_ ? disabledTint
+                              : looksPressed ? pressedTint
+                              : hovered_     ? hoverTint
+                                             : normalTint);
     }
 }
 

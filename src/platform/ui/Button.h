@@ -1,8 +1,8 @@
 #pragma once
 // A pressable interface element: a press that starts inside its UiRect and a release inside it
 // make one click; a release outside cancels. Where buttons overlap, only the topmost one (drawn
-// last) takes the pointer. While held it darkens its image; while not interactable it is dimmed and
-// ignores the pointer.
+// last) takes the pointer. While held it darkens its image, under a resting mouse it lightens it, and
+// while not interactable it is dimmed and ignores the pointer.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -40,8 +40,9 @@ public:
     /// The graphic tinted to show the state; the image or label on the same object unless set.
     void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
     const Graphic* targetGraphic() const { return target_; }
-    /// Tints for the three states.
+    /// Tints for the four states: hovered is a resting mouse over it.
     Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};
+    Color hoverTint{1.2f, 1.2f, 1.2f, 1.0f};
     Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 
@@ -65,6 +66,7 @@ private:
     RenderSystem* system_ = nullptr;
     bool interactable_ = true;
     bool pressed_ = false;
+    bool hovered_ = false;
     Vec2 clickPosition_;
     /// Real seconds left of the pressed look an activation shows.
     float pressedFlash_ = 0.0f;
