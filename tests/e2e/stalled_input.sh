@@ -12,20 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
 data="$scratch/data"
 fail=0
 
-# Sends what the arguments say while the game is stopped, then lets it go on.
-stalled() {
-    kill -STOP "$game_pid"
-    "$@"
-    kill -CONT "$game_pid"
-}
-queue_click() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
-    inputs_sent=$((inputs_sent + 2))
-}
-queue_key() {
-    xdotool key --window "$window" "$1"
-    inputs_sent=$((inputs_sent + 1))
-}
 first_start() {
     queue_click 535 268 # GRAPHICS
     queue_click 745 408 # PUSH

@@ -131,14 +131,19 @@ bool SdlBackend::pumpEvents() {
     // Likewise a release waits a frame when the pointer moved while held in this one, so the game
     // sees where it was let go (the end of an aim) before it sees the release.
     bool movedWhileHeld = false;
+    // And a press waits a frame when the window changed size in this one: the screens are laid out
+    // anew as the frame is drawn, and the press must land where the player saw the buttons.
+    bool resized = false;
     SDL_PumpEvents();
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-        if ((releaseToShow && startsPress(event)) || (movedWhileHeld && endsTouch(event))) {
+        if (((releaseToShow || resized) && startsPress(event)) || (movedWhileHeld && endsTouch(event))) {
             break;
         }
         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
         handle(event);
+        resized =
+            resized || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
         movedWhileHeld = movedWhileHeld || event.type == SDL_FINGERMOTION ||
                          (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID &&
                           (event.motion.state & SDL_BUTTON_LMASK) != 0);
@@ -241,6 +246,10 @@ void SdlBackend::handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             logInput(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? "focus gained" : "focus lost");
+        }
+        // Presses after a new size land on the screens laid out for it; the line says when.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            logInput("size " + std::to_string(event.window.data1) + "x" + std::to_string(event.window.data2));
         }
         break;
     case SDL_KEYDOWN:

@@ -66,6 +66,22 @@ click() {
     await_input
 }
 
+# Sends what the arguments say while the game is stopped (as a slow frame would hold it), then lets
+# it go on; what was sent waits in the queue meanwhile. The queue_ steps send without waiting.
+stalled() {
+    kill -STOP "$game_pid"
+    "$@"
+    kill -CONT "$game_pid"
+}
+queue_click() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
+    inputs_sent=$((inputs_sent + 2))
+}
+queue_key() {
+    xdotool key --window "$window" "$1"
+    inputs_sent=$((inputs_sent + 1))
+}
+
 # Presses and releases one key (an xdotool key name) in the game's window; returns once the game has
 # acted on it.
 key() {
