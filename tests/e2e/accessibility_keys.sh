@@ -4,13 +4,7 @@
 # colour-safe palette photographed; the pause key rebound to F5 with a real key press, F11 given to
 # the auto-bounce (which swaps it with fullscreen's Space), and Escape while waiting only cancels.
 # Started again, F5 pauses a run and P no longer does.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
-data="$scratch/data"
-fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, CONTINUE.
 start_game "$data" 1280x720 "$scratch/accessibility.png"

@@ -2,11 +2,7 @@
 # A player who owns the triangle opens customisation from the lobby, chooses purple and the triangle,
 # goes back, starts a run and flings: the screenshot in flight shows the new look. Restarting the
 # game reads the choice back from the save: the lobby shows the purple triangle.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
@@ -19,7 +15,6 @@ sleep 2.5       # fall to the ground
 drag 640 360 580 420
 shot
 
-fail=0
 [ "$(saved "$scratch/data" currentShape)" = "triangle" ] || { echo "FAIL: shape not saved"; fail=1; }
 [ "$(saved "$scratch/data" currentShapeInt)" = "2" ] || { echo "FAIL: shape index not saved"; fail=1; }
 [ "$(saved "$scratch/data" r)" = "0.9765" ] || { echo "FAIL: colour not saved ($(saved "$scratch/data" r))"; fail=1; }

@@ -3,13 +3,7 @@
 # answered with the arrows and Enter (performance, push, continue), the settings reached from the
 # lobby and the sensitivity raised, Escape back to the lobby, START by Enter, and the paused run's
 # card with the focus ring on its second button in the screenshot.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
-data="$scratch/data"
-fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 keys() {
     local k
     for k in "$@"; do

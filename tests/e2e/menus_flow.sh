@@ -5,13 +5,7 @@
 # with Escape (screenshot of the pause screen), resumed with P, paused
 # again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
 # game keeps every choice: the save's settings and the options' switches and volume.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
-data="$scratch/data"
-fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, PUSH, CONTINUE on the card.
 start_game "$data" 1280x720 "$scratch/settings.png"

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # A player with 1000 in money opens the shop from the lobby, chooses Health and buys it, all by
 # pointer clicks: the first pip fills, the money drops by the price, and the save holds both at once.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$scratch/data" startedSaveFile=true money=1000
 start_game "$scratch/data" 1280x720 "$scratch/shop.png"
@@ -14,7 +10,6 @@ click 235 330   # Health, the first tile of the first page
 click 1140 659  # BUY
 shot
 
-fail=0
 [ "$(saved "$scratch/data" juiceUpgrade)" = "1" ] || { echo "FAIL: health not bought"; fail=1; }
 [ "$(saved "$scratch/data" money)" = "950" ] || { echo "FAIL: money is $(saved "$scratch/data" money), not 950"; fail=1; }
 # The first pip of Health is filled in gold; the second is still an empty ring (dark inside).

@@ -4,13 +4,7 @@
 # game goes on. Each tap gets its own frames, with a frame between one release and the next press,
 # and all three take effect (graphics, push, continue). Then, stopped again, START and the pause key
 # twice: the run starts, pauses and resumes, so it plays on with no pause card.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
-data="$scratch/data"
-fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 first_start() {
     queue_click 535 268 # GRAPHICS

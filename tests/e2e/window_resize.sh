@@ -4,13 +4,7 @@
 # portrait 720x1000 and SETTINGS clicked where it now is (in the landscape layout that spot is on
 # START); let go, the game opens the settings, where PERFORMANCE takes the next click. The
 # screenshot is 720x1000.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
-data="$scratch/data"
-fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 turn_portrait() {
     xdotool windowsize "$window" 720 1000

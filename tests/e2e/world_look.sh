@@ -2,14 +2,9 @@
 # The lobby's world at the five window sizes, drawn by the game's own window: the sky is the run's
 # start colour at the top and grows lighter towards the hills, and the screenshot of each size is
 # kept for a reviewer to look at.
-set -u
-bin="$1"
-scratch="$2"
-rm -rf "$scratch" && mkdir -p "$scratch"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/pointer.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$scratch/data" startedSaveFile=true
-fail=0
 for size in 1280x720 720x1280 1920x1080 800x600 2560x1080; do
     width=${size%x*}
     height=${size#*x}
