@@ -214,8 +214,11 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     if (replay) {
         wrapper = std::make_unique<platform::ReplayBackend>(*device, *replay);
     } else if (options.record) {
-        // The size asked for (a fullscreen window takes the desktop's instead, which is not known yet).
-        writer.emplace(*options.record, seed, options.width, options.height);
+        // The window's own size: a fullscreen one has the desktop's, not the size asked for.
+        const auto* window = dynamic_cast<const platform::SdlBackend*>(device.get());
+        const auto [width, height] =
+            window != nullptr ? window->windowSize() : std::pair{options.width, options.height};
+        writer.emplace(*options.record, seed, width, height);
         if (!writer->ok()) {
             std::cerr << "Cannot write the replay file " << *options.record << "\n";
             return 1;

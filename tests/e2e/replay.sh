@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A recorded bot session played back from the same starting save gives the same runs, the same
 # final state and the same save text. A portrait recording replays the same without --size (the
-# replay opens at the size it was recorded at); asked for another size, it says so.
+# replay opens at the size it was recorded at); asked for another size, it says so. A fullscreen
+# recording is marked with the display's size and replays the same.
 set -u
 bin="$1"
 scratch="$2"
@@ -31,6 +32,18 @@ diff "$scratch/p.txt" "$scratch/q.txt" >/dev/null || { echo "FAIL: the portrait 
 "$bin" --headless --replay "$scratch/tall.replay" --size 1280x720 --data-dir "$scratch/r" >/dev/null 2>"$scratch/r.err"
 grep -q "recorded in a 720x1280 window; at 1280x720" "$scratch/r.err" ||
     { echo "FAIL: no word that the replay was recorded at another size"; cat "$scratch/r.err"; fail=1; }
+
+# A fullscreen window records the size it covers, the display's, not the size asked for, and its
+# replay opens at that size and takes the same course.
+mkdir -p "$scratch/f" "$scratch/g"
+"$bin" --fullscreen --size 800x600 --mute --autoplay --seed 5 --frames 900 --data-dir "$scratch/f" \
+    --record "$scratch/full.replay" >"$scratch/f.txt" 2>"$scratch/f.err" ||
+    { echo "FAIL: fullscreen recording exited $?"; cat "$scratch/f.err"; exit 1; }
+display="$(xdotool getdisplaygeometry)"
+grep -qx "size $display" "$scratch/full.replay" ||
+    { echo "FAIL: the fullscreen replay is not marked $display"; head -3 "$scratch/full.replay"; fail=1; }
+"$bin" --headless --replay "$scratch/full.replay" --data-dir "$scratch/g" >"$scratch/g.txt" 2>"$scratch/g.err"
+diff "$scratch/f.txt" "$scratch/g.txt" >/dev/null || { echo "FAIL: the fullscreen replay took another course"; fail=1; }
 
 printf 'not a replay\n' >"$scratch/bad.replay"
 "$bin" --headless --replay "$scratch/bad.replay" --data-dir "$scratch/c" >/dev/null 2>"$scratch/bad.err"

@@ -161,6 +161,20 @@ bool SdlBackend::pumpEvents() {
     return !quit_;
 }
 
+std::pair<int, int> SdlBackend::windowSize() const {
+    // A fullscreen window covers its display, though until it is first shown it reports the size it
+    // would have windowed.
+    SDL_Rect display{};
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+        return {display.w, display.h};
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {width, height};
+}
+
 bool SdlBackend::startsPress(const SDL_Event& event) {
     return (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID &&
             event.button.button == SDL_BUTTON_LEFT) ||

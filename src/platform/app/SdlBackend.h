@@ -96,6 +96,8 @@ public:
 
     /// Whether the requested screenshot was written.
     bool screenshotWritten() const { return screenshotWritten_; }
+    /// The window's size in window units, as --size gives it: a fullscreen window's is the desktop's.
+    std::pair<int, int> windowSize() const;
 
 private:
     SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL_Renderer* renderer);
