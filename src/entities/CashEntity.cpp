@@ -1,6 +1,7 @@
 #include "entities/CashEntity.h"
 
 #include "platform/core/Scene.h"
+#include "presentation/PrefixedNumber.h"
 #include "progression/ScorePop.h"
 #include "save/SaveManager.h"
 
@@ -39,10 +40,7 @@ void CashEntity::SpecificAct(Player::PlayerMovement&) {
     if (fx != nullptr && fx->childCount() > 0) {
         platform::GameObject& popObject = fx->child(0);
         if (auto* pop = popObject.getComponent<ScorePop>()) {
-            // Appended rather than concatenated: GCC 12 warns falsely on "$" + std::to_string(...).
-            std::string text = "$";
-            text += std::to_string(amount);
-            pop->SetText(text);
+            pop->SetText(prefixed("$", amount));
         }
         popObject.setLocalScale(popObject.localScale() * kPopEnlarge);
     }

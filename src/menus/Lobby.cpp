@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "presentation/PrefixedNumber.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -33,9 +34,7 @@ void Lobby::UpdateLevel() {
         levelText->setText(std::move(level));
     }
     if (moneyText != nullptr) {
-        std::string money = "$";
-        money += std::to_string(save.money);
-        moneyText->setText(std::move(money));
+        moneyText->setText(prefixed("$", save.money));
     }
     const SpriteManager* sprites = SpriteManager::Instance;
     if (playerSprite != nullptr && sprites != nullptr) {

@@ -11,6 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraShake.h"
+#include "presentation/PrefixedNumber.h"
 #include "progression/BarGlow.h"
 #include "progression/DeathCause.h"
 #include "progression/EventScript.h"
@@ -53,13 +54,6 @@ void show(platform::TextLabel* label, const std::string& text) {
     if (label != nullptr) {
         label->setText(text);
     }
-}
-
-// A number after a short prefix ("+413", "$1294"), built by appending.
-std::string prefixed(const char* prefix, std::int64_t n) {
-    std::string s(prefix);
-    s += std::to_string(n);
-    return s;
 }
 
 std::string plus(std::int64_t n) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "presentation/CameraShake.h"
+#include "presentation/PrefixedNumber.h"
 #include "save/SaveManager.h"
 #include "shop/Colors.h"
 #include "shop/Purchases.h"
@@ -256,7 +257,7 @@ void UpgradeTab::UpdateTab() {
     }
     if (money != nullptr) {
         // A hand-edited save may hold a negative amount; the label never shows less than nothing.
-        money->setText("$" + std::to_string(std::max(save.money, 0)));
+        money->setText(prefixed("$", std::max(save.money, 0)));
     }
 }
 
