@@ -94,9 +94,18 @@ TEST_F(ButtonTest, ClicksOnlyForPressAndReleaseInside) {
 TEST_F(ButtonTest, ShowsPressedAndDisabledLookAndReportsPointerOver) {
     frame(1, {1100.0f, 60.0f});
     EXPECT_EQ(image->stateTint(), button->pressedTint);
+    EXPECT_FLOAT_EQ(image->stateScale(), button->pressedScale);
     EXPECT_TRUE(renderSystem.pointerOverButton({1100.0f, 60.0f}));
     frame(0, {});
     EXPECT_EQ(image->stateTint(), button->normalTint);
+    EXPECT_FLOAT_EQ(image->stateScale(), 1.0f);
+    // Pressed from the keys it shows the same look for a moment; it stays full size once disabled.
+    button->activate();
+    EXPECT_FLOAT_EQ(image->stateScale(), button->pressedScale);
+    button->setInteractable(false);
+    EXPECT_FLOAT_EQ(image->stateScale(), 1.0f);
+    button->setInteractable(true);
+    frame(0, {});
     button->setInteractable(false);
     EXPECT_EQ(image->stateTint(), button->disabledTint);
     EXPECT_FALSE(renderSystem.pointerOverButton({1100.0f, 60.0f}));

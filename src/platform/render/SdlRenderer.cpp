@@ -761,7 +761,7 @@ void SdlRenderer::drawInterface(const RenderSystem& system) {
         const ScreenRect rect =
             layout != nullptr ? layout->screenRect(screen, scale) : ScreenRect{{}, screen};
         if (item.kind == DrawKind::Image) {
-            drawImage(*static_cast<const Image*>(graphic), rect);
+            drawImage(*static_cast<const Image*>(graphic), rect.scaledAboutMiddle(graphic->stateScale()));
         } else if (item.kind == DrawKind::Text) {
             drawScreenText(*static_cast<const TextLabel*>(graphic), rect, scale, system.textScale());
         }

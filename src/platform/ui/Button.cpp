@@ -106,7 +106,8 @@ bool Button::takesPointer(Vec2 pixels) const {
 
 void Button::showState() {
     if (target_ != nullptr) {
-        const bool looksPressed = pressed_ || pressedFlash_ > 0.0f;
+        const bool looksPressed = interactable_ && (pressed_ || pressedFlash_ > 0.0f);
+        target_->setStateScale(looksPressed ? pressedScale : 1.0f);
         target_->setStateTint(!interactable_ ? disabledTint
                               : looksPressed ? pressedTint
                               : hovered_     ? hoverTint

@@ -1,7 +1,8 @@
 #pragma once
 // A pressable interface element: a press that starts inside its UiRect and a release inside it
 // make one click; a release outside cancels. Where buttons overlap, only the topmost one (drawn
-// last) takes the pointer. While held it darkens its image, under a resting mouse it lightens it, and
+// last) takes the pointer. While held it darkens its image and draws it a little smaller, under a
+// resting mouse it lightens it, and
 // while not interactable it is dimmed and ignores the pointer.
 
 #include "platform/core/Behaviour.h"
@@ -45,6 +46,8 @@ public:
     Color hoverTint{1.2f, 1.2f, 1.2f, 1.0f};
     Color pressedTint{0.75f, 0.75f, 0.75f, 1.0f};
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
+    /// Held, the image is drawn this much smaller about its middle.
+    float pressedScale = 0.98f;
 
     /// Whether the button takes a pointer at a screen position (pixels, y up): active, enabled,
     /// interactable and covering it.

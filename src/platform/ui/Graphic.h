@@ -29,6 +29,11 @@ public:
     Color stateTint() const { return stateTint_; }
     void setStateTint(Color tint) { stateTint_ = tint; }
 
+    /// How much smaller than its rectangle a button draws it to show pressed, about its middle; the
+    /// rectangle itself, which takes the pointer, stays as it is.
+    float stateScale() const { return stateScale_; }
+    void setStateScale(float scale) { stateScale_ = scale; }
+
     /// The colour as drawn: colour × state tint, alpha × fade.
     Color drawColor() const;
     /// Another colour of this graphic (an image's edge) as drawn: × state tint, alpha × fade.
@@ -43,6 +48,7 @@ protected:
 private:
     Color color_;
     Color stateTint_;
+    float stateScale_ = 1.0f;
     int sortOrder_ = 0;
     AlphaFade fade_;
     bool fadeIgnoresTimeScale_ = true;

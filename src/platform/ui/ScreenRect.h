@@ -15,6 +15,11 @@ struct ScreenRect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
     }
+    /// The rectangle grown or shrunk by a factor about its middle.
+    constexpr ScreenRect scaledAboutMiddle(float factor) const {
+        const Vec2 scaled = size * factor;
+        return {min + (size - scaled) * 0.5f, scaled};
+    }
 };
 
 } // namespace platform
