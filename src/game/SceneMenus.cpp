@@ -398,7 +398,8 @@ platform::ObjectHandle buildAbout(platform::Scene& scene) {
     text(scene, "About Heading", &card, anchors::kTop, {0.0f, -3.0f * kUnit}, "ABOUT", kHeadingSize)
         .setBold(true);
     text(scene, "About Text", &card, anchors::kTop, {0.0f, -80.0f},
-         "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText);
+         "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText)
+        .setAlignment(platform::TextAlignment::Center);
     constexpr Vec2 kLink{300.0f, kButtonHeight};
     constexpr float kPitch = kButtonHeight + 2.0f * kUnit;
     MenuKit::button(scene, "Videos Link", &card, anchors::kTop, {0.0f, -150.0f}, kLink, "VIDEOS", kMenuButton,

@@ -24,11 +24,15 @@ FontCache::~FontCache() {
     }
 }
 
-SDL_Surface* FontCache::render(const std::string& text, bool bold, int pixelSize) {
+SDL_Surface* FontCache::render(const std::string& text, bool bold, int pixelSize, TextAlignment alignment) {
     TTF_Font* face = ready_ && !text.empty() ? font(bold, pixelSize) : nullptr;
     if (face == nullptr) {
         return nullptr;
     }
+    // The faces are shared between labels, so each rendering sets the alignment it wants.
+    TTF_SetFontWrappedAlign(face, alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_LEFT);
     return TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
 }
 

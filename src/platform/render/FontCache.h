@@ -4,6 +4,7 @@
 // they measure is exactly what is drawn. Needs no display.
 
 #include "platform/core/Vec2.h"
+#include "platform/ui/TextLabel.h"
 
 #include <string>
 #include <unordered_map>
@@ -22,9 +23,11 @@ public:
 
     /// Whether text can be rendered at all (the font library started).
     bool ready() const { return ready_; }
-    /// White text, line by line at the newlines, for the caller to tint and free; nullptr for an
-    /// empty text or when the font is unavailable.
-    SDL_Surface* render(const std::string& text, bool bold, int pixelSize);
+    /// White text, line by line at the newlines, each line placed as the alignment says within the
+    /// widest, for the caller to tint and free; nullptr for an empty text or when the font is
+    /// unavailable.
+    SDL_Surface* render(const std::string& text, bool bold, int pixelSize,
+                        TextAlignment alignment = TextAlignment::Left);
     /// The size in pixels of the text as render() draws it; zero when nothing would be drawn.
     Vec2 measure(const std::string& text, bool bold, int pixelSize);
 

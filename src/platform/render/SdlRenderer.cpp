@@ -697,7 +697,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
 
 void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, float alpha, float textScale) {
     TextTexture& entry = labels_[label.id()];
-    if (!refreshText(entry, label.text(), label.bold(), kWorldTextPixels, label.version())) {
+    if (!refreshText(entry, label.text(), label.bold(), kWorldTextPixels, label.version(),
+                     label.alignment())) {
         return;
     }
     const GameObject& object = label.gameObject();
@@ -856,7 +857,7 @@ void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect,
         }
         pixels = entry.fitPixels;
     }
-    if (!refreshText(entry, label.text(), label.bold(), pixels, label.version())) {
+    if (!refreshText(entry, label.text(), label.bold(), pixels, label.version(), label.alignment())) {
         return;
     }
     const ScreenRect placed =
@@ -892,10 +893,11 @@ void SdlRenderer::drawOverlayText(std::string_view text) {
 // [SECTION] Text
 
 bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
-                              std::uint32_t version) {
-    if (entry.version == version && entry.pixelSize == pixelSize) {
+                              std::uint32_t version, TextAlignment alignment) {
+    if (entry.version == version && entry.pixelSize == pixelSize && entry.alignment == alignment) {
         return entry.texture != nullptr;
     }
+    entry.alignment = alignment;
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
     entry.version = version;
@@ -903,7 +905,7 @@ bool SdlRenderer::refreshText(TextTexture& entry, const std::string& text, bool 
     entry.width = 0;
     entry.height = 0;
     // White text, so the label's colour can be applied (and changed) when drawing.
-    SDL_Surface* surface = fonts_.render(text, bold, pixelSize);
+    SDL_Surface* surface = fonts_.render(text, bold, pixelSize, alignment);
     if (surface == nullptr) {
         return false;
     }

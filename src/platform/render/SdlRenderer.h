@@ -74,6 +74,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
         int pixelSize = 0;
+        TextAlignment alignment = TextAlignment::Left;
         int width = 0;
         int height = 0;
         // The size chosen for large text, and what it was chosen for (text, scales, width).
@@ -98,7 +99,7 @@ private:
     void ensureEdgeShades(int level);
     void destroyEdgeShades();
     bool refreshText(TextTexture& entry, const std::string& text, bool bold, int pixelSize,
-                     std::uint32_t version);
+                     std::uint32_t version, TextAlignment alignment = TextAlignment::Left);
     void releaseLabels(RenderSystem& system);
 
     void drawWorld(const RenderSystem& system, const Camera& camera, float alpha);
