@@ -101,7 +101,9 @@ void Button::onUpdate() {
 }
 
 bool Button::takesPointer(Vec2 pixels) const {
-    return system_ != nullptr ? system_->topmostButtonAt(pixels) == this : hitTest(pixels);
+    // Only a button under the pointer can be the topmost one there; the cheap test first keeps every
+    // button's look at a resting mouse from walking every button each frame.
+    return hitTest(pixels) && (system_ == nullptr || system_->topmostButtonAt(pixels) == this);
 }
 
 void Button::showState() {

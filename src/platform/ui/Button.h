@@ -2,8 +2,7 @@
 // A pressable interface element: a press that starts inside its UiRect and a release inside it
 // make one click; a release outside cancels. Where buttons overlap, only the topmost one (drawn
 // last) takes the pointer. While held it darkens its image and draws it a little smaller, under a
-// resting mouse it lightens it, and
-// while not interactable it is dimmed and ignores the pointer.
+// resting mouse it lightens it, and while not interactable it is dimmed and ignores the pointer.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
