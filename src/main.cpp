@@ -152,6 +152,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     }
     std::unique_ptr<platform::FrameBackend> device;
+    // The same back end when it is a window (for its size and its screenshot), else nullptr.
+    const platform::SdlBackend* windowed = nullptr;
     if (options.headless) {
         device = std::make_unique<platform::HeadlessBackend>();
         // Nothing is drawn, but the interface is laid out (and the bot aims and clicks) for --size.
@@ -162,7 +164,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         window.spriteCache = spriteCache;
         window.cacheKey = build;
         window.spritesAhead = spritesAhead ? &*spritesAhead : nullptr;
-        device = platform::SdlBackend::create(window);
+        std::unique_ptr<platform::SdlBackend> opened = platform::SdlBackend::create(window);
+        windowed = opened.get();
+        device = std::move(opened);
         if (device == nullptr) {
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;
@@ -215,9 +219,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         wrapper = std::make_unique<platform::ReplayBackend>(*device, *replay);
     } else if (options.record) {
         // The window's own size: a fullscreen one has the desktop's, not the size asked for.
-        const auto* window = dynamic_cast<const platform::SdlBackend*>(device.get());
         const auto [width, height] =
-            window != nullptr ? window->windowSize() : std::pair{options.width, options.height};
+            windowed != nullptr ? windowed->windowSize() : std::pair{options.width, options.height};
         writer.emplace(*options.record, seed, width, height);
         if (!writer->ok()) {
             std::cerr << "Cannot write the replay file " << *options.record << "\n";
@@ -267,8 +270,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         }
         return 1;
     }
-    const auto* window = dynamic_cast<platform::SdlBackend*>(device.get());
-    if (options.screenshot && (window == nullptr || !window->screenshotWritten())) {
+    if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
         return 1;
     }
