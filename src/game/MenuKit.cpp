@@ -27,8 +27,7 @@ platform::GameObject& screen(platform::Scene& scene, const std::string& name, pl
     dim.setColor(kVeil);
     dim.setSortOrder(kVeilOrder);
     // A soft shadow a little below the card, and a 1 px lighter top edge on it.
-    SceneKit::plateShadow(scene, name + " Shadow", &veil, platform::anchors::kCenter, {}, cardSize,
-                          kCardOrder - 1);
+    SceneKit::plateShadow(scene, name + " Shadow", &veil, cardSize, kCardOrder - 1);
     return SceneKit::plate(scene, name + " Card", &veil, platform::anchors::kCenter, {}, cardSize, kCard,
                            kCardEdge, kCardOrder);
 }

@@ -51,16 +51,11 @@ platform::GameObject& plate(platform::Scene& scene, const std::string& name, pla
 }
 
 platform::GameObject& plateShadow(platform::Scene& scene, const std::string& name,
-                                  platform::GameObject* parent, platform::Vec2 anchor, platform::Vec2 offset,
-                                  platform::Vec2 size, int sortOrder) {
+                                  platform::GameObject* parent, platform::Vec2 size, int sortOrder) {
     platform::GameObject& o =
         image(scene, name, parent, platform::SpriteId::PlateShadow, kCardShadow, sortOrder);
-    // Grown by the margin on every side: the pivot sits at the anchor, so a pivot off the middle moves
-    // out with its side.
-    const platform::Vec2 grown{size.x + 2.0f * kShadowMargin, size.y + 2.0f * kShadowMargin};
-    const platform::Vec2 outwards{(anchor.x - 0.5f) * 2.0f * kShadowMargin,
-                                  (anchor.y - 0.5f) * 2.0f * kShadowMargin};
-    place(o, anchor, offset + outwards + platform::Vec2{0.0f, -kShadowDrop}, grown);
+    place(o, platform::anchors::kCenter, {0.0f, -kShadowDrop},
+          {size.x + 2.0f * kShadowMargin, size.y + 2.0f * kShadowMargin});
     return o;
 }
 
@@ -69,7 +64,7 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
     platform::GameObject& o =
         plate(scene, name, parent, anchor, offset, size, kCardFill, kCardEdge, sortOrder);
     // The shadow is a child, so it follows the card when it moves or scales.
-    plateShadow(scene, name + " Shadow", &o, platform::anchors::kCenter, {}, size, sortOrder - 1);
+    plateShadow(scene, name + " Shadow", &o, size, sortOrder - 1);
     return o;
 }
 

@@ -48,11 +48,10 @@ platform::GameObject& plate(platform::Scene& scene, const std::string& name, pla
                             platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                             platform::Color fill, platform::Color edge, int sortOrder);
 
-/// The soft shadow of a plate of this size placed at anchor and offset in parent: a little lower, and
-/// fading out over a margin round it.
+/// The soft shadow of a plate of this size centred in parent: a little lower, and fading out over a
+/// margin round it.
 platform::GameObject& plateShadow(platform::Scene& scene, const std::string& name,
-                                  platform::GameObject* parent, platform::Vec2 anchor, platform::Vec2 offset,
-                                  platform::Vec2 size, int sortOrder);
+                                  platform::GameObject* parent, platform::Vec2 size, int sortOrder);
 
 /// A dialog card: a dark plate with a soft shadow under it and a lighter top edge, drawn at sortOrder.
 platform::GameObject& card(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
