@@ -58,14 +58,6 @@ await_input() {
     give_up "the game took $taken of $inputs_sent presses, releases and keys"
 }
 
-# Presses at x y (window pixels from the top-left) and releases there; returns once the game has
-# acted on the click.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 mouseup 1
-    inputs_sent=$((inputs_sent + 2))
-    await_input
-}
-
 # Sends what the arguments say while the game is stopped (as a slow frame would hold it), then lets
 # it go on; what was sent waits in the queue meanwhile. The queue_ steps send without waiting.
 stalled() {
@@ -82,11 +74,17 @@ queue_key() {
     inputs_sent=$((inputs_sent + 1))
 }
 
+# Presses at x y (window pixels from the top-left) and releases there; returns once the game has
+# acted on the click.
+click() {
+    queue_click "$1" "$2"
+    await_input
+}
+
 # Presses and releases one key (an xdotool key name) in the game's window; returns once the game has
 # acted on it.
 key() {
-    xdotool key --window "$window" "$1"
-    inputs_sent=$((inputs_sent + 1))
+    queue_key "$1"
     await_input
 }
 
