@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
+#include "player/AutoBounce.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "progression/Score.h"
@@ -22,6 +23,7 @@
 #include "world/Pentagon.h"
 #include "world/Warp.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -250,6 +252,41 @@ TEST_F(BossFightTest, OnlyThePlayerOpensAFightAndOnlyOncePerRun) {
     step(5);
     enterArena(kCircle);
     EXPECT_EQ(gates.currentBoss, first);
+}
+
+TEST_F(BossFightTest, TheBounceReachOutsideTheArenaStartsNoFight) {
+    const BossGates& gates = *BossController::Instance->bossGates[kCircle];
+    platform::Scene& scene = game.engine->scene();
+    // The circle arena's left gate stands at x = 2 on the floor at -3, its roof spans 25 to 28 and
+    // its entrance x = 6 to 10: each place is within the reach of the entrance, the player outside.
+    const struct {
+        const char* where;
+        platform::Vec2 player;
+        platform::Vec2 enemy;
+    } cases[] = {{"on the roof", {8.0f, 29.0f}, {8.0f, 37.0f}},
+                 {"6 units left of the gate", {-4.0f, -2.5f}, {-12.0f, -1.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        clearEntities();
+        PlayerMovement& player = *PlayerMovement::Instance;
+        player.gameObject().setPosition(c.player);
+        player.rb->setVelocity({0.0f, 0.0f});
+        // An enemy on the far side shows that the reach is on and listing.
+        const platform::ObjectHandle enemy = scene.instantiate("Enemy", c.enemy)->handle();
+        AutoBounce::Instance->Activate(true);
+        step(5);
+        const auto& listed = AutoBounce::Instance->enemies;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), enemy), listed.end());
+        AutoBounce::Instance->Activate(false);
+        EXPECT_FALSE(gates.triggered);
+        EXPECT_EQ(bossOf(kCircle), nullptr);
+        EXPECT_FALSE(scene.get(gates.gate1)->activeSelf());
+        EXPECT_FALSE(Game::GameController::Instance->cutscene);
+        EXPECT_EQ(scene.get(CameraMovement::Instance->bossPos), nullptr) << "the camera stays on the player";
+    }
+    // The player's own body still opens it.
+    enterArena(kCircle);
+    EXPECT_TRUE(gates.triggered);
 }
 
 } // namespace
