@@ -24,6 +24,7 @@
 #include "world/Warp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -252,6 +253,41 @@ TEST_F(BossFightTest, OnlyThePlayerOpensAFightAndOnlyOncePerRun) {
     step(5);
     enterArena(kCircle);
     EXPECT_EQ(gates.currentBoss, first);
+}
+
+TEST_F(BossFightTest, TheFinalBossPlainlySpinsThroughItsChargeAndAHeavierOneSpinsLess) {
+    Boss& boss = enterArena(kFinal);
+    skipIntro(boss);
+    benchPlayer();
+    // The boss's turn over a number of steps, in degrees (each step's turn is well below 180).
+    const auto turnOver = [&](int steps) {
+        float turned = 0.0f;
+        float last = boss.gameObject().rotation();
+        for (int i = 0; i < steps; ++i) {
+            step();
+            const float now = boss.gameObject().rotation();
+            turned += std::remainder(now - last, 360.0f);
+            last = now;
+        }
+        return turned;
+    };
+    // Shortly before the charge sets off; nothing else turns the boss.
+    const auto chargeSpin = [&](float mass) {
+        boss.rb->setMass(mass);
+        boss.rb->setAngularVelocity(0.0f);
+        boss.phase = Boss::kCharge;
+        boss.tick = 105;
+        boss.targetDir = {1.0f, 0.0f};
+        const float before = turnOver(10);
+        // It sets off at step 120: this is the charge's first second.
+        const float second = turnOver(55);
+        EXPECT_NEAR(before, 0.0f, 0.01f) << "no spin before the charge, mass " << mass;
+        return second;
+    };
+    const float spin = chargeSpin(20.0f);
+    EXPECT_GT(std::fabs(spin), 60.0f) << "degrees in the charge's first second";
+    const float heavier = chargeSpin(40.0f);
+    EXPECT_NEAR(heavier / spin, 0.5f, 0.05f) << "twice the mass, half the spin";
 }
 
 TEST_F(BossFightTest, TheBounceReachOutsideTheArenaStartsNoFight) {
