@@ -1,6 +1,6 @@
 // Hits, the finale and the restart: the player's body hurts the boss only while it is vulnerable,
-// the charge kills, the last hit pays the reward in slow motion and opens the gates, and a restart
-// puts every arena back.
+// the charge kills (the final boss spinning through it), the last hit pays the reward in slow motion
+// and opens the gates, a restart puts every arena back, and only the player's own body opens a fight.
 
 #include "ArenaFixture.h"
 #include "bosses/BossController.h"

@@ -1,6 +1,6 @@
 // The world pieces in the game scene, driven by flying the player into them: keys, key holes, shape
-// gates, portals (into an obstacle course and out), arenas, the shape pickups, and what a new run
-// restores.
+// gates, portals (into an obstacle course and out), arenas, the shape pickups, what a new run
+// restores, and that the auto-bounce's reach around the player takes none of them.
 
 #include "GameFixture.h"
 #include "entities/BounceEntity.h"
