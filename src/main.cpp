@@ -36,6 +36,10 @@
 
 namespace {
 
+// What a bad flag exits with, and so does input the game cannot use (a moment, a world layout, a
+// replay); 1 is left for what goes wrong on the machine (no display, no disk).
+constexpr int kBadInput = 2;
+
 std::atomic<bool> stopRequested{false};
 
 void requestStop(int) {
@@ -96,7 +100,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         if (!moment) {
             std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death or summary, not \""
                       << options.screenshotMoment << "\"\n";
-            return 2;
+            return kBadInput;
         }
     }
     std::optional<platform::Replay> replay;
@@ -105,7 +109,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         replay = platform::readReplay(*options.replay, error);
         if (!replay) {
             std::cerr << error << "\n";
-            return 1;
+            return kBadInput;
         }
         fitWindowToReplay(options, *replay);
     }
@@ -190,7 +194,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";
-        return 1;
+        return kBadInput;
     }
     engine.scene().loadSceneNow("SampleScene");
     if (moment) {

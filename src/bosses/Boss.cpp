@@ -305,7 +305,11 @@ void Boss::Bounce() {
     }
     rb->addImpulse(targetDir.normalized() * static_cast<float>(bounceSpeed));
     if (const float torque = chargeTorque(); torque != 0.0f) {
-        rb->addTorque(torque);
+        // The charge's torque is a kick to the boss's turn, taken on its mass: it gains torque ÷ mass
+        // radians a second (the final boss 2.5, about 140°) and spins on through the charge. As one
+        // step of torque on the turning inertia of a disc its size (½ m r², 202 for the final boss)
+        // it would gain a quarter of a degree a second, which nobody sees.
+        rb->setAngularVelocity(rb->angularVelocity() + torque / rb->mass() * platform::kRadiansToDegrees);
     }
     rb->setLinearDrag(0.0f);
 }

@@ -98,6 +98,7 @@ void LevelController::SetXp() {
     const int travelled =
         Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetDistTravelled() : 0;
     const int runScore = Score::Instance != nullptr ? Score::Instance->GetScore() : 0;
+    credited = {runScore, travelled, runKills};
     desiredDist = travelled / 10;
     desiredKills = runKills;
     desiredSCore = runScore / 100;

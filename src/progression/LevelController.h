@@ -23,6 +23,14 @@ class BarGlow;
 
 class LevelController : public platform::Behaviour, public platform::UniqueInstance<LevelController> {
 public:
+    /// A finished run's figures, as they were credited to the save record.
+    struct RunFigures {
+        int score = 0;
+        int distance = 0;
+        int kills = 0;
+    };
+    /// What the last run end credited; the world goes on a little after the death, these do not.
+    RunFigures credited;
     /// The XP total the bar shows; animated towards desiredXp.
     float totalXp = 0.0f;
     /// XP credited by the current summary.
