@@ -3,6 +3,7 @@
 #include "ads/InitializeAds.h"
 #include "bosses/BossController.h"
 #include "entities/SpawnEnemies.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -144,7 +145,7 @@ void GameController::onUpdate() {
     // chose); it waits for both.
     const LevelController* summary = LevelController::Instance;
     if ((summary != nullptr && (summary->Counting() || summary->Filling())) ||
-        InitializeAds::AdvertOnScreen()) {
+        platform::advertOnScreen(engine().services())) {
         return;
     }
     advertDue = false;
