@@ -1,8 +1,8 @@
 #include "progression/LevelController.h"
 
-#include "ads/InitializeAds.h"
 #include "audio/AudioManager.h"
 #include "entities/SpawnEnemies.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -134,7 +134,7 @@ void LevelController::SetXp() {
     currentMoney = std::min<std::int64_t>(save.money, kMoneyShownCap);
     show(moneyText, prefixed("$", currentMoney));
     SetLevelText();
-    scene().setActive(rewardBtn, rewardAvailable);
+    scene().setActive(rewardBtn, rewardOffered_);
     UpdateRewards();
     ShowDistance();
 
@@ -176,6 +176,16 @@ void LevelController::SetXp(int xpG, int /*moneyG*/) {
     save.money = addClamped(save.money, levels + bonus);
     platform::log("money after boost: " + std::to_string(save.money));
     SaveManager::Instance->Save();
+}
+
+void LevelController::RewardOneLevel() {
+    if (SaveManager::Instance == nullptr) {
+        return;
+    }
+    // Measured from the XP already saved rather than from where the bar has got to: the offer is on
+    // screen from the first moment of the summary, and one taken while the run's XP still count up
+    // or fill would otherwise pay for the level the run itself reached and lift the player nowhere.
+    SetXp(GetRewardXp(SaveManager::Instance->state.xp), GetCash());
 }
 
 // [SECTION] The curve on the bar
@@ -330,7 +340,7 @@ void LevelController::onUpdate() {
     // unseen. The touches that work the advert do not skip the counting either, nor does the one
     // still down as the advert closes.
     const platform::Input& input = engine().input();
-    if (InitializeAds::AdvertOnScreen()) {
+    if (platform::advertOnScreen(engine().services())) {
         touchOwnedByAdvert_ = true;
         return;
     }
