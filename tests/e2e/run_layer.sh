@@ -93,38 +93,51 @@ expect_dark() { # file piece rect
     fi
 }
 
+# Where the run's pieces lie in the window, each rectangle clear of what the screens checked there
+# draw themselves (the lobby's level, the titles, the kill event); the whole score where it shows in
+# the run and its summary. In landscape the bubble is checked
+# at its ends, left and right of the cards, and along its top, above the shop's tiles; on a narrow
+# window the record's column starts a row lower. The crossing is where the arena's left gate runs
+# behind "SCORE" in the landscape summary.
 declare -A rect
+while read -r size piece x0 y0 x1 y1; do
+    rect[$size:$piece]="$x0 $y0 $x1 $y1"
+done <<'TABLE'
+1280x720 score       120  38  270  72
+1280x720 whole_score 29   38  270  72
+1280x720 combo       29   115 62   138
+1280x720 record      1118 35  1150 56
+1280x720 marker      1105 73  1150 97
+1280x720 bubble      311  175 318  265
+1280x720 bubble_end  962  175 969  265
+1280x720 bubble_top  312  174 968  186
+1280x720 bar         422  192 455  210
+1280x720 crossing    76   38  106  72
+720x1280 score       120  38  270  72
+720x1280 whole_score 29   38  270  72
+720x1280 combo       29   115 62   138
+720x1280 record      558  85  692  106
+720x1280 marker      544  131 692  147
+720x1280 bubble      30   172 690  268
+720x1280 bubble_end  31   175 42   265
+720x1280 bar         142  190 578  212
+TABLE
+
 for size in 1280x720 720x1280; do
-    # Where the run's pieces lie in the window, each rectangle clear of what the screens checked
-    # there draw themselves (the lobby's level, the titles, the kill event).
-    rect[$size:score]="120 38 270 72"
-    rect[$size:combo]="29 115 62 138"
+    # LOBBY on the summary and the row of the lobby's entries (window pixels, y up), and which parts
+    # of the bubble each kind of screen leaves open: beside the cards, above the shop's tiles, beside
+    # customisation's preview (landscape has none).
     if [ "$size" = 1280x720 ]; then
-        rect[$size:record]="1118 35 1150 56"
-        rect[$size:marker]="1105 73 1150 97"
-        # The bubble's ends, left and right of the cards, and its top above the shop's tiles.
-        rect[$size:bubble]="311 175 318 265"
-        rect[$size:bubble_end]="962 175 969 265"
-        rect[$size:bubble_top]="312 174 968 186"
-        rect[$size:bar]="422 192 455 210"
         lobby="469:183" row=220 entries="371 505 640 774 908"
         near_card="bubble bubble_end" shop_bubble="bubble_top" customize_bubble=""
-        # The left gate behind "SCORE" in the summary's view of the arena.
-        rect[$size:crossing]="76 38 106 72"
     else
-        # On a narrow window the record's column starts a row lower.
-        rect[$size:record]="558 85 692 106"
-        rect[$size:marker]="544 131 692 147"
-        rect[$size:bubble]="30 172 690 268"
-        rect[$size:bubble_end]="31 175 42 265"
-        rect[$size:bar]="142 190 578 212"
         lobby="189:463" row=500 entries="91 225 360 494 628"
         near_card="bubble" shop_bubble="bubble" customize_bubble="bubble_end"
     fi
 
     photograph "$size" "" "$intro" intro
     shot="$scratch/$size-intro.png"
-    expect_at_least "$shot" "the score" "29 38 270 72" "$white" 100
+    expect_at_least "$shot" "the score" "${rect[$size:whole_score]}" "$white" 100
     expect_at_least "$shot" "the combo" "${rect[$size:combo]}" "$gold" 20
     expect_at_least "$shot" "the boss's bar" "${rect[$size:bar]}" "$bar_red" 100
 
@@ -135,7 +148,7 @@ for size in 1280x720 720x1280; do
         cat "$scratch/$size-summary.txt"
         exit 1
     fi
-    expect_at_least "$shot" "a bright score" "29 38 270 72" "$white" 100
+    expect_at_least "$shot" "a bright score" "${rect[$size:whole_score]}" "$white" 100
     expect_at_least "$shot" "a bright record" "${rect[$size:record]}" "$white" 20
     expect_at_least "$shot" "a bright NEW BEST!" "${rect[$size:marker]}" "$gold" 20
     if [ -n "${rect[$size:crossing]:-}" ]; then
@@ -159,8 +172,6 @@ for size in 1280x720 720x1280; do
         pieces="combo record marker"
         # The shop's and customisation's titles lie where the score was.
         case "$screen" in shop | customize) ;; *) pieces+=" score" ;; esac
-        # The speech bubble where the screen leaves its place open: beside the cards, above the
-        # shop's tiles, beside customisation's preview (landscape has none).
         case "$screen" in
         shop) pieces+=" $shop_bubble" ;;
         customize) pieces+=" $customize_bubble" ;;
