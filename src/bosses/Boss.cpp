@@ -137,8 +137,12 @@ void Boss::findSprites(platform::GameObject& object) {
 
 void Boss::onDestroy() {
     // A boss removed by a restart takes its volley with it: an armed missile would otherwise home in
-    // on the player across the world at the start of the next run.
+    // on the player across the world at the start of the next run. Its bar goes too, found by its
+    // handle: when the whole scene goes, the bar may have gone first.
     destroyMissiles();
+    if (platform::GameObject* b = scene().get(barObject)) {
+        scene().destroy(*b);
+    }
     unregisterSelf();
 }
 

@@ -72,7 +72,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     buildWorld(scene, layout, game, rig);
     buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
-    buildBosses(scene, layout);
+    buildBosses(scene, layout, *hud.playLayer);
     Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
 }
 

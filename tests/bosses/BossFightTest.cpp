@@ -86,7 +86,7 @@ TEST_F(BossFightTest, AHitCostsOnePointInAnyPhaseHealsAndShowsOnTheBar) {
     boss.DamageBoss();
     EXPECT_EQ(boss.health, before - 1.0f);
     EXPECT_EQ(player.currentHealth, player.maxHealth - 5.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    const HpBar& bar = barOf(boss);
     const platform::GameObject& green = *game.engine->scene().get(bar.greenBar);
     // The bar's full length is the starting health, untouched until this hit.
     EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * (before - 1.0f) / before);
@@ -127,7 +127,7 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
     boss.DamageBoss(); // hits after death are ignored
     EXPECT_EQ(Score::Instance->totalScore - scoreBefore, row.score);
     EXPECT_EQ(boss.health, 0.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    const HpBar& bar = barOf(boss);
     EXPECT_EQ(game.engine->scene().get(bar.greenBar)->localScale().x, 0.0f);
     // The empty bar fades away in real time, slow motion or not.
     game.runFrames(60, 0.008f);
