@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,13 +22,15 @@ class NotingBackend : public platform::FrameBackend {
 public:
     bool pumpEvents() override { return true; }
     platform::InputSource& inputSource() override { return idle; }
-    float nextFrameDelta() override { return 0.1f; }
+    float nextFrameDelta() override { return deltas.empty() ? 0.1f : deltas[frame++ % deltas.size()]; }
     void present(platform::Engine&) override { calls += 'd'; }
     void skip(platform::Engine&) override { calls += 's'; }
     void pace(int) override { calls += 'w'; }
 
     std::string calls;
     platform::ScriptedInput idle;
+    std::vector<float> deltas;
+    std::size_t frame = 0;
 };
 
 TEST(MainLoop, FastForwardedFramesAreSimulatedButNeitherDrawnNorWaitedFor) {
@@ -63,6 +67,34 @@ TEST(MainLoop, AFastForwardedReplayPlaysEveryRecordedFrameAndStopsAfterTheLast) 
     EXPECT_EQ(frames, 5u);
     EXPECT_EQ(window.calls, "sssdwdw");
     EXPECT_NEAR(engine.time().unscaledTime, 0.75, 1e-6);
+}
+
+// A slow start (a first frame of over a second under a sanitizer or a loaded machine) is recorded as
+// the game ran it, so the replay reads back and plays the same time.
+TEST(MainLoop, ARecordingOfAStalledFrameReadsBackAndPlaysTheSameTime) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "skyfling-stalled.replay";
+    double recordedTime = 0.0;
+    {
+        platform::ReplayWriter writer(path, 5, 800, 600);
+        NotingBackend window;
+        window.deltas = {1.5f, 0.1f, 0.1f};
+        platform::RecordingBackend backend(window, window.idle, writer);
+        platform::Engine engine;
+        engine.setInputSource(&backend.inputSource());
+        EXPECT_EQ(platform::runMainLoop(engine, backend, {3, std::nullopt, 0}), 3u);
+        recordedTime = engine.time().unscaledTime;
+    }
+    std::string error;
+    const std::optional<platform::Replay> replay = platform::readReplay(path, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(replay.has_value()) << error;
+    ASSERT_EQ(replay->frames.size(), 3u);
+    platform::Engine engine;
+    NotingBackend window;
+    platform::ReplayBackend backend(window, *replay);
+    engine.setInputSource(&backend.inputSource());
+    EXPECT_EQ(platform::runMainLoop(engine, backend, {std::nullopt, std::nullopt, 0}), 3u);
+    EXPECT_DOUBLE_EQ(engine.time().unscaledTime, recordedTime);
 }
 
 } // namespace
