@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 #include "shop/CustomizeTab.h"
 #include "shop/SpriteManager.h"
 

@@ -1,7 +1,7 @@
 #include "save/PlayerSave.h"
 
+#include "save/UpgradeCatalog.h"
 #include "shop/SpriteManager.h"
-#include "shop/UpgradeCatalog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 
 #include "platform/render/SpriteId.h"
 #include "save/Color.h"
+#include "save/Colors.h"
 #include "save/NullableString.h"
-#include "shop/Colors.h"
 
 #include <array>
 #include <string>
