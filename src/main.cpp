@@ -295,8 +295,6 @@ int main(int argc, char** argv) {
         return runSaveShow(dataDir, std::cout, std::cerr);
     case platform::LaunchMode::SaveCheck:
         return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
-    case platform::LaunchMode::ProbePng:
-        return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
     case platform::LaunchMode::TestScene:
         return platform::runRenderTestScene(options.testScene, windowOptions(options),
                                             options.frames.value_or(30));

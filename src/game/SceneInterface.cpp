@@ -104,7 +104,6 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildPause(scene, screens, settings, firstStart);
     buildMenuFocus(scene, screens);
     buildFirstRunHint(scene);
-    buildLogLabel(scene);
     return labels;
 }
 

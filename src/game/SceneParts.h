@@ -95,8 +95,6 @@ void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::Ob
 void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
 /// The first run's hint beside the player.
 void buildFirstRunHint(platform::Scene& scene);
-/// The on-screen log label.
-void buildLogLabel(platform::Scene& scene);
 /// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
 HudLabels buildHud(platform::Scene& scene, GameController& game);
 /// The death moment and the edge arrow pointing at a boss arena or portal out of view.

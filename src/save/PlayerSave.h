@@ -88,7 +88,6 @@ public:
     /// The sprite of the chosen shape (`currentShapeInt`) from the shape table; the ball for an index
     /// out of range.
     platform::SpriteId GetShape() const;
-    const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;
 
