@@ -112,7 +112,7 @@ void AudioManager::PlayHitEnemy() {
         return;
     }
     Play("Hit");
-    const int k = engine().random().range(0, 4);
+    const int k = engine().soundRandom().range(0, 4);
     // A table shorter than four simply has no sound for the missing draws.
     if (k < static_cast<int>(explosions.size())) {
         playVaried(explosions[static_cast<std::size_t>(k)]);
@@ -125,7 +125,7 @@ void AudioManager::PlayButton() {
     }
     if (Sound* s = find("Button")) {
         // A slightly different click each press keeps a run of taps from sounding mechanical.
-        s->pitch = 0.8f + engine().random().range(-0.03f, 0.03f);
+        s->pitch = 0.8f + engine().soundRandom().range(-0.03f, 0.03f);
         s->source.setPitch(s->pitch);
         s->source.play();
     }

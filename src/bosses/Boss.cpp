@@ -20,6 +20,7 @@
 #include "presentation/CameraShake.h"
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -365,8 +366,10 @@ void Boss::DamageBoss() {
         return;
     }
     cancelInvoke("ResetColor");
-    if (hitFlashScale > 0.0f) {
-        flashColor = hitFlashScale >= 1.0f ? hitColor : lerp(currentColor, hitColor, hitFlashScale);
+    // A hit's flash goes that share of the way from the boss's colour to hitColor (the player's
+    // flashing option: 1, a third or 0, where a hit does not flash).
+    if (const float share = Run::EffectsContext::Current().flashing; share > 0.0f) {
+        flashColor = share >= 1.0f ? hitColor : lerp(currentColor, hitColor, share);
         ChangeColor(flashColor);
         invoke("ResetColor", kHitFlashSteps * platform::Time::kFixedDeltaTime, [this] { ResetColor(); });
     } else {

@@ -82,10 +82,6 @@ public:
     /// The colour a hit flashes in: hitColor, or part of the way to it.
     platform::Color flashColor{1.0f, 0.85f, 0.85f, 0.9f};
 
-    /// How far a hit's flash goes from the boss's colour towards hitColor (the player's flashing
-    /// option: 1, a third or 0, where a hit does not flash). Shared by the class.
-    static inline float hitFlashScale = 1.0f;
-
     /// One hit: every hit costs exactly one point of health, whatever made it.
     void DamageBoss();
     platform::Collider* GetCollider() const { return bossCollider; }

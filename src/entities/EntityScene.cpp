@@ -23,6 +23,7 @@
 #include "player/Explosion.h"
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
+#include "run/EffectsContext.h"
 
 #include <string>
 #include <vector>
@@ -105,8 +106,7 @@ void registerHitFx(platform::Scene& scene) {
     hit.sizeMax = 0.6f;
     hit.sortOrder = 30;
     // The flash of the impact: a bright flare and a thin ring that widens, both white whatever the
-    // enemy's colour, gone before the sparks (the sparks' end removes them with the effect). They
-    // draw from their own random stream, so they shift no draw of seeded play.
+    // enemy's colour, gone before the sparks (the sparks' end removes them with the effect).
     platform::ParticleSettings flare = burst(1, {1.0f, 1.0f, 1.0f, 0.95f}, SpriteId::GlowDot);
     flare.speedMin = flare.speedMax = 0.0f;
     flare.sizeMin = flare.sizeMax = 3.0f;
@@ -114,7 +114,6 @@ void registerHitFx(platform::Scene& scene) {
     flare.lifetimeMin = flare.lifetimeMax = 0.12f;
     flare.sortOrder = 31;
     flare.destroyWhenFinished = false;
-    flare.ownRandom = true;
     platform::ParticleSettings ring = flare;
     ring.sprite = SpriteId::Ring;
     ring.startColor = {1.0f, 1.0f, 1.0f, 0.8f};
@@ -156,6 +155,9 @@ void registerExplosion(platform::Scene& scene) {
     flash.lifetimeMax = 0.4f;
     flash.endSizeFactor = 1.4f;
     flash.sortOrder = 31;
+    // The blast lasts as long as its bursts, so their draws are seeded by where it goes off: no other
+    // effect, shown or not, shifts how long it hits.
+    flash.ownRandom = true;
     platform::ParticleSettings sparks = burst(40, {1.0f, 0.5f, 0.15f, 1.0f}, SpriteId::GlowDot);
     sparks.speedMin = 4.0f;
     sparks.speedMax = 14.0f;
@@ -165,16 +167,18 @@ void registerExplosion(platform::Scene& scene) {
     sparks.sizeMin = 0.25f;
     sparks.sizeMax = 0.6f;
     sparks.sortOrder = 32;
+    sparks.ownRandom = true;
     scene.registerTemplate("Explosion", [flash, sparks](GameObject& root) {
         platform::Scene& s = root.scene();
         GameObject& holder = s.createObject("Holder", &root);
         GameObject& blast = s.createObject("Blast", &holder);
         blast.addComponent<platform::CircleCollider>(kBlastRadius).setTrigger(true);
         blast.addComponent<Player::Explosion>();
-        // Made even when the option hides it: its particles draw the game's random numbers, which
-        // must not depend on how the blast is shown.
+        // As bright as the player's flashing option lets it be (at 0 the sparks alone show the blast);
+        // made even when it is hidden, since the blast lasts as long as its bursts.
         platform::ParticleSettings shown = flash;
-        shown.startColor = flash.startColor.withAlpha(flash.startColor.a * Player::Explosion::flashScale);
+        shown.startColor =
+            flash.startColor.withAlpha(flash.startColor.a * Run::EffectsContext::Current().flashing);
         s.createObject("Flash", &holder).addComponent<platform::ParticleSystem>(shown);
         s.createObject("Sparks", &holder).addComponent<platform::ParticleSystem>(sparks);
     });

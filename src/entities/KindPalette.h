@@ -19,12 +19,10 @@ namespace Entities {
 
 class KindPalette {
 public:
-    /// Whether entities wear the colour-safe palette (the player's option).
-    static inline bool colourSafe = false;
-
     /// The colour-safe colour of a kind, or none for a name that is no kind.
     static std::optional<platform::Color> safeColour(std::string_view kind);
-    /// Paints every entity of the scene in the palette now chosen.
+    /// Paints every entity of the scene in the palette now chosen (the player's option, in the
+    /// scene's effects context).
     static void Repaint(platform::Scene& scene);
 };
 

@@ -12,6 +12,7 @@
 #include "platform/storage/GameDataLocation.h"
 #include "presentation/PpController.h"
 #include "presentation/SkyLook.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 #include "world/WorldPieces.h"
@@ -55,6 +56,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     } else {
         SaveManager::Instance->LoadIfErased();
     }
+    // Built with every scene, so each starts with the designed strengths and no shake running.
+    scene.createObject("Effects").addComponent<Run::EffectsContext>();
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
     platform::RenderSystem* renderSystem = platform::RenderSystem::of(scene.engine());

@@ -37,7 +37,6 @@ ParticleSettings single(SpriteId sprite, platform::Color color, float size, floa
     p.speedMin = p.speedMax = 0.0f;
     p.sortOrder = kFeedbackOrder;
     p.destroyWhenFinished = true;
-    p.ownRandom = true;
     return p;
 }
 
@@ -66,7 +65,6 @@ void buildDeathMoment(platform::Scene& scene) {
     shards.endAlphaFactor = 0.0f;
     shards.sortOrder = kFeedbackOrder;
     shards.destroyWhenFinished = true;
-    shards.ownRandom = true;
     registerEffect(scene, "DeathShards", shards);
 
     GameObject& veil = scene.createObject("Death Flash");

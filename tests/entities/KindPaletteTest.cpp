@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/EffectsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST(KindPalette, EveryKindIsDrawnInAShapeOfItsOwnAndWearsThePaletteChosen) {
     game.runFrames(1);
     std::vector<std::pair<std::string, std::multiset<int>>> drawings;
     for (const bool safe : {false, true}) {
-        Entities::KindPalette::colourSafe = safe;
+        testsupport::effects().comfort.colourSafe = safe;
         for (const auto& [kind, colour] : safePalette()) {
             platform::GameObject* entity = game.engine->scene().instantiate(kind, {0.0f, 80.0f});
             ASSERT_NE(entity, nullptr) << kind;
@@ -170,7 +171,6 @@ TEST(KindPalette, EveryKindIsDrawnInAShapeOfItsOwnAndWearsThePaletteChosen) {
             }
         }
     }
-    Entities::KindPalette::colourSafe = false;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         for (std::size_t j = i + 1; j < drawings.size(); ++j) {
             EXPECT_NE(drawings[i].second, drawings[j].second)

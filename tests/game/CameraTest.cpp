@@ -9,6 +9,7 @@
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,10 @@ TEST_F(CameraTest, AShakeRequestReplacesTheRunningShake) {
     CameraShake::ShakeOnce(2.0f, 8.0f);
     game.runFrames(10);
     CameraShake::ShakeOnce(0.1f, 3.0f);
-    EXPECT_FLOAT_EQ(CameraShake::shakeDuration, 0.1f);
-    EXPECT_FLOAT_EQ(CameraShake::shakeAmount, 3.0f);
+    EXPECT_FLOAT_EQ(testsupport::effects().shakeDuration, 0.1f);
+    EXPECT_FLOAT_EQ(testsupport::effects().shakeAmount, 3.0f);
     game.runFrames(13);
-    EXPECT_LE(CameraShake::shakeDuration, 0.0f);
+    EXPECT_LE(testsupport::effects().shakeDuration, 0.0f);
     // The first frame after a shake puts the camera straight back at its resting offset.
     game.runFrames(1);
     platform::GameObject& cameraObject = camera().gameObject();

@@ -1,11 +1,13 @@
 // The two layers stay apart: only src/platform/ includes the libraries the engine is built on (SDL,
 // Box2D, pugixml, CLI11, and ALSA for its error hook). The benchmarks are the one other place allowed to,
-// because each measures our code beside the bare library doing the same work.
+// because each measures our code beside the bare library doing the same work. The lowest floors
+// include nothing above them: the engine only itself, the run's context only the engine and itself.
 
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -38,6 +40,52 @@ TEST(LayeringTest, RecognisesIncludesOfEngineLibraries) {
           Case{"// #include <SDL.h> is what platform/ does", false}}) {
         EXPECT_EQ(includesEngineLibrary(c.line), c.flagged) << c.line;
     }
+}
+
+// The folder of src/ a quoted include of the game's tree names ("save" for "save/Options.h"), or
+// nothing for an include of anything else.
+std::string includedFolder(const std::string& line) {
+    static const std::regex pattern(R"re(^\s*#\s*include\s*"([A-Za-z_]+)/)re");
+    std::smatch match;
+    return std::regex_search(line, match, pattern) ? match[1].str() : std::string();
+}
+
+TEST(LayeringTest, ReadsTheFolderAnIncludeNames) {
+    struct Case {
+        const char* line;
+        const char* folder;
+    };
+    for (const Case& c : {Case{"#include \"save/Options.h\"", "save"},
+                          Case{"  #  include \"platform/core/Engine.h\"", "platform"},
+                          Case{"#include \"run/EffectsContext.h\"", "run"}, Case{"#include <vector>", ""},
+                          Case{"#include \"GameFixture.h\"", ""}, Case{"// #include \"game/X.h\"", ""}}) {
+        EXPECT_EQ(includedFolder(c.line), c.folder) << c.line;
+    }
+}
+
+TEST(LayeringTest, TheLowestFloorsIncludeNothingAboveThem) {
+    const fs::path src = testsupport::projectDir() / "src";
+    const struct {
+        const char* folder;
+        std::vector<std::string> allowed;
+    } floors[] = {{"platform", {"platform"}}, {"run", {"platform", "run"}}};
+    std::string report;
+    for (const auto& floor : floors) {
+        ASSERT_TRUE(fs::is_directory(src / floor.folder)) << floor.folder;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src / floor.folder)) {
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; entry.is_regular_file() && std::getline(in, line); ++number) {
+                const std::string folder = includedFolder(line);
+                if (!folder.empty() &&
+                    std::find(floor.allowed.begin(), floor.allowed.end(), folder) == floor.allowed.end()) {
+                    report += "\n  " + entry.path().lexically_relative(src).string() + ":" +
+                              std::to_string(number) + ": " + line;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(report.empty()) << "includes from above their floor:" << report;
 }
 
 TEST(LayeringTest, OnlyThePlatformIncludesEngineLibraries) {

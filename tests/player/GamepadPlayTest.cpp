@@ -168,6 +168,8 @@ TEST_F(GamepadPlayTest, ACentredStickIsATapThatLaunchesNothing) {
 TEST_F(GamepadPlayTest, XStartsTheAutoBounce) {
     SaveManager::Instance->state.autoUpgrade = 3;
     startRun(true);
+    // Something to bounce at, wherever the seeded world put its enemies.
+    game.engine->scene().instantiate("Enemy", player().gameObject().position() + Vec2{4.0f, 6.0f});
     pad->setButton(PadButton::West, true);
     game.runFrames(1);
     pad->setButton(PadButton::West, false);

@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 #include "save/SaveReader.h"
 #include "shop/CustomizeTab.h"
@@ -133,7 +133,7 @@ public:
         for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
             s.source.stop();
         }
-        CameraShake::shakeDuration = 0.0f;
+        testsupport::effects().shakeDuration = 0.0f;
     }
     std::string notice() { return UpgradeTab::Instance->notice->text(); }
     void back(const std::string& tab) { click(*object(tab).findChild("Safe Area")->findChild("Back")); }
@@ -241,7 +241,7 @@ TEST(ShopScreens, BuyingNeedsThePriceInMoney) {
         // Refused: the half-second shake; bought: the purchase's own shorter one.
         const float shake = row.bought ? (row.price == 450 ? 0.2f : 0.4f) : 0.5f;
         // The shake has already run for the frames after the click.
-        EXPECT_NEAR(CameraShake::shakeDuration, shake, 0.04f) << label;
+        EXPECT_NEAR(testsupport::effects().shakeDuration, shake, 0.04f) << label;
         EXPECT_EQ(session.notice().empty(), row.bought) << label;
         EXPECT_EQ(UpgradeTab::Instance->money->text(), "$" + std::to_string(after.money)) << label;
     }
@@ -300,7 +300,7 @@ TEST_F(ShopScreensTest, AnOwnedShapeIsWornAgainAndOwnedLoveIsRefused) {
     EXPECT_TRUE(playing("Error"));
     EXPECT_FALSE(notice().empty());
     // The shake has run for the frames after the click.
-    EXPECT_NEAR(CameraShake::shakeDuration, 0.5f, 0.04f);
+    EXPECT_NEAR(testsupport::effects().shakeDuration, 0.5f, 0.04f);
 }
 
 TEST_F(ShopScreensTest, AnUpgradeAtTheTopLevelSellsNothingAndPlaysNothing) {

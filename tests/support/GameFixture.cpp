@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 
 #include <stdexcept>
@@ -98,6 +99,13 @@ bool GameFixture::shown(const std::string& name) const {
 
 Game::PlayerSave& save() {
     return SaveManager::Instance->state;
+}
+
+Run::EffectsContext& effects() {
+    if (Run::EffectsContext::Instance == nullptr) {
+        throw std::runtime_error("the scene has no effects context");
+    }
+    return *Run::EffectsContext::Instance;
 }
 
 void GameFixture::landPlayer(int maxFrames) {

@@ -18,6 +18,9 @@
 namespace Game {
 class PlayerSave;
 }
+namespace Run {
+class EffectsContext;
+}
 
 namespace testsupport {
 
@@ -64,5 +67,7 @@ private:
 
 /// The live save record of the game being driven.
 Game::PlayerSave& save();
+/// The effects context of the scene being driven (the shake running, the comfort in force).
+Run::EffectsContext& effects();
 
 } // namespace testsupport

@@ -36,7 +36,7 @@ void ParticleSystem::emitOne(Vec2 origin) {
     if (liveCount_ >= static_cast<int>(pool_.size())) {
         return;
     }
-    Random& random = settings_.ownRandom ? ownRandom_ : engine().random();
+    Random& random = settings_.ownRandom ? ownRandom_ : engine().stream("particles");
     const float half = settings_.arcWidth * 0.5f;
     const float angle = (settings_.arcDirection + random.range(-half, half)) * kDegreesToRadians;
     const float speed = random.range(settings_.speedMin, settings_.speedMax);
