@@ -101,7 +101,7 @@ Game::PlayerSave& save() {
 }
 
 void GameFixture::landPlayer(int maxFrames) {
-    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->readyToJump; ++i) {
+    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->launch.readyToJump; ++i) {
         runFrames(1);
     }
 }
