@@ -71,11 +71,11 @@ bool MomentShot::due(float realDelta) {
     }
     runFor_ = game->playing ? runFor_ + realDelta : 0.0f;
     const bool slowed = engine().time().timeScale < 0.2f;
-    const bool aiming = game->playing && player->lr != nullptr && player->lr->enabled();
+    const bool aiming = game->playing && player->rig.lr != nullptr && player->rig.lr->enabled();
     aimFrames_ = aiming ? aimFrames_ + 1 : 0;
     lobbyFor_ = game->lobby && !game->playing ? lobbyFor_ + realDelta : 0.0f;
-    const bool hit = player->kills > kills_;
-    kills_ = player->kills;
+    const bool hit = player->contacts.kills > kills_;
+    kills_ = player->contacts.kills;
 
     switch (moment) {
     case Moment::Lobby:
@@ -83,8 +83,8 @@ bool MomentShot::due(float realDelta) {
     case Moment::Aim:
         return runFor_ >= kRunUnderWay && aimFrames_ >= kAimFrames;
     case Moment::Flight:
-        return runFor_ >= kRunUnderWay && !slowed && !player->closeToGround && player->rb != nullptr &&
-               player->rb->velocity().length() >= kFlightSpeed;
+        return runFor_ >= kRunUnderWay && !slowed && !player->health.closeToGround &&
+               player->rig.rb != nullptr && player->rig.rb->velocity().length() >= kFlightSpeed;
     case Moment::Hit:
         if (hit && game->playing && runFor_ >= kRunUnderWay) {
             countdown_ = kAfterHitFrames;

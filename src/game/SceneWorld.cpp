@@ -221,17 +221,17 @@ GameObject& buildPlayer(platform::Scene& scene) {
     collector.setActive(false);
 
     auto& movement = player.addComponent<Player::PlayerMovement>();
-    movement.whatIsGround = engine.layers().mask({"Ground"});
-    movement.sprite = sprite.handle();
-    movement.extraSprite = &faceSprite;
-    movement.lr = &line;
-    movement.dust = "Dust";
-    movement.jumpFx = "JumpFx";
-    movement.killFx = "KillFx";
-    movement.hitFx = "HitFx";
-    movement.scoreFx = "ScorePop";
-    movement.explosion = "Explosion";
-    movement.missile = "PlayerMissile";
+    movement.rig.whatIsGround = engine.layers().mask({"Ground"});
+    movement.rig.sprite = sprite.handle();
+    movement.rig.extraSprite = &faceSprite;
+    movement.rig.lr = &line;
+    movement.templates.dust = "Dust";
+    movement.templates.jumpFx = "JumpFx";
+    movement.templates.killFx = "KillFx";
+    movement.templates.hitFx = "HitFx";
+    movement.templates.scoreFx = "ScorePop";
+    movement.templates.explosion = "Explosion";
+    movement.templates.missile = "PlayerMissile";
     return player;
 }
 

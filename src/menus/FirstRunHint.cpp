@@ -16,7 +16,7 @@ void FirstRunHint::onUpdate() {
     const bool firstRun = SaveManager::Instance != nullptr && SaveManager::Instance->state.deaths == 0;
     const bool playing = game != nullptr && game->playing && !game->paused;
     const platform::Input& input = engine().input();
-    if (playing && movement != nullptr && movement->readyToJump && input.aim().released) {
+    if (playing && movement != nullptr && movement->launch.readyToJump && input.aim().released) {
         flung_ = true;
     }
     const bool show = playing && firstRun && !flung_ && player != nullptr && player->activeInHierarchy();

@@ -60,16 +60,16 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
         return;
     }
     if (other->isOnLayer("Ground")) {
-        grounded = true;
-        readyToJump = true;
+        contacts.grounded = true;
+        launch.readyToJump = true;
         Audio::AudioManager::PlayIfPresent("Hit");
-        scene().instantiate(dust, gameObject().position());
+        scene().instantiate(templates.dust, gameObject().position());
         Heal(kGroundHeal);
     }
     if (other->isOnLayer("Enemy")) {
         HitEntity(*other, true, false);
         // Re-aim at the next enemy once the hit has been dealt with.
-        if (autoBouncing) {
+        if (autoBounce.autoBouncing) {
             invoke("SuperBounce", 2.0f * platform::Time::kFixedDeltaTime, [this] { SuperBounce(); });
         }
     }
@@ -78,7 +78,7 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
 void PlayerMovement::onCollisionExit(const platform::Collision& collision) {
     platform::GameObject* other = collision.other;
     if (other != nullptr && other->isOnLayer("Ground")) {
-        grounded = false;
+        contacts.grounded = false;
     }
 }
 
@@ -90,31 +90,31 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
     const platform::Vec2 e = entity.position();
     const platform::Camera* camera = platform::Camera::main(engine());
     platform::Random& random = engine().random();
-    if (!inObstacleCourse() && random.range(0.0f, 1.0f) < explosionChance) {
+    if (!inObstacleCourse() && random.range(0.0f, 1.0f) < contacts.explosionChance) {
         if (hitPlayer) {
-            rb->addForce({0.0f, kExplosionKick});
+            rig.rb->addForce({0.0f, kExplosionKick});
             MakeExplosion(e);
-        } else if (missileHit && missileExplosion) {
+        } else if (missileHit && contacts.missileExplosion) {
             MakeExplosion(e);
         }
     }
     if (hitPlayer || missileHit) {
-        if (random.range(0.0f, 1.0f) < splitChance) {
+        if (random.range(0.0f, 1.0f) < contacts.splitChance) {
             SplitEntity(entity);
         }
-        if (random.range(0.0f, 1.0f) < missileChance) {
+        if (random.range(0.0f, 1.0f) < contacts.missileChance) {
             SpawnMissile();
         }
     }
-    kills += 1;
+    contacts.kills += 1;
     auto* hit = entity.getComponent<Entities::IEntity>();
     if (hit == nullptr) {
         return;
     }
     hit->Act(*this, hitPlayer);
-    const platform::Vec2 v = rb->velocity();
+    const platform::Vec2 v = rig.rb->velocity();
     if (hitPlayer && v.y < 0.0f) {
-        rb->setVelocity({v.x, v.y / kFallReversal});
+        rig.rb->setVelocity({v.x, v.y / kFallReversal});
     }
     const Score* score = Score::Instance;
     float p = static_cast<float>(hit->GetScore() * (score != nullptr ? score->combo : 1));
@@ -131,7 +131,7 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
         if (Audio::AudioManager::Instance != nullptr) {
             Audio::AudioManager::Instance->PlayHitEnemy();
         }
-        platform::GameObject* pop = scene().instantiate(scoreFx, e);
+        platform::GameObject* pop = scene().instantiate(templates.scoreFx, e);
         if (pop != nullptr && pop->childCount() > 0) {
             if (auto* text = pop->child(0).getComponent<ScorePop>()) {
                 text->SetText(pointsText(p));
@@ -139,7 +139,7 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
         }
         const platform::Color c = hit->GetColor();
         if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 1e-10f) {
-            if (platform::GameObject* fx = scene().instantiate(hitFx, e)) {
+            if (platform::GameObject* fx = scene().instantiate(templates.hitFx, e)) {
                 if (auto* particles = fx->getComponent<platform::ParticleSystem>()) {
                     particles->setStartColor(c);
                 }
@@ -183,35 +183,35 @@ void PlayerMovement::SplitEntity(platform::GameObject& en) {
 }
 
 void PlayerMovement::MakeExplosion(platform::Vec2 position) {
-    platform::GameObject* blast = scene().instantiate(explosion, position);
+    platform::GameObject* blast = scene().instantiate(templates.explosion, position);
     if (blast == nullptr) {
         return;
     }
     if (blast->childCount() > 0) {
         platform::GameObject& holder = blast->child(0);
         for (std::size_t i = 0; i < holder.childCount(); ++i) {
-            holder.child(i).setLocalScale({explosionScale, explosionScale});
+            holder.child(i).setLocalScale({contacts.explosionScale, contacts.explosionScale});
         }
     }
     Audio::AudioManager::PlayIfPresent("Explosion");
 }
 
 void PlayerMovement::SquashPlayer() {
-    platform::GameObject* spriteChild = scene().get(sprite);
-    if (spriteChild == nullptr || rb == nullptr) {
+    platform::GameObject* spriteChild = scene().get(rig.sprite);
+    if (spriteChild == nullptr || rig.rb == nullptr) {
         return;
     }
-    if (grounded) {
-        spriteChild->setLocalScale(defaultScale);
+    if (contacts.grounded) {
+        spriteChild->setLocalScale(look.defaultScale);
         return;
     }
-    const platform::Vec2 v = rb->velocity();
+    const platform::Vec2 v = rig.rb->velocity();
     spriteChild->setRotation(std::atan2(v.y, v.x) * platform::kRadiansToDegrees - 90.0f);
     const float speed = v.length();
     const float k = speed < 7.0f ? 1.0f : std::min(speed, 16.0f) / 10.0f;
-    spriteChild->setLocalScale(
-        platform::smoothDamp(spriteChild->localScale(), {defaultScale.x / k, defaultScale.y},
-                             velSquashConstant, 0.2f, platform::kUnlimitedSpeed, engine().time().deltaTime));
+    spriteChild->setLocalScale(platform::smoothDamp(
+        spriteChild->localScale(), {look.defaultScale.x / k, look.defaultScale.y}, look.velSquashConstant,
+        0.2f, platform::kUnlimitedSpeed, engine().time().deltaTime));
 }
 
 } // namespace Player

@@ -71,14 +71,14 @@ void CameraMovement::onUpdate() {
 
     Player::PlayerMovement* player = Player::PlayerMovement::Instance;
     const platform::GameObject* playerObject = scene().get(this->player);
-    if (player == nullptr || playerObject == nullptr || player->rb == nullptr) {
+    if (player == nullptr || playerObject == nullptr || player->rig.rb == nullptr) {
         return;
     }
-    const Vec2 v = player->rb->velocity();
+    const Vec2 v = player->rig.rb->velocity();
     Vec2 aim;
     const platform::Input& input = e.input();
     const bool playing = Game::GameController::Instance != nullptr && Game::GameController::Instance->playing;
-    if (input.aim().held && player->readyToJump && playing && e.time().timeScale < 1.0f) {
+    if (input.aim().held && player->launch.readyToJump && playing && e.time().timeScale < 1.0f) {
         const Vec2 d = player->GetLaunchDirection(player->AimPoint(input.aim()));
         aim = {d.x / 1.3f, d.y * 0.5f};
     }

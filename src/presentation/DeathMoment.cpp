@@ -21,7 +21,7 @@ void DeathMoment::onUpdate() {
     }
     // A run ends in a death only when the player's death was handed over (leaving for the lobby
     // from the pause screen ends it too, quietly).
-    const bool died = wasPlaying_ && !game->playing && player->deathHandled;
+    const bool died = wasPlaying_ && !game->playing && player->health.deathHandled;
     wasPlaying_ = game->playing;
     if (died) {
         show();
@@ -39,8 +39,8 @@ void DeathMoment::show() {
     scene().instantiate(flare, at);
     if (platform::GameObject* burst = scene().instantiate(shards, at)) {
         if (auto* particles = burst->getComponent<platform::ParticleSystem>();
-            particles != nullptr && player.spriteObject != nullptr) {
-            particles->setStartColor(player.spriteObject->color());
+            particles != nullptr && player.rig.spriteObject != nullptr) {
+            particles->setStartColor(player.rig.spriteObject->color());
         }
     }
 }

@@ -102,7 +102,7 @@ void LevelController::SetXp() {
     desiredDist = travelled / 10;
     desiredKills = runKills;
     desiredSCore = runScore / 100;
-    show(causeText, DeathCause::Describe(player != nullptr ? player->deathCause : std::string()));
+    show(causeText, DeathCause::Describe(player != nullptr ? player->health.deathCause : std::string()));
 
     save.UpdateEvent(runKills);
     if (EventScript::Instance != nullptr) {

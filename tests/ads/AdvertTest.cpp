@@ -48,7 +48,7 @@ public:
     void playAndDie(int kills = 0, int distance = 0, float score = 0.0f) {
         game.startRun();
         game.landPlayer();
-        Player::PlayerMovement::Instance->kills = kills;
+        Player::PlayerMovement::Instance->contacts.kills = kills;
         Game::SpawnEnemies::Instance->SetDistTravelled(distance);
         Score::Instance->totalScore = score;
         Player::PlayerMovement::Instance->KillPlayer("lava");

@@ -106,7 +106,7 @@ TEST(EnemyKinds, EveryBandOpensOnALongRun) {
 TEST(EnemyKinds, EveryRowBecomesATemplateThatSplitsAsItSays) {
     testsupport::RunFixture run;
     // Every hit splits; a missile's hit, which no kind answers with the player's death.
-    run.player().splitChance = 2.0f;
+    run.player().contacts.splitChance = 2.0f;
     platform::Scene& scene = run.game.engine->scene();
     std::vector<platform::ObjectHandle>& listed = Game::SpawnEnemies::Instance->entities;
     for (const EnemyKind& kind : Entities::enemyKinds()) {

@@ -35,8 +35,8 @@ TEST_F(CameraTest, FollowModeChasesThePlayerAndKeepsAboveTheFloor) {
     game.startRun();
     auto& player = *Player::PlayerMovement::Instance;
     player.gameObject().setPosition({50.0f, 30.0f});
-    player.rb->setVelocity({0.0f, 0.0f});
-    player.rb->setGravityScale(0.0f);
+    player.rig.rb->setVelocity({0.0f, 0.0f});
+    player.rig.rb->setGravityScale(0.0f);
     game.runFrames(240);
     EXPECT_NEAR(rig().position().x, 50.0f, 0.5f);
     EXPECT_NEAR(rig().position().y, 30.0f, 0.5f);

@@ -67,7 +67,7 @@ protected:
 
 TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
     const platform::Vec2 before = player().gameObject().position();
-    const float health = player().currentHealth;
+    const float health = player().health.currentHealth;
     tapKey(game, GetParam());
     ASSERT_TRUE(controller().paused);
     EXPECT_TRUE(game.shown("Pause"));
@@ -79,7 +79,7 @@ TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
     game.runFrames(120);
     EXPECT_EQ(game.engine->time().time, gameTime);
     EXPECT_EQ(player().gameObject().position(), held);
-    EXPECT_FLOAT_EQ(player().currentHealth, health);
+    EXPECT_FLOAT_EQ(player().health.currentHealth, health);
 
     tapKey(game, GetParam());
     EXPECT_FALSE(controller().paused);
@@ -122,7 +122,7 @@ TEST(Pause, AnAimInProgressIsLetGoWithoutALaunch) {
     game.runFrames(30);
     game.clickButton("Resume Button");
     EXPECT_EQ(game.engine->time().timeScale, 1.0f);
-    EXPECT_TRUE(player().grounded || player().readyToJump);
+    EXPECT_TRUE(player().contacts.grounded || player().launch.readyToJump);
 }
 
 TEST(Pause, TheBotWaitsWhilePaused) {
@@ -137,12 +137,12 @@ TEST(Pause, TheBotWaitsWhilePaused) {
     ASSERT_TRUE(controller().playing);
     game.runFrames(200);
     Menus::PauseMenu::Instance->Pause();
-    const int kills = player().kills;
+    const int kills = player().contacts.kills;
     for (int i = 0; i < 300; ++i) {
         game.runFrames(1);
         ASSERT_EQ(game.engine->input().frame().touchCount, 0) << "frame " << i;
     }
-    EXPECT_EQ(player().kills, kills);
+    EXPECT_EQ(player().contacts.kills, kills);
     Menus::PauseMenu::Instance->Resume();
     bool touched = false;
     for (int i = 0; i < 600 && !touched; ++i) {
@@ -286,8 +286,8 @@ TEST(Pause, NeitherTheBounceControlNorItsKeysActBehindThePauseScreen) {
     game.input.idle();
     game.runFrames(2);
     tapKey(game, platform::Key::Space);
-    EXPECT_FALSE(player().autoBouncing);
-    EXPECT_TRUE(player().readyToAuto) << "no bounce was spent";
+    EXPECT_FALSE(player().autoBounce.autoBouncing);
+    EXPECT_TRUE(player().autoBounce.readyToAuto) << "no bounce was spent";
     EXPECT_EQ(game.engine->time().timeScale, 0.0f) << "the paused run stays held";
     tapKey(game, platform::Key::Escape);
     ASSERT_FALSE(controller().paused);
@@ -295,5 +295,5 @@ TEST(Pause, NeitherTheBounceControlNorItsKeysActBehindThePauseScreen) {
     // then cools down).
     game.input.hold(middle);
     game.runFrames(1);
-    EXPECT_TRUE(player().autoBouncing || !player().readyToAuto);
+    EXPECT_TRUE(player().autoBounce.autoBouncing || !player().autoBounce.readyToAuto);
 }

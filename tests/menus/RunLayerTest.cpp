@@ -86,7 +86,7 @@ void flyIntoTheIntro(GameFixture& game) {
     }
     Player::PlayerMovement& player = *Player::PlayerMovement::Instance;
     player.gameObject().setPosition(BossController::Instance->bossGates[0]->gameObject().position());
-    player.rb->setVelocity({0.0f, 0.0f});
+    player.rig.rb->setVelocity({0.0f, 0.0f});
     for (int i = 0; i < 600 && bossLine().text().empty(); ++i) {
         game.runFrames(1);
     }

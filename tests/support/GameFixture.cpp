@@ -109,7 +109,7 @@ Run::EffectsContext& effects() {
 }
 
 void GameFixture::landPlayer(int maxFrames) {
-    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->readyToJump; ++i) {
+    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->launch.readyToJump; ++i) {
         runFrames(1);
     }
 }
