@@ -43,4 +43,19 @@ ROWS
 printf 'camera x=0 y=1 zoom=6\nground top=-3 from=-1000 segment=100 thickness=wide\n' >"$scratch/bad-world.txt"
 expect_status 2 "$bin" --headless --frames 10 --data-dir "$scratch/data" --world "$scratch/bad-world.txt"
 grep -q 'bad-world.txt:2: ground: thickness must be a number' "$scratch/err" || { echo "FAIL: layout error"; cat "$scratch/err"; fail=1; }
+
+# Every flag the help shows is in the README's command line, and the README names no other: no flag
+# is hidden from the help, or left out of the README or kept there once gone. Each shows its value's
+# kind, not a bare TEXT.
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+"$bin" --help >"$scratch/help" 2>&1
+for command in "save show" "save check"; do
+    # shellcheck disable=SC2086
+    "$bin" $command --help >>"$scratch/help" 2>&1
+done
+grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u >"$scratch/help-flags"
+sed -n '/^## Command line/,/^## /p' "$source_dir/README.md" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$scratch/readme-flags"
+diff "$scratch/help-flags" "$scratch/readme-flags" >"$scratch/flags-diff" ||
+    { echo "FAIL: the help's flags (<) and the README's (>) differ"; cat "$scratch/flags-diff"; fail=1; }
+grep -q 'TEXT' "$scratch/help" && { echo "FAIL: a value named TEXT in the help"; grep 'TEXT' "$scratch/help"; fail=1; }
 exit $fail
