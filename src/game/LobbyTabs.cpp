@@ -2,9 +2,9 @@
 
 #include "game/LobbyTabs.h"
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EaseIn.h"
 #include "platform/ui/Image.h"

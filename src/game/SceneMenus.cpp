@@ -2,9 +2,7 @@
 // settings screen.
 
 #include "game/GameController.h"
-#include "game/MenuKit.h"
 #include "game/SampleScene.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/About.h"
 #include "menus/AccessibilitySettings.h"
@@ -12,10 +10,12 @@
 #include "menus/KeySettings.h"
 #include "menus/Lobby.h"
 #include "menus/MenuFocus.h"
+#include "menus/MenuKit.h"
 #include "menus/MenuTints.h"
 #include "menus/OptionsManager.h"
 #include "menus/PauseMenu.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "menus/Settings.h"
 #include "menus/StartGame.h"
 #include "platform/core/GameObject.h"

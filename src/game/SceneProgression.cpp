@@ -1,8 +1,8 @@
 // The lobby's entries to the long-term progress: the kill-event panel and the STATS button, and the
 // statistics screen with its confirmation before everything is erased.
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

@@ -1,6 +1,6 @@
-#include "game/MenuKit.h"
+#include "menus/MenuKit.h"
 
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"

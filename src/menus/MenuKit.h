@@ -4,9 +4,9 @@
 //
 //   title 65, heading 36, body 23, small 17 (9 %, 5 %, 3.2 %, 2.4 % of the shorter side);
 //   one spacing unit is 7.2 (1 %); the safe area is inset by 28.8 (4 %); buttons are at least 56 high.
-// The unit, the inset and the card's draw orders are the scene's own (SceneKit).
+// The type scale, the unit, the inset and the card's draw orders are the scene's own (SceneKit).
 
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 
@@ -22,12 +22,14 @@ class TextLabel;
 
 namespace Game::MenuKit {
 
-inline constexpr float kTitleSize = 65.0f;
-inline constexpr float kHeadingSize = 36.0f;
-inline constexpr float kBodySize = 23.0f;
-inline constexpr float kSmallSize = 17.0f;
+inline constexpr float kTitleSize = SceneKit::kTitle;
+inline constexpr float kHeadingSize = SceneKit::kHeading;
+inline constexpr float kBodySize = SceneKit::kBody;
+inline constexpr float kSmallSize = SceneKit::kSmall;
 using SceneKit::kSafeInset;
 using SceneKit::kUnit;
+using SceneKit::lineHeight;
+using SceneKit::units;
 inline constexpr float kButtonHeight = 56.0f;
 
 /// Draw orders: menu screens lie over the run's HUD and the death overlay.
