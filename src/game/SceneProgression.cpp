@@ -2,6 +2,7 @@
 // statistics screen with its confirmation before everything is erased.
 
 #include "game/SceneParts.h"
+#include "menus/MenuScreens.h"
 #include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -130,12 +131,12 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
 } // namespace
 
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby) {
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby) {
     buildEventPanel(scene, lobby.panel);
     GameObject& screen = buildStatsScreen(scene);
     const platform::ObjectHandle screenHandle = screen.handle();
-    addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
-                  [&scene, screenHandle] { scene.setActive(screenHandle, true); });
+    Menus::addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
+                         [&scene, screenHandle] { scene.setActive(screenHandle, true); });
     return screenHandle;
 }
 

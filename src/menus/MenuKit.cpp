@@ -51,6 +51,20 @@ platform::Image& option(platform::Scene& scene, const std::string& name, platfor
     return *b.getComponent<platform::Image>();
 }
 
+platform::TextLabel& heading(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                             const std::string& words) {
+    platform::TextLabel& label =
+        text(scene, name, &card, platform::anchors::kTop, {0.0f, -units(3.0f)}, words, kHeadingSize);
+    label.setBold(true);
+    return label;
+}
+
+platform::GameObject& backButton(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                                 std::function<void()> onClick) {
+    return button(scene, name, &card, platform::anchors::kBottom, {0.0f, units(3.0f)}, kBackSize, "BACK",
+                  kMenuButton, kBodySize, std::move(onClick));
+}
+
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& words, float size,
                           platform::Color color) {

@@ -47,6 +47,17 @@ inline constexpr platform::Color kOptionText{0.08f, 0.1f, 0.16f, 1.0f};
 inline constexpr platform::Color kMenuButton{0.2f, 0.26f, 0.4f, 1.0f};
 inline constexpr platform::Color kGoButton{0.26f, 0.78f, 0.36f, 1.0f};
 
+/// Where a card's content starts: under its heading, with three units either side of the heading.
+inline constexpr float kBelowHeading = units(3.0f) + lineHeight(kHeadingSize) + units(3.0f);
+/// The BACK that closes a card, and the wide buttons stacked on a card (links, pause choices).
+inline constexpr platform::Vec2 kBackSize{units(30.5f), kButtonHeight};
+inline constexpr platform::Vec2 kWideButton{units(41.5f), kButtonHeight};
+
+/// How far either of two side-by-side buttons of this width sits from their middle: three units apart.
+constexpr float pairOffset(float width) {
+    return (width + units(3.0f)) * 0.5f;
+}
+
 /// A menu screen: a dim veil over the whole window and a centred card on it. Returns the card;
 /// the screen (the veil's object, the card's parent) is card.parent().
 platform::GameObject& screen(platform::Scene& scene, const std::string& name, platform::Vec2 cardSize);
@@ -61,6 +72,14 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
 platform::Image& option(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
                         const std::string& caption, std::function<void()> onClick);
+
+/// The bold heading at the top of a card.
+platform::TextLabel& heading(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                             const std::string& words);
+
+/// The BACK button at the foot of a card.
+platform::GameObject& backButton(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                                 std::function<void()> onClick);
 
 /// A text label in the card's text order and colour.
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
