@@ -2,7 +2,7 @@
 // (portrait) three rows of choices: colours, shapes and faces, and a message line at the bottom.
 
 #include "game/LobbyTabs.h"
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

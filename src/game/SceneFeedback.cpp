@@ -3,8 +3,8 @@
 // that points at a boss arena or a portal just out of view. Their particles draw from streams of
 // their own, so none of this shifts a draw of seeded play.
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"

@@ -14,9 +14,9 @@
 // is over.
 
 #include "game/GameController.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/BestScoreLabel.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ResponsiveLayout.h"

@@ -17,7 +17,8 @@ class TextLabel;
 
 namespace Menus {
 class RunScreens;
-}
+struct LobbyParts;
+} // namespace Menus
 
 namespace Game {
 
@@ -67,34 +68,6 @@ bool checkBossArenas(const World::WorldLayout& layout, const std::string& source
 /// The boss templates, the speech bubble, the controller and one arena per bossArena entry; the
 /// bubble and every boss's health bar go on the given layer of the interface.
 void buildBosses(platform::Scene& scene, const World::WorldLayout& layout, platform::GameObject& layer);
-/// The lobby panel and the row of its entry buttons (shop, settings, ...).
-struct LobbyParts {
-    platform::GameObject& panel;
-    platform::GameObject& entries;
-};
-/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
-LobbyParts buildLobby(platform::Scene& scene);
-/// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
-platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
-                                    const std::string& name, const std::string& caption,
-                                    std::function<void()> onClick);
-/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
-void layOutLobbyEntries(platform::GameObject& entries);
-/// The first-start screen (shown on a new save); returns its screen object.
-platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
-/// The settings screen, closed; returns its screen object.
-platform::ObjectHandle buildSettings(platform::Scene& scene);
-/// The about screen with its three links, closed; returns its screen object.
-platform::ObjectHandle buildAbout(platform::Scene& scene);
-/// The player's options, read from the store and applied at start.
-void buildOptions(platform::Scene& scene);
-/// The pause screen (with the keys of the menus) and the question asked before quitting.
-void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
-                platform::ObjectHandle firstStart);
-/// The focus ring and the keys and d-pad of the menus, over every screen built before it.
-void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
-/// The first run's hint beside the player.
-void buildFirstRunHint(platform::Scene& scene);
 /// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
 HudLabels buildHud(platform::Scene& scene, GameController& game);
 /// The death moment and the edge arrow pointing at a boss arena or portal out of view.
@@ -105,6 +78,6 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game);
 platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
 /// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,
 /// returned).
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby);
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby);
 
 } // namespace Game

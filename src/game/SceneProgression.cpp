@@ -1,8 +1,9 @@
 // The lobby's entries to the long-term progress: the kill-event panel and the STATS button, and the
 // statistics screen with its confirmation before everything is erased.
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/MenuScreens.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -130,12 +131,12 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
 } // namespace
 
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby) {
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby) {
     buildEventPanel(scene, lobby.panel);
     GameObject& screen = buildStatsScreen(scene);
     const platform::ObjectHandle screenHandle = screen.handle();
-    addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
-                  [&scene, screenHandle] { scene.setActive(screenHandle, true); });
+    Menus::addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
+                         [&scene, screenHandle] { scene.setActive(screenHandle, true); });
     return screenHandle;
 }
 

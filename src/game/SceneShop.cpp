@@ -14,8 +14,8 @@
 // window; an arrow that cannot page further is dimmed and takes no clicks.
 
 #include "game/LobbyTabs.h"
-#include "game/SceneKit.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "menus/ScrollButtons.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"

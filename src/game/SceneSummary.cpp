@@ -3,8 +3,8 @@
 // reward buttons; and the interface effects it creates (the level-up banner and the money pop-up).
 
 #include "game/GameController.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

@@ -19,11 +19,20 @@ enum class TextAlignment : std::uint8_t;
 namespace Game::SceneKit {
 
 // The type scale and spacing unit in reference pixels (the shorter window side is 720 of them):
-// heading 5 %, body 3.2 %, small 2.4 % of it, and spacing in multiples of 1 %.
+// title 9 %, heading 5 %, body 3.2 %, small 2.4 % of it, and spacing in multiples of 1 %.
+inline constexpr float kTitle = 65.0f;
 inline constexpr float kHeading = 36.0f;
 inline constexpr float kBody = 23.0f;
 inline constexpr float kSmall = 17.0f;
 inline constexpr float kUnit = 7.2f;
+/// A distance of n spacing units.
+constexpr float units(float n) {
+    return n * kUnit;
+}
+/// The height of one line of text of a font size.
+constexpr float lineHeight(float fontSize) {
+    return fontSize * 1.4f;
+}
 /// The safe area's inset from the window's edges: 4 % of the shorter side.
 inline constexpr float kSafeInset = 4.0f * kUnit;
 /// Secondary text: the near-white of the main text at 65 % opacity.

@@ -1,4 +1,4 @@
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 
 #include "audio/ButtonSound.h"
 #include "platform/audio/ClipLibrary.h"
@@ -72,7 +72,7 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
                            platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
                            float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(name, parent);
-    o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, fontSize * 1.4f});
+    o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, lineHeight(fontSize)});
     auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
     l.setSortOrder(sortOrder);
     // Text keeps to the side of its rectangle that it is anchored to.
@@ -90,7 +90,7 @@ platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, p
                               platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
                               float fontSize, float width, int sortOrder) {
     platform::TextLabel& l = label(scene, name, &parent, anchor, offset, text, fontSize, sortOrder);
-    l.gameObject().getComponent<platform::UiRect>()->setSize({width, fontSize * 1.4f});
+    l.gameObject().getComponent<platform::UiRect>()->setSize({width, lineHeight(fontSize)});
     return l;
 }
 

@@ -1,6 +1,6 @@
-#include "game/MenuKit.h"
+#include "menus/MenuKit.h"
 
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -49,6 +49,20 @@ platform::Image& option(platform::Scene& scene, const std::string& name, platfor
                                      kSmallSize, std::move(onClick));
     captionOf(b).setColor(kOptionText);
     return *b.getComponent<platform::Image>();
+}
+
+platform::TextLabel& heading(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                             const std::string& words) {
+    platform::TextLabel& label =
+        text(scene, name, &card, platform::anchors::kTop, {0.0f, -units(3.0f)}, words, kHeadingSize);
+    label.setBold(true);
+    return label;
+}
+
+platform::GameObject& backButton(platform::Scene& scene, const std::string& name, platform::GameObject& card,
+                                 std::function<void()> onClick) {
+    return button(scene, name, &card, platform::anchors::kBottom, {0.0f, units(3.0f)}, kBackSize, "BACK",
+                  kMenuButton, kBodySize, std::move(onClick));
 }
 
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
