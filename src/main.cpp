@@ -7,6 +7,7 @@
 #include "game/SampleScene.h"
 #include "game/Version.h"
 #include "platform/ads/NoAdService.h"
+#include "platform/app/FixedDeltaBackend.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MainLoop.h"
@@ -171,6 +172,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
             std::cerr << "No display could be opened; run with --headless to play without a window\n";
             return 1;
         }
+        if (options.fixedDelta) {
+            device = std::make_unique<platform::FixedDeltaBackend>(std::move(device));
+        }
     }
 
     const std::uint64_t seed = replay ? replay->seed : options.seed;
@@ -240,7 +244,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     }
     // Called before each frame, `frame` counting them from 0.
     std::uint64_t frame = 0;
-    platform::runMainLoop(engine, backend, {options.frames, options.seconds, options.fastForward}, [&] {
+    const auto keepRunning = [&] {
         if (frame == options.fastForward) {
             mixer.setMasterVolume(volume);
         }
@@ -259,22 +263,27 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
             audio->advance(engine.time().unscaledDeltaTime);
         }
         return !stopRequested;
-    });
-    if (report != nullptr) {
-        report->writeStop();
-    }
-    if (!store.flush()) {
-        // The save was tried again just now; what is still only in memory is lost when we exit.
-        for (const std::string& file : store.unwrittenFiles()) {
-            platform::log("The latest progress never reached the disk: " + file + " could not be written");
+    };
+    const auto finish = [&] {
+        if (report != nullptr) {
+            report->writeStop();
         }
-        return 1;
-    }
-    if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
-        std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
-        return 1;
-    }
-    return 0;
+        if (!store.flush()) {
+            // The save was tried again just now; what is still only in memory is lost when we exit.
+            for (const std::string& file : store.unwrittenFiles()) {
+                platform::log("The latest progress never reached the disk: " + file +
+                              " could not be written");
+            }
+            return 1;
+        }
+        if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
+            std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
+            return 1;
+        }
+        return 0;
+    };
+    return platform::runProgramLoop(engine, backend, {options.frames, options.seconds, options.fastForward},
+                                    keepRunning, finish);
 }
 
 } // namespace
@@ -282,7 +291,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
 int main(int argc, char** argv) {
     // Past a file size limit a write fails like on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());
+    const platform::LaunchOptions options = platform::parseLaunch(argc, argv, Game::versionText());
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {
     case platform::LaunchMode::Exit:

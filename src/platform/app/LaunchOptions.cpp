@@ -94,6 +94,9 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
                                      "Write the --screenshot PNG when sent SIGUSR1 (once the input before "
                                      "it has played out), then exit");
     onSignalOpt->needs(screenshotOpt);
+    app.add_flag("--fixed-delta", o.fixedDelta,
+                 "Give each frame the headless run's fixed 1/120 s, whatever the real time, so a window "
+                 "plays the same run as --headless");
     app.add_flag("--log-input", o.logInput,
                  "Log every press, release and key press the window takes, with its frame number");
 

@@ -4,6 +4,7 @@
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/SideBySide.h"
+#include "platform/core/Threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -647,6 +648,16 @@ ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Han
         promised.push_back(AudioClip::promised());
         clips_.emplace_back(std::move(name), promised.back());
     }
+    if (!kOwnThreads) {
+        // The clips are made in turn by the first that asks: makeNow, or an answer in WhenMade. They
+        // are synthesised afresh at each start: the browser reads its whole storage before the first
+        // frame, and 18 MB of cached sounds would hold that frame up longer than making them after it.
+        inTurn_ = [this, promised] { makeClips({}, 0, promised); };
+        if (handout == Handout::WhenMade) {
+            allowMaking();
+        }
+        return;
+    }
     try {
         worker_ = std::async(std::launch::async, &ClipLibrary::makeClips, this, cacheFile, key, promised);
     } catch (const std::system_error&) {
@@ -715,6 +726,11 @@ void ClipLibrary::allowMaking() const {
         mayMake_ = true;
     }
     makeSignal_.notify_all();
+    if (inTurn_) {
+        const std::function<void()> work = std::move(inTurn_);
+        inTurn_ = nullptr;
+        work();
+    }
 }
 
 void ClipLibrary::waitUntilMade() const {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,8 @@ private:
     mutable std::condition_variable makeSignal_;
     mutable bool mayMake_ = false;
     std::atomic<bool> stop_{false};
+    // In a build without threads: the making, until someone asks for it.
+    mutable std::function<void()> inTurn_;
     // Last, so that it starts when everything it uses is there.
     std::future<void> worker_;
 };
