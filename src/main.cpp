@@ -206,7 +206,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         engine.scene().awaken(watcher);
     }
     Game::RunReport* report = nullptr;
-    if (options.autoplay || options.record || options.replay) {
+    if (options.autoplay || options.reportRuns || options.record || options.replay) {
         platform::GameObject& reporter = engine.scene().createObject("Run Report");
         reporter.setSurvivesSceneLoad(true);
         report = &reporter.addComponent<Game::RunReport>(std::cout);

@@ -24,7 +24,7 @@ TEST(PageQuery, EachKeyStandsForItsOption) {
         {"autoplay&seed=3", {"--autoplay", "--seed", "3"}},
         {"?seconds=60&frames=900&mute&ads=off&delta=fixed",
          {"--mute", "--seconds", "60", "--frames", "900", "--ads", "off", "--fixed-delta"}},
-        {"?mute=1&fps=true&log-input=on", {"--mute", "--fps", "--log-input"}},
+        {"?mute=1&fps=true&log-input=on&report-runs", {"--mute", "--fps", "--log-input", "--report-runs"}},
         {"?mute=0&fps=false&autoplay=off&delta=real", {}},
         // Empty pairs are skipped; a key given twice counts with its last value.
         {"?&&seed=1&seed=7&", {"--seed", "7"}},

@@ -103,6 +103,8 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     app.add_option("--ads", o.ads, "Adverts: house (our own, no network) or off")
         ->check(CLI::IsMember({"house", "off"}));
     app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
+    app.add_flag("--report-runs", o.reportRuns,
+                 "Print the bot's line per finished run for a game played by hand");
     std::string record;
     std::string replay;
     std::string world;

@@ -54,6 +54,8 @@ struct LaunchOptions {
     std::string ads = "house";
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
+    /// The same lines for a game played by hand.
+    bool reportRuns = false;
     /// Write every frame's delta and input to a replay file; or play one back.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;

@@ -35,6 +35,7 @@ constexpr QueryKey kKeys[] = {
     {"mute", Kind::Flag, "--mute"},
     {"fps", Kind::Flag, "--fps"},
     {"log-input", Kind::Flag, "--log-input"},
+    {"report-runs", Kind::Flag, "--report-runs"},
     {"seed", Kind::Value, "--seed"},
     {"seconds", Kind::Value, "--seconds"},
     {"frames", Kind::Value, "--frames"},
@@ -141,7 +142,7 @@ std::optional<std::vector<std::string>> argumentsFromQuery(std::string_view quer
         if (known == std::end(kKeys)) {
             error = "The address asks for \"" + *key +
                     "\", which the game does not take (it takes autoplay, seed, seconds, frames, mute, "
-                    "ads, delta, fps and log-input)";
+                    "ads, delta, fps, log-input and report-runs)";
             return std::nullopt;
         }
         std::optional<std::vector<std::string>> arguments = argumentsOf(*known, *value, error);

@@ -1,6 +1,7 @@
 #pragma once
 // The browser's command line: the page's address takes the options for play and tests as its query
-// ("?autoplay&seed=3&seconds=60&frames=900&mute&ads=off&delta=fixed", also "fps" and "log-input"),
+// ("?autoplay&seed=3&seconds=60&frames=900&mute&ads=off&delta=fixed", also "fps", "log-input" and
+// "report-runs"),
 // turned here into the arguments the command line takes for them. Nothing else is taken, so no
 // address can name a file or a folder.
 
