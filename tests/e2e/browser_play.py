@@ -3,7 +3,9 @@ touch and key events: a desktop window of 1280x720 played with the mouse and a p
 played by touch. Each answers the first-start screen (its touch starts the sound), presses START,
 flings back towards the lava until the run ends, and finds the run's line in the console and the
 summary on the screen; a reload keeps the level and the money, a second tab says the game is open
-elsewhere and takes over once the first is closed, and a phone turned sideways is laid out anew.
+elsewhere and takes over once the first is closed (with Web Locks and without), a phone turned
+sideways is laid out anew, a damaged save is kept aside, and a browser without WebAssembly or
+storage is told so.
 
 Usage: browser_play.py SITE SCRATCH [SHOTS]: SITE is the folder scripts/web builds, SCRATCH takes the
 screenshots (and SHOTS too, the contact sheet's folder, when given). Prints one line per check and
@@ -135,11 +137,51 @@ def play(site, scratch, shots, size):
 
         if layout["touch"]:
             turned(page, height, width)
+            damaged(page)
         else:
-            second_tab(browser, page, address)
+            second_tab(browser, page, address, "with Web Locks")
     finally:
         browser.close()
         server.shutdown()
+    if not layout["touch"]:
+        # Pages served where Web Locks are missing (not a secure address) ask each other instead.
+        server = devtools.serve(site)
+        browser = devtools.Browser()
+        try:
+            page = browser.page()
+            page.call("Page.addScriptToEvaluateOnNewDocument", source="delete Navigator.prototype.locks;")
+            page.size(width, height, False)
+            address = "http://127.0.0.1:%d/?mute" % server.server_address[1]
+            page.open(address)
+            wait_first_frame(page)
+            second_tab(browser, page, address, "without Web Locks",
+                       "delete Navigator.prototype.locks;")
+        finally:
+            browser.close()
+            server.shutdown()
+
+
+def stored(page):
+    """Waits until the page's storage holds its files as they are in memory."""
+    page.call("Runtime.evaluate", awaitPromise=True,
+              expression="new Promise(function (done) { FS.syncfs(false, done); })")
+
+
+def damaged(page):
+    """A save damaged in the browser's storage is kept aside at the next start, which begins afresh."""
+    page.evaluate("FS.writeFile('%s', 'not a save <<<')" % SAVE)
+    stored(page)
+    before = len(page.console)
+    page.reload()
+    page.wait_for("the page after the damage", lambda: any(l.startswith("Renderer:") for l in page.console[before:])
+                  and page.evaluate("window.skyflingFirstFrame") is not None)
+    folder = SAVE.rsplit("/", 1)[0]
+    kept = page.evaluate("FS.readdir('%s').filter(function (n) { return n.indexOf('save-unreadable') === 0; })"
+                         % folder)
+    copy = page.evaluate("FS.readFile('%s/%s', {encoding: 'utf8'})" % (folder, kept[0])) if kept else ""
+    check("damaged: the damaged save is kept aside (%s)" % kept, copy == "not a save <<<")
+    fresh = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % SAVE)
+    check("damaged: the game starts on a new save", "<PlayerSave" in fresh)
 
 
 def turned(page, width, height):
@@ -153,18 +195,42 @@ def turned(page, width, height):
     check("turned: the canvas covers the turned screen (%s)" % canvas, canvas == [width, height])
 
 
-def second_tab(browser, first, address):
+def second_tab(browser, first, address, how, before_load=None):
     """A second tab waits with a message while the first plays, and takes over once it closes."""
     second = browser.new_page()
+    if before_load:
+        second.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
     second.size(1280, 720, False)
     second.open(address)
     second.wait_for("the second tab's message",
                     lambda: "already open" in (second.evaluate("document.getElementById('message').textContent") or ""))
-    check("second tab: it says the game is open elsewhere and has not started",
+    check("second tab, %s: it says the game is open elsewhere and has not started" % how,
           second.evaluate("typeof FS") == "undefined")
     first.call("Page.close")
     wait_first_frame(second)
-    check("second tab: it takes over once the first is closed", second.evaluate("typeof FS") == "object")
+    check("second tab, %s: it takes over once the first is closed" % how, second.evaluate("typeof FS") == "object")
+
+
+def refusals(site):
+    """A browser without WebAssembly, or without storage, is told so plainly, and nothing starts."""
+    server = devtools.serve(site)
+    try:
+        for missing, words in (("WebAssembly", "it has no WebAssembly"), ("indexedDB", "keep its progress")):
+            browser = devtools.Browser()
+            try:
+                page = browser.page()
+                page.call("Page.addScriptToEvaluateOnNewDocument", source="delete window.%s;" % missing)
+                page.open("http://127.0.0.1:%d/" % server.server_address[1])
+                page.wait_for("the page's message", lambda: words in (
+                    page.evaluate("document.getElementById('message') && "
+                                  "document.getElementById('message').textContent") or ""))
+                page.pump(0.5)
+                check("without %s: the page says so and the game does not start" % missing,
+                      page.evaluate("typeof FS") == "undefined")
+            finally:
+                browser.close()
+    finally:
+        server.shutdown()
 
 
 def picture(page, scratch, shots, size, moment):
@@ -182,6 +248,7 @@ def main():
     try:
         for size in LAYOUTS:
             play(site, scratch, shots, size)
+        refusals(site)
     except AssertionError as failure:
         print("FAIL: %s" % failure)
         return 1
