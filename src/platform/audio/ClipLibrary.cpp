@@ -4,7 +4,6 @@
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/SideBySide.h"
-#include "platform/core/Threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -641,17 +640,14 @@ constexpr std::chrono::seconds kLongestWaitToMake{1};
 
 ClipLibrary::ClipLibrary() : ClipLibrary({}, 0) {}
 
-ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout)
+ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout, Maker maker)
     : handout_(handout), mayMake_(handout == Handout::WhenMade) {
     std::vector<std::shared_ptr<AudioClip>> promised;
     for (std::string& name : recipeNames()) {
         promised.push_back(AudioClip::promised());
         clips_.emplace_back(std::move(name), promised.back());
     }
-    if (!kOwnThreads) {
-        // The clips are made in turn by the first that asks: makeNow, or an answer in WhenMade. They
-        // are synthesised afresh at each start: the browser reads its whole storage before the first
-        // frame, and 18 MB of cached sounds would hold that frame up longer than making them after it.
+    if (maker == Maker::InTurn) {
         inTurn_ = [this, promised] { makeClips({}, 0, promised); };
         if (handout == Handout::WhenMade) {
             allowMaking();
