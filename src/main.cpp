@@ -37,6 +37,10 @@
 
 namespace {
 
+// What a bad flag exits with, and so does input the game cannot use (a moment, a world layout, a
+// replay); 1 is left for what goes wrong on the machine (no display, no disk).
+constexpr int kBadInput = 2;
+
 std::atomic<bool> stopRequested{false};
 
 void requestStop(int) {
@@ -97,7 +101,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         if (!moment) {
             std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death or summary, not \""
                       << options.screenshotMoment << "\"\n";
-            return 2;
+            return kBadInput;
         }
     }
     std::optional<platform::Replay> replay;
@@ -106,7 +110,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         replay = platform::readReplay(*options.replay, error);
         if (!replay) {
             std::cerr << error << "\n";
-            return 1;
+            return kBadInput;
         }
         fitWindowToReplay(options, *replay);
     }
@@ -194,7 +198,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     std::string error;
     if (!Game::registerSampleScene(engine, store, options.world.value_or(Game::defaultLayoutFile()), error)) {
         std::cerr << error << "\n";
-        return 1;
+        return kBadInput;
     }
     engine.scene().loadSceneNow("SampleScene");
     if (moment) {
@@ -300,8 +304,6 @@ int main(int argc, char** argv) {
         return runSaveShow(dataDir, std::cout, std::cerr);
     case platform::LaunchMode::SaveCheck:
         return runSaveCheck(options.saveCheckFile, std::cin, std::cout, std::cerr);
-    case platform::LaunchMode::ProbePng:
-        return platform::probePngPixel(options.probeFile, options.probeX, options.probeY);
     case platform::LaunchMode::TestScene:
         return platform::runRenderTestScene(options.testScene, windowOptions(options),
                                             options.frames.value_or(30));

@@ -2,8 +2,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "progression/LevelController.h"
-#include "save/SaveManager.h"
 
 #include <utility>
 
@@ -33,13 +31,9 @@ void InitializeAds::onStart() {
     service().initialize(gameId, testMode, this);
 }
 
-bool InitializeAds::AdvertOnScreen() {
-    return Instance != nullptr && Instance->service().showing();
-}
-
 void InitializeAds::UpdateOffer() {
-    if (LevelController::Instance != nullptr) {
-        LevelController::Instance->rewardAvailable = RewardReady();
+    if (offerChanged) {
+        offerChanged(RewardReady());
     }
 }
 
@@ -70,15 +64,9 @@ void InitializeAds::ShowRewardedVideo() {
 }
 
 void InitializeAds::RewardPlayer() {
-    LevelController* summary = LevelController::Instance;
-    if (summary == nullptr || SaveManager::Instance == nullptr) {
-        return;
+    if (rewarded) {
+        rewarded();
     }
-    // Measured from the XP already saved rather than from where the bar has got to: the offer is on
-    // screen from the first moment of the summary, and one taken while the run's XP still count up
-    // or fill would otherwise pay for the level the run itself reached and lift the player nowhere.
-    const int amount = LevelController::GetRewardXp(SaveManager::Instance->state.xp);
-    summary->SetXp(amount, summary->GetCash());
 }
 
 void InitializeAds::OnInitializationComplete() {

@@ -1,14 +1,16 @@
 #pragma once
 // Connects the game to the advert service: initialises it when the game starts, keeps the
 // full-screen and the rewarded placement loaded, shows them when the game flow asks, reloads a
-// placement after it was shown, retries failed loads after a minute, and grants the reward when a
-// rewarded video was watched to the end. It is also the listener the service answers.
+// placement after it was shown, retries failed loads after a minute, and pays the reward when a
+// rewarded video was watched to the end. It is also the listener the service answers. Whether an
+// advert is on screen is the service's to say (platform::advertOnScreen).
 
 #include "platform/ads/AdService.h"
 #include "platform/ads/NoAdService.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"
 
+#include <functional>
 #include <string>
 
 class InitializeAds : public platform::Behaviour,
@@ -31,14 +33,17 @@ public:
     void ShowAd();
     /// The rewarded video, from the run summary's offer.
     void ShowRewardedVideo();
-    /// Lifts the player exactly one level on the run summary, with its money.
+    /// Pays the reward of a rewarded video watched to the end (through `rewarded`).
     void RewardPlayer();
 
     /// Whether a rewarded video is loaded and no rewarded show is under way.
     bool RewardReady() const { return rewardLoaded_ && !rewardOwed_; }
-    /// Whether an advert is on screen now. The game holds still behind it: the run summary waits,
-    /// no other advert starts, and keys and clicks go only to the advert.
-    static bool AdvertOnScreen();
+
+    /// The side that offers the rewarded video and takes its reward (the run summary, connected by
+    /// the game): told whenever the video becomes ready or stops being so, and called once for
+    /// each rewarded video watched to the end.
+    std::function<void(bool ready)> offerChanged;
+    std::function<void()> rewarded;
 
     void OnInitializationComplete() override;
     void OnInitializationFailed(platform::AdInitError error, const std::string& message) override;
@@ -57,7 +62,7 @@ protected:
 
 private:
     platform::AdService& service();
-    /// Tells the run summary whether it may offer the rewarded video.
+    /// Tells the offering side whether the rewarded video is ready.
     void UpdateOffer();
 
     /// Without a service provided the game runs as with adverts turned off.

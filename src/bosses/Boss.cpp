@@ -137,8 +137,12 @@ void Boss::findSprites(platform::GameObject& object) {
 
 void Boss::onDestroy() {
     // A boss removed by a restart takes its volley with it: an armed missile would otherwise home in
-    // on the player across the world at the start of the next run.
+    // on the player across the world at the start of the next run. Its bar goes too, found by its
+    // handle: when the whole scene goes, the bar may have gone first.
     destroyMissiles();
+    if (platform::GameObject* b = scene().get(barObject)) {
+        scene().destroy(*b);
+    }
     unregisterSelf();
 }
 
@@ -305,7 +309,11 @@ void Boss::Bounce() {
     }
     rb->addImpulse(targetDir.normalized() * static_cast<float>(bounceSpeed));
     if (const float torque = chargeTorque(); torque != 0.0f) {
-        rb->addTorque(torque);
+        // The charge's torque is a kick to the boss's turn, taken on its mass: it gains torque ÷ mass
+        // radians a second (the final boss 2.5, about 140°) and spins on through the charge. As one
+        // step of torque on the turning inertia of a disc its size (½ m r², 202 for the final boss)
+        // it would gain a quarter of a degree a second, which nobody sees.
+        rb->setAngularVelocity(rb->angularVelocity() + torque / rb->mass() * platform::kRadiansToDegrees);
     }
     rb->setLinearDrag(0.0f);
 }

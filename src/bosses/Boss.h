@@ -53,6 +53,9 @@ public:
     std::string text2;
     /// Every missile fired so far.
     std::vector<platform::ObjectHandle> missiles;
+    /// The object of the boss's health bar, which lies on the interface rather than on the boss and
+    /// goes when the boss goes.
+    platform::ObjectHandle barObject;
 
     // State.
     int phase = kIntro;

@@ -1,7 +1,7 @@
 #include "entities/CashEntity.h"
 
 #include "platform/core/Scene.h"
-#include "presentation/PrefixedNumber.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "progression/ScorePop.h"
 #include "save/SaveManager.h"
 

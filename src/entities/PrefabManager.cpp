@@ -1,22 +1,17 @@
 #include "entities/PrefabManager.h"
 
+#include "entities/EnemyKinds.h"
 #include "platform/core/Log.h"
-
-#include <array>
 
 namespace Entities {
 
 const std::string& PrefabManager::GetPrefab(const std::string& name) const {
     platform::log("splittin");
-    const std::array<const std::string*, 12> known{&normal,  &spike,      &dir,    &golden,
-                                                   &healer,  &blackHole,  &money,  &super,
-                                                   &missile, &superduper, &detDir, &succ};
-    for (const std::string* candidate : known) {
-        if (!candidate->empty() && *candidate == name) {
-            return *candidate;
-        }
+    const EnemyKind* kind = findEnemyKind(name);
+    if (kind != nullptr && kind->split == SplitCopies::OwnKind) {
+        return kind->name;
     }
-    return normal;
+    return enemyKind(kNormalEnemy).name;
 }
 
 } // namespace Entities

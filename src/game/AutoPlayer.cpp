@@ -1,9 +1,9 @@
 #include "game/AutoPlayer.h"
 
-#include "ads/InitializeAds.h"
 #include "entities/EntityTargets.h"
 #include "game/BossTactics.h"
 #include "game/GameController.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
@@ -67,7 +67,7 @@ platform::InputFrame AutoPlayer::poll() {
     const GameController* game = GameController::Instance;
     // A paused run waits for the player; the bot's half-made gesture is dropped with it.
     // An advert on screen runs to its end: the bot never skips or closes one.
-    if ((game != nullptr && game->paused) || InitializeAds::AdvertOnScreen()) {
+    if ((game != nullptr && game->paused) || platform::advertOnScreen(engine_.services())) {
         planned_.clear();
         return {};
     }

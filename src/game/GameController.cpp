@@ -3,6 +3,7 @@
 #include "ads/InitializeAds.h"
 #include "bosses/BossController.h"
 #include "entities/SpawnEnemies.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -49,6 +50,12 @@ void GameController::SetPerformanceMode(bool p) {
 
 void GameController::StartGame() {
     if (playing) {
+        return;
+    }
+    // No run starts behind an advert: one still owed comes first, and the run once it has ended.
+    ShowOwedAdvert();
+    startAfterAdvert_ = platform::advertOnScreen(engine().services());
+    if (startAfterAdvert_) {
         return;
     }
     playing = true;
@@ -131,23 +138,32 @@ void GameController::PlayerDied() {
 void GameController::IncrementGameCounter() {
     gameCounter += 1;
     if (gameCounter > 6) {
-        advertDue = true;
+        advertsOwed_ += 1;
         gameCounter = 0;
     }
 }
 
 void GameController::onUpdate() {
-    if (!advertDue || playing || InitializeAds::Instance == nullptr) {
+    if (startAfterAdvert_) {
+        if (!platform::advertOnScreen(engine().services())) {
+            StartGame();
+        }
         return;
     }
-    // Not over the summary's counting, and not over another advert (a rewarded video the player
-    // chose); it waits for both.
+    // The player first sees the run counted and filled; a summary left earlier brings its advert
+    // as it is left (StartGame, EnterLobby).
     const LevelController* summary = LevelController::Instance;
-    if ((summary != nullptr && (summary->Counting() || summary->Filling())) ||
-        InitializeAds::AdvertOnScreen()) {
+    if (summary == nullptr || !(summary->Counting() || summary->Filling())) {
+        ShowOwedAdvert();
+    }
+}
+
+void GameController::ShowOwedAdvert() {
+    if (advertsOwed_ == 0 || playing || InitializeAds::Instance == nullptr ||
+        platform::advertOnScreen(engine().services())) {
         return;
     }
-    advertDue = false;
+    advertsOwed_ -= 1;
     InitializeAds::Instance->ShowAd();
 }
 
@@ -159,6 +175,7 @@ void GameController::RewardAd() {
 
 void GameController::EnterLobby() {
     lobby = true;
+    ShowOwedAdvert();
 }
 
 } // namespace Game

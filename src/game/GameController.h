@@ -26,9 +26,6 @@ public:
     bool paused = false;
     /// Deaths since the last full-screen advert.
     int gameCounter = 0;
-    /// A full-screen advert is owed; it waits until the run summary has finished counting, and is
-    /// never shown during a run.
-    bool advertDue = false;
 
     // Scene references.
     platform::ObjectHandle score;
@@ -43,13 +40,14 @@ public:
     std::vector<platform::ObjectHandle> arenas;
     std::vector<platform::ObjectHandle> keyHoles;
 
-    /// Bound to the start button; ignored while a run is playing.
+    /// Bound to the start button; ignored while a run is playing. An owed full-screen advert comes
+    /// first, and the run starts once no advert is on screen.
     void StartGame();
     /// Puts every subsystem back into its starting state, in a fixed order.
     void RestartGame();
     /// Called once per death by the player.
     void PlayerDied();
-    /// Bound to the button that returns to the lobby.
+    /// Bound to the button that returns to the lobby; shows an owed full-screen advert over it.
     void EnterLobby();
     /// Bound to the run summary's rewarded-video offer.
     void RewardAd();
@@ -68,6 +66,14 @@ private:
     void ResetKeyHoles();
     void ResetArenas();
     void IncrementGameCounter();
+    /// Shows one owed full-screen advert, unless a run is on or an advert is on screen already.
+    void ShowOwedAdvert();
+
+    /// Full-screen adverts owed by every seventh death and not shown yet. One is shown as soon as
+    /// the run summary has counted and filled, and at the latest as the player leaves the summary.
+    int advertsOwed_ = 0;
+    /// START came while an advert was on screen: the run starts once it has ended.
+    bool startAfterAdvert_ = false;
 };
 
 } // namespace Game

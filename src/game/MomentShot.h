@@ -23,8 +23,6 @@ public:
     /// Called once, in the frame the moment shows.
     std::function<void()> take;
 
-    bool Taken() const { return taken_; }
-
 protected:
     void onUpdate() override;
 

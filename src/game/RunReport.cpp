@@ -13,6 +13,17 @@
 #include <string>
 
 namespace Game {
+namespace {
+
+// The figures of the run in progress, as they stand now.
+LevelController::RunFigures liveFigures() {
+    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
+    const SpawnEnemies* spawner = SpawnEnemies::Instance;
+    return {Score::Instance != nullptr ? Score::Instance->GetScore() : 0,
+            spawner != nullptr ? spawner->GetDistTravelled() : 0, player != nullptr ? player->kills : 0};
+}
+
+} // namespace
 
 void RunReport::onLateUpdate() {
     ++frame_;
@@ -22,7 +33,9 @@ void RunReport::onLateUpdate() {
     if (wasPlaying_ && !playing) {
         ++runs_;
         const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-        writeFigures("run " + std::to_string(runs_));
+        // The run's line tells what the save was credited with at the death.
+        const LevelController* summary = LevelController::Instance;
+        writeFigures("run " + std::to_string(runs_), summary != nullptr ? summary->credited : liveFigures());
         writeProgress();
         out_ << " death " << (player != nullptr ? player->deathCause : std::string("unknown")) << std::endl;
     }
@@ -61,7 +74,7 @@ void RunReport::writeWorldEvents() {
 }
 
 void RunReport::writeStop() {
-    writeFigures("stopped");
+    writeFigures("stopped", liveFigures());
     if (const Player::PlayerMovement* player = Player::PlayerMovement::Instance) {
         const platform::Vec2 p = player->gameObject().position();
         out_ << " at " << p.x << " " << p.y;
@@ -77,12 +90,9 @@ void RunReport::writeProgress() {
          << (save != nullptr ? save->state.money : 0);
 }
 
-void RunReport::writeFigures(const std::string& heading) {
-    const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-    const SpawnEnemies* spawner = SpawnEnemies::Instance;
-    out_ << heading << " score " << (Score::Instance != nullptr ? Score::Instance->GetScore() : 0)
-         << " distance " << (spawner != nullptr ? spawner->GetDistTravelled() : 0) << " kills "
-         << (player != nullptr ? player->kills : 0);
+void RunReport::writeFigures(const std::string& heading, const LevelController::RunFigures& figures) {
+    out_ << heading << " score " << figures.score << " distance " << figures.distance << " kills "
+         << figures.kills;
 }
 
 } // namespace Game

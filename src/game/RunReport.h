@@ -6,6 +6,7 @@
 // frames worth a screenshot.
 
 #include "platform/core/Behaviour.h"
+#include "progression/LevelController.h"
 
 #include <array>
 #include <ostream>
@@ -25,8 +26,8 @@ protected:
     void onLateUpdate() override;
 
 private:
-    /// Writes the heading and the run's figures, without ending the line.
-    void writeFigures(const std::string& heading);
+    /// Writes the heading and a run's figures, without ending the line.
+    void writeFigures(const std::string& heading, const LevelController::RunFigures& figures);
     /// Writes what the run summary credited: the run's XP, then the save's level and money.
     void writeProgress();
     /// Writes a line for every key or shape found, key hole opened and course entered or left since

@@ -72,7 +72,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     buildWorld(scene, layout, game, rig);
     buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
-    buildBosses(scene, layout);
+    buildBosses(scene, layout, *hud.playLayer);
     Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
 }
 
@@ -88,6 +88,13 @@ void setUpLayers(platform::Engine& engine) {
     layers.setName(12, "World");
     engine.physics().setLayersCollide(layers.index("Enemy"), layers.index("World"), false);
     layers.setName(13, "PlayerMissile");
+    // The auto-bounce's reach around the player meets enemies and nothing else, so no entrance,
+    // key, pickup or lava ever takes it for the player.
+    layers.setName(14, "PlayerReach");
+    const int enemy = layers.index("Enemy");
+    for (int other = 0; other < platform::Layers::kCount; ++other) {
+        engine.physics().setLayersCollide(layers.index("PlayerReach"), other, other == enemy);
+    }
 }
 
 bool registerSampleScene(platform::Engine& engine, platform::PreferencesStore& store,

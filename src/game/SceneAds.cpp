@@ -1,6 +1,6 @@
-// The advert integration, set up from data/ads.txt, and the house advert's card: a dark veil over
-// everything, a card with a heading, a line of text, the countdown and the close button, drawn
-// above every other screen.
+// The advert integration, set up from data/ads.txt and connected to the run summary, and the house
+// advert's card: a dark veil over everything, a card with a heading, a line of text, the countdown
+// and the close button, drawn above every other screen.
 
 #include "ads/AdSettings.h"
 #include "ads/HouseAdCard.h"
@@ -14,7 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "shop/Colors.h"
+#include "progression/LevelController.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {
@@ -76,7 +77,19 @@ void addAdverts(platform::Scene& scene) {
     if (!error.empty()) {
         platform::log("Advert settings are the defaults: " + error);
     }
-    scene.createObject("InitializeAds").addComponent<InitializeAds>(settings.gameId, settings.testMode);
+    auto& adverts =
+        scene.createObject("InitializeAds").addComponent<InitializeAds>(settings.gameId, settings.testMode);
+    // The run summary offers the rewarded video and takes its reward.
+    adverts.offerChanged = [](bool ready) {
+        if (LevelController::Instance != nullptr) {
+            LevelController::Instance->OfferReward(ready);
+        }
+    };
+    adverts.rewarded = [] {
+        if (LevelController::Instance != nullptr) {
+            LevelController::Instance->RewardOneLevel();
+        }
+    };
     buildHouseCard(scene);
 }
 

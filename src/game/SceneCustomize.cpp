@@ -9,9 +9,9 @@
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
+#include "save/ShapeTable.h"
 #include "shop/CustomizeTab.h"
-#include "shop/SpriteManager.h"
 
 #include <algorithm>
 #include <array>
@@ -181,11 +181,10 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
     parts.rows[1] = row(scene, safe, "Shapes", "Shape");
     parts.rows[2] = row(scene, safe, "Faces", "Face");
     for (int i = 0; i < kChoices; ++i) {
-        parts.rows[1].buttons.push_back(&choiceButton(
-            scene, *parts.rows[1].parent, "Shape " + std::to_string(i),
-            SpriteManager::kShapes[static_cast<std::size_t>(i)], [&tab, i] { tab.ChangeShape(i); }));
-        const SpriteId faceSprite =
-            i == 0 ? SpriteId::Ring : SpriteManager::kFaces[static_cast<std::size_t>(i)];
+        parts.rows[1].buttons.push_back(
+            &choiceButton(scene, *parts.rows[1].parent, "Shape " + std::to_string(i),
+                          kShapeSprites[static_cast<std::size_t>(i)], [&tab, i] { tab.ChangeShape(i); }));
+        const SpriteId faceSprite = i == 0 ? SpriteId::Ring : kFaceSprites[static_cast<std::size_t>(i)];
         GameObject& faceButton = choiceButton(scene, *parts.rows[2].parent, "Face " + std::to_string(i),
                                               faceSprite, [&tab, i] { tab.ChangeExtra(i); });
         // Faces are drawn on a disc so they read as faces.

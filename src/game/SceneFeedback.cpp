@@ -20,7 +20,7 @@ using platform::GameObject;
 using platform::ParticleSettings;
 using platform::SpriteId;
 
-// Above the HUD, under the overlay and the run summary.
+// Above the HUD and the overlay, under the run summary.
 constexpr int kFlashOrder = 45;
 // Above every world sprite, so the bursts and the edge arrow read over enemies.
 constexpr int kFeedbackOrder = 35;

@@ -20,14 +20,15 @@ namespace anchors = platform::anchors;
 using platform::GameObject;
 using platform::Vec2;
 using SceneKit::kHudOrder;
+using SceneKit::kOverlayOrder;
 using SceneKit::kSafeInset;
 
 const platform::Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const platform::Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
 
-constexpr int kOverlayOrder = 50;
 constexpr int kPanelOrder = 60;
 
+// Under the run's HUD: the world dims behind the run summary, the run's score and record do not.
 void buildOverlay(platform::Scene& scene, GameController& game) {
     GameObject& overlay = scene.createObject("Overlay");
     overlay.addComponent<platform::UiRect>().setFillsParent(true);
@@ -81,6 +82,9 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.panel.handle();
     screens.summaryPanel = summary.handle();
+    screens.runLayer = labels.runLayer->handle();
+    screens.playLayer = labels.playLayer->handle();
+    screens.record = labels.record->handle();
     screens.gameObject().addComponent<LobbyLook>();
     // The lobby's entries in the order they sit in its row; each screen registers in the order the
     // screens stack, and the first start comes above everything else.
@@ -100,7 +104,6 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildPause(scene, screens, settings, firstStart);
     buildMenuFocus(scene, screens);
     buildFirstRunHint(scene);
-    buildLogLabel(scene);
     return labels;
 }
 

@@ -31,8 +31,11 @@ inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 /// The gold of money, combos and records.
 inline constexpr platform::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
-/// Draw orders the parts share: the run's HUD, the cards over it (the run summary, the menu and
-/// statistics screens) and the text on a card.
+/// Draw orders the parts share, back to front: the overlay that dims the world behind the run
+/// summary, the run's HUD over it (so the score and the record stay bright at the death moment, and
+/// nothing of the world crosses them), the cards over both (the run summary, the menu and statistics
+/// screens) and the text on a card.
+inline constexpr int kOverlayOrder = 30;
 inline constexpr int kHudOrder = 40;
 inline constexpr int kCardOrder = 60;
 inline constexpr int kCardTextOrder = 62;

@@ -1,5 +1,5 @@
-// The menus of the game scene: the lobby panel with its entry buttons, the first-start screen, the
-// settings screen and the log label.
+// The menus of the game scene: the lobby panel with its entry buttons, the first-start screen and the
+// settings screen.
 
 #include "game/GameController.h"
 #include "game/MenuKit.h"
@@ -13,7 +13,6 @@
 #include "menus/Lobby.h"
 #include "menus/MenuFocus.h"
 #include "menus/MenuTints.h"
-#include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
 #include "menus/PauseMenu.h"
 #include "menus/RunScreens.h"
@@ -485,17 +484,6 @@ void buildFirstRunHint(platform::Scene& scene) {
     label.setSortOrder(40);
     label.setEnabled(false);
     hint.addComponent<Menus::FirstRunHint>().label = &label;
-}
-
-void buildLogLabel(platform::Scene& scene) {
-    GameObject& log = scene.createObject("Log");
-    log.addComponent<platform::UiRect>(anchors::kBottomRight, Vec2{-kSafeInset, kSafeInset},
-                                       Vec2{400.0f, 200.0f});
-    auto& label = log.addComponent<platform::TextLabel>("", kSmallSize);
-    label.setAlignment(platform::TextAlignment::Right);
-    label.setColor(kSecondaryText);
-    label.setSortOrder(kCardTextOrder);
-    log.addComponent<Menus::MyLogger>().text = &label;
 }
 
 } // namespace Game

@@ -33,12 +33,18 @@ void dressLava(platform::GameObject& lava, platform::Vec2 size, bool wall);
 
 /// The advert integration, with the shipped advert settings.
 void addAdverts(platform::Scene& scene);
-/// The HUD labels the score display drives.
+/// The HUD labels the score display drives, and the run's layer they sit on.
 struct HudLabels {
     platform::TextLabel* score = nullptr;
     platform::TextLabel* combo = nullptr;
     platform::TextLabel* highScore = nullptr;
     platform::GameObject* newScoreMarker = nullptr;
+    /// Everything a run puts on screen, shown and hidden as one (menus/RunScreens).
+    platform::GameObject* runLayer = nullptr;
+    /// In the run's layer: what stands only while the run is played (a boss's bar and lines go here).
+    platform::GameObject* playLayer = nullptr;
+    /// In the run's layer: the record and its "NEW BEST!", which belong to the death moment.
+    platform::GameObject* record = nullptr;
 };
 
 /// Ground, lava and the lava wall, as the layout places them.
@@ -58,8 +64,9 @@ void registerPlayerEffects(platform::Scene& scene);
 void addMissiles(platform::Scene& scene);
 /// Whether every boss arena of the layout names a boss once and leaves it room; else error names the line.
 bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
-/// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
-void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
+/// The boss templates, the speech bubble, the controller and one arena per bossArena entry; the
+/// bubble and every boss's health bar go on the given layer of the interface.
+void buildBosses(platform::Scene& scene, const World::WorldLayout& layout, platform::GameObject& layer);
 /// The lobby panel and the row of its entry buttons (shop, settings, ...).
 struct LobbyParts {
     platform::GameObject& panel;
@@ -88,8 +95,6 @@ void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::Ob
 void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
 /// The first run's hint beside the player.
 void buildFirstRunHint(platform::Scene& scene);
-/// The on-screen log label.
-void buildLogLabel(platform::Scene& scene);
 /// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
 HudLabels buildHud(platform::Scene& scene, GameController& game);
 /// The death moment and the edge arrow pointing at a boss arena or portal out of view.

@@ -9,7 +9,7 @@
 #include "platform/ui/UiRect.h"
 #include "progression/EventScript.h"
 #include "progression/Stats.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {

@@ -12,7 +12,7 @@
 #include "progression/BarGlow.h"
 #include "progression/LevelController.h"
 #include "progression/ScorePop.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {

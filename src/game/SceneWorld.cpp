@@ -198,7 +198,7 @@ GameObject& buildPlayer(platform::Scene& scene) {
     // The auto-bounce's reach: collecting only while a bounce runs.
     constexpr float kAutoBounceReach = 14.0f;
     GameObject& collector = scene.createObject("AutoBounce", &player);
-    collector.setLayer(engine.layers().index("Player"));
+    collector.setLayer(engine.layers().index("PlayerReach"));
     collector.setTag("NoCollect");
     collector.addComponent<platform::CircleCollider>(kAutoBounceReach).setTrigger(true);
     collector.addComponent<AutoBounce>();

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
-#include "presentation/PrefixedNumber.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 

@@ -1,8 +1,8 @@
 #include "menus/PauseMenu.h"
 
-#include "ads/InitializeAds.h"
 #include "game/GameController.h"
 #include "menus/RunScreens.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -21,7 +21,7 @@ bool isActive(const platform::Scene& scene, platform::ObjectHandle handle) {
 void PauseMenu::onUpdate() {
     Game::GameController* game = Game::GameController::Instance;
     // Keys behind an advert do nothing: it takes all input while it is on screen.
-    if (game == nullptr || InitializeAds::AdvertOnScreen()) {
+    if (game == nullptr || platform::advertOnScreen(engine().services())) {
         return;
     }
     const platform::Input& input = engine().input();

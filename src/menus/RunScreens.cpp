@@ -6,6 +6,14 @@
 
 namespace Menus {
 
+RunScreens::Screen RunScreens::screen() const {
+    const Game::GameController* game = Game::GameController::Instance;
+    if (game == nullptr || game->lobby) {
+        return openMenu() != nullptr ? Screen::Menu : Screen::Lobby;
+    }
+    return game->playing ? Screen::Run : Screen::Summary;
+}
+
 platform::GameObject* RunScreens::openMenu() const {
     for (auto it = menuScreens.rbegin(); it != menuScreens.rend(); ++it) {
         platform::GameObject* o = scene().get(*it);
@@ -25,14 +33,18 @@ bool RunScreens::CloseMenu() {
     return true;
 }
 
-void RunScreens::onUpdate() {
+void RunScreens::onLateUpdate() {
     const Game::GameController* game = Game::GameController::Instance;
     if (game == nullptr) {
         return;
     }
+    const Screen up = screen();
+    scene().setActive(lobbyPanel, up == Screen::Lobby);
+    scene().setActive(runLayer, up == Screen::Run || up == Screen::Summary);
+    scene().setActive(playLayer, up == Screen::Run);
+    scene().setActive(record, up == Screen::Summary);
+    scene().setActive(summaryPanel, up == Screen::Summary);
     const bool menu = openMenu() != nullptr;
-    scene().setActive(lobbyPanel, game->lobby && !menu);
-    scene().setActive(summaryPanel, !game->lobby && !game->playing);
     if (menu != menuWasOpen_) {
         // The start button belongs to the lobby and the summary; a menu screen hides it while open.
         if (menu) {

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/PpController.h"
 #include "save/SaveManager.h"
@@ -58,6 +59,12 @@ void PlayerMovement::onDestroy() {
 }
 
 void PlayerMovement::onLateUpdate() {
+    // Every aim begins with a press the driver took: a press it let pass (on a control, during a
+    // bounce or a cut-scene) is not taken up half way once the driver looks again.
+    const platform::Aim& aim = engine().input().aim();
+    if (aim.pressed || aim.source == platform::AimSource::None) {
+        aimTaken_ = false;
+    }
     SquashPlayer();
     if (autoBouncing) {
         SuperBounce();
@@ -93,7 +100,7 @@ void PlayerMovement::onLateUpdate() {
         if (e.time().timeScale < 1.0f) {
             ResetSlowmo();
         }
-        if (readyToJump && e.input().pointerPressed()) {
+        if (readyToJump && e.input().pointerPressed() && !OnControl(e.input().firstTouchPosition())) {
             refusedPresses += 1;
         }
         return;
@@ -105,14 +112,19 @@ void PlayerMovement::onLateUpdate() {
         return;
     }
     // The aim is the first touch, or the gamepad's trigger and stick; nothing holds it: no touch.
-    const platform::Aim& aim = e.input().aim();
     if (aim.source == platform::AimSource::None) {
         return;
     }
     const Vec2 p = AimPoint(aim);
     if (aim.pressed) {
-        // A pad aim starts from the stick at rest, so a stick already pushed aims at once.
-        StartJump(aim.source == platform::AimSource::Pad ? Vec2{} : p);
+        aimTaken_ = aim.source == platform::AimSource::Pad || !OnControl(aim.pointer);
+        if (aimTaken_) {
+            // A pad aim starts from the stick at rest, so a stick already pushed aims at once.
+            StartJump(aim.source == platform::AimSource::Pad ? Vec2{} : p);
+        }
+    }
+    if (!aimTaken_) {
+        return;
     }
     if (aim.held) {
         HoldJump(p);
@@ -120,6 +132,12 @@ void PlayerMovement::onLateUpdate() {
     if (aim.released) {
         ReleaseJump(p);
     }
+}
+
+bool PlayerMovement::OnControl(Vec2 pixels) {
+    // A press on a control (the bounce's, the pause) belongs to the control, never to the aim.
+    const platform::RenderSystem* screen = platform::RenderSystem::of(engine());
+    return screen != nullptr && screen->pointerOverButton(pixels);
 }
 
 Vec2 PlayerMovement::AimPoint(const platform::Aim& aim) const {

@@ -135,6 +135,8 @@ protected:
 private:
     /// The bound on each component of the launch direction.
     float LaunchBound() const;
+    /// Whether a pointer at these pixels is on an on-screen control.
+    bool OnControl(platform::Vec2 pixels);
     void StartJump(platform::Vec2 p);
     void HoldJump(platform::Vec2 p);
     void ReleaseJump(platform::Vec2 p);
@@ -148,6 +150,9 @@ private:
     void StopBounce();
     void ResetAuto();
     void SpawnMissile();
+
+    /// Whether the aim in progress is one the driver took at its press.
+    bool aimTaken_ = false;
 };
 
 } // namespace Player

@@ -47,11 +47,6 @@ void CameraMovement::StartPos() {
     gameObject().setPosition(startPos);
 }
 
-Vec2 CameraMovement::GetScorePos() const {
-    const Vec2 p = gameObject().position();
-    return {p.x, p.y + (cam != nullptr ? cam->orthographicSize() : 0.0f)};
-}
-
 void CameraMovement::onUpdate() {
     if (cam == nullptr) {
         return;

@@ -1,6 +1,6 @@
 #include "presentation/CameraShake.h"
 
-#include "ads/InitializeAds.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -26,7 +26,7 @@ void CameraShake::onCreate() {
 void CameraShake::onUpdate() {
     platform::Engine& e = engine();
     // The test shake's key is the advert's while one is on screen, like every other input.
-    if (e.input().keyPressed(platform::Key::K) && !InitializeAds::AdvertOnScreen()) {
+    if (e.input().keyPressed(platform::Key::K) && !platform::advertOnScreen(e.services())) {
         ShakeOnce(0.1f, 3.0f);
     }
     platform::GameObject* shaken = scene().get(camTransform);

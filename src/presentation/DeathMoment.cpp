@@ -29,7 +29,6 @@ void DeathMoment::onUpdate() {
 }
 
 void DeathMoment::show() {
-    ++shown_;
     if (flash != nullptr) {
         flash->setFadeAlpha(kFlashAlpha);
         flash->crossFadeAlpha(0.0f, kFlashSeconds);

@@ -25,9 +25,6 @@ public:
     static constexpr float kFlashAlpha = 0.55f;
     static constexpr float kFlashSeconds = 0.3f;
 
-    /// Deaths shown since the scene was built.
-    int Shown() const { return shown_; }
-
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -36,5 +33,4 @@ private:
     void show();
 
     bool wasPlaying_ = false;
-    int shown_ = 0;
 };

@@ -1,17 +1,17 @@
 #include "progression/LevelController.h"
 
-#include "ads/InitializeAds.h"
 #include "audio/AudioManager.h"
 #include "entities/SpawnEnemies.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraShake.h"
-#include "presentation/PrefixedNumber.h"
 #include "progression/BarGlow.h"
 #include "progression/DeathCause.h"
 #include "progression/EventScript.h"
@@ -98,6 +98,7 @@ void LevelController::SetXp() {
     const int travelled =
         Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetDistTravelled() : 0;
     const int runScore = Score::Instance != nullptr ? Score::Instance->GetScore() : 0;
+    credited = {runScore, travelled, runKills};
     desiredDist = travelled / 10;
     desiredKills = runKills;
     desiredSCore = runScore / 100;
@@ -133,7 +134,7 @@ void LevelController::SetXp() {
     currentMoney = std::min<std::int64_t>(save.money, kMoneyShownCap);
     show(moneyText, prefixed("$", currentMoney));
     SetLevelText();
-    scene().setActive(rewardBtn, rewardAvailable);
+    scene().setActive(rewardBtn, rewardOffered_);
     UpdateRewards();
     ShowDistance();
 
@@ -175,6 +176,16 @@ void LevelController::SetXp(int xpG, int /*moneyG*/) {
     save.money = addClamped(save.money, levels + bonus);
     platform::log("money after boost: " + std::to_string(save.money));
     SaveManager::Instance->Save();
+}
+
+void LevelController::RewardOneLevel() {
+    if (SaveManager::Instance == nullptr) {
+        return;
+    }
+    // Measured from the XP already saved rather than from where the bar has got to: the offer is on
+    // screen from the first moment of the summary, and one taken while the run's XP still count up
+    // or fill would otherwise pay for the level the run itself reached and lift the player nowhere.
+    SetXp(GetRewardXp(SaveManager::Instance->state.xp), GetCash());
 }
 
 // [SECTION] The curve on the bar
@@ -329,7 +340,7 @@ void LevelController::onUpdate() {
     // unseen. The touches that work the advert do not skip the counting either, nor does the one
     // still down as the advert closes.
     const platform::Input& input = engine().input();
-    if (InitializeAds::AdvertOnScreen()) {
+    if (platform::advertOnScreen(engine().services())) {
         touchOwnedByAdvert_ = true;
         return;
     }

@@ -23,6 +23,14 @@ class BarGlow;
 
 class LevelController : public platform::Behaviour, public platform::UniqueInstance<LevelController> {
 public:
+    /// A finished run's figures, as they were credited to the save record.
+    struct RunFigures {
+        int score = 0;
+        int distance = 0;
+        int kills = 0;
+    };
+    /// What the last run end credited; the world goes on a little after the death, these do not.
+    RunFigures credited;
     /// The XP total the bar shows; animated towards desiredXp.
     float totalXp = 0.0f;
     /// XP credited by the current summary.
@@ -70,11 +78,9 @@ public:
     std::int64_t currentMoney = 0;
     /// Money pop-up template; its first child carries a ScorePop.
     std::string moneyFx;
-    /// The rewarded-video offer, shown at the run end only while rewardAvailable is set. The advert
-    /// integration sets it when it can offer a video, and calls SetXp(GetRewardXp(), GetCash()) when
-    /// one was watched to the end.
+    /// The rewarded-video offer, shown at the run end only while a video can be watched
+    /// (OfferReward); RewardOneLevel pays for one watched to the end.
     platform::ObjectHandle rewardBtn;
-    bool rewardAvailable = false;
     platform::TextLabel* moneyRewardText = nullptr;
     /// Whether the fill sound has been played in this summary.
     bool filler = false;
@@ -90,6 +96,11 @@ public:
     void SetXp();
     /// Rewarded-video bonus; moneyG does not enter the computation (the cash follows from the level).
     void SetXp(int xpG, int moneyG);
+    /// Whether a rewarded video can be watched, so that the next run end offers it.
+    void OfferReward(bool available) { rewardOffered_ = available; }
+    /// The reward of a rewarded video watched to the end: the bonus that lifts the saved XP exactly
+    /// one level, with its money.
+    void RewardOneLevel();
     /// The XP that lifts totalXp exactly one level.
     int GetRewardXp() const;
     /// The XP that lifts an XP total exactly one panel level.
@@ -128,6 +139,7 @@ private:
     void PopIn(platform::ObjectHandle h, platform::Vec2 scale);
     void CreateAt(const std::string& templateName, platform::ObjectHandle at, const std::string& caption);
 
+    bool rewardOffered_ = false;
     /// The touch now down began while an advert was on screen: it is the advert's, not a skip.
     bool touchOwnedByAdvert_ = false;
 };

@@ -4,8 +4,8 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "save/Colors.h"
 #include "save/SaveManager.h"
-#include "shop/Colors.h"
 #include "shop/SpriteManager.h"
 
 namespace {

@@ -73,6 +73,5 @@ private:
     void UpdateExtra();
     void DeselectAll(const std::vector<platform::ObjectHandle>& list);
     void DeselectAll(platform::ObjectHandle parent);
-    void select(platform::GameObject& button);
     void lookChanged();
 };

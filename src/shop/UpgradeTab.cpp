@@ -7,13 +7,13 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
 #include "presentation/CameraShake.h"
-#include "presentation/PrefixedNumber.h"
+#include "save/Colors.h"
 #include "save/SaveManager.h"
-#include "shop/Colors.h"
+#include "save/UpgradeCatalog.h"
 #include "shop/Purchases.h"
-#include "shop/UpgradeCatalog.h"
 
 #include <algorithm>
 #include <string>

@@ -37,7 +37,7 @@ public:
     LevelController& summary() { return *LevelController::Instance; }
     InitializeAds& adverts() { return *InitializeAds::Instance; }
 
-    int count(const std::vector<std::string>& requests, const std::string& placement) {
+    static int count(const std::vector<std::string>& requests, const std::string& placement) {
         return static_cast<int>(std::count(requests.begin(), requests.end(), placement));
     }
     bool logged(const std::string& line) {
@@ -68,6 +68,17 @@ public:
         const float delta = 1.0f / 20.0f;
         game.runFrames(static_cast<int>(seconds / delta), delta);
     }
+    void runSeconds(float seconds) { game.runFrames(static_cast<int>(seconds * 120.0f + 0.5f)); }
+    // Presses and lets go of a key over two frames, as a keyboard does.
+    void pressKey(platform::Key key) {
+        platform::InputFrame down;
+        down.setKey(key, true);
+        game.input.push(down);
+        game.input.idle();
+        game.runFrames(2);
+    }
+    int fullScreenShows() const { return count(ads.shows, "video"); }
+    bool playing() const { return Game::GameController::Instance->playing; }
 
     // The service outlives the game: the advert behaviour lets go of it as the scene is torn down.
     platform::ScriptedAdService ads;
@@ -140,6 +151,78 @@ TEST_F(AdvertTest, AFullScreenAdvertFollowsEverySeventhDeathOnceTheSummaryHasCou
     // Watched to the end, the full-screen video grants nothing and is loaded again.
     EXPECT_EQ(count(ads.loads, "video"), 1 + 2);
     EXPECT_TRUE(logged("Completed showing ad ok: COMPLETED"));
+}
+
+// How a player in a hurry leaves the run summary, and how long after the death.
+enum class Leave { Start, Lobby, QuitFromPause };
+
+TEST(Adverts, EverySeventhDeathsAdvertComesAtTheLatestAsThePlayerLeavesTheSummary) {
+    const struct {
+        const char* name;
+        Leave leave;
+        float after;
+    } cases[] = {
+        {"START at once", Leave::Start, 0.1f},
+        {"START within two seconds", Leave::Start, 1.9f},
+        {"LOBBY half a second in", Leave::Lobby, 0.5f},
+        // The quit is the death: the summary is left in the frame it opens.
+        {"QUIT TO LOBBY from the pause screen", Leave::QuitFromPause, 0.0f},
+    };
+    for (const auto& c : cases) {
+        AdvertGame run;
+        run.game.passFirstStart();
+        for (int death = 1; death <= 21; ++death) {
+            if (c.leave == Leave::QuitFromPause) {
+                run.game.clickButton("Start Button");
+                run.game.landPlayer();
+                run.pressKey(platform::Key::P);
+                run.game.clickButton("Quit To Lobby Button");
+            } else {
+                // Worth 413 XP: the summary counts for seconds, so it is never done when left.
+                run.playAndDie(40, 2500, 12345.0f);
+                run.runSeconds(c.after);
+                ASSERT_EQ(run.fullScreenShows(), (death - 1) / 7)
+                    << c.name << ", death " << death << ": never over the summary's counting";
+                run.game.clickButton(c.leave == Leave::Start ? "Start Button" : "Lobby Button");
+            }
+            ASSERT_EQ(run.fullScreenShows(), death / 7) << c.name << ", death " << death;
+            if (death == 7 && c.leave != Leave::Start) {
+                // The hidden summary never finishes counting; the advert it owed is not shown again.
+                run.runSeconds(20.0f);
+                EXPECT_EQ(run.fullScreenShows(), 1) << c.name << ": 20 s in the lobby";
+            }
+        }
+        EXPECT_EQ(run.save().deaths, 21);
+    }
+}
+
+TEST_F(AdvertTest, ASlowSummaryHoldsItsAdvertBackAndStartLetsTheRunBeginOnlyAfterIt) {
+    game.passFirstStart();
+    for (int i = 0; i < 6; ++i) {
+        playAndDie(3, 40, 50.0f);
+        finishSummary();
+    }
+    ads.answerAtOnce = false;
+    // A run worth half a million XP: the bar fills through tens of levels for seconds after counting.
+    playAndDie(0, 0, 50000000.0f);
+    runSeconds(5.0f);
+    ASSERT_TRUE(summary().Filling());
+    EXPECT_EQ(fullScreenShows(), 0) << "never over the summary's filling";
+    game.clickButton("Start Button");
+    EXPECT_EQ(fullScreenShows(), 1) << "START brings the owed advert";
+    ASSERT_TRUE(ads.showing());
+    runSeconds(3.0f);
+    EXPECT_FALSE(playing()) << "no run starts behind the advert";
+    ads.deliverAll(); // start and end
+    game.runFrames(2);
+    EXPECT_TRUE(playing()) << "the run starts once the advert has ended";
+    EXPECT_EQ(fullScreenShows(), 1);
+    // The next death's summary, counted and filled, owes nothing: the advert is not shown twice.
+    ads.answerAtOnce = true;
+    Player::PlayerMovement::Instance->KillPlayer("lava");
+    finishSummary();
+    runSeconds(2.0f);
+    EXPECT_EQ(fullScreenShows(), 1);
 }
 
 TEST(Adverts, OnlyARewardedVideoWatchedToTheEndLiftsThePlayerOneLevelWithItsMoney) {

@@ -141,6 +141,40 @@ TEST(HouseAdverts, TheFullScreenCardIsSkippableAfterFiveSecondsAndEndsByItselfAf
     }
 }
 
+TEST(HouseAdverts, AStartWhileTheSeventhSummaryCountsShowsTheCardAndTheRunBeginsOnlyAfterIt) {
+    const struct {
+        const char* name;
+        float shownFor;
+        bool skip; // else it ends by itself
+    } cases[] = {{"skipped", 5.5f, true}, {"watched", 10.5f, false}};
+    for (const auto& c : cases) {
+        HouseGame run;
+        for (int death = 1; death <= 7; ++death) {
+            run.game.startRun();
+            run.game.landPlayer();
+            Player::PlayerMovement::Instance->kills = 5;
+            Player::PlayerMovement::Instance->KillPlayer("lava");
+            run.wait(0.5f);
+            ASSERT_FALSE(run.cardUp()) << c.name << ", death " << death;
+            run.game.clickButton("Start Button");
+            EXPECT_EQ(Game::GameController::Instance->playing, death < 7) << c.name << ", death " << death;
+        }
+        run.game.runFrames(1);
+        ASSERT_TRUE(run.cardUp()) << c.name;
+        run.wait(c.shownFor - 1.0f);
+        EXPECT_TRUE(run.cardUp()) << c.name;
+        EXPECT_FALSE(Game::GameController::Instance->playing) << c.name << ": no run behind the card";
+        run.wait(1.0f);
+        if (c.skip) {
+            run.game.clickButton("House Advert Close");
+        }
+        run.game.runFrames(2);
+        EXPECT_FALSE(run.cardUp()) << c.name;
+        EXPECT_TRUE(Game::GameController::Instance->playing) << c.name << ": the run begins after the card";
+        EXPECT_FLOAT_EQ(run.game.engine->time().timeScale, 1.0f) << c.name;
+    }
+}
+
 TEST(HouseAdverts, ClosingTheGameDuringACardKeepsTheSaveAsBeforeItPlusOnlyAGrantedReward) {
     const struct {
         bool rewarded;

@@ -75,4 +75,12 @@ void ArenaFixture::dropOnto(const Boss& boss) {
     player.rb->setVelocity({0.0f, -8.0f});
 }
 
+const HpBar& ArenaFixture::barOf(const Boss& boss) const {
+    const platform::GameObject* bar = game.engine->scene().get(boss.barObject);
+    if (bar == nullptr || bar->getComponent<HpBar>() == nullptr) {
+        throw std::runtime_error("the boss shows no health bar");
+    }
+    return *bar->getComponent<HpBar>();
+}
+
 } // namespace testsupport

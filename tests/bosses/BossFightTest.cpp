@@ -1,6 +1,6 @@
 // Hits, the finale and the restart: the player's body hurts the boss only while it is vulnerable,
-// the charge kills, the last hit pays the reward in slow motion and opens the gates, and a restart
-// puts every arena back.
+// the charge kills (the final boss spinning through it), the last hit pays the reward in slow motion
+// and opens the gates, a restart puts every arena back, and only the player's own body opens a fight.
 
 #include "ArenaFixture.h"
 #include "bosses/BossController.h"
@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
+#include "player/AutoBounce.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "progression/Score.h"
@@ -22,6 +23,8 @@
 #include "world/Pentagon.h"
 #include "world/Warp.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -83,7 +86,7 @@ TEST_F(BossFightTest, AHitCostsOnePointInAnyPhaseHealsAndShowsOnTheBar) {
     boss.DamageBoss();
     EXPECT_EQ(boss.health, before - 1.0f);
     EXPECT_EQ(player.currentHealth, player.maxHealth - 5.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    const HpBar& bar = barOf(boss);
     const platform::GameObject& green = *game.engine->scene().get(bar.greenBar);
     // The bar's full length is the starting health, untouched until this hit.
     EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * (before - 1.0f) / before);
@@ -124,7 +127,7 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
     boss.DamageBoss(); // hits after death are ignored
     EXPECT_EQ(Score::Instance->totalScore - scoreBefore, row.score);
     EXPECT_EQ(boss.health, 0.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    const HpBar& bar = barOf(boss);
     EXPECT_EQ(game.engine->scene().get(bar.greenBar)->localScale().x, 0.0f);
     // The empty bar fades away in real time, slow motion or not.
     game.runFrames(60, 0.008f);
@@ -250,6 +253,76 @@ TEST_F(BossFightTest, OnlyThePlayerOpensAFightAndOnlyOncePerRun) {
     step(5);
     enterArena(kCircle);
     EXPECT_EQ(gates.currentBoss, first);
+}
+
+TEST_F(BossFightTest, TheFinalBossPlainlySpinsThroughItsChargeAndAHeavierOneSpinsLess) {
+    Boss& boss = enterArena(kFinal);
+    skipIntro(boss);
+    benchPlayer();
+    // The boss's turn over a number of steps, in degrees (each step's turn is well below 180).
+    const auto turnOver = [&](int steps) {
+        float turned = 0.0f;
+        float last = boss.gameObject().rotation();
+        for (int i = 0; i < steps; ++i) {
+            step();
+            const float now = boss.gameObject().rotation();
+            turned += std::remainder(now - last, 360.0f);
+            last = now;
+        }
+        return turned;
+    };
+    // Shortly before the charge sets off; nothing else turns the boss.
+    const auto chargeSpin = [&](float mass) {
+        boss.rb->setMass(mass);
+        boss.rb->setAngularVelocity(0.0f);
+        boss.phase = Boss::kCharge;
+        boss.tick = 105;
+        boss.targetDir = {1.0f, 0.0f};
+        const float before = turnOver(10);
+        // It sets off at step 120: this is the charge's first second.
+        const float second = turnOver(55);
+        EXPECT_NEAR(before, 0.0f, 0.01f) << "no spin before the charge, mass " << mass;
+        return second;
+    };
+    const float spin = chargeSpin(20.0f);
+    EXPECT_GT(std::fabs(spin), 60.0f) << "degrees in the charge's first second";
+    const float heavier = chargeSpin(40.0f);
+    EXPECT_NEAR(heavier / spin, 0.5f, 0.05f) << "twice the mass, half the spin";
+}
+
+TEST_F(BossFightTest, TheBounceReachOutsideTheArenaStartsNoFight) {
+    const BossGates& gates = *BossController::Instance->bossGates[kCircle];
+    platform::Scene& scene = game.engine->scene();
+    // The circle arena's left gate stands at x = 2 on the floor at -3, its roof spans 25 to 28 and
+    // its entrance x = 6 to 10: each place is within the reach of the entrance, the player outside.
+    const struct {
+        const char* where;
+        platform::Vec2 player;
+        platform::Vec2 enemy;
+    } cases[] = {{"on the roof", {8.0f, 29.0f}, {8.0f, 37.0f}},
+                 {"6 units left of the gate", {-4.0f, -2.5f}, {-12.0f, -1.0f}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        clearEntities();
+        PlayerMovement& player = *PlayerMovement::Instance;
+        player.gameObject().setPosition(c.player);
+        player.rb->setVelocity({0.0f, 0.0f});
+        // An enemy on the far side shows that the reach is on and listing.
+        const platform::ObjectHandle enemy = scene.instantiate("Enemy", c.enemy)->handle();
+        AutoBounce::Instance->Activate(true);
+        step(5);
+        const auto& listed = AutoBounce::Instance->enemies;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), enemy), listed.end());
+        AutoBounce::Instance->Activate(false);
+        EXPECT_FALSE(gates.triggered);
+        EXPECT_EQ(bossOf(kCircle), nullptr);
+        EXPECT_FALSE(scene.get(gates.gate1)->activeSelf());
+        EXPECT_FALSE(Game::GameController::Instance->cutscene);
+        EXPECT_EQ(scene.get(CameraMovement::Instance->bossPos), nullptr) << "the camera stays on the player";
+    }
+    // The player's own body still opens it.
+    enterArena(kCircle);
+    EXPECT_TRUE(gates.triggered);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ white="201 201 201 255 255 255"
 expect() { # file label x y box
     local file=$1 label=$2 x=$3 y=$4 box=$5
     if [ "$("$count" "$file" "$x" "$y" $((x + 1)) $((y + 1)) $box)" != 1 ]; then
-        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $("$bin" --probe-png "$file" "$x" "$y"))"
+        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $("$count" "$file" "$x" "$y"))"
         fail=1
     fi
 }

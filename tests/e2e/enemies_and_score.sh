@@ -7,6 +7,7 @@
 set -u
 bin="$1"
 scratch="$2"
+count="$(dirname "$bin")/skyfling_pngcount"
 rm -rf "$scratch" && mkdir -p "$scratch/record" "$scratch/replay"
 world="$(dirname "$0")/plain_world.txt"
 
@@ -30,7 +31,7 @@ if ! cmp -s <(tail -n 1 "$scratch/record.txt") <(tail -n 1 "$scratch/replay.txt"
 fi
 
 # probe X Y: the pixel's red, green and blue (origin at the top-left corner).
-probe() { "$bin" --probe-png "$scratch/run.png" "$1" "$2"; }
+probe() { "$count" "$scratch/run.png" "$1" "$2"; }
 fail=0
 expect() { # label x y test-on-r-g-b
     local label=$1 x=$2 y=$3 test=$4 r g b

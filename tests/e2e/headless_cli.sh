@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The binary on a machine without display or sound: a headless run exits 0, bad flags exit 2.
+# The binary on a machine without display or sound: a headless run exits 0, bad flags and files exit 2.
 set -u
 bin="$1"
 scratch="$2"
@@ -39,8 +39,8 @@ done <<'ROWS'
 --data-dir|
 ROWS
 
-# A mistake in the world layout stops the game at start, naming the file, line and entry.
+# A mistake in the world layout stops the game at start like a bad flag, naming the file, line and entry.
 printf 'camera x=0 y=1 zoom=6\nground top=-3 from=-1000 segment=100 thickness=wide\n' >"$scratch/bad-world.txt"
-expect_status 1 "$bin" --headless --frames 10 --data-dir "$scratch/data" --world "$scratch/bad-world.txt"
+expect_status 2 "$bin" --headless --frames 10 --data-dir "$scratch/data" --world "$scratch/bad-world.txt"
 grep -q 'bad-world.txt:2: ground: thickness must be a number' "$scratch/err" || { echo "FAIL: layout error"; cat "$scratch/err"; fail=1; }
 exit $fail

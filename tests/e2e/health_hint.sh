@@ -47,7 +47,7 @@ shoot() {
 # expect FILE X Y R G B TOLERANCE
 expect() {
     local got
-    got=$("$bin" --probe-png "$1" "$2" "$3")
+    got=$("$count" "$1" "$2" "$3")
     read -r gr gg gb _ <<<"$got"
     for pair in "$gr $4" "$gg $5" "$gb $6"; do
         read -r have want <<<"$pair"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # World layouts that used to hang the game, abort it inside the physics or build a world nobody can
-# play: each now stops the start at once with status 1, naming the file, the line and the entry. A
-# replay whose frame delta no recording could hold is refused the same way.
+# play: each now stops the start at once with status 2, as a bad flag does, naming the file, the line
+# and the entry. A replay whose frame delta no recording could hold is refused the same way.
 set -u
 bin="$1"
 scratch="$2"
@@ -9,13 +9,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 rm -rf "$scratch" && mkdir -p "$scratch"
 fail=0
 
-# Runs the game on a file; it must stop within the time limit with status 1 and the message.
+# Runs the game on a file; it must stop within the time limit with status 2 and the message.
 expect_refused() {
     local what="$1" message="$2"
     shift 2
     timeout 30 "$bin" --headless --frames 60 --data-dir "$scratch/data" "$@" >/dev/null 2>"$scratch/err"
     local status=$?
-    [ "$status" -eq 1 ] || { echo "FAIL: $what: exit status $status, expected 1"; fail=1; }
+    [ "$status" -eq 2 ] || { echo "FAIL: $what: exit status $status, expected 2"; fail=1; }
     grep -qF -- "$message" "$scratch/err" || { echo "FAIL: $what: no \"$message\""; cat "$scratch/err"; fail=1; }
 }
 

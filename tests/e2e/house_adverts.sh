@@ -3,14 +3,15 @@
 # card then shows with its countdown, photographed and checked at known pixels, and the game closed
 # under it keeps the save exactly as the seven runs left it. Then a person dies once more and clicks
 # the summary's reward button with the pointer: the fifteen-second card runs to its end, and the
-# save has gained exactly one level with its money. Meanwhile, on a second virtual display (a
-# pointer of its own), the rewarded card at the other window sizes, each photographed once it shows
-# and closed there: nothing is granted.
+# save has gained exactly one level with its money. Meanwhile, each on a virtual display of its own
+# (a pointer of its own), the rewarded card at the other window sizes, each photographed once it
+# shows and closed there: nothing is granted; and a person in a hurry, who presses START while each
+# run's summary still counts: the seventh START brings the full-screen card, photographed.
 set -u
 bin="$1"
 scratch="$2"
-# "sizes": only the rewarded card at the other window sizes (run by the whole case on a display of
-# its own).
+# "sizes": only the rewarded card at the other window sizes; "quick": only the quick restarts (each
+# run by the whole case on a display of its own).
 part="${3:-all}"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,6 +25,9 @@ fail=0
 sed 's/^lava .*/lava            x=1010 y=-3.5 width=2000 height=2\nlava            x=45 y=4 width=110 height=2/' \
     "$here/plain_world.txt" >"$scratch/bot.txt"
 sed 's/^lava .*/&\nlava            x=0 y=-3 width=60 height=2/' "$here/plain_world.txt" >"$scratch/person.txt"
+# The hurried person's world: a lava sea from 12 units out, where a fling lands with a few XP, so
+# that the summary has counting to do.
+sed 's/^lava .*/lava            x=1012 y=-3.5 width=2000 height=2/' "$here/plain_world.txt" >"$scratch/fling.txt"
 
 # Waits up to $2 seconds for a line of the game's log in data folder $1 that matches $3.
 wait_for_log() {
@@ -66,6 +70,18 @@ expect_pixels() { # what min x0 y0 x1 y1 rmin gmin bmin rmax gmax bmax
         echo "FAIL: $what: $n pixels in $*, wanted at least $min"
         fail=1
     fi
+}
+
+# The full-screen card in $shot of a 1280x720 window, 620 x 400 reference pixels in the middle of
+# the veiled screen: its fill left of the text, the yellow countdown 28 spacing units below its top,
+# the skip button in its lower part, and the veil dark outside it.
+expect_card() {
+    local cx=640 cy=360
+    expect_pixels "card fill" 900 $((cx - 290)) $((cy - 20)) $((cx - 260)) $((cy + 20)) 15 18 38 32 36 62
+    expect_pixels "countdown text" 150 $((cx - 280)) $((cy - 200 + 195)) $((cx + 280)) $((cy - 200 + 240)) 200 200 0 255 255 150
+    expect_pixels "skip button" 2000 $((cx - 150)) $((cy + 110)) $((cx + 150)) $((cy + 165)) 28 32 48 48 56 78
+    expect_pixels "dark veil" 1500 0 $((cy - 20)) 40 $((cy + 20)) 0 0 0 24 24 40
+    echo "screenshot: $shot"
 }
 
 # The summary offers the reward at its card's bottom right (a 300 x 64 button, 4 and 3 spacing
@@ -117,24 +133,80 @@ other_sizes() {
         echo "screenshot: $shot"
     done
 }
-if [ "$part" = sizes ]; then
-    other_sizes
-    exit $fail
-fi
+
+# --- Quick restarts: the card comes with START -----------------------------------------------------
+# A person flings into the lava and presses START as soon as the save counts the death, while the
+# summary still counts the run: six STARTs begin the next run at once, and the seventh brings the
+# full-screen card first, photographed two seconds in.
+quick_restarts() {
+    local dir="$scratch/data" death flings
+    seed_save "$dir" startedSaveFile=true
+    start_game "$dir" 1280x720 "$scratch/quick-advert.png" --world "$scratch/fling.txt"
+    for death in 1 2 3 4 5 6 7; do
+        click 640 649 # START
+        sleep 1.5 # the fall to the ground
+        # A fling that falls short leaves the player on the ground; another follows until one ends
+        # the run.
+        for flings in $(seq 5); do
+            drag 640 360 560 400
+            wait_for_saved_deaths "$dir" "$death" && break
+        done
+        if [ "$(saved "$dir" deaths)" != "$death" ]; then
+            echo "FAIL: run $death did not end in the lava after 5 flings"
+            kill "$game_pid" 2>/dev/null
+            fail=1
+            return
+        fi
+        if [ "$(grep -c '^Showing AD video$' "$dir/skyfling.log")" -ne 0 ]; then
+            echo "FAIL: an advert came over the summary's counting after death $death"
+            fail=1
+        fi
+    done
+    click 640 649 # START, about a second after the seventh death
+    if ! wait_for_log "$dir" 20 "Started showing ad OK!"; then
+        echo "FAIL: START after the seventh death brought no full-screen advert"
+        kill "$game_pid" 2>/dev/null
+        cat "$dir/skyfling.log"
+        fail=1
+        return
+    fi
+    sleep 2
+    shot
+    shot="$scratch/quick-advert.png"
+    expect_card
+}
+# Waits up to eight seconds (a fling may bounce off enemies up into the sky first) until the store
+# in data folder $1 holds $2 deaths.
+wait_for_saved_deaths() {
+    local i
+    for i in $(seq 80); do
+        [ "$(saved "$1" deaths)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+case "$part" in
+sizes) other_sizes; exit $fail ;;
+quick) quick_restarts; exit $fail ;;
+esac
 # Every window size must fit on the screen for the pointer to reach all of it: the tallest is 1280
 # and the widest 2560 pixels, so the other sizes run on a virtual display of their own that large,
-# while this one shows the seven runs and the card watched to the end. Its report joins ours at the
-# end, whichever way this one ends.
+# and the quick restarts on another, while this one shows the seven runs and the card watched to
+# the end. Their reports join ours at the end, whichever way this one ends.
 OWN_DISPLAY_SCREEN=2560x1440x24 "$here/../../scripts/own-display" bash "${BASH_SOURCE[0]}" "$bin" "$scratch/sizes" sizes \
     >"$scratch/sizes.txt" 2>&1 &
 sizes_pid=$!
-join_sizes() {
+"$here/../../scripts/own-display" bash "${BASH_SOURCE[0]}" "$bin" "$scratch/quick" quick >"$scratch/quick.txt" 2>&1 &
+quick_pid=$!
+join_parts() {
     local status=$?
     wait "$sizes_pid" || status=1
-    cat "$scratch/sizes.txt"
+    wait "$quick_pid" || status=1
+    cat "$scratch/sizes.txt" "$scratch/quick.txt"
     exit $status
 }
-trap join_sizes EXIT
+trap join_parts EXIT
 
 # --- Seven deaths and the full-screen card --------------------------------------------------------
 data="$scratch/data"
@@ -163,16 +235,8 @@ if [ "$(grep -c '^Showing AD video$' "$data/skyfling.log")" -ne 1 ] ||
     fail=1
 fi
 
-# The card, 620 x 400 reference pixels in the middle of the veiled screen: its fill left of the text,
-# the yellow countdown 28 spacing units below its top, the skip button in its lower part, and the
-# veil dark outside it.
-read -r cx cy u <<<"640 360 $(unit 1280 720)"
 shot="$scratch/advert.png"
-expect_pixels "card fill" 900 $((cx - 290)) $((cy - 20)) $((cx - 260)) $((cy + 20)) 15 18 38 32 36 62
-expect_pixels "countdown text" 150 $((cx - 280)) $((cy - 200 + 195)) $((cx + 280)) $((cy - 200 + 240)) 200 200 0 255 255 150
-expect_pixels "skip button" 2000 $((cx - 150)) $((cy + 110)) $((cx + 150)) $((cy + 165)) 28 32 48 48 56 78
-expect_pixels "dark veil" 1500 0 $((cy - 20)) 40 $((cy + 20)) 0 0 0 24 24 40
-echo "screenshot: $shot"
+expect_card
 
 # Closed under the card, the save is what the seven runs made of it: their XP added up, the money
 # of the last run's line, seven deaths.

@@ -47,6 +47,6 @@ diff "$scratch/f.txt" "$scratch/g.txt" >/dev/null || { echo "FAIL: the fullscree
 
 printf 'not a replay\n' >"$scratch/bad.replay"
 "$bin" --headless --replay "$scratch/bad.replay" --data-dir "$scratch/c" >/dev/null 2>"$scratch/bad.err"
-[ $? -eq 1 ] || { echo "FAIL: a bad replay file should exit 1"; fail=1; }
+[ $? -eq 2 ] || { echo "FAIL: a bad replay file should exit 2"; fail=1; }
 grep -q "bad.replay:1" "$scratch/bad.err" || { echo "FAIL: bad replay message"; cat "$scratch/bad.err"; fail=1; }
 exit $fail

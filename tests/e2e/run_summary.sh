@@ -6,6 +6,7 @@
 set -u
 bin="$1"
 scratch="$2"
+count="$(dirname "$bin")/skyfling_pngcount"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -70,12 +71,12 @@ for size in 1280x720 720x1280; do
         top = h / 2 + (-6 + 225) * u
         printf "%d %d %d\n", w / 2 - 274 * u, w / 2 + 274 * u, h - (top - (37 * 7.2 + 13) * u)
     }')
-    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/summary-$size.png" "$barLeft" "$barY")"
+    read -r r g b _ <<<"$("$count" "$scratch/summary-$size.png" "$barLeft" "$barY")"
     if [ "$g" -lt 180 ] || [ "$r" -gt 150 ]; then
         echo "FAIL ($size): the bar's start at $barLeft,$barY is not filled (got $r $g $b)"
         exit 1
     fi
-    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/summary-$size.png" "$barRight" "$barY")"
+    read -r r g b _ <<<"$("$count" "$scratch/summary-$size.png" "$barRight" "$barY")"
     if [ "$g" -gt 100 ]; then
         echo "FAIL ($size): the bar's end at $barRight,$barY is already filled (got $r $g $b)"
         exit 1

@@ -1,11 +1,10 @@
 // The menus around a run, driven by pointer clicks on the whole game scene: the first start of a new
-// save, the settings screen's controls and ends, the lobby's face, the options kept apart from the
-// save text, and the on-screen log.
+// save, the settings screen's controls and ends, the lobby's face, and the options kept apart from
+// the save text.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "audio/AudioManager.h"
-#include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -322,14 +321,6 @@ TEST(Options, TextRoundTripsAndReadsForgivingly) {
         EXPECT_FLOAT_EQ(o.musicVolume, row.musicVolume) << row.text;
         EXPECT_TRUE(o.sounds) << row.text;
     }
-}
-
-TEST(MyLogger, AppendAddsALineEach) {
-    GameFixture game;
-    game.runFrames(1);
-    Menus::MyLogger::Instance->Append("first");
-    Menus::MyLogger::Instance->Append("second");
-    EXPECT_EQ(Menus::MyLogger::Instance->text->text(), "first\nsecond\n");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ const bool offerSummaryRegistered =
     testsupport::registerLayoutScreen("run summary with offer", [](GameFixture& game) {
         game.clickButton("Start Button");
         game.landPlayer();
-        LevelController::Instance->rewardAvailable = true;
+        LevelController::Instance->OfferReward(true);
         Player::PlayerMovement::Instance->KillPlayer("spike");
     });
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,7 +25,7 @@ public:
     platform::InputSource& inputSource() override { return idle; }
     float nextFrameDelta() override {
         ++deltasRead;
-        return 0.1f;
+        return deltas.empty() ? 0.1f : deltas[frame++ % deltas.size()];
     }
     void present(platform::Engine&) override { calls += 'd'; }
     void skip(platform::Engine&) override { calls += 's'; }
@@ -32,6 +34,8 @@ public:
     std::string calls;
     int deltasRead = 0;
     platform::ScriptedInput idle;
+    std::vector<float> deltas;
+    std::size_t frame = 0;
 };
 
 TEST(MainLoop, FastForwardedFramesAreSimulatedButNeitherDrawnNorWaitedFor) {
@@ -94,6 +98,34 @@ TEST(MainLoop, AFixedDeltaGivesEveryFrameTheHeadlessStepWhileTheWindowStillTimes
     EXPECT_NEAR(engine.time().unscaledTime, 6.0 * platform::kHeadlessFrameDelta, 1e-6);
     EXPECT_EQ(inner.deltasRead, 6);
     EXPECT_EQ(inner.calls, "dwdwdwdwdwdw");
+}
+
+// A slow start (a first frame of over a second under a sanitizer or a loaded machine) is recorded as
+// the game ran it, so the replay reads back and plays the same time.
+TEST(MainLoop, ARecordingOfAStalledFrameReadsBackAndPlaysTheSameTime) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "skyfling-stalled.replay";
+    double recordedTime = 0.0;
+    {
+        platform::ReplayWriter writer(path, 5, 800, 600);
+        NotingBackend window;
+        window.deltas = {1.5f, 0.1f, 0.1f};
+        platform::RecordingBackend backend(window, window.idle, writer);
+        platform::Engine engine;
+        engine.setInputSource(&backend.inputSource());
+        EXPECT_EQ(platform::runMainLoop(engine, backend, {3, std::nullopt, 0}), 3u);
+        recordedTime = engine.time().unscaledTime;
+    }
+    std::string error;
+    const std::optional<platform::Replay> replay = platform::readReplay(path, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(replay.has_value()) << error;
+    ASSERT_EQ(replay->frames.size(), 3u);
+    platform::Engine engine;
+    NotingBackend window;
+    platform::ReplayBackend backend(window, *replay);
+    engine.setInputSource(&backend.inputSource());
+    EXPECT_EQ(platform::runMainLoop(engine, backend, {std::nullopt, std::nullopt, 0}), 3u);
+    EXPECT_DOUBLE_EQ(engine.time().unscaledTime, recordedTime);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -242,6 +243,34 @@ TEST_F(AutoBounceTest, APressOnTheControlStartsTheBounceWithoutStartingAnAim) {
     game.input.hold(controlCentre());
     game.runFrames(1, kStep);
     EXPECT_FALSE(player().autoBouncing);
+}
+
+TEST_F(AutoBounceTest, APressOnTheControlIsNeverAnAimWhenNoBounceFollows) {
+    startRun(2);
+    // High in the air with no enemy near: a bounce started there ends at once, for want of a target.
+    player().gameObject().setPosition({0.0f, 200.0f});
+    game.runFrames(1, kStep);
+    const Vec2 open = game.renderSystem.screenSize() * 0.5f;
+    ASSERT_FALSE(game.renderSystem.pointerOverButton(open));
+    const struct {
+        const char* why;
+        Vec2 at;
+        bool aims;
+    } presses[] = {{"nothing within reach", controlCentre(), false},
+                   {"cooling down", controlCentre(), false},
+                   {"a press away from the control", open, true}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.why);
+        player().rb->setVelocity({0.0f, 0.0f});
+        game.input.hold(press.at, 10);
+        game.runFrames(10, kStep);
+        EXPECT_FALSE(player().autoBouncing);
+        EXPECT_EQ(game.engine->time().timeScale < 0.5f, press.aims);
+        EXPECT_EQ(player().lr->enabled(), press.aims) << "the path preview";
+        game.input.idle();
+        game.runFrames(2, kStep);
+        EXPECT_FALSE(player().readyToAuto);
+    }
 }
 
 TEST_F(AutoBounceTest, TheNextRunHasItReadyAgain) {

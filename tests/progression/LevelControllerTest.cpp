@@ -258,7 +258,7 @@ TEST_F(SummaryTest, TheMoneyDisplayStartsAtItsCap) {
 
 TEST_F(SummaryTest, TheOfferShowsOnlyWhenAVideoCanBeWatchedAndTheCauseIsShown) {
     for (bool available : {false, true}) {
-        summary().rewardAvailable = available;
+        summary().OfferReward(available);
         die(5, 100, 100.0f);
         runFrames(1);
         EXPECT_TRUE(summary().gameObject().activeInHierarchy());

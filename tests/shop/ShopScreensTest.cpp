@@ -554,19 +554,6 @@ TEST_F(ShopScreensTest, APressOnTheDimmedArrowDoesNothing) {
     EXPECT_FLOAT_EQ(scroll.desiredPos.x, rest);
 }
 
-TEST_F(ShopScreensTest, TheShapeSpriteFollowsTheChosenIndex) {
-    const std::pair<int, platform::SpriteId> table[] = {
-        {0, platform::SpriteId::Circle},   {1, platform::SpriteId::Square},
-        {2, platform::SpriteId::Triangle}, {3, platform::SpriteId::Pentagon},
-        {4, platform::SpriteId::Heart},    {5, platform::SpriteId::Blob},
-        {6, platform::SpriteId::Circle},   {-1, platform::SpriteId::Circle},
-    };
-    for (const auto& [index, sprite] : table) {
-        save().currentShapeInt = index;
-        EXPECT_EQ(save().GetShape(), sprite) << index;
-    }
-}
-
 TEST_F(ShopScreensTest, ThePurchaseBurstShowsWhereThePointerWas) {
     save().money = 50;
     openShop();

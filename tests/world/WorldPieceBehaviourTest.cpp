@@ -1,6 +1,6 @@
 // The world pieces in the game scene, driven by flying the player into them: keys, key holes, shape
-// gates, portals (into an obstacle course and out), arenas, the shape pickups, and what a new run
-// restores.
+// gates, portals (into an obstacle course and out), arenas, the shape pickups, what a new run
+// restores, and that the auto-bounce's reach around the player takes none of them.
 
 #include "GameFixture.h"
 #include "entities/BounceEntity.h"
@@ -11,6 +11,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/ui/TextLabel.h"
+#include "player/AutoBounce.h"
 #include "player/PlayerMovement.h"
 #include "progression/ScorePop.h"
 #include "save/SaveManager.h"
@@ -19,11 +20,13 @@
 #include "world/Gate.h"
 #include "world/Key.h"
 #include "world/KeyHole.h"
+#include "world/Pentagon.h"
 #include "world/Teleport.h"
 #include "world/Warp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -223,6 +226,38 @@ TEST_F(WorldPieceTest, AShapeGateLetsOnlyItsShapeThroughDecidingAtEveryEntry) {
         EXPECT_EQ(gate.sprite->color(), c.passes ? green : translucentRed);
         // Out of the zone again, so the next case enters afresh.
         fly({80.0f, 500.0f}, {0.0f, 0.0f}, 2);
+    }
+}
+
+TEST_F(WorldPieceTest, TheBounceReachTakesNothingThatWaitsForThePlayer) {
+    const platform::Color red{1.0f, 0.0f, 0.0f, 1.0f};
+    Gate& gate = nearest<Gate>({100.0f, 500.0f});
+    const platform::ObjectHandle key = nearest<Key>({-200.0f, 500.0f}).gameObject().handle();
+    const platform::ObjectHandle pentagon = nearest<Pentagon>({200.0f, 500.0f}).gameObject().handle();
+    game.runFrames(1);
+    // The player hangs 6 units short of each piece (the gate's zone begins 4 units before its
+    // middle), well inside the reach of 14 and far from touching it.
+    const struct {
+        const char* piece;
+        Vec2 player;
+        std::function<bool()> untouched;
+    } cases[] = {
+        {"key", {-206.0f, 500.0f}, [&] { return scene().get(key) != nullptr && !state().key; }},
+        {"pentagon", {194.0f, 500.0f}, [&] { return scene().get(pentagon) != nullptr && !state().pentagon; }},
+        {"gate zone", {90.0f, 500.0f}, [&] { return gate.sprite->color() == red; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        fly(c.player, {}, 1);
+        // An enemy as far off on the other side shows that the reach is on and listing.
+        const platform::ObjectHandle enemy =
+            scene().instantiate("Enemy", c.player + Vec2{-6.0f, 0.0f})->handle();
+        AutoBounce::Instance->Activate(true);
+        fly(c.player, {}, 10);
+        const auto& listed = AutoBounce::Instance->enemies;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), enemy), listed.end());
+        AutoBounce::Instance->Activate(false);
+        EXPECT_TRUE(c.untouched());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ads/AdService.h"
 
+#include "platform/core/Services.h"
+
 namespace platform {
 
 std::string_view nameOf(AdInitError error) {
@@ -60,6 +62,11 @@ std::string_view nameOf(AdCompletionState state) {
         break;
     }
     return "UNKNOWN";
+}
+
+bool advertOnScreen(const Services& services) {
+    const AdService* service = services.find<AdService>();
+    return service != nullptr && service->showing();
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Services;
+
 enum class AdInitError { Unknown, NotSupported, InternalError, InvalidArgument };
 enum class AdLoadError { Unknown, NotInitialized, NotSupported, NoFill, InternalError };
 enum class AdShowError { Unknown, NotInitialized, NotReady, NotSupported, AlreadyShowing, InternalError };
@@ -58,5 +60,9 @@ public:
     /// Drops every pending answer addressed to these listeners (they are going away).
     virtual void forget(const void* listener) = 0;
 };
+
+/// Whether the advert service among these is showing an advert now (none is, where no service was
+/// provided). The game holds still behind one, and every input is the advert's.
+bool advertOnScreen(const Services& services);
 
 } // namespace platform

@@ -3,9 +3,15 @@
 //
 // A frame that ends early sleeps until its deadline. A frame that ends late is shown at once, and
 // the deadline moves on by the whole periods it missed, so a slow frame never waits an extra period
-// and a fast one never rushes to catch up. While vsync already holds presentation to a display no
-// faster than the target, the pacer leaves the waiting to it.
+// and a fast one never rushes to catch up.
+//
+// A renderer that presents with vsync would hold the frames to the display, and the pacer leaves
+// the waiting to it while it does. It does not always: a virtual display, a hidden window or a
+// driver may return from present at once. So the pacer watches how far apart the frames left to
+// vsync actually came; once they came faster than the target, the clock paces them from then on.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -26,14 +32,30 @@ class FramePacer {
 public:
     explicit FramePacer(PacerClock& clock) : clock_(clock) {}
 
-    /// Waits as needed to keep to the target rate. vsyncBlocks says that presenting already waits
-    /// for a display refresh no faster than the target, so another wait would only lose time.
-    void pace(int targetFrameRate, bool vsyncBlocks);
+    /// Waits as needed to keep to the target rate; called once a frame, right after presenting.
+    /// vsync says that the renderer presents with vsync on.
+    void pace(int targetFrameRate, bool vsync);
+
+    /// Whether presenting with vsync has been seen not to wait, so that the clock paces the frames.
+    bool presentSeenNotToWait() const { return clockPaces_; }
 
 private:
+    /// Notes how long after the previous frame this one came, and whether the frames left to vsync
+    /// still come no faster than the target.
+    bool vsyncHolds(std::uint64_t now, std::uint64_t period);
+
+    // The frames vsync is judged by: enough for a few quick presents (a swap chain filling, a stall
+    // catching up) not to sway the median.
+    static constexpr std::size_t kJudgedFrames = 31;
+
     PacerClock& clock_;
     std::uint64_t deadline_ = 0;
     bool started_ = false;
+    bool clockPaces_ = false;
+    // The intervals between the latest frames left to vsync, oldest overwritten first.
+    std::array<std::uint64_t, kJudgedFrames> intervals_{};
+    std::size_t intervalsSeen_ = 0;
+    std::uint64_t previousFrame_ = 0;
 };
 
 } // namespace platform

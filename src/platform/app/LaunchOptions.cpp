@@ -129,8 +129,6 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     auto* momentOpt = app.add_option("--screenshot-moment", o.screenshotMoment)->group("");
     momentOpt->needs(screenshotOpt);
     momentOpt->excludes(onSignalOpt);
-    std::vector<std::string> probe;
-    auto* probeOpt = app.add_option("--probe-png", probe)->expected(3)->group("");
 
     auto* saveCommand = app.add_subcommand("save", "Inspect the save text");
     saveCommand->require_subcommand(1);
@@ -217,19 +215,6 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     }
     if (*worldOpt) {
         o.world = world;
-    }
-    if (*probeOpt) {
-        o.mode = LaunchMode::ProbePng;
-        o.probeFile = probe[0];
-        const std::optional<std::uint64_t> x = parseWhole(probe[1]);
-        const std::optional<std::uint64_t> y = parseWhole(probe[2]);
-        if (!x || !y || *x > 16384 || *y > 16384) {
-            return refuse(o, "--probe-png", "FILE X Y with whole-number pixel coordinates",
-                          probe[0] + " " + probe[1] + " " + probe[2]);
-        }
-        o.probeX = static_cast<int>(*x);
-        o.probeY = static_cast<int>(*y);
-        return o;
     }
     if (*testSceneOpt) {
         o.mode = LaunchMode::TestScene;

@@ -15,7 +15,7 @@ constexpr bool isWindowSize(int width, int height) {
 }
 
 /// What a start of the program should do.
-enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
+enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, Exit };
 
 struct LaunchOptions {
     LaunchMode mode = LaunchMode::Play;
@@ -66,11 +66,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> world;
     /// File for `save check` ("-" reads standard input).
     std::string saveCheckFile;
-    /// Renderer checks: a fixed test scene, and one pixel of a PNG the game wrote.
+    /// Renderer checks: a fixed test scene.
     std::string testScene;
-    std::string probeFile;
-    int probeX = 0;
-    int probeY = 0;
 };
 
 /// Parses the arguments; prints help, the version text or a clear error itself (errors exit with

@@ -82,10 +82,6 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options, SDL_Window* window, SDL
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) {
-        refreshRate_ = mode.refresh_rate;
-    }
     log(std::string("Renderer: ") + info.name + (vsyncActive_ ? " with vsync" : ""));
     lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -444,10 +440,11 @@ void SdlBackend::pace(int targetFrameRate) {
             frameTimes_.emplace_back(static_cast<float>(ms), drawer_->spritesDrawn());
         }
     }
-    // Vsync already holds each frame to the display; a faster display still gets the target rate.
-    // A virtual display reports a refresh rate of 0 while its vsync still blocks: that counts too.
-    const bool vsyncBlocks = vsyncActive_ && (refreshRate_ == 0 || refreshRate_ <= targetFrameRate + 1);
-    pacer_.pace(targetFrameRate, vsyncBlocks);
+    const bool pacedByClock = pacer_.presentSeenNotToWait();
+    pacer_.pace(targetFrameRate, vsyncActive_);
+    if (!pacedByClock && pacer_.presentSeenNotToWait()) {
+        log("Presenting does not wait for the display; the clock paces the frames");
+    }
     busySince_ = SDL_GetPerformanceCounter();
 }
 

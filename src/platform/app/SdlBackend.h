@@ -142,7 +142,6 @@ private:
     // Input log lines with the frame that read them, waiting to be written.
     std::vector<std::pair<std::uint64_t, std::string>> pendingInputLog_;
     bool vsyncActive_ = false;
-    int refreshRate_ = 0;
     std::uint64_t lastCounter_ = 0;
     std::unique_ptr<PacerClock> clock_;
     FramePacer pacer_;

@@ -65,20 +65,6 @@ void AudioSource::setPitch(float pitch) {
     }
 }
 
-void AudioSource::setLoop(bool loop) {
-    loop_ = loop;
-    if (mixer_ != nullptr) {
-        mixer_->updateSlot(slot_, *this);
-    }
-}
-
-void AudioSource::setBypassListenerEffects(bool bypass) {
-    bypass_ = bypass;
-    if (mixer_ != nullptr) {
-        mixer_->updateSlot(slot_, *this);
-    }
-}
-
 void AudioSource::play() {
     if (mixer_ != nullptr && clip_ != nullptr) {
         mixer_->startVoice(slot_, clip_, 1.0f, false);

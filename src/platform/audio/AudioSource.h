@@ -60,12 +60,8 @@ public:
     void setPitch(float pitch);
     /// Current playback rate.
     float pitch() const { return pitch_; }
-    /// Sets whether play() loops; the sounding voice follows it.
-    void setLoop(bool loop);
     /// Whether play() loops.
     bool loop() const { return loop_; }
-    /// Sets whether this source skips the listener's low-pass filter.
-    void setBypassListenerEffects(bool bypass);
     /// Whether this source skips the listener's low-pass filter.
     bool bypassListenerEffects() const { return bypass_; }
 

@@ -20,11 +20,6 @@ TruePeakDetector::TruePeakDetector() {
     }
 }
 
-void TruePeakDetector::reset() {
-    history_.fill(0.0f);
-    head_ = 0;
-}
-
 float TruePeakDetector::push(float sample) {
     // Each sample is written twice, so the newest kTaps always lie in one contiguous run.
     history_[static_cast<std::size_t>(head_)] = sample;

@@ -22,9 +22,6 @@ public:
     /// Feeds one sample; returns the peak magnitude of the stretch starting kDelayFrames samples ago.
     float push(float sample);
 
-    /// Forgets every sample fed so far.
-    void reset();
-
 private:
     static constexpr int kTaps = 2 * kHalfTaps;
     std::array<std::array<float, kTaps>, kPhases> kernel_{};

@@ -46,7 +46,6 @@ public:
     /// Marked for destruction at the end of this frame.
     bool destroyed() const { return destroyed_; }
     /// Kept when the scene is reloaded.
-    bool survivesSceneLoad() const { return survivesSceneLoad_; }
     void setSurvivesSceneLoad(bool keep) { survivesSceneLoad_ = keep; }
 
     /// Parent object, or nullptr at the root.
@@ -140,7 +139,6 @@ private:
     /// Whether a change of the transform put the object somewhere else or only turned or scaled it.
     enum class Change { Placed, Reshaped };
     void notifyTransformChanged(Change change = Change::Reshaped);
-    Vec2 parentRenderPosition(float alpha) const;
 
     Scene* scene_;
     ObjectHandle handle_;

@@ -211,10 +211,6 @@ void Scene::registerTemplate(const std::string& name, Builder build) {
     templates_[name] = std::move(build);
 }
 
-bool Scene::hasTemplate(const std::string& name) const {
-    return templates_.contains(name);
-}
-
 GameObject* Scene::instantiate(const std::string& name, Vec2 position, float rotationDegrees,
                                GameObject* parent) {
     const auto it = templates_.find(name);

@@ -47,8 +47,6 @@ public:
 
     /// Registers (or replaces) a named template.
     void registerTemplate(const std::string& name, Builder build);
-    /// Whether a template of that name exists.
-    bool hasTemplate(const std::string& name) const;
     /// Builds a copy of a template at a world position and rotation, awake; nullptr (and a log line)
     /// for an unknown name.
     GameObject* instantiate(const std::string& name, Vec2 position, float rotationDegrees = 0.0f,

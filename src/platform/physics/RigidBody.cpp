@@ -199,10 +199,6 @@ void RigidBody::setVelocity(Vec2 velocity) {
     }
 }
 
-float RigidBody::angularVelocity() const {
-    return body_ != nullptr ? toDegrees(body_->GetAngularVelocity()) : angularVelocity_;
-}
-
 void RigidBody::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
     if (body_ != nullptr) {
@@ -264,13 +260,8 @@ void RigidBody::setFreezeRotation(bool freeze) {
     }
 }
 
-void RigidBody::setInterpolation(bool interpolate) {
-    interpolation_ = interpolate;
-    updateInterpolationFlag();
-}
-
 void RigidBody::updateInterpolationFlag() {
-    gameObject().setInterpolated(interpolation_ && type_ == BodyType::Dynamic);
+    gameObject().setInterpolated(type_ == BodyType::Dynamic);
 }
 
 void RigidBody::addForce(Vec2 force) {

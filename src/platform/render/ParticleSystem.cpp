@@ -32,23 +32,6 @@ void ParticleSystem::play() {
     lastEmitterPosition_ = gameObject().position();
 }
 
-void ParticleSystem::stop() {
-    emitting_ = false;
-}
-
-void ParticleSystem::clear() {
-    emitting_ = false;
-    liveCount_ = 0;
-}
-
-void ParticleSystem::emit(int count) {
-    ensurePool();
-    const Vec2 origin = gameObject().position();
-    for (int i = 0; i < count; ++i) {
-        emitOne(origin);
-    }
-}
-
 void ParticleSystem::emitOne(Vec2 origin) {
     if (liveCount_ >= static_cast<int>(pool_.size())) {
         return;

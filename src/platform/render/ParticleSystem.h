@@ -92,14 +92,6 @@ public:
 
     /// Starts (or restarts) the emission cycle from its beginning.
     void play();
-    /// Stops emitting; particles already alive finish their lives.
-    void stop();
-    /// Stops emitting and removes every particle at once.
-    void clear();
-    /// Emits a number of particles right now.
-    void emit(int count);
-    /// Still emitting this cycle.
-    bool isEmitting() const { return emitting_; }
     /// Neither emitting nor showing any particle.
     bool isStopped() const { return !emitting_ && liveCount_ == 0; }
     /// Particles alive now.

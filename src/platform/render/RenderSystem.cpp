@@ -10,6 +10,12 @@
 #include <limits>
 
 namespace platform {
+namespace {
+
+// The shorter side of the screen the interface is laid out for (1280x720).
+constexpr float kReferenceShortSide = 720.0f;
+
+} // namespace
 
 RenderSystem* RenderSystem::of(Engine& engine) {
     return engine.services().find<RenderSystem>();
@@ -23,8 +29,7 @@ void RenderSystem::setScreenSize(Vec2 pixels) {
 }
 
 float RenderSystem::uiScale() const {
-    const float reference = std::min(referenceResolution_.x, referenceResolution_.y);
-    return reference > 0.0f ? std::min(screenSize_.x, screenSize_.y) / reference : 1.0f;
+    return std::min(screenSize_.x, screenSize_.y) / kReferenceShortSide;
 }
 
 void RenderSystem::addCamera(Camera& camera) {

@@ -28,11 +28,9 @@ public:
     /// Sets the screen size and passes it on to every camera.
     void setScreenSize(Vec2 pixels);
 
-    /// Screen size the interface is laid out for; offsets and sizes in reference pixels scale
-    /// with the shorter screen side, so a layout keeps its proportions in portrait and landscape.
-    Vec2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vec2 pixels) { referenceResolution_ = pixels; }
-    /// Screen pixels per reference pixel.
+    /// Screen pixels per reference pixel. The interface is laid out for a 1280x720 screen; offsets and
+    /// sizes in reference pixels scale with the shorter screen side, so a layout keeps its
+    /// proportions in portrait and landscape.
     float uiScale() const;
     /// How much larger than designed the interface's text is drawn (1, or more for large text); each
     /// label still keeps within its rectangle's width (TextLabel::shownPixelSize).
@@ -95,7 +93,6 @@ private:
 
     Vec2 screenSize_{1280.0f, 720.0f};
     float textScale_ = 1.0f;
-    Vec2 referenceResolution_{1280.0f, 720.0f};
     PostProcessProfile postProcess_;
     Backdrop backdrop_;
     std::vector<Camera*> cameras_;

@@ -28,8 +28,4 @@ public:
     static const Upgrade* find(std::string_view name);
     // The price of the next level: baseCost × e^level in double precision, truncated toward zero.
     static int CalculateAmount(int baseCost, int level, float e);
-    // The price of the next level of `upgrade` for a player at `level`.
-    static int priceAt(const Upgrade& upgrade, int level) {
-        return CalculateAmount(upgrade.baseCost, level, upgrade.growth);
-    }
 };

@@ -1,4 +1,4 @@
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Player {
 

@@ -1,4 +1,4 @@
-#include "shop/UpgradeCatalog.h"
+#include "save/UpgradeCatalog.h"
 
 #include <array>
 #include <cmath>
