@@ -7,12 +7,17 @@ elsewhere and takes over once the first is closed (with Web Locks and without), 
 sideways is laid out anew, a damaged save is kept aside, and a browser without WebAssembly or
 storage is told so.
 
-Usage: browser_play.py SITE SCRATCH [SHOTS]: SITE is the folder scripts/web builds, SCRATCH takes the
-screenshots (and SHOTS too, the contact sheet's folder, when given). Prints one line per check and
-exits 1 on the first failure."""
+Given the desktop game too, a seeded bot with the fixed frame delta plays the same run in the page as
+the desktop game plays headless.
+
+Usage: browser_play.py SITE SCRATCH [SHOTS [DESKTOP]]: SITE is the folder scripts/web builds, SCRATCH
+takes the screenshots (and SHOTS too, the contact sheet's folder, when not empty), DESKTOP is the
+desktop game's binary. Prints one line per check and exits 1 on the first failure."""
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
@@ -211,6 +216,34 @@ def second_tab(browser, first, address, how, before_load=None):
     check("second tab, %s: it takes over once the first is closed" % how, second.evaluate("typeof FS") == "object")
 
 
+def same_runs(site, desktop, scratch):
+    """The bot with a seed and the headless run's fixed frame delta plays in the page exactly the run
+    the desktop game plays headless: the same lines, from what it finds to where it stops (the last
+    line holds the score, distance, kills and place, so it tells even when no run has ended)."""
+    frames, seed = 2400, 1
+    data = os.path.join(scratch, "desktop-data")
+    shutil.rmtree(data, ignore_errors=True)
+    played = subprocess.run([desktop, "--headless", "--autoplay", "--seed", str(seed), "--size", "1280x720",
+                             "--frames", str(frames), "--mute", "--data-dir", data],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True)
+    wanted = played.stdout.splitlines()
+    server = devtools.serve(site)
+    browser = devtools.Browser()
+    try:
+        page = browser.page()
+        page.size(1280, 720, False)
+        page.open("http://127.0.0.1:%d/?autoplay&seed=%d&delta=fixed&frames=%d&mute"
+                  % (server.server_address[1], seed, frames))
+        page.wait_for("the page's run to end", lambda: page.evaluate("window.skyflingEnded") is not None, 600)
+        page.pump(0.2)
+        lines = [l for l in page.console if l.startswith(("run ", "stopped ", "frame "))]
+    finally:
+        browser.close()
+        server.shutdown()
+    check("fixed delta: the page plays the desktop's run line for line (%s)" % (wanted[-1] if wanted else ""),
+          lines == wanted and wanted and wanted[-1].startswith("stopped "))
+
+
 def refusals(site):
     """A browser without WebAssembly, or without storage, is told so plainly, and nothing starts."""
     server = devtools.serve(site)
@@ -243,12 +276,15 @@ def picture(page, scratch, shots, size, moment):
 
 def main():
     site, scratch = sys.argv[1], sys.argv[2]
-    shots = sys.argv[3] if len(sys.argv) > 3 else None
+    shots = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] else None
+    desktop = sys.argv[4] if len(sys.argv) > 4 else None
     os.makedirs(scratch, exist_ok=True)
     try:
         for size in LAYOUTS:
             play(site, scratch, shots, size)
         refusals(site)
+        if desktop:
+            same_runs(site, desktop, scratch)
     except AssertionError as failure:
         print("FAIL: %s" % failure)
         return 1

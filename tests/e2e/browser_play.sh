@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The browser build played in headless Chromium (browser_play.py says what it checks). scripts/web
+# The browser build played in headless Chromium (browser_play.py says what it checks), beside the
+# desktop game ($1) for the run both must play alike. scripts/web
 # builds the page; its libraries come from the cache their first build made, so later runs build only
 # the game. Skipped (77) only where the browser build cannot run at all: its packages missing and no
 # way to install them.
@@ -25,4 +26,4 @@ if ! WEB_JOBS=$(($(nproc) / 2 + 1)) "$root/scripts/web" >"$scratch/build.txt" 2>
     exit 1
 fi
 tail -n 1 "$scratch/build.txt"
-exec /usr/bin/python3 "$root/tests/e2e/browser_play.py" "${SKYFLING_WEB_DIR:-$root/build-web}" "$scratch"
+exec /usr/bin/python3 "$root/tests/e2e/browser_play.py" "${SKYFLING_WEB_DIR:-$root/build-web}" "$scratch" "" "$1"
