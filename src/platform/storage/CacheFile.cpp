@@ -79,11 +79,14 @@ private:
     std::size_t pending_ = 0;
 };
 
+#ifndef __EMSCRIPTEN__
+// Of the program's own bytes; the browser's page hashes them itself.
 std::uint64_t checksum(std::string_view bytes) {
     Checksum sum(bytes.size());
     sum.add(bytes);
     return sum.finish();
 }
+#endif
 
 template <class T> void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -215,6 +218,7 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The linker's build ID of the running program (a hash of everything it linked), read from the
 // program's notes in memory: no file to read, so it costs nothing at start-up. Nothing when it was
 // linked without one.
@@ -259,6 +263,7 @@ std::optional<std::uint64_t> buildIdFingerprint() {
     return std::nullopt;
 #endif
 }
+#endif
 
 } // namespace
 
