@@ -7,6 +7,7 @@
 #include "game/SampleScene.h"
 #include "game/Version.h"
 #include "platform/ads/NoAdService.h"
+#include "platform/app/FixedDeltaBackend.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MainLoop.h"
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -217,6 +219,9 @@ bool openDevices(const platform::LaunchOptions& options, BackEnds& ends) {
         std::cerr << "No display could be opened; run with --headless to play without a window\n";
         return false;
     }
+    if (options.fixedDelta) {
+        ends.device = std::make_unique<platform::FixedDeltaBackend>(std::move(ends.device));
+    }
     return true;
 }
 
@@ -295,9 +300,10 @@ bool wrapForReplay(const platform::LaunchOptions& options, const std::optional<p
     return true;
 }
 
-// Plays frames until --frames, --seconds or a signal stops them, feeding the sound card as they go.
-void runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEnds& ends,
-               const platform::LaunchOptions& options) {
+// Plays frames until --frames, --seconds or a signal stops them, feeding the sound card as they go,
+// then gives what finish returns: the exit status (in the browser the page's loop calls finish).
+int runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEnds& ends,
+              const platform::LaunchOptions& options, const std::function<int()>& finish) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     // The sounds of fast-forwarded frames would all start within a moment: they are mixed unheard.
@@ -307,7 +313,7 @@ void runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEn
     }
     // Called before each frame, `frame` counting them from 0.
     std::uint64_t frame = 0;
-    platform::runMainLoop(engine, backend, {options.frames, options.seconds, options.fastForward}, [&] {
+    const auto keepRunning = [&] {
         if (frame == options.fastForward) {
             ends.mixer.setMasterVolume(volume);
         }
@@ -326,7 +332,9 @@ void runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEn
             ends.audio->advance(engine.time().unscaledDeltaTime);
         }
         return !stopRequested;
-    });
+    };
+    return platform::runProgramLoop(engine, backend, {options.frames, options.seconds, options.fastForward},
+                                    keepRunning, finish);
 }
 
 // Ends the report, saves what is left and says whether the screenshot asked for was written: the
@@ -374,7 +382,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         watchForMoment(engine, *inputs.moment);
     }
     Game::RunReport* report = nullptr;
-    if (options.autoplay || options.record || options.replay) {
+    if (options.autoplay || options.reportRuns || options.record || options.replay) {
         report = &addRunReport(engine);
     }
 
@@ -389,8 +397,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     platform::FrameBackend& backend = wrapped.wrapper ? *wrapped.wrapper : *ends.device;
     engine.setInputSource(wrapped.wrapper ? &wrapped.wrapper->inputSource() : &liveInput);
 
-    runFrames(engine, backend, ends, options);
-    return finishRun(report, *store, options, ends.windowed);
+    return runFrames(engine, backend, ends, options,
+                     [&] { return finishRun(report, *store, options, ends.windowed); });
 }
 
 } // namespace
@@ -398,7 +406,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
 int main(int argc, char** argv) {
     // Past a file size limit a write fails like on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    const platform::LaunchOptions options = platform::parseCommandLine(argc, argv, Game::versionText());
+    const platform::LaunchOptions options = platform::parseLaunch(argc, argv, Game::versionText());
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {
     case platform::LaunchMode::Exit:

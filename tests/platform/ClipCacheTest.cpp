@@ -157,6 +157,35 @@ TEST(ClipCache, AWindowGetsEveryClipAtOnceAndItsSamplesOnceMade) {
     sameSamples(later);
 }
 
+TEST(ClipCache, ClipsMadeInTurnAreWholeOnceMakeNowReturnsAndAreNeverCached) {
+    ScratchDir dir("clipcache");
+    const auto file = dir.path() / "sounds.bin";
+    const platform::ClipLibrary synthesised;
+    using Library = platform::ClipLibrary;
+    {
+        Library early(file, 7, Library::Handout::AtOnce, Library::Maker::InTurn);
+        ASSERT_EQ(early.all().size(), synthesised.all().size());
+        EXPECT_FALSE(early.clip("music")->ready());
+        early.makeNow();
+        for (std::size_t i = 0; i < synthesised.all().size(); ++i) {
+            const auto& clip = early.all()[i].second;
+            ASSERT_TRUE(clip->ready()) << early.all()[i].first;
+            EXPECT_EQ(clip->samples(), synthesised.all()[i].second->samples()) << early.all()[i].first;
+        }
+        const Library answering(file, 7, Library::Handout::WhenMade, Library::Maker::InTurn);
+        EXPECT_EQ(answering.clip("hit/2")->samples(), synthesised.clip("hit/2")->samples());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Gone before anyone asked: nothing made, and nothing left waiting on a clip.
+    platform::ClipPtr music;
+    {
+        const Library gone(file, 7, Library::Handout::AtOnce, Library::Maker::InTurn);
+        music = gone.clip("music");
+    }
+    EXPECT_TRUE(music->ready());
+    EXPECT_TRUE(music->samples().empty());
+}
+
 TEST(ClipCache, ALibraryGoneBeforeItsSynthesisBeganLeavesNoCacheAndNothingWaiting) {
     ScratchDir dir("clipcache");
     const auto file = dir.path() / "sounds.bin";

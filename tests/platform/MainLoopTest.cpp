@@ -3,6 +3,7 @@
 // them, and a replay played through it still ends with its last recorded frame.
 
 #include "platform/app/MainLoop.h"
+#include "platform/app/FixedDeltaBackend.h"
 #include "platform/app/FrameBackend.h"
 #include "platform/app/RecordingBackend.h"
 #include "platform/app/ReplayFile.h"
@@ -22,12 +23,16 @@ class NotingBackend : public platform::FrameBackend {
 public:
     bool pumpEvents() override { return true; }
     platform::InputSource& inputSource() override { return idle; }
-    float nextFrameDelta() override { return deltas.empty() ? 0.1f : deltas[frame++ % deltas.size()]; }
+    float nextFrameDelta() override {
+        ++deltasRead;
+        return deltas.empty() ? 0.1f : deltas[frame++ % deltas.size()];
+    }
     void present(platform::Engine&) override { calls += 'd'; }
     void skip(platform::Engine&) override { calls += 's'; }
     void pace(int) override { calls += 'w'; }
 
     std::string calls;
+    int deltasRead = 0;
     platform::ScriptedInput idle;
     std::vector<float> deltas;
     std::size_t frame = 0;
@@ -67,6 +72,32 @@ TEST(MainLoop, AFastForwardedReplayPlaysEveryRecordedFrameAndStopsAfterTheLast) 
     EXPECT_EQ(frames, 5u);
     EXPECT_EQ(window.calls, "sssdwdw");
     EXPECT_NEAR(engine.time().unscaledTime, 0.75, 1e-6);
+}
+
+TEST(MainLoop, TheProgramLoopFinishesOnceAfterItsLastFrameWithTheStatusOfItsFinish) {
+    platform::Engine engine;
+    NotingBackend backend;
+    std::string callsAtFinish;
+    int finished = 0;
+    const int status = platform::runProgramLoop(engine, backend, {3, std::nullopt, 0}, {}, [&] {
+        callsAtFinish = backend.calls;
+        ++finished;
+        return 7;
+    });
+    EXPECT_EQ(status, 7);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(callsAtFinish, "dwdwdw");
+}
+
+TEST(MainLoop, AFixedDeltaGivesEveryFrameTheHeadlessStepWhileTheWindowStillTimesItsOwn) {
+    platform::Engine engine;
+    auto window = std::make_unique<NotingBackend>();
+    NotingBackend& inner = *window;
+    platform::FixedDeltaBackend backend(std::move(window));
+    EXPECT_EQ(platform::runMainLoop(engine, backend, {6, std::nullopt, 0}), 6u);
+    EXPECT_NEAR(engine.time().unscaledTime, 6.0 * platform::kHeadlessFrameDelta, 1e-6);
+    EXPECT_EQ(inner.deltasRead, 6);
+    EXPECT_EQ(inner.calls, "dwdwdwdwdwdw");
 }
 
 // A slow start (a first frame of over a second under a sanitizer or a loaded machine) is recorded as

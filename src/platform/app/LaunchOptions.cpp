@@ -43,6 +43,8 @@ void addPlayFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
         ->type_name("NAME")
         ->check(CLI::IsMember({"house", "off"}));
     app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
+    app.add_flag("--report-runs", o.reportRuns,
+                 "Print the bot's line per finished run for a game played by hand");
     app.add_option("--world", text.world, "World layout file to build the scene from")->type_name("FILE");
 }
 
@@ -93,6 +95,9 @@ void addTestingFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
         ->excludes(onSignalOpt);
     app.add_flag("--log-input", o.logInput,
                  "Log every press, release and key press the window takes, with its frame number");
+    app.add_flag("--fixed-delta", o.fixedDelta,
+                 "Give each frame the headless run's fixed 1/120 s, whatever the real time, so a window "
+                 "plays the same run as --headless");
     // Frame-cost measurement (scripts/frametime).
     app.add_flag("--no-post", o.noPostProcessing, "Draw without post-processing");
     app.add_option("--frame-times", text.frameTimes,

@@ -43,6 +43,8 @@ struct LaunchOptions {
     /// test driving the window from outside can take it right after its last click: it waits until
     /// the input received before it has played out (the screens it opened have eased in).
     bool screenshotOnSignal = false;
+    /// Every frame lasts the headless run's fixed delta, whatever the real time.
+    bool fixedDelta = false;
     /// Log every press, release and key press the window reads, with its frame number.
     bool logInput = false;
     /// The screenshot is taken at a moment of play the game recognises by this name (and --frames,
@@ -52,6 +54,8 @@ struct LaunchOptions {
     std::string ads = "house";
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
+    /// The same lines for a game played by hand.
+    bool reportRuns = false;
     /// Write every frame's delta and input to a replay file; or play one back.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
@@ -69,5 +73,9 @@ struct LaunchOptions {
 /// Parses the arguments; prints help, the version text or a clear error itself (errors exit with
 /// status 2).
 LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText);
+
+/// The options of a start: the command line's, or in the browser those of the page's address (see
+/// PageQuery.h).
+LaunchOptions parseLaunch(int argc, char** argv, const char* versionText);
 
 } // namespace platform

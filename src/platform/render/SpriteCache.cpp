@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCache.h"
 
 #include "platform/core/SideBySide.h"
+#include "platform/core/Threads.h"
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/storage/CacheFile.h"
 
@@ -90,6 +91,10 @@ std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cach
 }
 
 SpritesAhead::SpritesAhead(int side, std::filesystem::path cacheFile, std::uint64_t key) : side_(side) {
+    if (!kOwnThreads) {
+        // Nothing to overlap with: take() answers null and the renderer makes the sprites itself.
+        return;
+    }
     std::promise<std::shared_ptr<const std::vector<Pixmap>>> made;
     sprites_ = made.get_future();
     const auto work = [side, file = std::move(cacheFile), key](auto& handOver) {

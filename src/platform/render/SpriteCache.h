@@ -23,7 +23,8 @@ std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cach
 /// The same sprites made ahead, on a thread of their own, from the moment this is built: the game
 /// starts them before it opens its window (at the side that window's height asks for), so that the
 /// drawing overlaps the window's making. Drawn sprites are written to the cache on that thread after
-/// they have been handed over, so the first frame never waits for the write.
+/// they have been handed over, so the first frame never waits for the write. A build without threads
+/// makes nothing ahead.
 class SpritesAhead {
 public:
     SpritesAhead(int side, std::filesystem::path cacheFile = {}, std::uint64_t key = 0);

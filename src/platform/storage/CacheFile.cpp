@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
 #include "platform/storage/NewFile.h"
+#include "platform/storage/PersistStorage.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,6 +14,9 @@
 
 #if __has_include(<link.h>)
 #include <link.h>
+#endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #endif
 
 namespace platform {
@@ -75,11 +79,14 @@ private:
     std::size_t pending_ = 0;
 };
 
+#ifndef __EMSCRIPTEN__
+// Of the program's own bytes; the browser's page hashes them itself.
 std::uint64_t checksum(std::string_view bytes) {
     Checksum sum(bytes.size());
     sum.add(bytes);
     return sum.finish();
 }
+#endif
 
 template <class T> void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -205,11 +212,13 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
         std::remove(temp.c_str());
         return false;
     }
+    persistStorage();
     return true;
 }
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The linker's build ID of the running program (a hash of everything it linked), read from the
 // program's notes in memory: no file to read, so it costs nothing at start-up. Nothing when it was
 // linked without one.
@@ -254,10 +263,20 @@ std::optional<std::uint64_t> buildIdFingerprint() {
     return std::nullopt;
 #endif
 }
+#endif
 
 } // namespace
 
 std::uint64_t programFingerprint() {
+#ifdef __EMSCRIPTEN__
+    // The page hashes the program's bytes as it loads them (web/index.html): two 32-bit halves.
+    const auto half = [](int which) {
+        return static_cast<std::uint32_t>(
+            EM_ASM_INT({ return Module.programFingerprint ? Module.programFingerprint[$0] : 0; }, which));
+    };
+    const std::uint64_t id = (std::uint64_t{half(0)} << 32) | half(1);
+    return id != 0 ? id | 1u : 0;
+#else
     // Never 0, so that a readable program always has a key.
     if (const auto id = buildIdFingerprint()) {
         return *id | 1u;
@@ -276,6 +295,7 @@ std::uint64_t programFingerprint() {
     const bool whole = std::ferror(self) == 0 && bytes.size() <= kMaxProgramBytes && !bytes.empty();
     std::fclose(self);
     return whole ? checksum(bytes) | 1u : 0;
+#endif
 }
 
 } // namespace platform

@@ -23,4 +23,8 @@ bool writeNewFile(const std::filesystem::path& path, std::span<const std::string
 /// planted beforehand cannot be the one opened.
 std::string randomTag();
 
+/// Renames `from` to `to` unless `to` exists (errno EEXIST then), in one step where the system
+/// allows; true when renamed.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
 #include "platform/storage/NewFile.h"
+#include "platform/storage/PersistStorage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -81,7 +82,7 @@ std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::pat
             target += std::to_string(attempt);
         }
         target += extension;
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (renameNoReplace(from, target)) {
             return std::filesystem::path(target);
         }
         if (errno != EEXIST) {
@@ -130,7 +131,8 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::path(homeDirectory()) / ".local" / "share" / "skyfling";
 }
 
-PreferencesStore::PreferencesStore(std::filesystem::path directory) : directory_(std::move(directory)) {
+PreferencesStore::PreferencesStore(std::filesystem::path directory, Writer writer)
+    : directory_(std::move(directory)), writerKind_(writer) {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     usable_ = std::filesystem::is_directory(directory_, error);
@@ -139,11 +141,16 @@ PreferencesStore::PreferencesStore(std::filesystem::path directory) : directory_
     } else {
         removeStaleTemporaries();
     }
-    writer_ = std::thread([this] { writerLoop(); });
+    if (writerKind_ == Writer::OwnThread) {
+        writer_ = std::thread([this] { writerLoop(); });
+    }
 }
 
 PreferencesStore::~PreferencesStore() {
     flush();
+    if (writerKind_ == Writer::InTurn) {
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -250,6 +257,11 @@ void PreferencesStore::setString(std::string_view key, std::string_view value) {
         pending_[std::move(*fileName)] = std::string(value);
         requeueUnwritten();
     }
+    if (writerKind_ == Writer::InTurn) {
+        std::lock_guard io(ioMutex_);
+        writePending();
+        return;
+    }
     wake_.notify_one();
 }
 
@@ -282,9 +294,19 @@ void PreferencesStore::deleteAll() {
         }
     }
     syncDirectory(directory_);
+    persistStorage();
 }
 
 bool PreferencesStore::flush() {
+    if (writerKind_ == Writer::InTurn) {
+        std::lock_guard io(ioMutex_);
+        {
+            std::lock_guard lock(mutex_);
+            requeueUnwritten();
+        }
+        writePending();
+        return unwritten_.empty();
+    }
     std::unique_lock lock(mutex_);
     if (!unwritten_.empty()) {
         requeueUnwritten();
@@ -326,42 +348,45 @@ void PreferencesStore::writerLoop() {
         // The file lock comes first so that deleteAll, holding it, sees either this whole batch on disk
         // or none of it still queued.
         std::lock_guard io(ioMutex_);
-        std::map<std::string, std::string> batch;
-        {
-            std::lock_guard lock(mutex_);
-            batch.swap(pending_);
-            busy_ = !batch.empty();
-        }
-        std::map<std::string, std::string> failed;
-        if (!batch.empty()) {
-            // A data directory removed while the game runs is made again rather than losing the save.
-            std::error_code ignored;
-            std::filesystem::create_directories(directory_, ignored);
-            for (auto& [fileName, value] : batch) {
-                if (!replaceDurably(directory_, fileName, value, kNewFileMode)) {
-                    log("The latest value of " + (directory_ / fileName).string() +
-                        " is kept in memory and written again at the next save");
-                    failed.emplace(fileName, std::move(value));
-                }
-            }
-            syncDirectory(directory_);
-        }
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& [fileName, value] : failed) {
-                if (!pending_.contains(fileName)) {
-                    unwritten_[fileName] = std::move(value);
-                }
-            }
-            for (const auto& entry : batch) {
-                if (!failed.contains(entry.first)) {
-                    unwritten_.erase(entry.first);
-                }
-            }
-            busy_ = false;
-        }
+        writePending();
         idle_.notify_all();
     }
+}
+
+void PreferencesStore::writePending() {
+    std::map<std::string, std::string> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(pending_);
+        busy_ = !batch.empty();
+    }
+    std::map<std::string, std::string> failed;
+    if (!batch.empty()) {
+        // A data directory removed while the game runs is made again rather than losing the save.
+        std::error_code ignored;
+        std::filesystem::create_directories(directory_, ignored);
+        for (auto& [fileName, value] : batch) {
+            if (!replaceDurably(directory_, fileName, value, kNewFileMode)) {
+                log("The latest value of " + (directory_ / fileName).string() +
+                    " is kept in memory and written again at the next save");
+                failed.emplace(fileName, std::move(value));
+            }
+        }
+        syncDirectory(directory_);
+        persistStorage();
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& [fileName, value] : failed) {
+        if (!pending_.contains(fileName)) {
+            unwritten_[fileName] = std::move(value);
+        }
+    }
+    for (const auto& entry : batch) {
+        if (!failed.contains(entry.first)) {
+            unwritten_.erase(entry.first);
+        }
+    }
+    busy_ = false;
 }
 
 std::optional<std::filesystem::path>
@@ -396,6 +421,7 @@ PreferencesStore::keepAside(std::string_view label, std::string_view contents, s
         return std::nullopt;
     }
     syncDirectory(directory_);
+    persistStorage();
     return kept;
 }
 
