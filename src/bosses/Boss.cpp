@@ -4,7 +4,6 @@
 #include "bosses/BossController.h"
 #include "bosses/EnemyMissile.h"
 #include "bosses/HpBar.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -21,6 +20,7 @@
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
 #include "run/EffectsContext.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -75,8 +75,8 @@ float squaredDistance(Color a, Color b) {
     return dr * dr + dg * dg + db * db + da * da;
 }
 
-Game::GameController* game() {
-    return Game::GameController::Instance;
+Run::RunState* run() {
+    return Run::RunState::Instance;
 }
 
 } // namespace
@@ -202,8 +202,8 @@ void Boss::introStep() {
     }
     if (tick == kFightBegins) {
         NewPhase();
-        if (game() != nullptr) {
-            game()->cutscene = false;
+        if (run() != nullptr) {
+            run()->cutscene = false;
         }
         CameraShake::ShakeOnce(0.5f, 15.0f);
         speak("");
@@ -345,7 +345,7 @@ void Boss::onCollisionEnter(const platform::Collision& collision) {
             DamageBoss();
         }
     }
-    if (other->isOnLayer("Ground") && game() != nullptr && game()->playing) {
+    if (other->isOnLayer("Ground") && run() != nullptr && run()->playing) {
         Audio::AudioManager::PlayIfPresent("Hit");
         CameraShake::ShakeOnce(0.4f, 12.0f);
     }
@@ -424,8 +424,8 @@ void Boss::KillBoss() {
     if (lr != nullptr) {
         lr->setEnabled(false);
     }
-    if (game() != nullptr) {
-        game()->cutscene = true;
+    if (run() != nullptr) {
+        run()->cutscene = true;
     }
     if (CameraMovement::Instance != nullptr) {
         CameraMovement::Instance->SetPosition(gameObject().handle(), kFinaleZoom);

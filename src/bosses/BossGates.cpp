@@ -1,7 +1,6 @@
 #include "bosses/BossGates.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
@@ -9,6 +8,7 @@
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "run/RunState.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ void BossGates::SpawnBoss() {
         CameraMovement::Instance->bossZoom = kArenaZoom;
         CameraMovement::Instance->bossPos = spawnPos;
     }
-    if (Game::GameController::Instance != nullptr) {
-        Game::GameController::Instance->cutscene = true;
+    if (Run::RunState::Instance != nullptr) {
+        Run::RunState::Instance->cutscene = true;
     }
     CameraShake::ShakeOnce(2.0f, 7.0f);
 }
@@ -61,8 +61,8 @@ void BossGates::BossFinished() {
 }
 
 void BossGates::ResetTime() {
-    if (Game::GameController::Instance != nullptr) {
-        Game::GameController::Instance->cutscene = false;
+    if (Run::RunState::Instance != nullptr) {
+        Run::RunState::Instance->cutscene = false;
     }
     engine().time().timeScale = 1.0f;
     if (CameraMovement::Instance != nullptr) {

@@ -4,7 +4,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
@@ -12,6 +11,7 @@
 #include "player/AutoBounce.h"
 #include "player/AutoButton.h"
 #include "presentation/PpController.h"
+#include "run/RunState.h"
 
 namespace Player {
 namespace {
@@ -29,10 +29,10 @@ constexpr float kMissileInheritedSpeed = 0.8f;
 } // namespace
 
 void PlayerMovement::StartAutoBounce() {
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     // A paused run stays held: the bounce control still shows beside the pause card, and a bounce
     // would set the time scale back to 1 behind it.
-    if (!readyToAuto || game == nullptr || !game->playing || game->paused || game->obstacle) {
+    if (!readyToAuto || run == nullptr || !run->playing || run->paused || run->obstacle) {
         return;
     }
     if (AutoButton::Instance != nullptr) {

@@ -7,7 +7,6 @@
 #include "entities/IEntity.h"
 #include "entities/PrefabManager.h"
 #include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -18,6 +17,7 @@
 #include "presentation/CameraShake.h"
 #include "progression/Score.h"
 #include "progression/ScorePop.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ constexpr float kSplitSpacing = 3.0f;
 constexpr float kSplitPush = 800.0f;
 
 bool inObstacleCourse() {
-    return Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    return Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
 }
 
 // Whole points print without a fraction.

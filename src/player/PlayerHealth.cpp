@@ -11,6 +11,7 @@
 #include "presentation/CameraShake.h"
 #include "presentation/PpController.h"
 #include "progression/Score.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ void PlayerMovement::ResetInvincibility() {
 void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
     // Outside a run (the lobby) there is nothing to end, even with lava under the start.
-    const Game::GameController* game = Game::GameController::Instance;
-    if (autoBouncing || invincible || deathHandled || (game != nullptr && !game->playing)) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (autoBouncing || invincible || deathHandled || (run != nullptr && !run->playing)) {
         return;
     }
     deathHandled = true;

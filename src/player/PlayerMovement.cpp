@@ -3,7 +3,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -13,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/PpController.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -69,8 +69,8 @@ void PlayerMovement::onLateUpdate() {
     if (autoBouncing) {
         SuperBounce();
     }
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->cutscene || autoBouncing || !game->playing || game->paused) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->cutscene || autoBouncing || !run->playing || run->paused) {
         return;
     }
     platform::Engine& e = engine();
@@ -90,7 +90,7 @@ void PlayerMovement::onLateUpdate() {
     // Counted in frames: the missile's period in seconds follows the frame rate.
     missileCounter += 1;
     if (missileCounter > missileThreshold) {
-        if (!game->obstacle) {
+        if (!run->obstacle) {
             SpawnMissile();
         }
         missileCounter = 0;
@@ -148,8 +148,7 @@ Vec2 PlayerMovement::AimPoint(const platform::Aim& aim) const {
 }
 
 float PlayerMovement::LaunchBound() const {
-    const bool obstacle =
-        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    const bool obstacle = Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
     return obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
 }
 

@@ -1,12 +1,12 @@
 #include "player/StartLavaWall.h"
 
 #include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraShake.h"
+#include "run/RunState.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ void StartLavaWall::onTriggerEnter(platform::Collider& other) {
 }
 
 void StartLavaWall::WatchProgress() {
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const Game::SpawnEnemies* spawner = Game::SpawnEnemies::Instance;
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-    if (game == nullptr || spawner == nullptr || player == nullptr || !game->playing || game->cutscene) {
+    if (run == nullptr || spawner == nullptr || player == nullptr || !run->playing || run->cutscene) {
         stalledFor_ = 0.0f;
         return;
     }

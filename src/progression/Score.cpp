@@ -1,12 +1,12 @@
 #include "progression/Score.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/ScoreText.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -85,8 +85,8 @@ void Score::onUpdate() {
 }
 
 void Score::AddScore(float score) {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || !game->playing) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || !run->playing) {
         return;
     }
     cancelInvoke();
