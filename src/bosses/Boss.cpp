@@ -15,11 +15,9 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraMovement.h"
-#include "presentation/CameraShake.h"
 #include "progression/Score.h"
-#include "progression/ScorePop.h"
 #include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 #include "save/SaveManager.h"
 
@@ -197,7 +195,7 @@ void Boss::introStep() {
     };
     if (tick == kFirstLine || tick == kSecondLine) {
         speak(tick == kFirstLine ? text1 : text2);
-        CameraShake::ShakeOnce(0.5f, 15.0f);
+        Run::EffectsContext::ShakeIfPresent(0.5f, 15.0f);
         Audio::AudioManager::PlayIfPresent("Speech");
     }
     if (tick == kFightBegins) {
@@ -205,7 +203,7 @@ void Boss::introStep() {
         if (run() != nullptr) {
             run()->cutscene = false;
         }
-        CameraShake::ShakeOnce(0.5f, 15.0f);
+        Run::EffectsContext::ShakeIfPresent(0.5f, 15.0f);
         speak("");
     }
 }
@@ -347,7 +345,7 @@ void Boss::onCollisionEnter(const platform::Collision& collision) {
     }
     if (other->isOnLayer("Ground") && run() != nullptr && run()->playing) {
         Audio::AudioManager::PlayIfPresent("Hit");
-        CameraShake::ShakeOnce(0.4f, 12.0f);
+        Run::EffectsContext::ShakeIfPresent(0.4f, 12.0f);
     }
 }
 
@@ -377,7 +375,7 @@ void Boss::DamageBoss() {
         ChangeColor(currentColor.withAlpha(1.0f));
     }
     health -= 1.0f;
-    CameraShake::ShakeOnce(0.3f, 6.0f);
+    Run::EffectsContext::ShakeIfPresent(0.3f, 6.0f);
     if (Audio::AudioManager::Instance != nullptr) {
         Audio::AudioManager::Instance->PlayHitEnemy();
     }
@@ -402,14 +400,9 @@ void Boss::KillBoss() {
     if (Score::Instance != nullptr) {
         Score::Instance->AddScore(static_cast<float>(killScore()));
     }
-    if (platform::GameObject* pop = scene().instantiate(scoreFx, at);
-        pop != nullptr && pop->childCount() > 0) {
-        if (auto* text = pop->child(0).getComponent<ScorePop>()) {
-            text->SetText(std::to_string(popUpScore()));
-            if (platform::GameObject* root = scene().get(text->parent)) {
-                root->setLocalScale(root->localScale() * kPopUpScale);
-            }
-        }
+    if (platform::GameObject* pop = scene().instantiate(scoreFx, at)) {
+        Run::Feedback::PopUpText(*pop, std::to_string(popUpScore()));
+        pop->setLocalScale(pop->localScale() * kPopUpScale);
     }
     dropLoot(at);
 
@@ -427,12 +420,10 @@ void Boss::KillBoss() {
     if (run() != nullptr) {
         run()->cutscene = true;
     }
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->SetPosition(gameObject().handle(), kFinaleZoom);
-    }
+    Run::Feedback::Frame(gameObject().handle(), kFinaleZoom);
     engine().time().timeScale = kFinaleTimeScale;
     Audio::AudioManager::PlayIfPresent("BossKill");
-    CameraShake::ShakeOnce(1.0f, 20.0f);
+    Run::EffectsContext::ShakeIfPresent(1.0f, 20.0f);
     destroyMissiles();
     afterKill(at);
 }

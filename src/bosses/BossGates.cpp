@@ -6,8 +6,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraMovement.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 
 namespace {
@@ -45,14 +45,11 @@ void BossGates::SpawnBoss() {
             scene().instantiate(boss, at != nullptr ? at->position() : platform::Vec2{})) {
         currentBoss = created->handle();
     }
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->bossZoom = kArenaZoom;
-        CameraMovement::Instance->bossPos = spawnPos;
-    }
+    Run::Feedback::Frame(spawnPos, kArenaZoom);
     if (Run::RunState::Instance != nullptr) {
         Run::RunState::Instance->cutscene = true;
     }
-    CameraShake::ShakeOnce(2.0f, 7.0f);
+    Run::EffectsContext::ShakeIfPresent(2.0f, 7.0f);
 }
 
 void BossGates::BossFinished() {
@@ -65,10 +62,7 @@ void BossGates::ResetTime() {
         Run::RunState::Instance->cutscene = false;
     }
     engine().time().timeScale = 1.0f;
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->bossPos = {};
-        CameraMovement::Instance->bossZoom = kAfterFightZoom;
-    }
+    Run::Feedback::Frame({}, kAfterFightZoom);
 }
 
 void BossGates::ResetBoss() {

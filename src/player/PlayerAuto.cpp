@@ -10,7 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "player/AutoBounce.h"
 #include "player/AutoButton.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 
 namespace Player {
@@ -45,9 +45,7 @@ void PlayerMovement::StartAutoBounce() {
     engine().time().timeScale = 1.0f;
     autoBouncing = true;
     invoke("StopBounce", bounceUpgrade, [this] { StopBounce(); });
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartAutoBounce();
-    }
+    Run::Feedback::AutoBounce();
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffBounce);
     if (spriteObject != nullptr) {
         spriteObject->setColor({1.0f, 1.0f, 1.0f, 1.0f});

@@ -8,9 +8,9 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/CameraShake.h"
-#include "presentation/PpController.h"
 #include "progression/Score.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 #include "save/SaveManager.h"
 
@@ -44,7 +44,7 @@ void PlayerMovement::KillPlayer(std::string_view cause) {
     deathHandled = true;
     deathCause = cause;
     currentHealth = 0.0f;
-    CameraShake::ShakeOnce(0.5f, 8.0f);
+    Run::EffectsContext::ShakeIfPresent(0.5f, 8.0f);
     Audio::AudioManager::SetFreqIfPresent(600.0f);
     scene().instantiate(killFx, gameObject().position());
     gameObject().setActive(false);
@@ -64,9 +64,7 @@ void PlayerMovement::RestartGame() {
     maxHealth = currentHealth = static_cast<float>(save.GetJuice());
     rb->setVelocity({0.0f, 0.0f});
     gameObject().setActive(true);
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
-    }
+    Run::Feedback::SlowMotion(false);
     readyToJump = false;
     kills = 0;
     maxLaunchSpeed = save.GetLaunchSpeed();

@@ -11,7 +11,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
@@ -155,9 +155,7 @@ float PlayerMovement::LaunchBound() const {
 void PlayerMovement::StartJump(Vec2 p) {
     startHoldPosition = p;
     Audio::AudioManager::PlayIfPresent("slowmo");
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartSlowmo();
-    }
+    Run::Feedback::SlowMotion(true);
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffAiming);
 }
 
@@ -189,9 +187,7 @@ void PlayerMovement::ReleaseJump(Vec2 p) {
 }
 
 void PlayerMovement::ResetSlowmo() {
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
-    }
+    Run::Feedback::SlowMotion(false);
     if (lr != nullptr) {
         lr->setEnabled(false);
     }

@@ -5,7 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 #include "run/RunState.h"
 
 namespace {
@@ -30,7 +30,7 @@ void StartLavaWall::Restart() {
 }
 
 void StartLavaWall::onTriggerEnter(platform::Collider& other) {
-    CameraShake::ShakeOnce(0.2f, 5.0f);
+    Run::EffectsContext::ShakeIfPresent(0.2f, 5.0f);
     if (other.gameObject().compareTag("Player")) {
         activated = true;
     }
@@ -66,7 +66,7 @@ void StartLavaWall::onUpdate() {
     if (!activated) {
         return;
     }
-    CameraShake::ShakeOnce(0.2f, 0.1f);
+    Run::EffectsContext::ShakeIfPresent(0.2f, 0.1f);
     if (platform::GameObject* wall = scene().get(lavaWall)) {
         const platform::Vec2 p = wall->position();
         wall->setPosition({p.x + engine().time().deltaTime * kWallSpeed, p.y});

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerMovement.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 
 #include <algorithm>
@@ -26,10 +27,16 @@ constexpr float kFloorReleaseHeight = -20.0f;
 
 void CameraMovement::onStart() {
     registerInstance(this);
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->frame = [this](platform::ObjectHandle at, float zoom) { SetPosition(at, zoom); };
+    }
     startPos = gameObject().position();
 }
 
 void CameraMovement::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance; feedback != nullptr && Instance == this) {
+        feedback->frame = nullptr;
+    }
     clearInstance(this);
 }
 

@@ -5,7 +5,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
 #include "platform/ui/TextLabel.h"
+#include "progression/ScorePop.h"
 #include "progression/ScoreText.h"
+#include "run/Feedback.h"
 #include "run/RunState.h"
 #include "save/SaveManager.h"
 
@@ -59,6 +61,13 @@ void settle(platform::Scene& scene, platform::ObjectHandle h, platform::Vec2 tar
 
 } // namespace
 
+void Score::onCreate() {
+    // The pop-ups of hits and payouts show their text through the score, which their floor knows.
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->popUpText = &ScorePop::ShowOn;
+    }
+}
+
 void Score::onStart() {
     highScore = static_cast<float>(SaveManager::Instance->state.highScore);
     registerInstance(this);
@@ -74,6 +83,9 @@ void Score::onStart() {
 }
 
 void Score::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->popUpText = nullptr;
+    }
     clearInstance(this);
 }
 
