@@ -1,7 +1,7 @@
 // The entity side of the game scene. Sections:
-//   [templates] one template per enemy kind (built from its row of EnemyKinds), and the hit, pop-up
-//               and explosion effects
-//   [scene]     spawner, template lookup, world pieces, clean-up trigger and the score display
+//   [templates] one template per enemy kind (built from its row of EnemyKinds), and the hit and
+//               explosion effects
+//   [scene]     spawner, template lookup, world pieces and clean-up trigger
 
 #include "entities/EntityScene.h"
 
@@ -21,8 +21,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/TextLabel.h"
 #include "player/Explosion.h"
-#include "progression/Score.h"
-#include "progression/ScorePop.h"
 #include "run/EffectsContext.h"
 
 #include <string>
@@ -127,22 +125,6 @@ void registerHitFx(platform::Scene& scene) {
     });
 }
 
-// A pop-up root whose first child rises, shrinks and fades with the text.
-void registerPopUp(platform::Scene& scene, const std::string& name, Color color, float height) {
-    scene.registerTemplate(name, [color, height](GameObject& root) {
-        GameObject& shown = root.scene().createObject("Text", &root);
-        auto& label = shown.addComponent<platform::TextLabel>("", height);
-        label.setWorldSpace(true);
-        label.setBold(true);
-        label.setColor(color);
-        label.setSortOrder(40);
-        auto& pop = shown.addComponent<ScorePop>();
-        pop.score = shown.handle();
-        pop.textMesh = &label;
-        pop.parent = root.handle();
-    });
-}
-
 // The holder's parts: the blast that hits what it covers, and two bursts that remove themselves;
 // the blast ends the explosion once the bursts are gone.
 void registerExplosion(platform::Scene& scene) {
@@ -219,27 +201,6 @@ void addPrefabManager(platform::Scene& scene) {
     scene.awaken(object);
 }
 
-void addScore(platform::Scene& scene, const EntitySceneRefs& refs) {
-    GameObject& object = scene.createObject("Score");
-    auto& score = object.addComponent<Score>();
-    score.textMeshScore = refs.scoreLabel;
-    score.textMeshCombo = refs.comboLabel;
-    score.textMeshHigh = refs.highScoreLabel;
-    if (refs.scoreLabel != nullptr) {
-        score.scoreText = refs.scoreLabel->gameObject().handle();
-    }
-    if (refs.comboLabel != nullptr) {
-        score.comboText = refs.comboLabel->gameObject().handle();
-    }
-    if (refs.highScoreLabel != nullptr) {
-        score.highText = refs.highScoreLabel->gameObject().handle();
-    }
-    if (refs.newScoreMarker != nullptr) {
-        score.newScore = refs.newScoreMarker->handle();
-    }
-    scene.awaken(object);
-}
-
 } // namespace
 
 std::vector<std::string> entityTemplateNames() {
@@ -255,8 +216,6 @@ void registerEntityTemplates(platform::Scene& scene) {
         registerKind(scene, kind);
     }
     registerHitFx(scene);
-    registerPopUp(scene, "ScorePop", {1.0f, 1.0f, 1.0f, 1.0f}, 1.1f);
-    registerPopUp(scene, "MoneyPop", {0.45f, 1.0f, 0.45f, 1.0f}, 1.1f);
     registerExplosion(scene);
     registerWorldPiece(scene);
 }
@@ -280,7 +239,6 @@ void addEntityScene(platform::Scene& scene, const EntitySceneRefs& refs) {
     world.setPosition({0.0f, kWorldPieceY});
     world.addComponent<GenerateWorld>().worldPiece = "WorldPiece";
     scene.awaken(world);
-    addScore(scene, refs);
 }
 
 } // namespace Entities

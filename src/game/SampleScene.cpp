@@ -12,7 +12,9 @@
 #include "platform/storage/GameDataLocation.h"
 #include "presentation/PpController.h"
 #include "presentation/SkyLook.h"
+#include "progression/ScoreScene.h"
 #include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 #include "world/WorldPieces.h"
@@ -58,6 +60,10 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     }
     // Built with every scene, so each starts with the designed strengths and no shake running.
     scene.createObject("Effects").addComponent<Run::EffectsContext>();
+    // Awake at once, so that whatever shows a notice finds its slots as it is created.
+    platform::GameObject& feedback = scene.createObject("Feedback");
+    feedback.addComponent<Run::Feedback>();
+    scene.awaken(feedback);
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
     platform::RenderSystem* renderSystem = platform::RenderSystem::of(scene.engine());
@@ -76,7 +82,10 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
     buildBosses(scene, layout, *hud.playLayer);
-    Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
+    const Entities::EntitySceneRefs refs{&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker};
+    Entities::addEntityScene(scene, refs);
+    registerPopUps(scene);
+    addScore(scene, refs);
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #include "menus/RunScreens.h"
 
-#include "game/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "run/RunState.h"
 
 namespace Menus {
 
 RunScreens::Screen RunScreens::screen() const {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->lobby) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->lobby) {
         return openMenu() != nullptr ? Screen::Menu : Screen::Lobby;
     }
-    return game->playing ? Screen::Run : Screen::Summary;
+    return run->playing ? Screen::Run : Screen::Summary;
 }
 
 platform::GameObject* RunScreens::openMenu() const {
@@ -34,8 +34,8 @@ bool RunScreens::CloseMenu() {
 }
 
 void RunScreens::onLateUpdate() {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr) {
         return;
     }
     const Screen up = screen();
@@ -48,11 +48,11 @@ void RunScreens::onLateUpdate() {
     if (menu != menuWasOpen_) {
         // The start button belongs to the lobby and the summary; a menu screen hides it while open.
         if (menu) {
-            const platform::GameObject* start = scene().get(game->startButton);
+            const platform::GameObject* start = scene().get(run->startButton);
             startWasShown_ = start != nullptr && start->activeSelf();
-            scene().setActive(game->startButton, false);
+            scene().setActive(run->startButton, false);
         } else if (startWasShown_) {
-            scene().setActive(game->startButton, true);
+            scene().setActive(run->startButton, true);
         }
         menuWasOpen_ = menu;
     }

@@ -4,14 +4,14 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/AutoBounce.h"
 #include "player/AutoButton.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 namespace Player {
 namespace {
@@ -29,10 +29,10 @@ constexpr float kMissileInheritedSpeed = 0.8f;
 } // namespace
 
 void PlayerMovement::StartAutoBounce() {
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     // A paused run stays held: the bounce control still shows beside the pause card, and a bounce
     // would set the time scale back to 1 behind it.
-    if (!autoBounce.readyToAuto || game == nullptr || !game->playing || game->paused || game->obstacle) {
+    if (!autoBounce.readyToAuto || run == nullptr || !run->playing || run->paused || run->obstacle) {
         return;
     }
     if (AutoButton::Instance != nullptr) {
@@ -45,9 +45,7 @@ void PlayerMovement::StartAutoBounce() {
     engine().time().timeScale = 1.0f;
     autoBounce.autoBouncing = true;
     invoke("StopBounce", autoBounce.bounceUpgrade, [this] { StopBounce(); });
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartAutoBounce();
-    }
+    Run::Feedback::AutoBounce();
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffBounce);
     if (rig.spriteObject != nullptr) {
         rig.spriteObject->setColor({1.0f, 1.0f, 1.0f, 1.0f});

@@ -7,7 +7,6 @@
 #include "entities/IEntity.h"
 #include "entities/PrefabManager.h"
 #include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -15,9 +14,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/CameraShake.h"
 #include "progression/Score.h"
-#include "progression/ScorePop.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ constexpr float kSplitSpacing = 3.0f;
 constexpr float kSplitPush = 800.0f;
 
 bool inObstacleCourse() {
-    return Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    return Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
 }
 
 // Whole points print without a fraction.
@@ -126,16 +126,13 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
     }
     if (camera != nullptr && platform::distance(e, camera->position()) < kEffectsRange) {
         if (hitPlayer) {
-            CameraShake::ShakeOnce(kShakeSeconds, kShakeStrength);
+            Run::EffectsContext::ShakeIfPresent(kShakeSeconds, kShakeStrength);
         }
         if (Audio::AudioManager::Instance != nullptr) {
             Audio::AudioManager::Instance->PlayHitEnemy();
         }
-        platform::GameObject* pop = scene().instantiate(templates.scoreFx, e);
-        if (pop != nullptr && pop->childCount() > 0) {
-            if (auto* text = pop->child(0).getComponent<ScorePop>()) {
-                text->SetText(pointsText(p));
-            }
+        if (platform::GameObject* pop = scene().instantiate(templates.scoreFx, e)) {
+            Run::Feedback::PopUpText(*pop, pointsText(p));
         }
         const platform::Color c = hit->GetColor();
         if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 1e-10f) {

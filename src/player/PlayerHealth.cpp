@@ -8,9 +8,10 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/CameraShake.h"
-#include "presentation/PpController.h"
 #include "progression/Score.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -36,15 +37,15 @@ void PlayerMovement::ResetInvincibility() {
 void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
     // Outside a run (the lobby) there is nothing to end, even with lava under the start.
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     if (autoBounce.autoBouncing || health.invincible || health.deathHandled ||
-        (game != nullptr && !game->playing)) {
+        (run != nullptr && !run->playing)) {
         return;
     }
     health.deathHandled = true;
     health.deathCause = cause;
     health.currentHealth = 0.0f;
-    CameraShake::ShakeOnce(0.5f, 8.0f);
+    Run::EffectsContext::ShakeIfPresent(0.5f, 8.0f);
     Audio::AudioManager::SetFreqIfPresent(600.0f);
     scene().instantiate(templates.killFx, gameObject().position());
     gameObject().setActive(false);
@@ -64,9 +65,7 @@ void PlayerMovement::RestartGame() {
     health.maxHealth = health.currentHealth = static_cast<float>(save.GetJuice());
     rig.rb->setVelocity({0.0f, 0.0f});
     gameObject().setActive(true);
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
-    }
+    Run::Feedback::SlowMotion(false);
     launch.readyToJump = false;
     contacts.kills = 0;
     launch.maxLaunchSpeed = save.GetLaunchSpeed();

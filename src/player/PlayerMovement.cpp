@@ -3,7 +3,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -12,7 +11,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -70,8 +70,8 @@ void PlayerMovement::onLateUpdate() {
     if (autoBounce.autoBouncing) {
         SuperBounce();
     }
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->cutscene || autoBounce.autoBouncing || !game->playing || game->paused) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->cutscene || autoBounce.autoBouncing || !run->playing || run->paused) {
         return;
     }
     platform::Engine& e = engine();
@@ -91,7 +91,7 @@ void PlayerMovement::onLateUpdate() {
     // Counted in frames: the missile's period in seconds follows the frame rate.
     rockets.missileCounter += 1;
     if (rockets.missileCounter > rockets.missileThreshold) {
-        if (!game->obstacle) {
+        if (!run->obstacle) {
             SpawnMissile();
         }
         rockets.missileCounter = 0;
@@ -149,17 +149,14 @@ Vec2 PlayerMovement::AimPoint(const platform::Aim& aim) const {
 }
 
 float PlayerMovement::LaunchBound() const {
-    const bool obstacle =
-        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    const bool obstacle = Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
     return obstacle ? kObstacleLaunchBound : launch.maxLaunchSpeed;
 }
 
 void PlayerMovement::StartJump(Vec2 p) {
     launch.startHoldPosition = p;
     Audio::AudioManager::PlayIfPresent("slowmo");
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartSlowmo();
-    }
+    Run::Feedback::SlowMotion(true);
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffAiming);
 }
 
@@ -191,9 +188,7 @@ void PlayerMovement::ReleaseJump(Vec2 p) {
 }
 
 void PlayerMovement::ResetSlowmo() {
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
-    }
+    Run::Feedback::SlowMotion(false);
     if (rig.lr != nullptr) {
         rig.lr->setEnabled(false);
     }

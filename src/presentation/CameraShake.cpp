@@ -7,9 +7,7 @@
 #include "run/EffectsContext.h"
 
 void CameraShake::ShakeOnce(float lenght, float strength) {
-    if (Run::EffectsContext* effects = Run::EffectsContext::Instance) {
-        effects->ShakeOnce(lenght, strength);
-    }
+    Run::EffectsContext::ShakeIfPresent(lenght, strength);
 }
 
 void CameraShake::onCreate() {

@@ -2,11 +2,11 @@
 
 #include "bosses/BossController.h"
 #include "bosses/BossGates.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/RunState.h"
 #include "world/Teleport.h"
 
 #include <algorithm>
@@ -83,9 +83,9 @@ void EdgeArrow::onLateUpdate() {
     if (sprite == nullptr) {
         return;
     }
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const platform::Camera* camera = platform::Camera::main(engine());
-    if (game == nullptr || camera == nullptr || !game->playing || game->cutscene) {
+    if (run == nullptr || camera == nullptr || !run->playing || run->cutscene) {
         sprite->setEnabled(false);
         framesToRescan_ = 0;
         return;

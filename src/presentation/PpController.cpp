@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ void PpController::onCreate() {
         return;
     }
     registerInstance(this);
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->slowMotion = [this](bool on) { on ? StartSlowmo() : StopSlowmo(); };
+        feedback->autoBounce = [this] { StartAutoBounce(); };
+    }
     if (profile != nullptr) {
         vignette_ = &profile->vignette;
         chroma_ = &profile->chromaticAberration;
@@ -44,6 +49,10 @@ void PpController::onUpdate() {
 }
 
 void PpController::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance; feedback != nullptr && Instance == this) {
+        feedback->slowMotion = nullptr;
+        feedback->autoBounce = nullptr;
+    }
     clearInstance(this);
 }
 

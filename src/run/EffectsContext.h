@@ -36,6 +36,12 @@ public:
     /// Sets the share of every shake; turned off, a shake already running stops too.
     void SetShakeShare(float share);
 
+    /// Asks the scene's context for a shake; a scene without one has nothing to shake.
+    static void ShakeIfPresent(float lenght, float strength) {
+        if (Instance != nullptr) {
+            Instance->ShakeOnce(lenght, strength);
+        }
+    }
     /// The comfort in force: the scene's, or the design's in a scene without a context.
     static Comfort Current() { return Instance != nullptr ? Instance->comfort : Comfort{}; }
 

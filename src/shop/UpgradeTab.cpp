@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 #include "save/Colors.h"
 #include "save/SaveManager.h"
 #include "save/UpgradeCatalog.h"
@@ -207,7 +207,7 @@ void UpgradeTab::BuyTriangle() {
 void UpgradeTab::celebrate(float shakeLength, float shakeStrength) {
     setNotice("");
     Audio::AudioManager::PlayIfPresent("Buy");
-    CameraShake::ShakeOnce(shakeLength, shakeStrength);
+    Run::EffectsContext::ShakeIfPresent(shakeLength, shakeStrength);
     UpdateTab();
     const platform::RenderSystem* system = platform::RenderSystem::of(engine());
     const platform::Camera* camera = system != nullptr ? system->mainCamera() : nullptr;
@@ -226,7 +226,7 @@ void UpgradeTab::refuse(const std::string& reason) {
 
 void UpgradeTab::BuyDeny() {
     Audio::AudioManager::PlayIfPresent("Error");
-    CameraShake::ShakeOnce(0.5f, 2.0f);
+    Run::EffectsContext::ShakeIfPresent(0.5f, 2.0f);
 }
 
 void UpgradeTab::UpdateTab() {
