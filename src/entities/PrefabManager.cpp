@@ -2,8 +2,19 @@
 
 #include "entities/EnemyKinds.h"
 #include "platform/core/Log.h"
+#include "player/Neighbours.h"
 
 namespace Entities {
+
+void PrefabManager::onStart() {
+    registerInstance(this);
+    Player::Neighbours::splitTemplate.fill(this, [this](const std::string& name) { return GetPrefab(name); });
+}
+
+void PrefabManager::onDestroy() {
+    clearInstance(this);
+    Player::Neighbours::splitTemplate.empty(this);
+}
 
 const std::string& PrefabManager::GetPrefab(const std::string& name) const {
     platform::log("splittin");

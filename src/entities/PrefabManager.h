@@ -16,8 +16,8 @@ public:
     const std::string& GetPrefab(const std::string& name) const;
 
 protected:
-    void onStart() override { registerInstance(this); }
-    void onDestroy() override { clearInstance(this); }
+    void onStart() override;
+    void onDestroy() override;
 };
 
 } // namespace Entities

@@ -4,6 +4,7 @@
 #include "entities/SpawnBands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "player/Neighbours.h"
 #include "save/SaveManager.h"
 
 #include <cmath>
@@ -29,6 +30,10 @@ constexpr float kHeightBase = -2.0f;
 
 void SpawnEnemies::onCreate() {
     registerInstance(this);
+    Player::Neighbours::cubeZone.fill(this, [this] { return CubeZone(); });
+    Player::Neighbours::distTravelled.fill(this, [this] { return GetDistTravelled(); });
+    Player::Neighbours::keepSplitCopy.fill(this,
+                                           [this](platform::ObjectHandle copy) { entities.push_back(copy); });
     entities.clear();
     distance = distanceTravelled = min = max = 0.0f;
     goldMultiplier = 1.0f;
@@ -36,6 +41,9 @@ void SpawnEnemies::onCreate() {
 
 void SpawnEnemies::onDestroy() {
     clearInstance(this);
+    Player::Neighbours::cubeZone.empty(this);
+    Player::Neighbours::distTravelled.empty(this);
+    Player::Neighbours::keepSplitCopy.empty(this);
 }
 
 void SpawnEnemies::onUpdate() {

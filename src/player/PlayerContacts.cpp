@@ -4,9 +4,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "entities/IEntity.h"
-#include "entities/PrefabManager.h"
-#include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -14,6 +11,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "player/IEntity.h"
+#include "player/Neighbours.h"
 #include "progression/Score.h"
 #include "run/EffectsContext.h"
 #include "run/Feedback.h"
@@ -118,7 +117,7 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
     }
     const Score* score = Score::Instance;
     float p = static_cast<float>(hit->GetScore() * (score != nullptr ? score->combo : 1));
-    if (Game::SpawnEnemies::Instance != nullptr && Game::SpawnEnemies::Instance->CubeZone()) {
+    if (Neighbours::cubeZone && Neighbours::cubeZone()) {
         p *= 2.0f;
     }
     if (Score::Instance != nullptr) {
@@ -151,10 +150,10 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
 }
 
 void PlayerMovement::SplitEntity(platform::GameObject& en) {
-    if (en.compareTag("NoSplit") || inObstacleCourse() || Entities::PrefabManager::Instance == nullptr) {
+    if (en.compareTag("NoSplit") || inObstacleCourse() || !Neighbours::splitTemplate) {
         return;
     }
-    const std::string name = Entities::PrefabManager::Instance->GetPrefab(en.name());
+    const std::string name = Neighbours::splitTemplate(en.name());
     const platform::Vec2 p = en.position();
     struct Piece {
         platform::Vec2 offset;
@@ -170,8 +169,8 @@ void PlayerMovement::SplitEntity(platform::GameObject& en) {
             continue;
         }
         copy->setName(name);
-        if (Game::SpawnEnemies::Instance != nullptr) {
-            Game::SpawnEnemies::Instance->entities.push_back(copy->handle());
+        if (Neighbours::keepSplitCopy) {
+            Neighbours::keepSplitCopy(copy->handle());
         }
         if (auto* body = copy->getComponent<platform::RigidBody>()) {
             body->addForce(piece.push);

@@ -1,9 +1,9 @@
 #include "player/StartLavaWall.h"
 
-#include "entities/SpawnEnemies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "player/Neighbours.h"
 #include "player/PlayerMovement.h"
 #include "run/EffectsContext.h"
 #include "run/RunState.h"
@@ -38,13 +38,13 @@ void StartLavaWall::onTriggerEnter(platform::Collider& other) {
 
 void StartLavaWall::WatchProgress() {
     const Run::RunState* run = Run::RunState::Instance;
-    const Game::SpawnEnemies* spawner = Game::SpawnEnemies::Instance;
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-    if (run == nullptr || spawner == nullptr || player == nullptr || !run->playing || run->cutscene) {
+    if (run == nullptr || !Player::Neighbours::distTravelled || player == nullptr || !run->playing ||
+        run->cutscene) {
         stalledFor_ = 0.0f;
         return;
     }
-    const int travelled = spawner->GetDistTravelled();
+    const int travelled = Player::Neighbours::distTravelled();
     if (travelled != lastTravelled_) {
         lastTravelled_ = travelled;
         stalledFor_ = 0.0f;

@@ -4,12 +4,12 @@
 
 #include "entities/EnemyKinds.h"
 #include "EntityHelpers.h"
-#include "entities/IEntity.h"
 #include "entities/KindPaint.h"
 #include "entities/SpawnBands.h"
 #include "entities/SpawnEnemies.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/IEntity.h"
 #include "player/PlayerMovement.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 // What every bounceable entity offers the hitter: its reaction, its base points and its hit colour.
+// It stands with the player, whose hits ask it, so the entities include the player and not back.
 
 #include "platform/core/Color.h"
 
