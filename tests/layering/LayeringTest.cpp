@@ -86,8 +86,6 @@ struct FloorPlan {
     };
     std::map<std::string, int> floorOf;
     std::vector<Allowance> allowed;
-    /// Folders of one floor that still include each other, the pair in alphabetical order.
-    std::set<std::pair<std::string, std::string>> mutual;
     /// Lines that say nothing the plan can use, with their numbers.
     std::string errors;
 
@@ -103,7 +101,6 @@ struct FloorPlan {
 
 FloorPlan readFloorPlan(std::istream& in) {
     static const std::regex floorLine(R"(^floor\s+(\d+):((\s+[A-Za-z_]+)+)\s*$)");
-    static const std::regex mutualLine(R"(^mutual\s+([A-Za-z_]+)\s+([A-Za-z_]+):\s*\S.*$)");
     static const std::regex allowLine(R"(^allow\s+(\S+\.cpp)\s+(\S+)\s+([A-Z][A-Za-z]*):\s*(\S.*)$)");
     FloorPlan plan;
     std::string line;
@@ -119,8 +116,6 @@ FloorPlan readFloorPlan(std::istream& in) {
                     plan.errors += "\n  line " + std::to_string(number) + ": " + folder + " on two floors";
                 }
             }
-        } else if (std::regex_match(line, match, mutualLine)) {
-            plan.mutual.insert(std::minmax(match[1].str(), match[2].str()));
         } else if (std::regex_match(line, match, allowLine)) {
             plan.allowed.push_back({match[1].str(), match[2].str(), match[3].str(), match[4].str()});
         } else {
@@ -140,8 +135,7 @@ TEST(LayeringTest, ReadsTheFloorPlan) {
                                          "floor 0: platform\n"
                                          "floor 2: shop   audio\n"
                                          "allow world/Teleport.cpp entities/SpawnEnemies.h SetDistTravelled: "
-                                         "a portal moves the spawner on\n"
-                                         "mutual shop audio: each plays the other\n");
+                                         "a portal moves the spawner on\n");
     EXPECT_EQ(plan.errors, "");
     EXPECT_EQ(plan.floorOf, (std::map<std::string, int>{{"platform", 0}, {"shop", 2}, {"audio", 2}}));
     EXPECT_EQ(plan.top(), 3);
@@ -150,14 +144,14 @@ TEST(LayeringTest, ReadsTheFloorPlan) {
     EXPECT_EQ(plan.allowed[0].include, "entities/SpawnEnemies.h");
     EXPECT_EQ(plan.allowed[0].call, "SetDistTravelled");
     EXPECT_EQ(plan.allowed[0].reason, "a portal moves the spawner on");
-    EXPECT_EQ(plan.mutual, (std::set<std::pair<std::string, std::string>>{{"audio", "shop"}}));
 
     // Every line the plan cannot use is an error: a rule without a call or a reason, one for a
     // header, a floor without a number, a folder on two floors.
-    for (const char* bad : {"allow world/Teleport.cpp entities/SpawnEnemies.h: no call",
-                            "allow world/Teleport.cpp entities/SpawnEnemies.h SetDistTravelled:",
-                            "allow world/Teleport.h entities/SpawnEnemies.h SetDistTravelled: a header",
-                            "floor: save", "floor 1:", "mutual shop audio", "floor 1: save\nfloor 2: save"}) {
+    for (const char* bad :
+         {"allow world/Teleport.cpp entities/SpawnEnemies.h: no call",
+          "allow world/Teleport.cpp entities/SpawnEnemies.h SetDistTravelled:",
+          "allow world/Teleport.h entities/SpawnEnemies.h SetDistTravelled: a header", "floor: save",
+          "floor 1:", "mutual shop audio: an old exception", "floor 1: save\nfloor 2: save"}) {
         EXPECT_NE(floorPlanFrom(bad).errors, "") << bad;
     }
 }
@@ -256,14 +250,8 @@ TEST(LayeringTest, EveryFolderStaysOnItsFloor) {
         }
     }
     for (const auto& [from, to] : sideways) {
-        if (from < to && sideways.count({to, from}) > 0 && plan.mutual.count({from, to}) == 0) {
+        if (from < to && sideways.count({to, from}) > 0) {
             report += "\n  " + from + "/ and " + to + "/ include each other on one floor";
-        }
-    }
-    for (const auto& [one, other] : plan.mutual) {
-        if (sideways.count({one, other}) == 0 || sideways.count({other, one}) == 0) {
-            report +=
-                "\n  floors.txt names " + one + "/ and " + other + "/ as mutual, which they no longer are";
         }
     }
     for (std::size_t i = 0; i < plan.allowed.size(); ++i) {
