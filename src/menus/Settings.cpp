@@ -81,6 +81,15 @@ void Settings::CloseSubScreens() {
     scene().setActive(shadow, true);
 }
 
+bool Settings::CloseOpenSubScreen() {
+    const platform::GameObject* own = scene().get(card);
+    if (own == nullptr || own->activeSelf()) {
+        return false;
+    }
+    CloseSubScreens();
+    return true;
+}
+
 void Settings::onEnable() {
     CloseSubScreens();
     const Game::PlayerSave& save = SaveManager::Instance->state;

@@ -52,6 +52,8 @@ public:
     void OpenSubScreen(platform::ObjectHandle screen);
     /// Hides every sub-screen and shows the card again.
     void CloseSubScreens();
+    /// Goes back to the card from an open sub-screen; false when the card is already up.
+    bool CloseOpenSubScreen();
 
     void Performance();
     void Graphics();

@@ -6,6 +6,7 @@
 #include "menus/OptionsManager.h"
 #include "menus/Settings.h"
 #include "menus/SettingsRows.h"
+#include "menus/StepBack.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -166,6 +167,7 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     // so that whatever closes the settings (BACK, Escape, resuming a run) closes them too.
     settings.card = card.handle();
     settings.shadow = root.child(0).handle();
+    root.addComponent<StepBack>().closeInner = [&settings] { return settings.CloseOpenSubScreen(); };
     GameObject& more = row(scene, card, "More", 6, "More");
     const auto sub = [&](const std::string& name, const std::string& caption, float left,
                          platform::ObjectHandle (*build)(platform::Scene&, Settings&)) {
