@@ -7,8 +7,10 @@
 #include "audio/AudioManager.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "save/Options.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
@@ -137,6 +139,7 @@ struct StepCase {
     std::vector<const char*> presses;
     int expected;
     int bars;
+    const char* value;
 };
 
 class SettingsSteps : public ::testing::TestWithParam<StepCase> {};
@@ -157,18 +160,51 @@ TEST_P(SettingsSteps, StopAtTheirEndsAndStillSave) {
     EXPECT_NE(savedText(game).find("<" + element + ">" + std::to_string(c.expected) + "</" + element + ">"),
               std::string::npos);
     EXPECT_EQ(litBars(game, std::string(c.control) + " Slider", c.bars), c.expected + 1);
+    EXPECT_EQ(game.object(std::string(c.control) + " Value").getComponent<platform::TextLabel>()->text(),
+              c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, SettingsSteps,
-    ::testing::Values(StepCase{"SensitivityTopStays", "Sensitivity", 4, {"Up"}, 4, 5},
-                      StepCase{"SensitivityBottomStays", "Sensitivity", 0, {"Down", "Down"}, 0, 5},
-                      StepCase{"SensitivityClimbsToTheTop", "Sensitivity", 2, {"Up", "Up", "Up", "Up"}, 4, 5},
-                      StepCase{"SensitivityOneDown", "Sensitivity", 3, {"Down"}, 2, 5},
-                      StepCase{"DifficultyTopStays", "Difficulty", 2, {"Up"}, 2, 3},
-                      StepCase{"DifficultyToTheBottom", "Difficulty", 2, {"Down", "Down", "Down"}, 0, 3},
-                      StepCase{"DifficultyUpAndDown", "Difficulty", 0, {"Up", "Down", "Up"}, 1, 3}),
+    ::testing::Values(
+        StepCase{"SensitivityTopStays", "Sensitivity", 4, {"Up"}, 4, 5, "5/5"},
+        StepCase{"SensitivityBottomStays", "Sensitivity", 0, {"Down", "Down"}, 0, 5, "1/5"},
+        StepCase{"SensitivityClimbsToTheTop", "Sensitivity", 2, {"Up", "Up", "Up", "Up"}, 4, 5, "5/5"},
+        StepCase{"SensitivityOneDown", "Sensitivity", 3, {"Down"}, 2, 5, "3/5"},
+        StepCase{"DifficultyTopStays", "Difficulty", 2, {"Up"}, 2, 3, "HARD"},
+        StepCase{"DifficultyToTheBottom", "Difficulty", 2, {"Down", "Down", "Down"}, 0, 3, "EASY"},
+        StepCase{"DifficultyUpAndDown", "Difficulty", 0, {"Up", "Down", "Up"}, 1, 3, "NORMAL"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class SliderValueFits : public ::testing::TestWithParam<testsupport::LayoutSize> {};
+
+// The widest values, in large text, stay on the card and clear of the "+" before them.
+TEST_P(SliderValueFits, OnTheCardAfterThePlus) {
+    GameFixture game;
+    game.renderSystem.setScreenSize(GetParam().pixels);
+    game.passFirstStart();
+    save().difficulty = 1;
+    save().sensitivity = 4;
+    Menus::OptionsManager::Instance->options.textSize = Game::TextSize::Large;
+    Menus::OptionsManager::Instance->Apply();
+    game.clickButton("Settings Button");
+    game.runFrames(60);
+    const platform::RenderSystem& system = game.renderSystem;
+    const auto rectOf = [&](const std::string& name) {
+        return game.object(name).getComponent<platform::UiRect>()->screenRect(system.screenSize(),
+                                                                              system.uiScale());
+    };
+    for (const std::string control : {"Sensitivity", "Difficulty"}) {
+        const auto& value = *game.object(control + " Value").getComponent<platform::TextLabel>();
+        const platform::ScreenRect text = testsupport::textBox(value, system);
+        const platform::ScreenRect plus = rectOf(control + " Up");
+        EXPECT_TRUE(testsupport::contains(rectOf("Settings Card"), text)) << control;
+        EXPECT_GT(text.min.x, plus.max().x) << control << " " << value.text() << " runs under its +";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SliderValueFits, ::testing::ValuesIn(testsupport::kLayoutSizes),
+                         [](const auto& info) { return std::string("at_") + (info.param.name + 0); });
 
 TEST_F(SettingsTest, OpeningShowsTheRecordAndSavesIt) {
     // The new save: performance on, pull, sensitivity 2, difficulty 1.
