@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menus around a run, by pointer clicks and keys in a real window from a fresh data folder:
-# the first start (graphics, push, continue); the settings changed control by control, with a
+# the first start (continue refused before a choice; graphics, push, continue); the settings changed control by control, with a
 # screenshot; the shop paged with its arrows to each end (screenshot of the last page); a run paused
 # with Escape (screenshot of the pause screen), resumed with P, paused
 # again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
@@ -9,9 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, PUSH, CONTINUE on the card.
 start_game "$data" 1280x720 "$scratch/settings.png"
-click 535 268    # GRAPHICS
+click 640 571    # CONTINUE before a graphics choice: refused, it says why
+grep -q "startedSaveFile>true" "$data/save.pref" 2>/dev/null && { echo "FAIL: continued with no choice"; fail=1; }
+click 535 253    # GRAPHICS
 click 745 408    # PUSH
-click 640 560    # CONTINUE
+click 640 571    # CONTINUE
 expect_saved startedSaveFile true
 expect_saved performance false
 expect_saved pull false

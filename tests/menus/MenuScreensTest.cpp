@@ -55,17 +55,27 @@ TEST(FirstStart, NewSaveAsksUntilAGraphicsModeIsChosen) {
     ASSERT_TRUE(game.shown("First Start"));
     EXPECT_FALSE(game.shown("Start Button"));
     EXPECT_FALSE(game.shown("Lobby"));
-    EXPECT_EQ(tintOf(game, "First Graphics"), kBright);
-    EXPECT_EQ(tintOf(game, "First Performance"), kBright);
+    // Nothing chosen yet for the look; pull is the direction until the player changes it.
+    EXPECT_EQ(tintOf(game, "First Graphics"), kDim);
+    EXPECT_EQ(tintOf(game, "First Performance"), kDim);
     EXPECT_EQ(tintOf(game, "First Pull"), kBright);
     EXPECT_EQ(tintOf(game, "First Push"), kDim);
+    ASSERT_TRUE(game.shown("First Wait Notice"));
+    const auto& notice = *game.object("First Wait Notice").getComponent<platform::TextLabel>();
+    const platform::Color quiet = notice.color();
 
-    // Continue without a graphics choice, even after choosing the controls, does nothing.
+    // Continue without a graphics choice, even after choosing the controls, only says why it waits.
     game.clickButton("First Push");
+    EXPECT_FALSE(game.soundPlaying("Error"));
     game.clickButton("First Continue");
     EXPECT_TRUE(game.shown("First Start"));
     EXPECT_FALSE(save().startedSaveFile);
     EXPECT_EQ(savedText(game).find("<startedSaveFile>true"), std::string::npos);
+    EXPECT_TRUE(game.shown("First Wait Notice"));
+    EXPECT_GT(notice.color().a, quiet.a) << "the reason stands out after the refused press";
+    EXPECT_TRUE(game.soundPlaying("Error"));
+    game.clickButton("First Performance");
+    EXPECT_FALSE(game.shown("First Wait Notice"));
 }
 
 struct FirstStartCase {

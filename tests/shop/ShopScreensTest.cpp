@@ -121,14 +121,7 @@ public:
         choose(item);
         click(safeArea("Buy"));
     }
-    bool playing(const std::string& sound) {
-        for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
-            if (s.name == sound) {
-                return s.source.isPlaying();
-            }
-        }
-        return false;
-    }
+    bool playing(const std::string& sound) const { return game.soundPlaying(sound); }
     void silence() {
         for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
             s.source.stop();
