@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -380,6 +382,56 @@ TEST_F(CustomizeScreenTest, LockedShapesDoNothingAndUnlockedOnesAreSaved) {
     reopenCustomize();
     EXPECT_EQ(tintOf(shapeButton(5)), kSelected);
 }
+
+struct LockedTile {
+    const char* name;
+    const char* row;
+    int tile;
+    const char* answer;
+};
+
+class LockedTileTest : public ::testing::TestWithParam<LockedTile> {};
+
+// A press on a locked tile says where it comes from, sounds the refusal and shakes that tile alone,
+// which comes back to its place; a press on an open tile then clears the answer.
+TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
+    const LockedTile& c = GetParam();
+    ShopSession session;
+    session.openCustomize();
+    // The screen has eased in and rests.
+    session.game.runFrames(60);
+    const std::string before = session.game.store->getString("save");
+    session.silence();
+    GameObject& tile = session.object(c.row).child(static_cast<std::size_t>(c.tile));
+    GameObject& neighbour = session.object(c.row).child(0);
+    const platform::Vec2 rest = tile.getComponent<platform::UiRect>()->screenRect().min;
+    session.click(tile);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), c.answer);
+    EXPECT_TRUE(session.playing("Error"));
+    float swing = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        session.game.runFrames(1);
+        swing = std::max(swing, std::abs(tile.getComponent<platform::UiRect>()->screenRect().min.x - rest.x));
+        EXPECT_EQ(neighbour.localPosition().x, 0.0f) << "only the pressed tile shakes";
+    }
+    EXPECT_GT(swing, 2.0f) << "the tile did not shake";
+    session.game.runFrames(60);
+    EXPECT_EQ(tile.getComponent<platform::UiRect>()->screenRect().min.x, rest.x);
+    EXPECT_EQ(session.game.store->getString("save"), before);
+
+    session.click(neighbour);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, LockedTileTest,
+    ::testing::Values(LockedTile{"Cube", "Shapes", 1, "Buy the cube in the shop"},
+                      LockedTile{"Pentagon", "Shapes", 3, "Find the pentagon at the far end of the world"},
+                      LockedTile{"Heart", "Shapes", 4, "Buy Love in the shop to wear the heart"},
+                      LockedTile{"Blob", "Shapes", 5, "Find the blob resting on a ledge out in the world"},
+                      LockedTile{"EventFace", "Faces", 1, "Unlock with the kill event"},
+                      LockedTile{"LaterFace", "Faces", 4, "Not available yet"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomizeScreenTest, ColoursComeFromThePaletteByButtonName) {
     openCustomize();
