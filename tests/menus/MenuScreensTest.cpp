@@ -315,7 +315,7 @@ TEST_P(LobbyFace, ShowsLevelMoneyShapeColourAndTheFaceOnlyWhenWorn) {
     game.clickButton("Settings Button");
     game.clickButton("Settings Back");
     EXPECT_EQ(game.object("Level Text").getComponent<platform::TextLabel>()->text(), "lvl 2");
-    EXPECT_EQ(game.object("Money Text").getComponent<platform::TextLabel>()->text(), "$1234");
+    EXPECT_EQ(game.object("Money Text").getComponent<platform::TextLabel>()->text(), "$1,234");
     const auto* shape = game.object("Lobby Player").getComponent<platform::Image>();
     EXPECT_EQ(shape->sprite(), platform::SpriteId::Triangle);
     EXPECT_EQ(shape->color(), Player::Colors::red.Color().toPlatform());
