@@ -172,31 +172,31 @@ void CustomizeTab::SelectColor(platform::ObjectHandle n) {
 }
 
 void CustomizeTab::ChangeShape(int c) {
-    if (c < 0 || c >= static_cast<int>(shapeUnlocks.size())) {
-        return;
+    if (mayChoose(c, shapeUnlocks, shapeButtons, kShapeSources)) {
+        currentShape = c;
+        UpdateShape();
     }
-    const auto i = static_cast<std::size_t>(c);
-    if (!shapeUnlocks[i]) {
-        refuse(shapeButtons, i, kShapeSources[i]);
-        return;
-    }
-    say("");
-    currentShape = c;
-    UpdateShape();
 }
 
 void CustomizeTab::ChangeExtra(int c) {
-    if (c < 0 || c >= static_cast<int>(extraUnlocks.size())) {
-        return;
+    if (mayChoose(c, extraUnlocks, extraButtons, kFaceSources)) {
+        currentExtra = c;
+        UpdateExtra();
+    }
+}
+
+bool CustomizeTab::mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
+                             const std::array<std::string_view, 6>& sources) {
+    if (c < 0 || c >= static_cast<int>(unlocks.size())) {
+        return false;
     }
     const auto i = static_cast<std::size_t>(c);
-    if (!extraUnlocks[i]) {
-        refuse(extraButtons, i, kFaceSources[i]);
-        return;
+    if (!unlocks[i]) {
+        refuse(tiles, i, sources[i]);
+        return false;
     }
     say("");
-    currentExtra = c;
-    UpdateExtra();
+    return true;
 }
 
 void CustomizeTab::refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason) {

@@ -76,6 +76,9 @@ private:
     void DeselectAll(const std::vector<platform::ObjectHandle>& list);
     void DeselectAll(platform::ObjectHandle parent);
     void lookChanged();
+    /// Whether choice c among tiles may be taken; a locked one is refused with where it comes from.
+    bool mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
+                   const std::array<std::string_view, 6>& sources);
     /// Says why tile (a child of parent) cannot be chosen, sounds the refusal and shakes the tile.
     void refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason);
     void say(std::string_view words);
