@@ -12,6 +12,7 @@
 #include "save/Colors.h"
 #include "save/ShapeTable.h"
 #include "shop/CustomizeTab.h"
+#include "shop/TileShake.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,8 @@ Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const
     return r;
 }
 
-// A shape or face button: child 0 the picture tinted to show the choice, child 1 the lock.
+// A shape or face button: child 0 the picture tinted to show the choice, child 1 the lock; it shakes
+// when pressed while locked.
 GameObject& choiceButton(platform::Scene& scene, GameObject& parent, const std::string& name,
                          SpriteId picture, std::function<void()> onClick) {
     GameObject& button =
@@ -66,6 +68,7 @@ GameObject& choiceButton(platform::Scene& scene, GameObject& parent, const std::
     SceneKit::image(scene, "Picture", &button, picture, Player::Colors::fadedColor.Color().toPlatform(),
                     kTabContentOrder + 1);
     SceneKit::image(scene, "Lock", &button, SpriteId::Lock, kLock, kTabContentOrder + 2);
+    button.addComponent<TileShake>();
     return button;
 }
 

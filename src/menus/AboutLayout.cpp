@@ -1,4 +1,5 @@
-// The about card's layout: what the game is, its three links stacked under it, BACK at the foot.
+// The about card's layout: what the game is, its three links stacked under it, the line that shows
+// the address pressed, BACK at the foot.
 
 #include "menus/About.h"
 #include "menus/MenuKit.h"
@@ -16,10 +17,11 @@ namespace anchors = platform::anchors;
 using namespace Game::MenuKit;
 using platform::GameObject;
 
-constexpr platform::Vec2 kCard{units(78.0f), units(61.0f)};
+constexpr platform::Vec2 kCard{units(78.0f), units(71.0f)};
 constexpr float kTextTop = units(11.0f);
 constexpr float kFirstLink = units(21.0f);
 constexpr float kLinkPitch = kButtonHeight + units(2.0f);
+constexpr float kAddressTop = kFirstLink + 3.0f * kLinkPitch;
 
 } // namespace
 
@@ -42,6 +44,11 @@ platform::ObjectHandle buildAbout(platform::Scene& scene, const std::filesystem:
            "PROFILE", kMenuButton, kBodySize, [&about] { about.Twitter(); });
     button(scene, "Chat Link", &card, anchors::kTop, {0.0f, -kFirstLink - 2.0f * kLinkPitch}, kWideButton,
            "CHAT SERVER", kMenuButton, kBodySize, [&about] { about.Discord(); });
+    about.addressLine =
+        &text(scene, "About Address", &card, anchors::kTop, {0.0f, -kAddressTop}, "", kSmallSize);
+    about.addressLine->setAlignment(platform::TextAlignment::Center);
+    about.addressLine->gameObject().getComponent<platform::UiRect>()->setSize(
+        {kCard.x - units(8.0f), 2.0f * lineHeight(kSmallSize)});
     backButton(scene, "About Back", card, [&root] { root.setActive(false); });
     root.setActive(false);
     return root.handle();

@@ -34,7 +34,7 @@ void Lobby::UpdateLevel() {
         levelText->setText(std::move(level));
     }
     if (moneyText != nullptr) {
-        moneyText->setText(prefixed("$", save.money));
+        moneyText->setText(::moneyText(save.money));
     }
     const SpriteManager* sprites = SpriteManager::Instance;
     if (playerSprite != nullptr && sprites != nullptr) {

@@ -74,4 +74,10 @@ platform::TextLabel& text(platform::Scene& scene, const std::string& name, platf
     return label;
 }
 
+void say(platform::TextLabel* label, const std::string& words) {
+    if (label != nullptr) {
+        label->setText(words);
+    }
+}
+
 } // namespace Game::MenuKit

@@ -86,4 +86,7 @@ platform::TextLabel& text(platform::Scene& scene, const std::string& name, platf
                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& words, float size,
                           platform::Color color = kText);
 
+/// Writes a label's text, where the screen has that label.
+void say(platform::TextLabel* label, const std::string& words);
+
 } // namespace Game::MenuKit

@@ -2,6 +2,7 @@
 
 #include "game/GameController.h"
 #include "menus/RunScreens.h"
+#include "menus/StepBack.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -38,7 +39,7 @@ void PauseMenu::onUpdate() {
             // The run ended some other way (a reload, a quit): nothing is left to hold.
             Resume();
         } else if (isActive(scene(), settings)) {
-            if (key) {
+            if (key && !stepBackWithin(*scene().get(settings))) {
                 scene().setActive(settings, false);
             }
         } else {
@@ -68,7 +69,9 @@ void PauseMenu::escapeOutsideRun() {
     if (isActive(scene(), quitDialog)) {
         scene().setActive(quitDialog, false);
     } else if (top != nullptr && top->handle() != firstStart) {
-        screens->CloseMenu();
+        if (!stepBackWithin(*top)) {
+            screens->CloseMenu();
+        }
     } else if (!run->lobby) {
         Game::GameController::Instance->EnterLobby();
     } else {

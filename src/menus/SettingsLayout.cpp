@@ -6,6 +6,7 @@
 #include "menus/OptionsManager.h"
 #include "menus/Settings.h"
 #include "menus/SettingsRows.h"
+#include "menus/StepBack.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
@@ -24,12 +25,15 @@ using platform::GameObject;
 using platform::Vec2;
 
 // The sliders' "+" stands where five bars would end, so both rows' arrows line up.
-const float kSliderInner = kControlsLeft + kArrowSize.x + units(2.0f);
+constexpr float kSliderInner = kControlsLeft + kArrowSize.x + units(2.0f);
 const float kFiveBars = sliderWidth(5);
 // Music and sounds: a switch showing ON or OFF, then the volume between its arrows.
 constexpr Vec2 kSwitch{units(12.5f), kButtonHeight};
 constexpr float kVolumeLeft = kControlsLeft + kSwitch.x + units(4.0f);
 constexpr float kVolumeWidth = units(9.0f);
+// A slider's value stands in the rest of its row, after the "+".
+const float kValueLeft = kSliderInner + kFiveBars + units(2.0f) + kArrowSize.x + units(1.5f);
+const float kValueWidth = kCardWidth - kValueLeft - units(2.0f);
 // Three choices fit in a row where two options would.
 constexpr float kThreeChoiceWidth = units(17.5f);
 
@@ -121,11 +125,13 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     settings.senSlider = slider(scene, sensitivity, "Sensitivity Slider", 5, kSliderInner);
     arrows(scene, sensitivity, "Sensitivity", kControlsLeft, kFiveBars,
            [&settings](int s) { settings.ChangeSensitivity(s); });
+    settings.senValue = &figure(scene, sensitivity, "Sensitivity Value", kValueLeft, kValueWidth);
 
     GameObject& difficulty = row(scene, card, "Difficulty", 3, "Difficulty");
     settings.diffSlider = slider(scene, difficulty, "Difficulty Slider", 3, kSliderInner);
     arrows(scene, difficulty, "Difficulty", kControlsLeft, kFiveBars,
            [&settings](int s) { settings.ChangeDifficulty(s); });
+    settings.diffValue = &figure(scene, difficulty, "Difficulty Value", kValueLeft, kValueWidth);
 
     const auto volumeRow = [&](const std::string& name, int line, bool music) {
         GameObject& rowObject = row(scene, card, name, line, name);
@@ -147,8 +153,8 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
         });
         // The figure spans the gap between the arrows, a unit clear of each.
         platform::TextLabel& volume =
-            percent(scene, rowObject, name + " Volume", kVolumeLeft + kArrowSize.x + units(1.0f),
-                    kVolumeWidth + units(2.0f));
+            figure(scene, rowObject, name + " Volume", kVolumeLeft + kArrowSize.x + units(1.0f),
+                   kVolumeWidth + units(2.0f));
         if (music) {
             settings.musicSwitch = &toggle;
             settings.musicState = &state;
@@ -166,6 +172,7 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     // so that whatever closes the settings (BACK, Escape, resuming a run) closes them too.
     settings.card = card.handle();
     settings.shadow = root.child(0).handle();
+    root.addComponent<StepBack>().closeInner = [&settings] { return settings.CloseOpenSubScreen(); };
     GameObject& more = row(scene, card, "More", 6, "More");
     const auto sub = [&](const std::string& name, const std::string& caption, float left,
                          platform::ObjectHandle (*build)(platform::Scene&, Settings&)) {

@@ -16,7 +16,7 @@ using platform::Vec2;
 
 const platform::Color kBarOff{0.22f, 0.26f, 0.36f, 1.0f};
 const platform::Color kBarLit{0.317f, 0.761f, 1.0f, 1.0f};
-constexpr Vec2 kBar{units(5.0f), units(3.5f)};
+constexpr Vec2 kBar{units(4.0f), units(3.5f)};
 constexpr float kBarGap = units(1.0f);
 constexpr float kLabelLeft = units(4.0f);
 
@@ -62,8 +62,8 @@ void arrows(platform::Scene& scene, GameObject& line, const std::string& name, f
            kHeadingSize, [change] { change(1); });
 }
 
-platform::TextLabel& percent(platform::Scene& scene, GameObject& line, const std::string& name, float left,
-                             float width) {
+platform::TextLabel& figure(platform::Scene& scene, GameObject& line, const std::string& name, float left,
+                            float width) {
     platform::TextLabel& label = text(scene, name, &line, anchors::kLeft, {left, 0.0f}, "100%", kBodySize);
     label.gameObject().getComponent<platform::UiRect>()->setSize({width, kButtonHeight});
     label.setAlignment(platform::TextAlignment::Center);

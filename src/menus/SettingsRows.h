@@ -51,8 +51,8 @@ float sliderWidth(int bars);
 void arrows(platform::Scene& scene, platform::GameObject& line, const std::string& name, float left,
             float width, const std::function<void(int)>& change);
 
-/// A centred percentage between a row's arrows.
-platform::TextLabel& percent(platform::Scene& scene, platform::GameObject& line, const std::string& name,
-                             float left, float width);
+/// A figure centred in a box of a row: a volume between its arrows, a slider's value after them.
+platform::TextLabel& figure(platform::Scene& scene, platform::GameObject& line, const std::string& name,
+                            float left, float width);
 
 } // namespace Menus::SettingsRows

@@ -18,9 +18,9 @@ awk 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
-    print d, 1, 745, 452, 0
+    print d, 1, 745, 467, 0
     print d, 0, 0, 0, 0
-    print d, 1, 640, 160, 0
+    print d, 1, 640, 149, 0
     print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
     print d, 1, 640, 64, 0

@@ -12,9 +12,9 @@ turn_portrait() {
 }
 
 start_game "$data" 1280x720 "$scratch/portrait.png"
-click 535 268 # GRAPHICS
+click 535 253 # GRAPHICS
 click 745 408 # PUSH
-click 640 560 # CONTINUE
+click 640 571 # CONTINUE
 expect_saved performance false
 stalled turn_portrait
 await_input

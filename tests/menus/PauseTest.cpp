@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,6 +221,60 @@ TEST(MenuKeys, EscapeInTheLobbyAsksBeforeQuitting) {
     game.clickButton("Quit Button");
     EXPECT_TRUE(game.engine->quitRequested());
 }
+
+// A part opened inside a screen (a settings sub-screen, the erase question) is what Escape closes
+// first, as that part's own BACK or Cancel does; the next Escape closes the screen beneath.
+struct InnerStep {
+    const char* name;
+    bool inRun;
+    std::vector<std::string> clicks;
+    const char* inner;
+    const char* under;
+};
+
+class EscapeStepsBack : public ::testing::TestWithParam<InnerStep> {};
+
+TEST_P(EscapeStepsBack, ClosesTheInnerPartThenTheScreen) {
+    const InnerStep& c = GetParam();
+    GameFixture game;
+    game.passFirstStart();
+    if (c.inRun) {
+        game.clickButton("Start Button");
+        game.landPlayer();
+        tapKey(game, platform::Key::Escape);
+    }
+    for (const std::string& click : c.clicks) {
+        game.clickButton(click);
+    }
+    ASSERT_TRUE(game.shown(c.inner));
+    tapKey(game, platform::Key::Escape);
+    EXPECT_FALSE(game.shown(c.inner));
+    EXPECT_TRUE(game.shown(c.under)) << "Escape went past " << c.under;
+    EXPECT_FALSE(game.engine->quitRequested());
+    EXPECT_EQ(SaveManager::Instance->state.deaths, 0) << "nothing was erased or ended";
+    tapKey(game, platform::Key::Escape);
+    EXPECT_FALSE(game.shown(c.under));
+    if (c.inRun) {
+        EXPECT_TRUE(controller().paused) << "the settings close to the pause card";
+        EXPECT_TRUE(game.shown("Pause Card"));
+    } else {
+        EXPECT_TRUE(game.shown("Lobby"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EscapeStepsBack,
+    ::testing::Values(
+        InnerStep{"Keys", false, {"Settings Button", "Keys Button"}, "Keys", "Settings Card"},
+        InnerStep{"Accessibility",
+                  false,
+                  {"Settings Button", "Accessibility Button"},
+                  "Accessibility",
+                  "Settings Card"},
+        InnerStep{
+            "KeysInThePausedRun", true, {"Pause Settings Button", "Keys Button"}, "Keys", "Settings Card"},
+        InnerStep{"EraseQuestion", false, {"Stats Button", "Erase All"}, "Erase Confirmation", "Statistics"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstRunHint, ShowsBesideThePlayerOnTheFirstRunUntilTheFirstFling) {
     GameFixture game;

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "audio/AudioManager.h"
 #include "game/GameController.h"
 #include "game/SampleScene.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,15 @@ platform::GameObject& GameFixture::object(const std::string& name) const {
 
 bool GameFixture::shown(const std::string& name) const {
     return object(name).activeInHierarchy();
+}
+
+bool GameFixture::soundPlaying(const std::string& sound) const {
+    for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
+        if (s.name == sound) {
+            return s.source.isPlaying();
+        }
+    }
+    return false;
 }
 
 Game::PlayerSave& save() {
