@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # World layouts that used to hang the game, abort it inside the physics or build a world nobody can
-# play: each now stops the start at once with status 2, as a bad flag does, naming the file, the line
-# and the entry. A replay whose frame delta no recording could hold is refused the same way.
+# play, or take the machine down: each now stops the start at once with status 2, as a bad flag does,
+# naming the file, the line and the entry. A replay whose frame delta no recording could hold is
+# refused the same way.
 set -u
 bin="$1"
 scratch="$2"
@@ -36,6 +37,24 @@ ground top=-3 from=-1000 segment=100 thickness=0|ground: thickness must be from 
 ground top=-3e38 from=-1000 segment=100 thickness=20|ground: top must be from -1000000 to 1000000, got -3e38
 ground top=-3 from=0x10 segment=100 thickness=20|ground: from must be a number, got "0x10"
 ROWS
+
+# Layouts within every limit of a line that would build more than the game can hold: rows of ground
+# and lava by turns in a course (each run a piece of its own), arenas of 2,500 enemies each. The start
+# stops at the line that passes the bound.
+world="$here/../../data/world.txt"
+lines=$(wc -l <"$world")
+{
+    cat "$world"
+    for _ in $(seq 25); do echo "courseRow course=ember cells=$(printf 'g~%.0s' $(seq 500))"; done
+} >"$scratch/cells.txt"
+expect_refused "ground and lava by turns" "cells.txt:$((lines + 20)): courseRow: the world would be built of more than 20000 pieces" \
+    --world "$scratch/cells.txt"
+{
+    cat "$world"
+    for x in 30000 31000 32000; do echo "arena x=$x y=100 enemies=GoldenEnemy rows=50 columns=50 spacing=3"; done
+} >"$scratch/arenas.txt"
+expect_refused "arenas of 2,500" "arenas.txt:$((lines + 2)): arena: the world would hold more than 5000 bodies" \
+    --world "$scratch/arenas.txt"
 
 # A layout that is no file at all: a pipe nobody writes to, or an endless device.
 mkfifo "$scratch/pipe.txt"
