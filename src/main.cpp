@@ -24,6 +24,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRasterizer.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/system/MemoryUse.h"
 #include "platform/system/UrlOpener.h"
@@ -115,6 +116,14 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     }
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
+    // Taken before anything in the folder is touched, and let go after everything else (declared first).
+    const platform::DataFolderLock lock(dataDir);
+    if (lock.status() == platform::DataFolderLock::Status::Taken) {
+        const std::string who = lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+        std::cerr << "Another game" << who << " is playing from the data folder " << dataDir
+                  << ": close it first, or choose another folder with --data-dir DIR\n";
+        return 1;
+    }
     platform::PreferencesStore store(dataDir);
     if (!store.usable()) {
         std::cerr << "Cannot use the data folder " << dataDir << ": choose another with --data-dir DIR\n";
@@ -122,6 +131,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     }
     if (std::string why; !platform::openLogFile(dataDir / "skyfling.log", why)) {
         platform::log("The log file " + (dataDir / "skyfling.log").string() + " is not written: " + why);
+    }
+    if (lock.status() == platform::DataFolderLock::Status::Unavailable) {
+        platform::log("The data folder is not locked against a second game: " + lock.reason());
     }
 
     // Declared before the engine so they outlive every component that uses them.

@@ -8,9 +8,8 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-std::string kindOf(mode_t mode) {
+std::string kindOfFile(mode_t mode) {
     if (S_ISDIR(mode)) {
         return "a directory";
     }
@@ -25,6 +24,8 @@ std::string kindOf(mode_t mode) {
     }
     return "not a plain file";
 }
+
+namespace {
 
 FileRead failure(FileRead::Status status, std::string reason) {
     FileRead result;
@@ -54,7 +55,8 @@ int openRegular(const std::filesystem::path& path, FileRead& outcome, struct sta
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
-        outcome = failure(FileRead::Status::NotRegular, "not a regular file (" + kindOf(info.st_mode) + ")");
+        outcome =
+            failure(FileRead::Status::NotRegular, "not a regular file (" + kindOfFile(info.st_mode) + ")");
         ::close(fd);
         return -1;
     }

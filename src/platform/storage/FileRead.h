@@ -8,8 +8,12 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <sys/types.h>
 
 namespace platform {
+
+/// What a file that is not a regular file is, for a message: "a directory", "a pipe", "a device", ...
+std::string kindOfFile(mode_t mode);
 
 struct FileRead {
     enum class Status { Read, Missing, NotRegular, TooLarge, Failed };
