@@ -114,6 +114,10 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         }
         fitWindowToReplay(options, *replay);
     }
+    // From here on a stop request ends the game at the next frame, its progress saved; the scene is
+    // built within a moment, the layout bounding what it holds.
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
     // Taken before anything in the folder is touched, and let go after everything else (declared first).
@@ -247,8 +251,6 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     platform::FrameBackend& backend = wrapper ? *wrapper : *device;
     engine.setInputSource(wrapper ? &wrapper->inputSource() : &liveInput);
 
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
     // The sounds of fast-forwarded frames would all start within a moment: they are mixed unheard.
     const float volume = mixer.masterVolume();
     if (options.fastForward > 0) {
@@ -279,7 +281,12 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     if (report != nullptr) {
         report->writeStop();
     }
-    if (!store.flush()) {
+    const bool saved = store.flush();
+    // Nothing is left to save: a stop request from here on ends the game at once, however long taking
+    // its world down would take.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (!saved) {
         // The save was tried again just now; what is still only in memory is lost when we exit.
         for (const std::string& file : store.unwrittenFiles()) {
             platform::log("The latest progress never reached the disk: " + file + " could not be written");
