@@ -24,6 +24,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRasterizer.h"
+#include "platform/storage/CacheFile.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/system/MemoryUse.h"
@@ -139,6 +140,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     if (lock.status() == platform::DataFolderLock::Status::Unavailable) {
         platform::log("The data folder is not locked against a second game: " + lock.reason());
     }
+    // The folder is ours now, so a partial cache in it is no other game's write in progress.
+    platform::removeStaleCacheParts(dataDir);
 
     // Declared before the engine so they outlive every component that uses them.
     platform::Mixer mixer;

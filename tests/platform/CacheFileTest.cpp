@@ -130,3 +130,27 @@ TEST(CacheFile, OnlyARegularFileWithinTheLimitIsRead) {
 }
 
 } // namespace
+
+TEST(CacheFile, PartialFilesAKillLeftBehindAreRemovedAndNothingElse) {
+    const ScratchDir dir("cache-parts");
+    const std::string tag = "0123456789abcdef0123456789abcdef";
+    const std::vector<std::string> stale = {"sounds-cache.bin.part-" + tag, "sprites-cache.bin.part-" + tag};
+    const std::vector<std::string> kept = {"sounds-cache.bin", "save.pref", "notes.part-1",
+                                           "sounds-cache.bin.part-" + tag + "0",
+                                           "save.pref.part-" + tag + ".txt"};
+    for (const auto* names : {&stale, &kept}) {
+        for (const std::string& name : *names) {
+            std::ofstream(dir.path() / name) << "bytes";
+        }
+    }
+    // A directory of that name is nobody's partial file.
+    std::filesystem::create_directory(dir.path() / ("music-cache.bin.part-" + tag));
+    platform::removeStaleCacheParts(dir.path());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(readRaw(dir.path() / name), "bytes") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ("music-cache.bin.part-" + tag)));
+}

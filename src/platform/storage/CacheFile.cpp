@@ -23,6 +23,8 @@ constexpr std::size_t kKindLength = 8;
 constexpr std::size_t kMaxCacheBytes = 64u << 20;
 constexpr std::size_t kMaxProgramBytes = 512u << 20;
 constexpr std::uint32_t kMaxNameLength = 64;
+// A cache is written to "<cache>.part-<random tag>" and renamed into place once whole.
+const std::string kPartInfix = ".part-";
 
 static_assert(std::endian::native == std::endian::little, "caches are written in this machine's byte order");
 
@@ -196,7 +198,7 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     put(tail, sum.finish());
     pieces.push_back(tail);
     // No fsync: a cache cut short by a crash fails its checksum and is made again.
-    const std::filesystem::path temp = file.string() + ".part-" + randomTag();
+    const std::filesystem::path temp = file.string() + kPartInfix + randomTag();
     if (!writeNewFile(temp, pieces, 0644, false)) {
         return false;
     }
@@ -206,6 +208,21 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
         return false;
     }
     return true;
+}
+
+void removeStaleCacheParts(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t infix = name.rfind(kPartInfix);
+        const bool part =
+            infix != std::string::npos && name.size() - infix - kPartInfix.size() == kRandomTagLength &&
+            name.find_first_not_of("0123456789abcdef", infix + kPartInfix.size()) == std::string::npos;
+        if (part && !entry.is_directory(error)) {
+            std::filesystem::remove(entry.path(), error);
+            log("Removed " + entry.path().string() + ", a cache a stopped game never finished writing");
+        }
+    }
 }
 
 namespace {
