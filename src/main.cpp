@@ -246,7 +246,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
             windowed != nullptr ? windowed->windowSize() : std::pair{options.width, options.height};
         writer.emplace(*options.record, seed, width, height);
         if (!writer->ok()) {
-            std::cerr << "Cannot write the replay file " << *options.record << "\n";
+            std::cerr << "Cannot write the replay file " << *options.record << ": " << writer->failure()
+                      << "\n";
             return 1;
         }
         wrapper = std::make_unique<platform::RecordingBackend>(*device, liveInput, *writer);
@@ -289,18 +290,23 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     // its world down would take.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    int status = 0;
     if (!saved) {
         // The save was tried again just now; what is still only in memory is lost when we exit.
         for (const std::string& file : store.unwrittenFiles()) {
             platform::log("The latest progress never reached the disk: " + file + " could not be written");
         }
-        return 1;
+        status = 1;
+    }
+    // A recording that stopped said so when it did; the file holds every frame before.
+    if (writer && !writer->close()) {
+        status = 1;
     }
     if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
-        return 1;
+        status = 1;
     }
-    return 0;
+    return status;
 }
 
 } // namespace

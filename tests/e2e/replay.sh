@@ -45,6 +45,27 @@ grep -qx "size $display" "$scratch/full.replay" ||
 "$bin" --headless --replay "$scratch/full.replay" --data-dir "$scratch/g" >"$scratch/g.txt" 2>"$scratch/g.err"
 diff "$scratch/f.txt" "$scratch/g.txt" >/dev/null || { echo "FAIL: the fullscreen replay took another course"; fail=1; }
 
+# A recording the disk cannot take: nothing at all (refused before the game starts), or no more once
+# a few kilobytes are in (said once, the game plays on to its end, and the file keeps every whole
+# frame and replays). Either way the game exits with status 1.
+"$bin" --headless --autoplay --frames 60 --data-dir "$scratch/full" --record /dev/full >/dev/null 2>"$scratch/full.err"
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: recording to /dev/full exited $status, expected 1"; fail=1; }
+grep -q "Cannot write the replay file.*No space left on device" "$scratch/full.err" ||
+    { echo "FAIL: no word that /dev/full takes nothing"; tail -n 5 "$scratch/full.err"; fail=1; }
+# The messages go through a pipe, so that the size limit is not also the limit of their file.
+(ulimit -f 16 && "$bin" --headless --autoplay --frames 3000 --seed 2 --data-dir "$scratch/filling" \
+    --record "$scratch/filling.replay" 2>&1 >"$scratch/filling.txt") | cat >"$scratch/filling.err"
+status=${PIPESTATUS[0]}
+[ "$status" -eq 1 ] || { echo "FAIL: a recording the disk stopped exited $status, expected 1"; fail=1; }
+[ "$(grep -c "filling.replay stopped after [0-9]* frames: File too large; the game plays on" "$scratch/filling.err")" -eq 1 ] ||
+    { echo "FAIL: the stopped recording is not said once"; grep -i replay "$scratch/filling.err"; fail=1; }
+grep -q '^stopped ' "$scratch/filling.txt" || { echo "FAIL: the game did not play on to its end"; fail=1; }
+[ "$(tail -c 1 "$scratch/filling.replay" | od -An -c | tr -d ' ')" = '\n' ] ||
+    { echo "FAIL: the stopped recording ends inside a line"; fail=1; }
+"$bin" --headless --replay "$scratch/filling.replay" --data-dir "$scratch/filled" >/dev/null 2>"$scratch/filled.err" ||
+    { echo "FAIL: the stopped recording does not replay"; tail -n 3 "$scratch/filled.err"; fail=1; }
+
 printf 'not a replay\n' >"$scratch/bad.replay"
 "$bin" --headless --replay "$scratch/bad.replay" --data-dir "$scratch/c" >/dev/null 2>"$scratch/bad.err"
 [ $? -eq 2 ] || { echo "FAIL: a bad replay file should exit 2"; fail=1; }

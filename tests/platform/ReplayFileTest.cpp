@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -123,4 +124,61 @@ TEST(ReplayFile, ReadsRecordingsMadeBeforeGamepadsWithNoPadInUse) {
     EXPECT_TRUE(input.keyHeld(platform::Key::P));
     EXPECT_EQ(input.padHeld, 0);
     EXPECT_FALSE(input.padInUse);
+}
+
+namespace {
+
+platform::ReplayFrame numberedFrame(int i) {
+    platform::ReplayFrame f;
+    f.delta = 1.0f / 120.0f;
+    f.input.touchCount = i % 2;
+    f.input.firstTouch = {static_cast<float>(i) + 0.25f, 300.5f};
+    return f;
+}
+
+} // namespace
+
+TEST(ReplayFile, ARecordingTheDiskStopsSaysSoOnceAndKeepsEveryWholeFrame) {
+    testsupport::ScratchDir dir("replay-full");
+    const auto path = dir.path() / "run.replay";
+    testsupport::LogCapture log;
+    int written = 0;
+    {
+        const testsupport::FileSizeLimit limit(4000);
+        platform::ReplayWriter writer(path, 7, 1280, 720);
+        ASSERT_TRUE(writer.ok()) << writer.failure();
+        for (int i = 0; i < 400; ++i) {
+            writer.write(numberedFrame(i));
+            written += writer.ok() ? 1 : 0;
+        }
+        EXPECT_FALSE(writer.ok());
+        EXPECT_NE(writer.failure().find("File too large"), std::string::npos) << writer.failure();
+        EXPECT_FALSE(writer.close());
+    }
+    ASSERT_GT(written, 10);
+    ASSERT_LT(written, 400);
+    const std::string text = testsupport::readRaw(path);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n') << "the file ends in the middle of a line";
+    std::string error;
+    const auto replay = platform::parseReplay(text, "run.replay", error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->frames.size(), static_cast<std::size_t>(written));
+    for (int i = 0; i < written; ++i) {
+        EXPECT_EQ(replay->frames[static_cast<std::size_t>(i)].input, numberedFrame(i).input);
+    }
+    // Said once, however many frames came after.
+    const std::string said =
+        "run.replay stopped after " + std::to_string(written) + " frames: File too large";
+    EXPECT_EQ(std::count_if(
+                  log.lines.begin(), log.lines.end(),
+                  [&](const std::string& line) { return line.find("stopped after") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(log.contains(said));
+}
+
+TEST(ReplayFile, ARecordingOnADeviceThatTakesNothingFailsAtItsHeader) {
+    platform::ReplayWriter writer("/dev/full", 7, 1280, 720);
+    EXPECT_FALSE(writer.ok());
+    EXPECT_NE(writer.failure().find("No space left on device"), std::string::npos) << writer.failure();
 }

@@ -1,14 +1,20 @@
 #include "platform/app/ReplayFile.h"
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -100,15 +106,67 @@ std::optional<ReplayFrame> parseFrame(const std::string& line, int version) {
 
 } // namespace
 
-ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height) {
-    file_ = std::fopen(path.c_str(), "w");
-    ok_ = file_ != nullptr && std::fprintf(file_, "%s", replayHeader(seed, width, height).c_str()) > 0;
+ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height)
+    : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        failure_ = std::strerror(errno);
+        return;
+    }
+    append(replayHeader(seed, width, height));
 }
 
 ReplayWriter::~ReplayWriter() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
+    close();
+}
+
+void ReplayWriter::append(std::string_view bytes) {
+    std::size_t done = 0;
+    while (ok() && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            stop(n < 0 ? std::strerror(errno) : "nothing more could be written");
+            return;
+        }
+        done += static_cast<std::size_t>(n);
     }
+    kept_ += done;
+}
+
+void ReplayWriter::stop(const std::string& why) {
+    failure_ = why;
+    // The line that did not fit goes, so the file reads to its end (a pipe cannot be cut, and need not be).
+    if (::ftruncate(fd_, static_cast<off_t>(kept_)) != 0 && errno != EINVAL) {
+        failure_ += "; its last line is cut short";
+    }
+}
+
+void ReplayWriter::write(const ReplayFrame& frame) {
+    if (!ok()) {
+        return;
+    }
+    append(formatReplayFrame(frame) + "\n");
+    if (ok()) {
+        ++frames_;
+        return;
+    }
+    log("The recording " + path_.string() + " stopped after " + std::to_string(frames_) +
+        " frames: " + failure_ + "; the game plays on unrecorded");
+}
+
+bool ReplayWriter::close() {
+    if (fd_ < 0) {
+        return ok();
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 && ok()) {
+        failure_ = std::strerror(errno);
+        log("The recording " + path_.string() + " could not be closed: " + failure_);
+    }
+    return ok();
 }
 
 std::string replayHeader(std::uint64_t seed, int width, int height) {
@@ -125,14 +183,6 @@ std::string formatReplayFrame(const ReplayFrame& frame) {
                   static_cast<double>(in.padStick.x), static_cast<double>(in.padStick.y),
                   in.padInUse ? 1 : 0);
     return line;
-}
-
-void ReplayWriter::write(const ReplayFrame& frame) {
-    if (!ok_) {
-        return;
-    }
-    std::fprintf(file_, "%s\n", formatReplayFrame(frame).c_str());
-    std::fflush(file_);
 }
 
 std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error) {

@@ -6,7 +6,6 @@
 #include "platform/input/InputFrame.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,21 +27,38 @@ struct Replay {
     std::vector<ReplayFrame> frames;
 };
 
-/// Writes a replay as text; reals are written so that they read back to the same bits.
+/// Writes a replay as text; reals are written so that they read back to the same bits. Every write is
+/// checked: the first that fails (a full disk) stops the recording, says so once in the log and cuts
+/// the file back to its last whole frame, and the game plays on.
 class ReplayWriter {
 public:
-    /// Opens the file and writes the header; check ok() before use.
+    /// Creates the file and writes the header; check ok() before use.
     ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height);
+    /// Closes the file if close() did not.
     ~ReplayWriter();
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;
-    bool ok() const { return ok_; }
-    /// Appends one frame and flushes, so a crash keeps everything up to the last frame.
+    /// Whether everything written so far is in the file.
+    bool ok() const { return failure_.empty(); }
+    /// Why the recording stopped ("No space left on device"); empty while it goes on.
+    const std::string& failure() const { return failure_; }
+    /// Appends one frame straight to the file, so a crash keeps everything up to the last frame.
     void write(const ReplayFrame& frame);
+    /// Closes the file; false when it, or any write before, failed.
+    bool close();
 
 private:
-    std::FILE* file_ = nullptr;
-    bool ok_ = false;
+    // Writes all of `bytes`; on failure stops the recording.
+    void append(std::string_view bytes);
+    // Records why and cuts the file back to its whole lines.
+    void stop(const std::string& why);
+
+    std::filesystem::path path_;
+    int fd_ = -1;
+    // The bytes of whole lines written so far.
+    std::uint64_t kept_ = 0;
+    std::uint64_t frames_ = 0;
+    std::string failure_;
 };
 
 /// The first lines of replay text: the format's name and version, the seed and the window's size.
