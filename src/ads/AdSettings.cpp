@@ -13,7 +13,7 @@ constexpr std::size_t kMaxFileBytes = 4096;
 
 AdSettings AdSettings::Parse(const std::string& text, std::string& error) {
     AdSettings settings;
-    std::istringstream lines(text);
+    std::istringstream lines{std::string(platform::withoutByteOrderMark(text))};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
@@ -35,7 +35,8 @@ AdSettings AdSettings::Parse(const std::string& text, std::string& error) {
 }
 
 AdSettings AdSettings::Read(const std::filesystem::path& file, std::string& error) {
-    const platform::FileRead read = platform::readRegularFile(file, kMaxFileBytes);
+    const platform::FileRead read =
+        platform::readRegularFile(file, kMaxFileBytes, platform::FileOrigin::Named);
     if (!read.ok()) {
         error = file.string() + ": " + read.reason;
         return {};

@@ -56,10 +56,24 @@ expect_refused "ground and lava by turns" "cells.txt:$((lines + 20)): courseRow:
 expect_refused "arenas of 2,500" "arenas.txt:$((lines + 2)): arena: the world would hold more than 5000 bodies" \
     --world "$scratch/arenas.txt"
 
-# A layout that is no file at all: a pipe nobody writes to, or an endless device.
+# A layout that is no file at all: a pipe nobody writes to, a process substitution, an endless
+# device, also behind a link.
 mkfifo "$scratch/pipe.txt"
 expect_refused "a pipe" "not a regular file (a pipe)" --world "$scratch/pipe.txt"
+expect_refused "a process substitution" "not a regular file (a pipe)" --world <(cat "$world")
 expect_refused "/dev/zero" "not a regular file (a device)" --world /dev/zero
+ln -s /dev/zero "$scratch/zero.txt"
+expect_refused "a link to /dev/zero" "not a regular file (a device)" --world "$scratch/zero.txt"
+
+# What a person may give as a layout and the game takes: a link to one, one an editor saved with a
+# byte-order mark and Windows line ends.
+ln -s "$world" "$scratch/linked.txt"
+printf '\xEF\xBB\xBF' >"$scratch/marked.txt"
+sed 's/$/\r/' "$world" >>"$scratch/marked.txt"
+for layout in linked.txt marked.txt; do
+    timeout 30 "$bin" --headless --frames 60 --data-dir "$scratch/data" --world "$scratch/$layout" \
+        >/dev/null 2>"$scratch/err" || { echo "FAIL: $layout: exit status $?"; tail -n 3 "$scratch/err"; fail=1; }
+done
 
 # Replays: a recorded session whose frame delta is not a number, endless, negative or over 1 s.
 "$bin" --headless --autoplay --frames 30 --seed 3 --data-dir "$scratch/rec" --record "$scratch/good.replay" \

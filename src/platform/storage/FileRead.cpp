@@ -25,6 +25,11 @@ std::string kindOfFile(mode_t mode) {
     return "not a plain file";
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 namespace {
 
 FileRead failure(FileRead::Status status, std::string reason) {
@@ -34,14 +39,15 @@ FileRead failure(FileRead::Status status, std::string reason) {
     return result;
 }
 
-// Opens `path` for reading when it is a regular file (never through a link, never waiting on a
-// FIFO); -1, with `outcome` saying why, otherwise.
-int openRegular(const std::filesystem::path& path, FileRead& outcome, struct stat& info) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+// Opens `path` for reading when it is a regular file (never waiting on a FIFO, and in the data folder
+// never through a link); -1, with `outcome` saying why, otherwise.
+int openRegular(const std::filesystem::path& path, FileOrigin origin, FileRead& outcome, struct stat& info) {
+    const int links = origin == FileOrigin::DataFolder ? O_NOFOLLOW : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | links | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             outcome = failure(FileRead::Status::Missing, std::strerror(errno));
-        } else if (errno == ELOOP) {
+        } else if (errno == ELOOP && origin == FileOrigin::DataFolder) {
             // O_NOFOLLOW answers a symbolic link with ELOOP.
             outcome = failure(FileRead::Status::NotRegular, "not a regular file (a symbolic link)");
         } else {
@@ -69,10 +75,10 @@ std::string tooLarge(std::size_t limit) {
 
 } // namespace
 
-FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit, FileOrigin origin) {
     FileRead result;
     struct stat info {};
-    const int fd = openRegular(path, result, info);
+    const int fd = openRegular(path, origin, result, info);
     if (fd < 0) {
         return result;
     }
@@ -102,10 +108,11 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     return result;
 }
 
-RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t limit) {
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t limit,
+                                     FileOrigin origin) {
     FileRead outcome;
     struct stat info {};
-    fd_ = openRegular(path, outcome, info);
+    fd_ = openRegular(path, origin, outcome, info);
     if (fd_ < 0) {
         status_ = outcome.status;
         reason_ = std::move(outcome.reason);
