@@ -12,7 +12,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/RecordingBackend.h"
 #include "platform/app/RenderTestScene.h"
-#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipCache.h"
@@ -81,7 +81,7 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
 
 // Touches are window pixels: a replay opens at the size it was recorded at unless --size says
 // otherwise, and then it says that the run may take another course.
-void fitWindowToReplay(platform::LaunchOptions& options, const platform::Replay& replay) {
+void fitWindowToReplay(platform::LaunchOptions& options, const platform::ReplayHeader& replay) {
     if (replay.width == 0) {
         return;
     }
@@ -105,15 +105,14 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
             return kBadInput;
         }
     }
-    std::optional<platform::Replay> replay;
+    std::optional<platform::ReplayFileReader> replay;
     if (options.replay) {
-        std::string error;
-        replay = platform::readReplay(*options.replay, error);
-        if (!replay) {
-            std::cerr << error << "\n";
+        replay.emplace(*options.replay);
+        if (!replay->ok()) {
+            std::cerr << replay->error() << "\n";
             return kBadInput;
         }
-        fitWindowToReplay(options, *replay);
+        fitWindowToReplay(options, replay->header());
     }
     // From here on a stop request ends the game at the next frame, its progress saved; the scene is
     // built within a moment, the layout bounding what it holds.
@@ -196,7 +195,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         }
     }
 
-    const std::uint64_t seed = replay ? replay->seed : options.seed;
+    const std::uint64_t seed = replay ? replay->header().seed : options.seed;
     platform::Engine engine(seed);
     engine.services().provide(&renderSystem);
     engine.services().provide(&mixer);
@@ -239,7 +238,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     std::optional<platform::ReplayWriter> writer;
     std::unique_ptr<platform::FrameBackend> wrapper;
     if (replay) {
-        wrapper = std::make_unique<platform::ReplayBackend>(*device, *replay);
+        wrapper = std::make_unique<platform::ReplayBackend>(
+            *device, [&replay](platform::ReplayFrame& frame) { return replay->next(frame); });
     } else if (options.record) {
         // The window's own size: a fullscreen one has the desktop's, not the size asked for.
         const auto [width, height] =

@@ -66,6 +66,24 @@ grep -q '^stopped ' "$scratch/filling.txt" || { echo "FAIL: the game did not pla
 "$bin" --headless --replay "$scratch/filling.replay" --data-dir "$scratch/filled" >/dev/null 2>"$scratch/filled.err" ||
     { echo "FAIL: the stopped recording does not replay"; tail -n 3 "$scratch/filled.err"; fail=1; }
 
+# What is no recording is refused at once with status 2: an endless device, a pipe (a process
+# substitution is one: a replay is read twice, checked whole and then played); a link to a
+# recording plays it.
+refused_replay() {
+    local what="$1" kind="$2"
+    shift 2
+    timeout 60 "$bin" --headless --data-dir "$scratch/c" "$@" >/dev/null 2>"$scratch/odd.err"
+    local status=$?
+    [ "$status" -eq 2 ] || { echo "FAIL: $what exited $status, expected 2"; fail=1; }
+    grep -q "not a regular file ($kind)" "$scratch/odd.err" || { echo "FAIL: no word that $what is $kind"; tail -n 3 "$scratch/odd.err"; fail=1; }
+}
+refused_replay /dev/zero "a device" --replay /dev/zero
+refused_replay "a process substitution" "a pipe" --replay <(cat "$scratch/run.replay")
+ln -s "$scratch/run.replay" "$scratch/linked.replay"
+"$bin" --headless --replay "$scratch/linked.replay" --data-dir "$scratch/l" >"$scratch/l.txt" 2>"$scratch/l.err" ||
+    { echo "FAIL: a linked replay exited $?"; tail -n 3 "$scratch/l.err"; fail=1; }
+diff "$scratch/a.txt" "$scratch/l.txt" >/dev/null || { echo "FAIL: the linked replay took another course"; fail=1; }
+
 printf 'not a replay\n' >"$scratch/bad.replay"
 "$bin" --headless --replay "$scratch/bad.replay" --data-dir "$scratch/c" >/dev/null 2>"$scratch/bad.err"
 [ $? -eq 2 ] || { echo "FAIL: a bad replay file should exit 2"; fail=1; }

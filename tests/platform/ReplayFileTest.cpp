@@ -1,13 +1,34 @@
 // Replay files keep every bit of deltas and positions, and bad files are refused with the line named.
 
-#include "platform/app/ReplayFile.h"
 #include "TestSupport.h"
+#include "platform/app/ReplayReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+// A replay file as the game reads it: checked whole, then played frame by frame.
+std::optional<platform::Replay> readBack(const std::filesystem::path& path, std::string& error) {
+    platform::ReplayFileReader reader(path);
+    if (!reader.ok()) {
+        error = reader.error();
+        return std::nullopt;
+    }
+    platform::Replay replay{reader.header().seed, reader.header().width, reader.header().height, {}};
+    platform::ReplayFrame frame;
+    while (reader.next(frame)) {
+        replay.frames.push_back(frame);
+    }
+    EXPECT_EQ(replay.frames.size(), reader.frameCount());
+    return replay;
+}
+
+} // namespace
 
 TEST(ReplayFile, RoundTripsEveryBit) {
     testsupport::ScratchDir dir("replay");
@@ -32,7 +53,7 @@ TEST(ReplayFile, RoundTripsEveryBit) {
         }
     }
     std::string error;
-    const auto replay = platform::readReplay(path, error);
+    const auto replay = readBack(path, error);
     ASSERT_TRUE(replay.has_value()) << error;
     EXPECT_EQ(replay->seed, 987654321012345ull);
     EXPECT_EQ(replay->width, 720);
@@ -91,11 +112,11 @@ TEST(ReplayFile, RefusesBadFilesNamingTheLine) {
         const auto path = dir.path() / "bad.replay";
         std::ofstream(path) << c.text;
         std::string error;
-        EXPECT_FALSE(platform::readReplay(path, error).has_value()) << c.text;
+        EXPECT_FALSE(readBack(path, error).has_value()) << c.text;
         EXPECT_NE(error.find(c.expectedInError), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(platform::readReplay(dir.path() / "missing", error).has_value());
+    EXPECT_FALSE(readBack(dir.path() / "missing", error).has_value());
 }
 
 TEST(ReplayFile, TakesDeltasUpToOneSecond) {
@@ -181,4 +202,81 @@ TEST(ReplayFile, ARecordingOnADeviceThatTakesNothingFailsAtItsHeader) {
     platform::ReplayWriter writer("/dev/full", 7, 1280, 720);
     EXPECT_FALSE(writer.ok());
     EXPECT_NE(writer.failure().find("No space left on device"), std::string::npos) << writer.failure();
+}
+
+TEST(ReplayFile, OnlyARegularFileOfARecordingsSizeIsPlayed) {
+    testsupport::ScratchDir dir("replay-files");
+    const auto good = dir.path() / "good.replay";
+    std::ofstream(good) << platform::replayHeader(3, 1280, 720)
+                        << platform::formatReplayFrame(numberedFrame(1)) << "\n";
+    std::filesystem::create_symlink(good, dir.path() / "linked.replay");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.replay").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.replay");
+    std::filesystem::create_directory(dir.path() / "folder.replay");
+    {
+        // Sparse: the size is there without the disk space.
+        std::ofstream(dir.path() / "huge.replay") << platform::replayHeader(3, 1280, 720);
+        std::filesystem::resize_file(dir.path() / "huge.replay", platform::kMaxReplayBytes + 1);
+    }
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"pipe.replay", "not a regular file (a pipe)"},
+        {"zero.replay", "not a regular file (a device)"},
+        {"folder.replay", "not a regular file (a directory)"},
+        {"huge.replay", "larger than 1073741824 bytes, more than any recording holds"},
+        {"missing.replay", "No such file or directory"},
+    };
+    for (const auto& c : refused) {
+        const platform::ReplayFileReader reader(dir.path() / c.name);
+        EXPECT_FALSE(reader.ok()) << c.name;
+        EXPECT_NE(reader.error().find(c.message), std::string::npos) << c.name << ": " << reader.error();
+    }
+    // A link a person gives is followed.
+    std::string error;
+    const auto linked = readBack(dir.path() / "linked.replay", error);
+    ASSERT_TRUE(linked) << error;
+    ASSERT_EQ(linked->frames.size(), 1u);
+    EXPECT_EQ(linked->frames[0].input, numberedFrame(1).input);
+}
+
+TEST(ReplayFile, ALineLongerThanAnyFrameIsRefusedWithoutReadingItWhole) {
+    testsupport::ScratchDir dir("replay-long");
+    const auto path = dir.path() / "long.replay";
+    std::ofstream(path) << platform::replayHeader(3, 1280, 720) << std::string(10u << 20, '7') << "\n";
+    const platform::ReplayFileReader reader(path);
+    EXPECT_FALSE(reader.ok());
+    EXPECT_NE(reader.error().find("long.replay:4: a line longer than 256 bytes"), std::string::npos)
+        << reader.error();
+}
+
+TEST(ReplayFile, AFileThatChangesWhilePlayingEndsWhereItNoLongerHoldsAFrame) {
+    testsupport::ScratchDir dir("replay-changed");
+    const auto path = dir.path() / "run.replay";
+    const auto write = [&path](int frames, const char* tail) {
+        std::ofstream out(path, std::ios::trunc);
+        out << platform::replayHeader(3, 1280, 720);
+        for (int i = 0; i < frames; ++i) {
+            out << platform::formatReplayFrame(numberedFrame(i)) << "\n";
+        }
+        out << tail;
+    };
+    // Far more than the reader takes in at once, so most is read as it plays.
+    write(4000, "");
+    platform::ReplayFileReader reader(path);
+    ASSERT_TRUE(reader.ok()) << reader.error();
+    EXPECT_EQ(reader.frameCount(), 4000u);
+    // Rewritten in place between the check and the play: the line after frame 3000 is no frame now.
+    write(3000, "garbage\n");
+    testsupport::LogCapture log;
+    platform::ReplayFrame frame;
+    int played = 0;
+    while (reader.next(frame)) {
+        EXPECT_EQ(frame.input, numberedFrame(played).input);
+        ++played;
+    }
+    EXPECT_EQ(played, 3000);
+    EXPECT_TRUE(log.contains("run.replay changed while it played ("))
+        << (log.lines.empty() ? "" : log.lines[0]);
 }

@@ -61,6 +61,9 @@ private:
     std::string failure_;
 };
 
+/// The first line of the replay text we write: the format's name and version.
+inline constexpr std::string_view kReplayFormat = "skyfling-replay 3";
+
 /// The first lines of replay text: the format's name and version, the seed and the window's size.
 std::string replayHeader(std::uint64_t seed, int width, int height);
 
@@ -70,10 +73,14 @@ std::string formatReplayFrame(const ReplayFrame& frame);
 /// Longest real delta a frame may have; a replay that claims more is not one we wrote.
 inline constexpr double kMaxReplayDelta = 1.0;
 
-/// Parses replay text; on failure returns nothing and sets error to "name:line: message".
-std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error);
-
-/// Reads a replay file; on failure returns nothing and sets error to a message naming the line.
-std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error);
+/// The format's version a replay's first line names (1 to 3), or 0 when it names none. Version 1 held
+/// the pointer and the keys, version 2 adds the gamepad, version 3 the window's size.
+int replayVersionOf(std::string_view firstLine);
+/// The second line, "seed N".
+bool parseReplaySeed(std::string_view line, std::uint64_t& seed);
+/// The third line from version 3 on, "size W H", with sides --size could give.
+bool parseReplaySize(std::string_view line, int& width, int& height);
+/// One frame line of a replay of that version; nothing when it is not one we could have written.
+std::optional<ReplayFrame> parseReplayFrame(std::string_view line, int version);
 
 } // namespace platform

@@ -138,19 +138,49 @@ RegularFileReader::~RegularFileReader() {
 bool RegularFileReader::read(std::span<char> into) {
     std::size_t done = 0;
     while (fd_ >= 0 && done < into.size()) {
-        const ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            // An error, or the file is shorter than it was: nothing after this can be trusted.
+        const std::size_t n = readSome(into.subspan(done));
+        if (n == 0) {
+            // The file is shorter than it was: nothing after this can be trusted.
             ::close(fd_);
             fd_ = -1;
             break;
         }
-        done += static_cast<std::size_t>(n);
+        done += n;
     }
     return done == into.size();
+}
+
+std::size_t RegularFileReader::readSome(std::span<char> into) {
+    const std::uint64_t left = size_ - std::min(offset_, size_);
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), left));
+    while (fd_ >= 0 && wanted > 0) {
+        const ssize_t n = ::read(fd_, into.data(), wanted);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            fail(std::strerror(errno));
+            break;
+        }
+        offset_ += static_cast<std::uint64_t>(n);
+        return static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+bool RegularFileReader::rewind() {
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    offset_ = 0;
+    return true;
+}
+
+void RegularFileReader::fail(const std::string& why) {
+    status_ = FileRead::Status::Failed;
+    reason_ = why;
+    ::close(fd_);
+    fd_ = -1;
 }
 
 } // namespace platform

@@ -63,12 +63,20 @@ public:
     std::uint64_t size() const { return size_; }
     /// Fills all of `into` with the next bytes; false (and no more reading) at an error or the end.
     bool read(std::span<char> into);
+    /// Reads up to into.size() next bytes and says how many; 0 at the end (the size the file had
+    /// when it was opened, however it has grown since) and after an error (status() says so).
+    std::size_t readSome(std::span<char> into);
+    /// Reads from the first byte again; false when the file is not open.
+    bool rewind();
 
 private:
+    void fail(const std::string& why);
+
     int fd_ = -1;
     FileRead::Status status_ = FileRead::Status::Failed;
     std::string reason_;
     std::uint64_t size_ = 0;
+    std::uint64_t offset_ = 0;
 };
 
 } // namespace platform
