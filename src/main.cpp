@@ -112,6 +112,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
             std::cerr << replay->error() << "\n";
             return kBadInput;
         }
+        if (!replay->warning().empty()) {
+            std::cerr << replay->warning() << "\n";
+        }
         fitWindowToReplay(options, replay->header());
     }
     // From here on a stop request ends the game at the next frame, its progress saved; the scene is

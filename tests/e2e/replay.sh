@@ -69,6 +69,15 @@ grep -q '^stopped ' "$scratch/filling.txt" || { echo "FAIL: the game did not pla
 # What is no recording is refused at once with status 2: an endless device, a pipe (a process
 # substitution is one: a replay is read twice, checked whole and then played); a link to a
 # recording plays it.
+# A recording whose game was killed while it wrote a frame: every whole frame plays, and the game
+# says which line was cut and how many frames it kept.
+frames=$(($(wc -l <"$scratch/run.replay") - 3))
+head -c -20 "$scratch/run.replay" >"$scratch/cut.replay"
+"$bin" --headless --replay "$scratch/cut.replay" --data-dir "$scratch/k" >/dev/null 2>"$scratch/k.err" ||
+    { echo "FAIL: a replay cut in its last line exited $?"; tail -n 3 "$scratch/k.err"; fail=1; }
+grep -q "cut.replay:$((frames + 3)): the last frame is cut short .*the $((frames - 1)) whole frames before it are played" \
+    "$scratch/k.err" || { echo "FAIL: no word on the cut frame"; grep cut "$scratch/k.err"; fail=1; }
+
 refused_replay() {
     local what="$1" kind="$2"
     shift 2

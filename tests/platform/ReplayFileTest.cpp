@@ -280,3 +280,56 @@ TEST(ReplayFile, AFileThatChangesWhilePlayingEndsWhereItNoLongerHoldsAFrame) {
     EXPECT_TRUE(log.contains("run.replay changed while it played ("))
         << (log.lines.empty() ? "" : log.lines[0]);
 }
+
+TEST(ReplayFile, ARecordingCutInItsLastLinePlaysEveryWholeFrameAndSaysSo) {
+    std::string whole = platform::replayHeader(3, 1280, 720);
+    for (int i = 0; i < 3; ++i) {
+        whole += platform::formatReplayFrame(numberedFrame(i)) + "\n";
+    }
+    const std::string last = platform::formatReplayFrame(numberedFrame(3));
+    const struct {
+        const char* name;
+        std::string text;
+    } cuts[] = {
+        {"in a number", whole + last.substr(0, 9)},
+        {"after one field", whole + last.substr(0, last.find(' ') + 1)},
+        // Even a line that would read as a frame: its last number may be cut short.
+        {"before its line end", whole + last},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        std::string error;
+        const auto replay = platform::parseReplay(cut.text, "run.replay", error);
+        ASSERT_TRUE(replay) << error;
+        ASSERT_EQ(replay->frames.size(), 3u);
+        EXPECT_EQ(replay->frames[2].input, numberedFrame(2).input);
+        EXPECT_NE(replay->warning.find("run.replay:7: the last frame is cut short"), std::string::npos)
+            << replay->warning;
+        EXPECT_NE(replay->warning.find("the 3 whole frames before it are played"), std::string::npos);
+    }
+    std::string error;
+    const auto intact = platform::parseReplay(whole, "run.replay", error);
+    ASSERT_TRUE(intact) << error;
+    EXPECT_EQ(intact->warning, "");
+    // A bad line before the last is still a bad file, and so is one cut in its first lines, where
+    // a number cut short may still read as one.
+    EXPECT_FALSE(platform::parseReplay(whole + "garbage\n" + last.substr(0, 9), "run.replay", error));
+    EXPECT_NE(error.find("run.replay:7: bad frame"), std::string::npos) << error;
+    EXPECT_FALSE(platform::parseReplay("skyfling-replay 3\nseed 12", "run.replay", error));
+    EXPECT_FALSE(platform::parseReplay("skyfling-replay 3\nseed 12\nsize 1280 72", "run.replay", error));
+    EXPECT_NE(error.find("run.replay:3: the recording ends inside its first lines"), std::string::npos)
+        << error;
+}
+
+TEST(ReplayFile, AFileCutInItsLastLineCountsOnlyItsWholeFrames) {
+    testsupport::ScratchDir dir("replay-cut");
+    const auto path = dir.path() / "cut.replay";
+    std::ofstream(path) << platform::replayHeader(3, 1280, 720)
+                        << platform::formatReplayFrame(numberedFrame(0)) << "\n0x1.1";
+    std::string error;
+    const auto replay = readBack(path, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->frames.size(), 1u);
+    EXPECT_NE(platform::ReplayFileReader(path).warning().find("cut.replay:5: the last frame is cut short"),
+              std::string::npos);
+}

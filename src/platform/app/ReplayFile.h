@@ -25,6 +25,8 @@ struct Replay {
     int width = 0;
     int height = 0;
     std::vector<ReplayFrame> frames;
+    /// Set when the text ended in the middle of its last frame, which is left out.
+    std::string warning;
 };
 
 /// Writes a replay as text; reals are written so that they read back to the same bits. Every write is

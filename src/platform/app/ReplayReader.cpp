@@ -26,7 +26,7 @@ bool ReplayStream::fail(const std::string& message) {
     return false;
 }
 
-bool ReplayStream::nextLine(std::string_view& line) {
+bool ReplayStream::nextLine(std::string_view& line, bool& cut) {
     while (ok()) {
         const char* from = buffer_.data() + start_;
         const auto* newline = static_cast<const char*>(std::memchr(from, '\n', end_ - start_));
@@ -34,6 +34,7 @@ bool ReplayStream::nextLine(std::string_view& line) {
             const std::size_t length =
                 newline != nullptr ? static_cast<std::size_t>(newline - from) : end_ - start_;
             line = std::string_view(from, length);
+            cut = newline == nullptr;
             start_ += newline != nullptr ? length + 1 : length;
             ++lineNumber_;
             return true;
@@ -59,23 +60,33 @@ bool ReplayStream::nextLine(std::string_view& line) {
 
 bool ReplayStream::readHeader() {
     std::string_view line;
-    if (!nextLine(line) || (version_ = replayVersionOf(line)) == 0) {
+    bool cut = false;
+    if (!nextLine(line, cut) || (version_ = replayVersionOf(line)) == 0) {
         return fail("not a replay file (expected \"" + std::string(kReplayFormat) + "\")");
     }
-    if (!nextLine(line) || !parseReplaySeed(line, header_.seed)) {
+    if (!nextLine(line, cut) || !parseReplaySeed(line, header_.seed)) {
         lineNumber_ = 2;
         return fail("expected \"seed N\" with N a whole number from 0 to 2^64-1");
     }
-    if (version_ >= 3 && (!nextLine(line) || !parseReplaySize(line, header_.width, header_.height))) {
+    if (version_ >= 3 && (!nextLine(line, cut) || !parseReplaySize(line, header_.width, header_.height))) {
         lineNumber_ = 3;
         return fail("expected \"size W H\" with sides from 64 to 16384 pixels");
     }
-    return true;
+    // A number cut short may still read as one (a seed of 12 for 1234).
+    return !cut || fail("the recording ends inside its first lines");
 }
 
 bool ReplayStream::next(ReplayFrame& frame) {
     std::string_view line;
-    while (nextLine(line)) {
+    bool cut = false;
+    while (nextLine(line, cut)) {
+        if (cut) {
+            // Even a line that reads as a frame may hold a number cut short.
+            warning_ = name_ + ":" + std::to_string(lineNumber_) +
+                       ": the last frame is cut short (the recording stopped while writing it); the " +
+                       std::to_string(frames_) + " whole frames before it are played";
+            return false;
+        }
         if (line.empty()) {
             continue;
         }
@@ -87,6 +98,7 @@ bool ReplayStream::next(ReplayFrame& frame) {
                         " with a delta of 0 to 1 s)");
         }
         frame = *read;
+        ++frames_;
         return true;
     }
     return false;
@@ -113,6 +125,7 @@ std::optional<Replay> parseReplay(std::string_view text, const std::string& sour
     replay.seed = stream.header().seed;
     replay.width = stream.header().width;
     replay.height = stream.header().height;
+    replay.warning = stream.warning();
     return replay;
 }
 
@@ -137,6 +150,7 @@ ReplayFileReader::ReplayFileReader(const std::filesystem::path& path)
         return;
     }
     header_ = check.header();
+    warning_ = check.warning();
     stream_.emplace(fromFile, name_);
 }
 

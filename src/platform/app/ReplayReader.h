@@ -1,7 +1,9 @@
 #pragma once
 // Reading replays a line at a time. A replay file is checked whole when it is opened, so a file the
 // game cannot use is refused before anything starts, and then played a frame at a time from the disk:
-// a recording of many hours costs no more memory than one of a minute.
+// a recording of many hours costs no more memory than one of a minute. Every frame of a recording
+// ends with its line end, so a last line without one was cut short (the game was killed, the disk
+// filled): the frames before it play, and the reader says so.
 
 #include "platform/app/ReplayFile.h"
 #include "platform/storage/FileRead.h"
@@ -47,10 +49,13 @@ public:
     const ReplayHeader& header() const { return header_; }
     /// Reads the next frame into `frame`; false at the end of the text, or at a bad line.
     bool next(ReplayFrame& frame);
+    /// Once the text has ended in the middle of a line: which line, and how many frames came before.
+    const std::string& warning() const { return warning_; }
 
 private:
-    // The next line, without its line end, into `line`; false at the end of the text.
-    bool nextLine(std::string_view& line);
+    // The next line, without its line end, into `line`; false at the end of the text. `cut` says
+    // that the text ended before the line did.
+    bool nextLine(std::string_view& line, bool& cut);
     bool fail(const std::string& message);
     bool readHeader();
 
@@ -63,7 +68,9 @@ private:
     int lineNumber_ = 0;
     int version_ = 0;
     ReplayHeader header_;
+    std::uint64_t frames_ = 0;
     std::string error_;
+    std::string warning_;
 };
 
 /// Parses replay text held whole (tests, fuzzing); on failure returns nothing and sets error to
@@ -82,8 +89,11 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const ReplayHeader& header() const { return header_; }
-    /// How many frames the file holds.
+    /// How many whole frames the file holds.
     std::uint64_t frameCount() const { return frameCount_; }
+    /// When the file ends in the middle of a frame, as a recording stopped while writing it does:
+    /// which line, and that the frames before it play.
+    const std::string& warning() const { return warning_; }
     /// The next frame to play, in file order; false after the last.
     bool next(ReplayFrame& frame);
 
@@ -95,6 +105,7 @@ private:
     std::uint64_t frameCount_ = 0;
     std::uint64_t played_ = 0;
     std::string error_;
+    std::string warning_;
 };
 
 } // namespace platform
