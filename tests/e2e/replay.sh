@@ -69,6 +69,12 @@ grep -q '^stopped ' "$scratch/filling.txt" || { echo "FAIL: the game did not pla
 # What is no recording is refused at once with status 2: an endless device, a pipe (a process
 # substitution is one: a replay is read twice, checked whole and then played); a link to a
 # recording plays it.
+# A recording an editor saved with Windows line ends plays the same runs.
+sed 's/$/\r/' "$scratch/run.replay" >"$scratch/crlf.replay"
+"$bin" --headless --replay "$scratch/crlf.replay" --data-dir "$scratch/w" >"$scratch/w.txt" 2>"$scratch/w.err" ||
+    { echo "FAIL: a replay with Windows line ends exited $?"; tail -n 3 "$scratch/w.err"; fail=1; }
+diff "$scratch/a.txt" "$scratch/w.txt" >/dev/null || { echo "FAIL: the replay with Windows line ends took another course"; fail=1; }
+
 # A recording whose game was killed while it wrote a frame: every whole frame plays, and the game
 # says which line was cut and how many frames it kept.
 frames=$(($(wc -l <"$scratch/run.replay") - 3))

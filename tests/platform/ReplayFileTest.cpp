@@ -333,3 +333,23 @@ TEST(ReplayFile, AFileCutInItsLastLineCountsOnlyItsWholeFrames) {
     EXPECT_NE(platform::ReplayFileReader(path).warning().find("cut.replay:5: the last frame is cut short"),
               std::string::npos);
 }
+
+TEST(ReplayFile, ARecordingAnEditorSavedWithWindowsLineEndsPlaysTheSame) {
+    std::string text = platform::replayHeader(3, 1280, 720);
+    for (int i = 0; i < 4; ++i) {
+        text += platform::formatReplayFrame(numberedFrame(i)) + "\n";
+    }
+    std::string windows = "\xEF\xBB\xBF";
+    for (const char c : text) {
+        windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    std::string error;
+    const auto replay = platform::parseReplay(windows, "run.replay", error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->width, 1280);
+    ASSERT_EQ(replay->frames.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(replay->frames[static_cast<std::size_t>(i)].input, numberedFrame(i).input);
+    }
+    EXPECT_EQ(replay->warning, "");
+}

@@ -36,6 +36,10 @@ bool ReplayStream::nextLine(std::string_view& line, bool& cut) {
             line = std::string_view(from, length);
             cut = newline == nullptr;
             start_ += newline != nullptr ? length + 1 : length;
+            // Windows line ends, as an editor there may have saved the file.
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
             ++lineNumber_;
             return true;
         }
@@ -61,7 +65,7 @@ bool ReplayStream::nextLine(std::string_view& line, bool& cut) {
 bool ReplayStream::readHeader() {
     std::string_view line;
     bool cut = false;
-    if (!nextLine(line, cut) || (version_ = replayVersionOf(line)) == 0) {
+    if (!nextLine(line, cut) || (version_ = replayVersionOf(withoutByteOrderMark(line))) == 0) {
         return fail("not a replay file (expected \"" + std::string(kReplayFormat) + "\")");
     }
     if (!nextLine(line, cut) || !parseReplaySeed(line, header_.seed)) {
