@@ -19,7 +19,10 @@ std::optional<platform::Replay> readBack(const std::filesystem::path& path, std:
         error = reader.error();
         return std::nullopt;
     }
-    platform::Replay replay{reader.header().seed, reader.header().width, reader.header().height, {}};
+    platform::Replay replay;
+    replay.seed = reader.header().seed;
+    replay.width = reader.header().width;
+    replay.height = reader.header().height;
     platform::ReplayFrame frame;
     while (reader.next(frame)) {
         replay.frames.push_back(frame);
