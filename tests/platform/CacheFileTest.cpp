@@ -154,3 +154,27 @@ TEST(CacheFile, PartialFilesAKillLeftBehindAreRemovedAndNothingElse) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ("music-cache.bin.part-" + tag)));
 }
+
+TEST(CacheFile, AnEntryOfNoBytesThatLieNowhereIsWrittenAndReadBack) {
+    ScratchDir dir("cache-empty");
+    const auto file = dir.path() / "cache.bin";
+    // An empty vector's bytes have no address at all.
+    const std::vector<float> none;
+    const std::vector<platform::CacheEntry> entries = {
+        {"nothing", 1, 0, std::string_view(reinterpret_cast<const char*>(none.data()), 0)},
+        {"some", 1, 0, "abcd"}};
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 7, entries));
+    const std::vector<std::string> names = {"nothing", "some"};
+    std::vector<float> emptyInto;
+    std::string someInto(4, '\0');
+    EXPECT_TRUE(platform::readCacheFile(file, kCacheKind, 7, names,
+                                        [&](std::size_t index, std::uint32_t, std::uint32_t,
+                                            std::uint64_t size) -> std::optional<std::span<char>> {
+                                            if (index == 0) {
+                                                return std::span<char>(
+                                                    reinterpret_cast<char*>(emptyInto.data()), size);
+                                            }
+                                            return std::span<char>(someInto.data(), size);
+                                        }));
+    EXPECT_EQ(someInto, "abcd");
+}

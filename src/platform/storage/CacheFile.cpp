@@ -36,6 +36,10 @@ public:
     explicit Checksum(std::uint64_t size) : h_(0x9E3779B97F4A7C15ull ^ size) {}
 
     void add(std::string_view bytes) {
+        // An entry of no bytes may have no address either (an empty vector's), which memcpy may not see.
+        if (bytes.empty()) {
+            return;
+        }
         if (pending_ > 0) {
             const std::size_t take = std::min(bytes.size(), sizeof word_ - pending_);
             std::memcpy(word_ + pending_, bytes.data(), take);
