@@ -65,4 +65,26 @@ TEST(MainLoop, AFastForwardedReplayPlaysEveryRecordedFrameAndStopsAfterTheLast) 
     EXPECT_NEAR(engine.time().unscaledTime, 0.75, 1e-6);
 }
 
+TEST(MainLoop, AReplayHoldsGameTimeAndLosesTheFocusWhereItsRecordingDid) {
+    // A recording writes a frame the window spent without the focus with no time passing: the game
+    // then held its time and paused its run, and so must its replay.
+    platform::Replay replay;
+    for (const float delta : {0.1f, 0.0f, 0.0f, 0.2f}) {
+        replay.frames.push_back({delta, {}});
+    }
+    platform::Engine engine;
+    NotingBackend window;
+    platform::ReplayBackend backend(window, replay);
+    engine.setInputSource(&backend.inputSource());
+    std::string focus;
+    platform::runMainLoop(engine, backend, {}, [&] {
+        focus += engine.focused() ? 'f' : '-';
+        return true;
+    });
+    focus += engine.focused() ? 'f' : '-';
+    // Each letter is the focus of the frame before it (the first the engine's own at its start).
+    EXPECT_EQ(focus, "ff--f");
+    EXPECT_NEAR(engine.time().unscaledTime, 0.3, 1e-6);
+}
+
 } // namespace

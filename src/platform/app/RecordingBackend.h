@@ -47,6 +47,9 @@ public:
     bool pumpEvents() override;
     InputSource& inputSource() override { return *this; }
     float nextFrameDelta() override { return frame_.delta; }
+    /// A recording writes no time for a frame its window spent without the focus (and only for
+    /// such a frame): the replay is without the focus there too, so the game pauses where it did.
+    bool focused() const override { return frame_.delta > 0.0f; }
     void present(Engine& engine) override { inner_.present(engine); }
     void skip(Engine& engine) override { inner_.skip(engine); }
     void pace(int targetFrameRate) override { inner_.pace(targetFrameRate); }
