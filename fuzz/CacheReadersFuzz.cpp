@@ -3,6 +3,7 @@
 // input is either a file to read as it is, or clips to cache: those read back bit for bit, and the
 // same file with any one byte changed, or cut short anywhere, is refused.
 
+#include "ScratchFolder.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteId.h"
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,13 +24,8 @@ constexpr int kSpriteSide = 2;
 const std::vector<std::string> kClipNames = {"hit", "hit/2", "music"};
 
 const std::filesystem::path& cacheFile() {
-    static const std::filesystem::path file = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "skyfling-fuzz-cache-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        return std::filesystem::path(name) / "cache.bin";
-    }();
+    static const ScratchFolder folder("cache");
+    static const std::filesystem::path file = folder.path() / "cache.bin";
     return file;
 }
 

@@ -4,6 +4,7 @@
 // each run fills it, and must hold the enemies its layout asks for (a course's arena a spike for each
 // of its '^' cells), and the world must stay within what the checks' bounds allow.
 
+#include "ScratchFolder.h"
 #include "game/GameController.h"
 #include "game/SampleScene.h"
 #include "platform/audio/ClipLibrary.h"
@@ -27,26 +28,18 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 // What every start of the game shares: the data folder (each start finds the save the last one
 // left), the sounds (made once, they take a while) and the folder the layout is written to.
 struct Shared {
-    Shared() : folder(makeFolder()), store(folder / "data"), layout(folder / "world.txt") {
+    Shared() : folder("world"), store(folder.path() / "data"), layout(folder.path() / "world.txt") {
         platform::setLogToStderr(false);
     }
 
-    static std::filesystem::path makeFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "skyfling-fuzz-world-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            std::abort();
-        }
-        return name;
-    }
-
-    std::filesystem::path folder;
+    // First, so that it goes last, after the store has written what it holds.
+    ScratchFolder folder;
     platform::PreferencesStore store;
     platform::ClipLibrary clips;
     std::filesystem::path layout;
