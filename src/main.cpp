@@ -13,7 +13,7 @@
 #include "platform/app/MainLoop.h"
 #include "platform/app/RecordingBackend.h"
 #include "platform/app/RenderTestScene.h"
-#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipCache.h"
@@ -25,6 +25,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/SpriteRasterizer.h"
+#include "platform/storage/CacheFile.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/system/MemoryUse.h"
 #include "platform/system/UrlOpener.h"
@@ -85,7 +87,7 @@ platform::SdlBackendOptions windowOptions(const platform::LaunchOptions& options
 
 // Touches are window pixels: a replay opens at the size it was recorded at unless --size says
 // otherwise, and then it says that the run may take another course.
-void fitWindowToReplay(platform::LaunchOptions& options, const platform::Replay& replay) {
+void fitWindowToReplay(platform::LaunchOptions& options, const platform::ReplayHeader& replay) {
     if (replay.width == 0) {
         return;
     }
@@ -102,7 +104,7 @@ void fitWindowToReplay(platform::LaunchOptions& options, const platform::Replay&
 // What a run is given besides its flags: the moment to photograph, and the replay to play back.
 struct RunInputs {
     std::optional<Game::MomentShot::Moment> moment;
-    std::optional<platform::Replay> replay;
+    std::optional<platform::ReplayFileReader> replay;
 };
 
 // Reads the moment's name and the replay file before anything opens; false (said why) when the game
@@ -117,22 +119,23 @@ bool readRunInputs(platform::LaunchOptions& options, RunInputs& inputs) {
         }
     }
     if (options.replay) {
-        std::string error;
-        inputs.replay = platform::readReplay(*options.replay, error);
-        if (!inputs.replay) {
-            std::cerr << error << "\n";
+        inputs.replay.emplace(*options.replay);
+        if (!inputs.replay->ok()) {
+            std::cerr << inputs.replay->error() << "\n";
             return false;
         }
-        fitWindowToReplay(options, *inputs.replay);
+        if (!inputs.replay->warning().empty()) {
+            std::cerr << inputs.replay->warning() << "\n";
+        }
+        fitWindowToReplay(options, inputs.replay->header());
     }
     return true;
 }
 
 // The store of the save and preferences in the data folder, made if missing, with the log beside it;
 // nullptr (said why) when the folder cannot be used.
-std::unique_ptr<platform::PreferencesStore> openDataFolder(const std::filesystem::path& dataDir) {
-    std::error_code ignored;
-    std::filesystem::create_directories(dataDir, ignored);
+std::unique_ptr<platform::PreferencesStore> openDataFolder(const std::filesystem::path& dataDir,
+                                                           const platform::DataFolderLock& lock) {
     auto store = std::make_unique<platform::PreferencesStore>(dataDir);
     if (!store->usable()) {
         std::cerr << "Cannot use the data folder " << dataDir << ": choose another with --data-dir DIR\n";
@@ -141,7 +144,23 @@ std::unique_ptr<platform::PreferencesStore> openDataFolder(const std::filesystem
     if (std::string why; !platform::openLogFile(dataDir / "skyfling.log", why)) {
         platform::log("The log file " + (dataDir / "skyfling.log").string() + " is not written: " + why);
     }
+    if (lock.status() == platform::DataFolderLock::Status::Unavailable) {
+        platform::log("The data folder is not locked against a second game: " + lock.reason());
+    }
+    // The folder is ours now, so a partial cache in it is no other game's write in progress.
+    platform::removeStaleCacheParts(dataDir);
     return store;
+}
+
+// True (said why) when another game holds the data folder: this one then touches nothing in it.
+bool anotherGameHolds(const platform::DataFolderLock& lock, const std::filesystem::path& dataDir) {
+    if (lock.status() != platform::DataFolderLock::Status::Taken) {
+        return false;
+    }
+    const std::string who = lock.holder() > 0 ? " (process " + std::to_string(lock.holder()) + ")" : "";
+    std::cerr << "Another game" << who << " is playing from the data folder " << dataDir
+              << ": close it first, or choose another folder with --data-dir DIR\n";
+    return true;
 }
 
 // The sprites drawn on a thread of their own beside the opening of the window, which needs them for
@@ -280,18 +299,20 @@ struct RecordOrReplay {
 };
 
 // Wraps the device for --replay or --record; false (said why) when the recording cannot be written.
-bool wrapForReplay(const platform::LaunchOptions& options, const std::optional<platform::Replay>& replay,
+bool wrapForReplay(const platform::LaunchOptions& options, std::optional<platform::ReplayFileReader>& replay,
                    const BackEnds& ends, platform::InputSource& liveInput, std::uint64_t seed,
                    RecordOrReplay& wrapped) {
     if (replay) {
-        wrapped.wrapper = std::make_unique<platform::ReplayBackend>(*ends.device, *replay);
+        wrapped.wrapper = std::make_unique<platform::ReplayBackend>(
+            *ends.device, [&replay](platform::ReplayFrame& frame) { return replay->next(frame); });
     } else if (options.record) {
         // The window's own size: a fullscreen one has the desktop's, not the size asked for.
         const auto [width, height] =
             ends.windowed != nullptr ? ends.windowed->windowSize() : std::pair{options.width, options.height};
         wrapped.writer.emplace(*options.record, seed, width, height);
         if (!wrapped.writer->ok()) {
-            std::cerr << "Cannot write the replay file " << *options.record << "\n";
+            std::cerr << "Cannot write the replay file " << *options.record << ": "
+                      << wrapped.writer->failure() << "\n";
             return false;
         }
         wrapped.wrapper =
@@ -304,8 +325,6 @@ bool wrapForReplay(const platform::LaunchOptions& options, const std::optional<p
 // then gives what finish returns: the exit status (in the browser the page's loop calls finish).
 int runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEnds& ends,
               const platform::LaunchOptions& options, const std::function<int()>& finish) {
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
     // The sounds of fast-forwarded frames would all start within a moment: they are mixed unheard.
     const float volume = ends.mixer.masterVolume();
     if (options.fastForward > 0) {
@@ -337,25 +356,36 @@ int runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEnd
                                     keepRunning, finish);
 }
 
-// Ends the report, saves what is left and says whether the screenshot asked for was written: the
-// exit status of the run.
+// Ends the report, saves what is left, closes the recording and says whether the screenshot asked
+// for was written: the exit status of the run.
 int finishRun(Game::RunReport* report, platform::PreferencesStore& store,
-              const platform::LaunchOptions& options, const platform::SdlBackend* windowed) {
+              const platform::LaunchOptions& options, const platform::SdlBackend* windowed,
+              std::optional<platform::ReplayWriter>& writer) {
     if (report != nullptr) {
         report->writeStop();
     }
-    if (!store.flush()) {
+    const bool saved = store.flush();
+    // Nothing is left to save: a stop request from here on ends the game at once, however long taking
+    // its world down would take.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    int status = 0;
+    if (!saved) {
         // The save was tried again just now; what is still only in memory is lost when we exit.
         for (const std::string& file : store.unwrittenFiles()) {
             platform::log("The latest progress never reached the disk: " + file + " could not be written");
         }
-        return 1;
+        status = 1;
+    }
+    // A recording that stopped said so when it did; the file holds every frame before.
+    if (writer && !writer->close()) {
+        status = 1;
     }
     if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
-        return 1;
+        status = 1;
     }
-    return 0;
+    return status;
 }
 
 int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) {
@@ -363,7 +393,18 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     if (!readRunInputs(options, inputs)) {
         return kBadInput;
     }
-    const std::unique_ptr<platform::PreferencesStore> store = openDataFolder(dataDir);
+    // From here on a stop request ends the game at the next frame, its progress saved; the scene is
+    // built within a moment, the layout bounding what it holds.
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    // Taken before anything in the folder is touched, and let go after everything else (declared first).
+    const platform::DataFolderLock lock(dataDir);
+    if (anotherGameHolds(lock, dataDir)) {
+        return 1;
+    }
+    const std::unique_ptr<platform::PreferencesStore> store = openDataFolder(dataDir, lock);
     if (store == nullptr) {
         return 1;
     }
@@ -372,7 +413,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         return 1;
     }
 
-    const std::uint64_t seed = inputs.replay ? inputs.replay->seed : options.seed;
+    const std::uint64_t seed = inputs.replay ? inputs.replay->header().seed : options.seed;
     platform::Engine engine(seed);
     provideServices(engine, ends, *store, options);
     if (!loadWorld(engine, *store, options)) {
@@ -398,7 +439,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     engine.setInputSource(wrapped.wrapper ? &wrapped.wrapper->inputSource() : &liveInput);
 
     return runFrames(engine, backend, ends, options,
-                     [&] { return finishRun(report, *store, options, ends.windowed); });
+                     [&] { return finishRun(report, *store, options, ends.windowed, wrapped.writer); });
 }
 
 } // namespace

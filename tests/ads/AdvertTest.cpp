@@ -439,7 +439,12 @@ TEST(AdSettings, TheFileGivesTheIdentifierAndTestFlagAndBadLinesAreNamed) {
         EXPECT_EQ(s.testMode, c.testMode) << c.text;
         EXPECT_EQ(!error.empty(), c.error) << c.text << error;
     }
+    // Every bad line is named, not just one of them.
     std::string error;
+    AdSettings::Parse("testMode yes\ngameId ok\ncolour red\n", error);
+    EXPECT_EQ(error, "line 1 is not \"gameId NAME\" or \"testMode true|false\": testMode yes\n"
+                     "line 3 is not \"gameId NAME\" or \"testMode true|false\": colour red");
+    error.clear();
     const AdSettings missing = AdSettings::Read("/nonexistent/ads.txt", error);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(missing.gameId, "skyfling-desktop");

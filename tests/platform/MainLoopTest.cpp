@@ -7,6 +7,7 @@
 #include "platform/app/FrameBackend.h"
 #include "platform/app/RecordingBackend.h"
 #include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptedInput.h"
 
@@ -115,17 +116,38 @@ TEST(MainLoop, ARecordingOfAStalledFrameReadsBackAndPlaysTheSameTime) {
         EXPECT_EQ(platform::runMainLoop(engine, backend, {3, std::nullopt, 0}), 3u);
         recordedTime = engine.time().unscaledTime;
     }
-    std::string error;
-    const std::optional<platform::Replay> replay = platform::readReplay(path, error);
-    std::filesystem::remove(path);
-    ASSERT_TRUE(replay.has_value()) << error;
-    ASSERT_EQ(replay->frames.size(), 3u);
+    platform::ReplayFileReader replay(path);
+    ASSERT_TRUE(replay.ok()) << replay.error();
     platform::Engine engine;
     NotingBackend window;
-    platform::ReplayBackend backend(window, *replay);
+    platform::ReplayBackend backend(window,
+                                    [&replay](platform::ReplayFrame& frame) { return replay.next(frame); });
     engine.setInputSource(&backend.inputSource());
     EXPECT_EQ(platform::runMainLoop(engine, backend, {std::nullopt, std::nullopt, 0}), 3u);
     EXPECT_DOUBLE_EQ(engine.time().unscaledTime, recordedTime);
+    std::filesystem::remove(path);
+}
+
+TEST(MainLoop, AReplayHoldsGameTimeAndLosesTheFocusWhereItsRecordingDid) {
+    // A recording writes a frame the window spent without the focus with no time passing: the game
+    // then held its time and paused its run, and so must its replay.
+    platform::Replay replay;
+    for (const float delta : {0.1f, 0.0f, 0.0f, 0.2f}) {
+        replay.frames.push_back({delta, {}});
+    }
+    platform::Engine engine;
+    NotingBackend window;
+    platform::ReplayBackend backend(window, replay);
+    engine.setInputSource(&backend.inputSource());
+    std::string focus;
+    platform::runMainLoop(engine, backend, {}, [&] {
+        focus += engine.focused() ? 'f' : '-';
+        return true;
+    });
+    focus += engine.focused() ? 'f' : '-';
+    // Each letter is the focus of the frame before it (the first the engine's own at its start).
+    EXPECT_EQ(focus, "ff--f");
+    EXPECT_NEAR(engine.time().unscaledTime, 0.3, 1e-6);
 }
 
 } // namespace

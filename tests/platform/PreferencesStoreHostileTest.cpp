@@ -8,17 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using platform::PreferencesStore;
+using testsupport::FileSizeLimit;
 using testsupport::LogCapture;
 using testsupport::readRaw;
 using testsupport::ScratchDir;
@@ -169,28 +168,6 @@ TEST(PreferencesStoreHostile, ReplacedAndKeptAsideFilesKeepTheOriginalsPermissio
     ASSERT_TRUE(aside);
     EXPECT_EQ(permissions(*aside), 0600u);
 }
-
-// Lowers the largest file this process may write, as a full disk would stop it, until it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 // Both writers: the store's own thread, and the caller's in turn (the browser's).
 constexpr PreferencesStore::Writer kWriters[] = {PreferencesStore::Writer::OwnThread,

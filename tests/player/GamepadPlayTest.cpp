@@ -7,7 +7,7 @@
 #include "game/GameController.h"
 #include "menus/FirstRunHint.h"
 #include "menus/PauseMenu.h"
-#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

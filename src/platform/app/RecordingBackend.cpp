@@ -19,4 +19,25 @@ InputFrame RecordingBackend::poll() {
     return frame;
 }
 
+ReplayBackend::ReplayBackend(FrameBackend& inner, const Replay& replay)
+    : ReplayBackend(inner, [&replay, next = std::size_t{0}](ReplayFrame& frame) mutable {
+          if (next == replay.frames.size()) {
+              return false;
+          }
+          frame = replay.frames[next++];
+          return true;
+      }) {}
+
+bool ReplayBackend::pumpEvents() {
+    if (!taken_) {
+        taken_ = frames_(frame_);
+    }
+    return taken_ && inner_.pumpEvents();
+}
+
+InputFrame ReplayBackend::poll() {
+    taken_ = false;
+    return frame_.input;
+}
+
 } // namespace platform

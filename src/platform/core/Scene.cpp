@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace platform {
 
@@ -138,7 +139,12 @@ void Scene::release(GameObject& object) {
         unregisterBehaviour(*component);
     }
     if (object.parent_ != nullptr) {
-        std::erase(object.parent_->children_, &object);
+        // Looked for from the end, where a parent being emptied keeps the child it releases next: a
+        // parent of many children is emptied in time linear in their number.
+        std::vector<GameObject*>& siblings = object.parent_->children_;
+        const auto listed = std::find(siblings.rbegin(), siblings.rend(), &object);
+        assert(listed != siblings.rend() && "a child missing from its parent's list");
+        siblings.erase(std::prev(listed.base()));
         object.parent_ = nullptr;
     }
     const std::uint32_t index = object.handle_.index;

@@ -9,6 +9,7 @@
 #include "platform/render/DrawItem.h"
 #include "platform/render/PostProcessProfile.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -90,6 +91,7 @@ public:
 private:
     /// Where a button's graphic stands in the interface's draw order.
     DrawItem drawOrderOf(const Button& button) const;
+    void add(bool interface, DrawKind kind, const void* item);
 
     Vec2 screenSize_{1280.0f, 720.0f};
     float textScale_ = 1.0f;
@@ -98,6 +100,12 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<DrawItem> world_;
     std::vector<DrawItem> interface_;
+    /// Which list holds each registered item, and where in it.
+    struct Place {
+        bool interface = false;
+        std::size_t index = 0;
+    };
+    std::unordered_map<const void*, Place> places_;
     bool insideModal(const Button& button) const;
 
     std::vector<Button*> buttons_;

@@ -10,9 +10,15 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
+
+/// The sprites as the cache `file` holds them under `key`, each read straight into its own pixels;
+/// nothing unless it holds every one, whole, at this side.
+std::optional<std::vector<Pixmap>> readSpriteCache(int side, const std::filesystem::path& file,
+                                                   std::uint64_t key);
 
 /// Every sprite, indexed by SpriteId, `side` pixels square. With a cache file and a non-zero key they
 /// are read from the file when it holds them all, whole, at that side for that key; otherwise drawn

@@ -27,6 +27,8 @@ constexpr std::size_t kKindLength = 8;
 constexpr std::size_t kMaxCacheBytes = 64u << 20;
 constexpr std::size_t kMaxProgramBytes = 512u << 20;
 constexpr std::uint32_t kMaxNameLength = 64;
+// A cache is written to "<cache>.part-<random tag>" and renamed into place once whole.
+const std::string kPartInfix = ".part-";
 
 static_assert(std::endian::native == std::endian::little, "caches are written in this machine's byte order");
 
@@ -38,6 +40,10 @@ public:
     explicit Checksum(std::uint64_t size) : h_(0x9E3779B97F4A7C15ull ^ size) {}
 
     void add(std::string_view bytes) {
+        // An entry of no bytes may have no address either (an empty vector's), which memcpy may not see.
+        if (bytes.empty()) {
+            return;
+        }
         if (pending_ > 0) {
             const std::size_t take = std::min(bytes.size(), sizeof word_ - pending_);
             std::memcpy(word_ + pending_, bytes.data(), take);
@@ -203,7 +209,7 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     put(tail, sum.finish());
     pieces.push_back(tail);
     // No fsync: a cache cut short by a crash fails its checksum and is made again.
-    const std::filesystem::path temp = file.string() + ".part-" + randomTag();
+    const std::filesystem::path temp = file.string() + kPartInfix + randomTag();
     if (!writeNewFile(temp, pieces, 0644, false)) {
         return false;
     }
@@ -214,6 +220,21 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     }
     persistStorage();
     return true;
+}
+
+void removeStaleCacheParts(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t infix = name.rfind(kPartInfix);
+        const bool part =
+            infix != std::string::npos && name.size() - infix - kPartInfix.size() == kRandomTagLength &&
+            name.find_first_not_of("0123456789abcdef", infix + kPartInfix.size()) == std::string::npos;
+        if (part && !entry.is_directory(error)) {
+            std::filesystem::remove(entry.path(), error);
+            log("Removed " + entry.path().string() + ", a cache a stopped game never finished writing");
+        }
+    }
 }
 
 namespace {

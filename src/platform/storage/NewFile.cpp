@@ -60,7 +60,7 @@ std::string randomTag() {
     static constexpr char kHex[] = "0123456789abcdef";
     std::random_device device;
     std::string tag;
-    for (int i = 0; i < 4; ++i) {
+    while (tag.size() < kRandomTagLength) {
         const unsigned bits = device();
         for (int shift = 0; shift < 32; shift += 4) {
             tag += kHex[(bits >> shift) & 0x0F];

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/storage/NewFile.h"
 #include "platform/storage/PersistStorage.h"
 
@@ -69,40 +70,6 @@ bool replaceDurably(const std::filesystem::path& directory, const std::string& f
         return false;
     }
     return true;
-}
-
-// Renames `from` to stem + extension, or with a counter after the stem, never over an existing name.
-std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::path& from,
-                                                      const std::string& stem,
-                                                      std::string_view extension = {}) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string target = stem;
-        if (attempt > 0) {
-            target += '-';
-            target += std::to_string(attempt);
-        }
-        target += extension;
-        if (renameNoReplace(from, target)) {
-            return std::filesystem::path(target);
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// A key file that cannot be read as a value (owned by another user, a directory, a link, a pipe, too
-// large) is renamed out of the way rather than left to be replaced by the next set, so nothing in it
-// is lost.
-void moveUnreadableAside(const std::filesystem::path& path, const std::string& reason) {
-    const std::string aside = path.string() + ".unreadable-" + std::to_string(std::time(nullptr));
-    const std::optional<std::filesystem::path> moved = renameToFreeName(path, aside);
-    if (moved) {
-        log("Could not read " + path.string() + " (" + reason + "); it was moved to " + moved->string());
-    } else {
-        log("Could not read " + path.string() + " (" + reason + ")");
-    }
 }
 
 // Ours and left over by a write that a kill interrupted: the value it held never counted.
@@ -200,6 +167,7 @@ std::optional<std::string> PreferencesStore::readFile(const std::string& fileNam
     case FileRead::Status::Failed:
         break;
     }
+    // Out of the way rather than left to be replaced by the next set, so nothing in it is lost.
     moveUnreadableAside(path, read.reason);
     return std::nullopt;
 }
