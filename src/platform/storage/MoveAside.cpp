@@ -1,11 +1,10 @@
 #include "platform/storage/MoveAside.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/NewFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 
 namespace platform {
 
@@ -18,7 +17,7 @@ std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::pat
             target += std::to_string(attempt);
         }
         target += extension;
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (renameNoReplace(from, target)) {
             return std::filesystem::path(target);
         }
         if (errno != EEXIST) {
