@@ -54,8 +54,8 @@ constexpr float kRowTrackCaption = 45.2f;
 constexpr float kRowTrack = 50.0f;
 // Pop-ups start clear of what they announce: the level-up banner between the level and the money,
 // above the bar; the money's a line above the money.
-constexpr float kRowLevelUp = 34.0f;
-constexpr float kMoneyPopAbove = 5.0f;
+constexpr float kRowLevelUp = 33.5f;
+constexpr float kMoneyPopAbove = 7.0f;
 constexpr float kSideInset = 40.0f;
 constexpr float kSummaryBarWidth = 560.0f;
 constexpr float kSummaryBarHeight = 26.0f;

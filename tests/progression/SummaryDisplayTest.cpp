@@ -141,6 +141,40 @@ TEST_F(SummaryDisplayTest, TheButtonsShownAreCentredOnTheCardAndTheBonusTakesThe
     }
 }
 
+TEST_F(SummaryDisplayTest, TheLevelUpBannerAndTheMoneyPopUpKeepClearOfTheBarAndTheMoney) {
+    const auto overlap = [](const platform::ScreenRect& a, const platform::ScreenRect& b) {
+        return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
+               b.min.y < a.min.y + a.size.y;
+    };
+    const auto textOf = [&](const std::string& popUp) -> const platform::UiRect* {
+        const platform::GameObject* root = scene().find(popUp);
+        return root != nullptr && root->childCount() > 0 ? root->child(0).getComponent<platform::UiRect>()
+                                                         : nullptr;
+    };
+    SaveManager::Instance->state.xp = 300.0f;
+    die(100, 0, 0.0f);
+    run.game.runFrames(90);
+    run.game.input.push(platform::InputFrame::touching({640.0f, 700.0f}));
+    int framesWatched = 0;
+    // Every frame the two pop-ups are up, from their first (the largest) until they are removed.
+    for (int i = 0; i < 1200 && (framesWatched == 0 || textOf("Level Up Fx") != nullptr); ++i) {
+        run.game.runFrames(1);
+        const platform::UiRect* banner = textOf("Level Up Fx");
+        const platform::UiRect* money = textOf("Money Pop");
+        if (banner == nullptr || money == nullptr) {
+            continue;
+        }
+        ++framesWatched;
+        const platform::ScreenRect bar =
+            run.game.object("XP Bar Back").getComponent<platform::UiRect>()->screenRect();
+        const platform::ScreenRect figure =
+            summary().moneyText->gameObject().getComponent<platform::UiRect>()->screenRect();
+        ASSERT_FALSE(overlap(banner->screenRect(), bar)) << "frame " << i;
+        ASSERT_FALSE(overlap(money->screenRect(), figure)) << "frame " << i;
+    }
+    EXPECT_GT(framesWatched, 0) << "no level-up came";
+}
+
 TEST_F(SummaryDisplayTest, TheTrackMarksTheBossArenasOfTheWorldAtTheirMiddles) {
     // The shipped world's halls: x 600 to 664 and 1300 to 1372; 70 track pixels per 1200 units.
     EXPECT_NEAR(markAt("Boss Arena Marker 0"), 632.0f * 70.0f / 1200.0f, 0.01f);
