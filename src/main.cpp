@@ -113,7 +113,8 @@ bool readRunInputs(platform::LaunchOptions& options, RunInputs& inputs) {
     if (!options.screenshotMoment.empty()) {
         inputs.moment = Game::MomentShot::Parse(options.screenshotMoment);
         if (!inputs.moment) {
-            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death or summary, not \""
+            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death, summary or "
+                         "summary-rest, not \""
                       << options.screenshotMoment << "\"\n";
             return false;
         }

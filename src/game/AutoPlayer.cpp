@@ -55,6 +55,9 @@ platform::Vec2 hopVelocity(platform::Vec2 d, float gravity) {
     return {d.x / time, up};
 }
 
+// How long the bot looks at the summary at rest before it starts again.
+constexpr float kReadSummarySeconds = 0.75f;
+
 platform::InputFrame touchAt(platform::Vec2 pixels) {
     return platform::InputFrame::touching(pixels);
 }
@@ -88,7 +91,8 @@ platform::InputFrame AutoPlayer::poll() {
 
 void AutoPlayer::planStart() {
     // After a death the bot lets the summary open, skips its counting with a touch (which only works
-    // after its first second), and watches the bar fill before it starts the next run.
+    // after its first second), watches the bar fill and reads the summary at rest for a moment, as
+    // a player would, before it starts the next run.
     if (const LevelController* summary = LevelController::Instance;
         summary != nullptr && summary->gameObject().activeInHierarchy()) {
         if (summary->Counting()) {
@@ -102,7 +106,7 @@ void AutoPlayer::planStart() {
             }
             return;
         }
-        if (summary->Filling()) {
+        if (summary->Filling() || summary->RestingFor() < kReadSummarySeconds) {
             return;
         }
     }

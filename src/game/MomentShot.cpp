@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerMovement.h"
+#include "progression/LevelController.h"
 
 #include <array>
 #include <utility>
@@ -24,17 +25,20 @@ constexpr int kAfterHitFrames = 4;
 constexpr int kAfterDeathFrames = 8;
 // The run summary has counted up most of its figures by then.
 constexpr float kSummarySeconds = 2.5f;
+// At rest: counted, filled, and its earned line settled.
+constexpr float kSummaryRestSeconds = 0.5f;
 
 } // namespace
 
 std::optional<MomentShot::Moment> MomentShot::Parse(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Moment>, 6> kNames{
+    static constexpr std::array<std::pair<std::string_view, Moment>, 7> kNames{
         {{"lobby", Moment::Lobby},
          {"aim", Moment::Aim},
          {"flight", Moment::Flight},
          {"hit", Moment::Hit},
          {"death", Moment::Death},
-         {"summary", Moment::Summary}}};
+         {"summary", Moment::Summary},
+         {"summary-rest", Moment::SummaryRest}}};
     for (const auto& [text, m] : kNames) {
         if (text == name) {
             return m;
@@ -97,6 +101,11 @@ bool MomentShot::due(float realDelta) {
         return false;
     case Moment::Summary:
         return sinceDeath_ >= kSummarySeconds;
+    case Moment::SummaryRest: {
+        const LevelController* summary = LevelController::Instance;
+        return !game->playing && summary != nullptr && summary->gameObject().activeInHierarchy() &&
+               summary->RestingFor() >= kSummaryRestSeconds;
+    }
     }
     return false;
 }

@@ -82,6 +82,7 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     buildWorldPieces(scene, layout, game);
     const HudLabels hud = buildInterface(scene, game);
     buildBosses(scene, layout, *hud.playLayer);
+    markBossArenas(scene, layout);
     const Entities::EntitySceneRefs refs{&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker};
     Entities::addEntityScene(scene, refs);
     registerPopUps(scene);

@@ -76,6 +76,8 @@ void buildFeedback(platform::Scene& scene);
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
 platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// Marks every boss arena of the layout on the run summary's distance track.
+void markBossArenas(platform::Scene& scene, const World::WorldLayout& layout);
 /// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,
 /// returned).
 platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby);

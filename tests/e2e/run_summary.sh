@@ -64,11 +64,11 @@ for size in 1280x720 720x1280; do
     fi
 
     # The bar runs 560 reference pixels across the card, its 26-pixel height hanging from 37 spacing
-    # units below the top of the 450-pixel card, which sits 6 below the middle; one reference pixel is min(w, h) / 720 pixels. Its left end is
+    # units below the top of the 470-pixel card, which sits 6 below the middle; one reference pixel is min(w, h) / 720 pixels. Its left end is
     # filled in green, its right end still the dark back.
     read -r barLeft barRight barY < <(awk -v w="$w" -v h="$h" 'BEGIN {
         u = (w < h ? w : h) / 720
-        top = h / 2 + (-6 + 225) * u
+        top = h / 2 + (-6 + 235) * u
         printf "%d %d %d\n", w / 2 - 274 * u, w / 2 + 274 * u, h - (top - (37 * 7.2 + 13) * u)
     }')
     read -r r g b _ <<<"$("$count" "$scratch/summary-$size.png" "$barLeft" "$barY")"

@@ -87,9 +87,9 @@ void addTestingFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
                                      "it has played out), then exit");
     onSignalOpt->needs(screenshotOpt);
     // The contact sheet (scripts/screens): the screenshot waits for a moment of play the game names.
-    app.add_option(
-           "--screenshot-moment", o.screenshotMoment,
-           "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death or summary")
+    app.add_option("--screenshot-moment", o.screenshotMoment,
+                   "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary "
+                   "or summary-rest")
         ->type_name("NAME")
         ->needs(screenshotOpt)
         ->excludes(onSignalOpt);
