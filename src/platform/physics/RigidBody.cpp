@@ -199,6 +199,10 @@ void RigidBody::setVelocity(Vec2 velocity) {
     }
 }
 
+float RigidBody::angularVelocity() const {
+    return body_ != nullptr ? toDegrees(body_->GetAngularVelocity()) : angularVelocity_;
+}
+
 void RigidBody::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
     if (body_ != nullptr) {

@@ -26,6 +26,7 @@ public:
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
     /// Angular velocity in degrees per second, counter-clockwise.
+    float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
     /// Linear drag: velocity decays by the factor 1 / (1 + step × drag) every step.
     void setLinearDrag(float drag);
