@@ -2,6 +2,7 @@
 // A node of the scene: name, tag, collision layer, active flag, transform, parent and children,
 // and the components attached to it. Objects live in the scene's pool; hold them by ObjectHandle.
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-class Behaviour;
 
 class GameObject {
 public:
@@ -91,6 +90,9 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour&>(ref).hooks_ = HookProbe<T>::hooks();
+        }
         attach(std::move(component));
         return ref;
     }

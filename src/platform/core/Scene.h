@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -99,17 +100,21 @@ private:
     void markDestroyed(GameObject& object);
     void release(GameObject& object);
     void destroyAllExceptSurvivors();
-    template <class Hook> void runPhase(Hook hook);
+    template <class Hook> void runPhase(FramePhase phase, Hook hook);
     template <class Hook> void forEachListening(GameObject& object, Hook hook);
 
     Engine* engine_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveCount_ = 0;
-    std::vector<Behaviour*> behaviours_;
-    /// The lowest place in behaviours_ emptied since the last sweep, if any.
     static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
-    std::size_t firstGap_ = kNoGap;
+    /// Each frame phase's list: the behaviours whose type overrides its hook, in the order attached.
+    struct PhaseList {
+        std::vector<Behaviour*> behaviours;
+        /// The lowest place emptied since the last sweep, if any.
+        std::size_t firstGap = kNoGap;
+    };
+    std::array<PhaseList, kFramePhaseCount> phases_;
     struct PendingStart {
         ObjectHandle owner;
         Behaviour* behaviour = nullptr;
