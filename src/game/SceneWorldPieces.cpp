@@ -253,12 +253,12 @@ Destinations addDestinations(platform::Scene& scene, const World::WorldLayout& l
 // Ground and lava merge along each row; every spike is an entity of the course's arena, so that the
 // spikes crushed in one run are back for the next; every 'o' is a standard portal out.
 void addCourse(platform::Scene& scene, GameController& game, const World::CourseMap& course,
-               const Destinations& d, Warp& warp, const StaticBodies& bodies) {
+               const Destinations& d, Warp& warp, const StaticBodies& bodies, LavaFlows& lava) {
     for (const World::CellRun& run : course.runs('g')) {
         addBox(*bodies.blocks, "Block", course.centre(run), course.size(run), kBlockColor, -10);
     }
     for (const World::CellRun& run : course.runs('~')) {
-        dressLava(addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5),
+        dressLava(lava, addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5),
                   course.size(run), false);
     }
     const auto spikes = course.runs('^');
@@ -290,7 +290,8 @@ void addCourse(platform::Scene& scene, GameController& game, const World::Course
 
 } // namespace
 
-void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game) {
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      LavaFlows& lava) {
     registerDrops(scene);
     const std::vector<World::CourseMap> courses = World::courseMaps(layout);
     const Destinations d = addDestinations(scene, layout, courses);
@@ -358,7 +359,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
         addArena(scene, game, group, position(*e));
     }
     for (const World::CourseMap& course : courses) {
-        addCourse(scene, game, course, d, warp, bodies);
+        addCourse(scene, game, course, d, warp, bodies, lava);
     }
 }
 
