@@ -39,6 +39,8 @@ public:
     /// Objects carrying every arena and every key hole of the world, refilled and closed at every run.
     std::vector<platform::ObjectHandle> arenas;
     std::vector<platform::ObjectHandle> keyHoles;
+    /// Every portal of the world, open or closed, which the edge arrow may point at.
+    std::vector<platform::ObjectHandle> portals;
 
     /// Bound to the start button; ignored while a run is playing. An owed full-screen advert comes
     /// first, and the run starts once no advert is on screen.

@@ -209,9 +209,10 @@ void addGate(platform::Scene& scene, const World::LayoutEntry& e) {
     o.addComponent<Gate>().gateKey = e.text("shape");
 }
 
-GameObject& addPortal(platform::Scene& scene, Vec2 at, platform::ObjectHandle destination, bool course,
-                      platform::Color c) {
+GameObject& addPortal(platform::Scene& scene, GameController& game, Vec2 at,
+                      platform::ObjectHandle destination, bool course, platform::Color c) {
     GameObject& o = scene.createObject("Portal");
+    game.portals.push_back(o.handle());
     o.setLayer(scene.engine().layers().index("World"));
     o.setPosition(at);
     o.addComponent<platform::CircleCollider>(kPortalRadius);
@@ -283,7 +284,8 @@ void addCourse(platform::Scene& scene, GameController& game, const World::Course
         for (int i = 0; i < run.length; ++i) {
             const Vec2 at = course.centre({'o', run.row, run.column + i, 1});
             warp.standardWarps.push_back(
-                addPortal(scene, at, d.place.at(exit), d.isCourse.at(exit), kWorldPortalColor).handle());
+                addPortal(scene, game, at, d.place.at(exit), d.isCourse.at(exit), kWorldPortalColor)
+                    .handle());
         }
     }
 }
@@ -310,7 +312,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
     for (const World::LayoutEntry* p : layout.all("portal")) {
         const std::string& to = p->text("to");
         const bool course = d.isCourse.at(to);
-        GameObject& portal = addPortal(scene, position(*p), d.place.at(to), course,
+        GameObject& portal = addPortal(scene, game, position(*p), d.place.at(to), course,
                                        course ? kCoursePortalColor : kWorldPortalColor);
         if (p->has("name")) {
             named[p->text("name")] = portal.handle();
@@ -321,7 +323,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
     }
     for (const World::LayoutEntry* home : layout.all("homePortal")) {
         const std::string& to = home->text("to");
-        GameObject& portal = addPortal(scene, {}, d.place.at(to), d.isCourse.at(to), kHomePortalColor);
+        GameObject& portal = addPortal(scene, game, {}, d.place.at(to), d.isCourse.at(to), kHomePortalColor);
         // Hidden until the final boss opens it.
         portal.setActive(false);
         warp.homeWarp = portal.handle();
