@@ -139,11 +139,14 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
         spritesAhead.emplace(platform::spritePixelsFor(options.height), spriteCache, build);
     }
     // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
-    // as for a headless run, the sounds are made and the sound card found before the first frame.
+    // as for a headless run, the sound card is found before the first frame, and its sounds are made
+    // then too, since they are heard from the end of the fast-forward on. A headless run plays the same
+    // sounds, but nobody ever hears them: it makes none.
     const bool soundBeforeFirstFrame = options.headless || options.fastForward > 0;
     platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build,
-                                soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
-                                                      : platform::ClipLibrary::Handout::AtOnce);
+                                options.headless        ? platform::ClipLibrary::Handout::Unheard
+                                : soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
+                                                        : platform::ClipLibrary::Handout::AtOnce);
     platform::RenderSystem renderSystem;
     HouseAdService houseAds;
     platform::NoAdService noAds;
