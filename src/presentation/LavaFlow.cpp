@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/LavaFlows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,4 +45,10 @@ void LavaFlow::onCreate() {
 
 void LavaFlow::onTransformChanged() {
     centre_ = gameObject().position();
+}
+
+void LavaFlow::onDestroy() {
+    if (flows_ != nullptr) {
+        flows_->Remove(*this);
+    }
 }

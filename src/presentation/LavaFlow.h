@@ -9,6 +9,7 @@
 namespace platform {
 class SpriteRenderer;
 }
+class LavaFlows;
 
 class LavaFlow : public platform::Component {
 public:
@@ -42,7 +43,11 @@ public:
 protected:
     void onCreate() override;
     void onTransformChanged() override;
+    void onDestroy() override;
 
 private:
+    friend class LavaFlows;
     platform::Vec2 centre_;
+    /// The world's flows that show this one, until either is gone.
+    LavaFlows* flows_ = nullptr;
 };

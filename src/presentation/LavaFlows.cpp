@@ -2,12 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/LavaFlow.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -18,8 +18,20 @@ constexpr float kViewMargin = 1.1f;
 } // namespace
 
 void LavaFlows::Add(LavaFlow& flow) {
-    flows_.push_back({flow.gameObject().handle(), &flow, flow.Reach()});
+    flows_.push_back({&flow, flow.Reach()});
+    flow.flows_ = this;
     show(flow, engine().time().time);
+}
+
+void LavaFlows::Remove(const LavaFlow& flow) {
+    std::erase_if(flows_, [&flow](const Entry& e) { return e.flow == &flow; });
+}
+
+void LavaFlows::onDestroy() {
+    for (const Entry& e : flows_) {
+        e.flow->flows_ = nullptr;
+    }
+    flows_.clear();
 }
 
 void LavaFlows::onUpdate() {
@@ -31,11 +43,9 @@ void LavaFlows::onUpdate() {
     const platform::Vec2 half = camera->halfExtents() * kViewMargin;
     const double time = engine().time().time;
     for (const Entry& e : flows_) {
-        if (scene().get(e.owner) == nullptr || !e.flow->isActiveAndEnabled()) {
-            continue;
-        }
         const platform::Vec2 d = e.flow->Centre() - centre;
-        if (std::abs(d.x) < half.x + e.reach.x && std::abs(d.y) < half.y + e.reach.y) {
+        if (std::abs(d.x) < half.x + e.reach.x && std::abs(d.y) < half.y + e.reach.y &&
+            e.flow->isActiveAndEnabled()) {
             show(*e.flow, time);
         }
     }

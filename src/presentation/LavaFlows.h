@@ -4,7 +4,6 @@
 // out once a frame, not for every lava.
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
 
 #include <vector>
@@ -16,9 +15,12 @@ public:
     /// Takes a dressed lava's flow into the world's (its settings are final by now) and shows it as it
     /// is at this moment.
     void Add(LavaFlow& flow);
+    /// Lets go of a flow whose lava is going away.
+    void Remove(const LavaFlow& flow);
 
 protected:
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     void show(LavaFlow& flow, double time);
@@ -26,7 +28,6 @@ private:
     float driftFor(float speed, float tile, double time);
 
     struct Entry {
-        platform::ObjectHandle owner;
         LavaFlow* flow = nullptr;
         platform::Vec2 reach;
     };

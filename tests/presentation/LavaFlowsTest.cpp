@@ -149,4 +149,20 @@ TEST_F(LavaFlowsTest, EachKindShowsTheSameWhateverLavaLiesBesideIt) {
     }
 }
 
+TEST_F(LavaFlowsTest, LavaAndTheFlowsMayGoInEitherOrder) {
+    LavaFlow& gone = lava({-2.0f, 0.0f}, kFloor);
+    LavaFlow& kept = lava({2.0f, 0.0f}, kFloor);
+    run(2);
+    engine.scene().destroy(gone.gameObject());
+    run(1);
+    const Vec2 before = kept.pattern->tileOffset();
+    run(10);
+    EXPECT_NE(kept.pattern->tileOffset(), before) << "the lava left goes on moving";
+    // The flows first, then a lava: neither is left holding the other.
+    engine.scene().destroy(flows->gameObject());
+    run(1);
+    engine.scene().destroy(kept.gameObject());
+    run(1);
+}
+
 } // namespace
