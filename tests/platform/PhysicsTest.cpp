@@ -126,6 +126,73 @@ TEST(PhysicsContacts, BeginPersistEndReachBothObjectsAfterTheStep) {
     EXPECT_EQ(groundLog.log.back(), "Exit Ball");
 }
 
+namespace {
+
+// Behaviours that hear only one persisting moment, as most game behaviours hear none.
+class SolidStays : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void onCollisionStay(const Collision&) override { ++heard; }
+};
+
+class TriggerStays : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void onTriggerStay(Collider&) override { ++heard; }
+};
+
+// A ball resting on the ground inside a trigger zone, a body with a collider on a child resting beside
+// it (so the ground holds up two), and nothing that hears a persisting contact until a row adds it.
+struct StayScene {
+    Engine engine;
+    GameObject& ground = addGround(engine.scene());
+    GameObject& ball = addBall(engine.scene(), {0.0f, 0.5f});
+    GameObject& zone = engine.scene().createObject("Zone");
+    GameObject& body = engine.scene().createObject("Body");
+    GameObject& foot = engine.scene().createObject("Foot", &body);
+
+    StayScene() {
+        zone.addComponent<BoxCollider>(Vec2{4.0f, 4.0f}).setTrigger(true);
+        body.setPosition({5.0f, 1.0f});
+        body.addComponent<RigidBody>().setFreezeRotation(true);
+        foot.setLocalPosition({0.0f, -0.5f});
+        foot.addComponent<BoxCollider>(Vec2{1.0f, 1.0f});
+        engine.scene().awakenAll();
+    }
+};
+
+} // namespace
+
+TEST(PhysicsContacts, PersistingContactsReachWhoeverHearsThemOnEitherSideOrBody) {
+    const struct {
+        const char* name;
+        std::function<int&(StayScene&)> listen;
+        int contacts;
+    } rows[] = {
+        {"the ball", [](StayScene& s) -> int& { return s.ball.addComponent<SolidStays>().heard; }, 1},
+        {"the ground", [](StayScene& s) -> int& { return s.ground.addComponent<SolidStays>().heard; }, 2},
+        {"a body's child collider",
+         [](StayScene& s) -> int& { return s.foot.addComponent<SolidStays>().heard; }, 1},
+        {"the body of a child collider",
+         [](StayScene& s) -> int& { return s.body.addComponent<SolidStays>().heard; }, 1},
+        {"a ball in a trigger",
+         [](StayScene& s) -> int& { return s.ball.addComponent<TriggerStays>().heard; }, 1},
+        {"the trigger", [](StayScene& s) -> int& { return s.zone.addComponent<TriggerStays>().heard; }, 1},
+    };
+    for (const auto& row : rows) {
+        StayScene scene;
+        // The contacts begin and go on before anyone listens; the listener joins while they last.
+        runSteps(scene.engine, 20);
+        int& heard = row.listen(scene);
+        runSteps(scene.engine, 10);
+        EXPECT_EQ(heard, 10 * row.contacts) << row.name;
+    }
+}
+
 TEST(PhysicsContacts, TriggersReportOverlapAndLetBodiesThrough) {
     Engine engine;
     Scene& scene = engine.scene();

@@ -129,8 +129,9 @@ public:
     }
     /// Every component attached, in attach order.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// Whether any behaviour is attached (contact delivery skips objects without one).
-    bool hasBehaviours() const { return !behaviours_.empty(); }
+    /// Whether a behaviour attached overrides one of these hooks (bits of `hooks`): persisting contacts
+    /// are gathered only for objects that hear them.
+    bool listensFor(unsigned hookBits) const { return (hooks_ & hookBits) != 0; }
 
 private:
     friend class Scene;
@@ -163,6 +164,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     /// The behaviours among the components, in attach order, so hooks reach them without casts.
     std::vector<Behaviour*> behaviours_;
+    /// Every repeating hook one of them overrides.
+    unsigned hooks_ = 0;
 };
 
 } // namespace platform

@@ -275,6 +275,7 @@ namespace {
 
 constexpr std::array<unsigned, kFramePhaseCount> kPhaseHooks{hooks::kUpdate, hooks::kLateUpdate,
                                                              hooks::kFixedUpdate};
+constexpr unsigned kStayHooks = hooks::kCollisionStay | hooks::kTriggerStay;
 
 } // namespace
 
@@ -290,6 +291,10 @@ void Scene::registerBehaviour(Component& component) {
         }
     }
     component.owner_->behaviours_.push_back(behaviour);
+    component.owner_->hooks_ |= behaviour->hooks_;
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        ++stayListeners_;
+    }
 }
 
 void Scene::unregisterBehaviour(Component& component) {
@@ -305,6 +310,9 @@ void Scene::unregisterBehaviour(Component& component) {
             list.behaviours[at] = nullptr;
             list.firstGap = std::min(list.firstGap, at);
         }
+    }
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        --stayListeners_;
     }
 }
 

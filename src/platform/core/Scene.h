@@ -80,6 +80,9 @@ public:
     /// Destroys everything marked this frame, then performs a requested scene load.
     void sweep();
 
+    /// Whether any behaviour of the scene hears persisting contacts or trigger overlaps: when none
+    /// does, physics gathers none.
+    bool hasStayListeners() const { return stayListeners_ > 0; }
     /// Delivers a contact hook to every behaviour of the object (physics calls this after the step).
     void dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision);
     /// Delivers a trigger hook to every behaviour of the object.
@@ -115,6 +118,8 @@ private:
         std::size_t firstGap = kNoGap;
     };
     std::array<PhaseList, kFramePhaseCount> phases_;
+    /// Behaviours that override a stay hook, attached and not yet swept.
+    std::size_t stayListeners_ = 0;
     struct PendingStart {
         ObjectHandle owner;
         Behaviour* behaviour = nullptr;
