@@ -117,8 +117,8 @@ TEST_F(SceneTest, EachPhaseRunsItsBehavioursInAttachOrderAsObjectsComeAndGo) {
     // Behaviours of every kind interleaved, so that each phase's list holds a different subset.
     std::vector<GameObject*> objects;
     for (int i = 0; i < 6; ++i) {
-        GameObject& o = scene.createObject("o" + std::to_string(i));
         const std::string label = std::to_string(i);
+        GameObject& o = scene.createObject(label);
         if (i % 3 == 0) {
             o.addComponent<UpdatesOnly>(journal, label);
         } else if (i % 3 == 1) {
@@ -140,7 +140,7 @@ TEST_F(SceneTest, EachPhaseRunsItsBehavioursInAttachOrderAsObjectsComeAndGo) {
     scene.destroy(*objects[3]);
     engine.runFrame(0.001f);
     scene.destroy(*objects[4]);
-    GameObject& added = scene.createObject("o6");
+    GameObject& added = scene.createObject("6");
     added.addComponent<AlsoLateAndFixed>(journal, "6");
     scene.awaken(added);
     engine.runFrame(0.001f);
