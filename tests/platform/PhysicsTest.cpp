@@ -193,6 +193,50 @@ TEST(PhysicsContacts, PersistingContactsReachWhoeverHearsThemOnEitherSideOrBody)
     }
 }
 
+TEST(PhysicsContacts, TheContactIsWhereTheStepLeftItWhateverTheHookMovesAndNoneOnceItEnds) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    addGround(scene);
+    // A 2 by 1 box resting on the ground beside a ball that lands on it.
+    GameObject& box = scene.createObject("Box");
+    box.setPosition({-5.0f, 0.51f});
+    box.addComponent<RigidBody>().setFreezeRotation(true);
+    box.addComponent<BoxCollider>(Vec2{2.0f, 1.0f});
+    ContactRecorder& boxLog = record(box);
+    scene.awaken(box);
+    GameObject& ball = addBall(scene, {0.0f, 0.6f});
+    ContactRecorder& ballLog = record(ball);
+    std::vector<Collision> askedLate;
+    ballLog.onContact = [&](ContactRecorder&, ContactPhase phase, const Collision* c) {
+        if (phase == ContactPhase::Enter) {
+            // Moved away by the hook: what it was told is still where the step left the contact.
+            ball.setPosition({0.0f, 3.0f});
+            askedLate.push_back(*c);
+        }
+    };
+    runSteps(engine, 10);
+    ASSERT_EQ(askedLate.size(), 1u);
+    EXPECT_NEAR(askedLate[0].normal.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(askedLate[0].normal.y, 1.0f, 1e-4f);
+    ASSERT_EQ(askedLate[0].pointCount, 1);
+    EXPECT_NEAR(askedLate[0].points[0].x, 0.0f, 1e-3f);
+    EXPECT_NEAR(askedLate[0].points[0].y, 0.0f, 0.02f);
+
+    // A box's face rests on the ground at both its corners.
+    const Collision& onBox = boxLog.last;
+    ASSERT_EQ(onBox.pointCount, 2);
+    EXPECT_NEAR(std::abs(onBox.points[0].x - onBox.points[1].x), 2.0f, 0.02f);
+    EXPECT_NEAR(0.5f * (onBox.points[0].x + onBox.points[1].x), -5.0f, 0.02f);
+    EXPECT_NEAR(onBox.normal.y, 1.0f, 1e-4f);
+
+    box.setPosition({-5.0f, 6.0f});
+    runSteps(engine, 1);
+    ASSERT_EQ(boxLog.log.back(), "Exit Ground");
+    const Collision& ended = boxLog.last;
+    EXPECT_EQ(ended.pointCount, 0);
+    EXPECT_EQ(ended.normal, (Vec2{0.0f, 0.0f}));
+}
+
 TEST(PhysicsContacts, TriggersReportOverlapAndLetBodiesThrough) {
     Engine engine;
     Scene& scene = engine.scene();
