@@ -44,8 +44,11 @@ void AudioClip::fill(const std::shared_ptr<const AudioClip>& made) {
 }
 
 void AudioClip::await() const {
-    // A finished clip answers at once; a promised one blocks until fill() (atomic wait, no spinning).
-    ready_.wait(false, std::memory_order_acquire);
+    // A finished clip answers at once, without entering the wait; a promised one blocks until fill()
+    // (atomic wait, no spinning).
+    if (!ready_.load(std::memory_order_acquire)) {
+        ready_.wait(false, std::memory_order_acquire);
+    }
 }
 
 } // namespace platform
