@@ -141,10 +141,11 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
     // as for a headless run, the sound card is found before the first frame, and its sounds are made
     // then too, since they are heard from the end of the fast-forward on. A headless run plays the same
-    // sounds, but nobody ever hears them: it makes none.
+    // sounds, but nothing ever takes what the mixer puts out: it makes none.
     const bool soundBeforeFirstFrame = options.headless || options.fastForward > 0;
+    const bool mixHeardByNothing = options.headless;
     platform::ClipLibrary clips(dataDir / "sounds-cache.bin", build,
-                                options.headless        ? platform::ClipLibrary::Handout::Unheard
+                                mixHeardByNothing       ? platform::ClipLibrary::Handout::Unheard
                                 : soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
                                                         : platform::ClipLibrary::Handout::AtOnce);
     platform::RenderSystem renderSystem;
