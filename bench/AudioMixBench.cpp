@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kVoices = 32;
+// Every voice's volume, with the step of a clip's 16-bit samples: as clips keep their samples, both
+// mixes turn them into floats as they read them.
+constexpr float kGain = 0.8f * platform::AudioClip::kStep;
 constexpr int kBlock = platform::kAudioSampleRate / 100;
 // Clip lengths differ so that the voices wrap at different moments, as real sounds do.
 constexpr int kClipFrames = 24000;
@@ -129,11 +132,11 @@ void mixBare(benchmark::State& state) {
     BareMixEnd end;
     for (auto _ : state) {
         for (int v = 0; v < kVoices; ++v) {
-            const std::vector<float>& samples = clips()[static_cast<std::size_t>(v)]->samples();
+            const std::vector<std::int16_t>& samples = clips()[static_cast<std::size_t>(v)]->kept();
             std::size_t& position = positions[static_cast<std::size_t>(v)];
             std::vector<float>& bus = busOf(end, v);
             for (int i = 0; i < kBlock; ++i) {
-                const float s = samples[position] * 0.8f;
+                const float s = static_cast<float>(samples[position]) * kGain;
                 bus[2 * static_cast<std::size_t>(i)] += s;
                 bus[2 * static_cast<std::size_t>(i) + 1] += s;
                 position = position + 1 == samples.size() ? 0 : position + 1;
@@ -159,7 +162,7 @@ void resampleBare(benchmark::State& state, double pitch) {
     BareMixEnd end;
     for (auto _ : state) {
         for (int v = 0; v < kVoices; ++v) {
-            const std::vector<float>& samples = clips()[static_cast<std::size_t>(v)]->samples();
+            const std::vector<std::int16_t>& samples = clips()[static_cast<std::size_t>(v)]->kept();
             const std::size_t n = samples.size();
             double& position = positions[static_cast<std::size_t>(v)];
             std::vector<float>& bus = busOf(end, v);
@@ -168,10 +171,11 @@ void resampleBare(benchmark::State& state, double pitch) {
                 const float t = static_cast<float>(position - static_cast<double>(k));
                 // Neighbours wrap only at the loop's seam.
                 const bool inside = k >= 1 && k + 2 < n;
-                const float s = (inside ? cubic(samples[k - 1], samples[k], samples[k + 1], samples[k + 2], t)
-                                        : cubic(samples[(k + n - 1) % n], samples[k], samples[(k + 1) % n],
-                                                samples[(k + 2) % n], t)) *
-                                0.8f;
+                const auto at = [&samples](std::size_t j) { return static_cast<float>(samples[j]); };
+                const float s =
+                    (inside ? cubic(at(k - 1), at(k), at(k + 1), at(k + 2), t)
+                            : cubic(at((k + n - 1) % n), at(k), at((k + 1) % n), at((k + 2) % n), t)) *
+                    kGain;
                 bus[2 * static_cast<std::size_t>(i)] += s;
                 bus[2 * static_cast<std::size_t>(i) + 1] += s;
                 position += pitch;

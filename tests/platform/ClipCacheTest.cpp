@@ -64,7 +64,7 @@ TEST(ClipCache, ADamagedOrForeignFileIsNeverRead) {
          }},
         {"another magic",
          [](std::string b) {
-             b[7] = '2';
+             b[7] = '9';
              return b;
          }},
         {"not a cache at all", [](std::string) { return std::string(200, 'A'); }},
