@@ -41,6 +41,16 @@ struct Cursor {
 template <int Channels> void copyRun(const Kept* data, Cursor& cursor, float* bus, int frames) {
     const Kept* src = data + static_cast<int>(cursor.position) * Channels;
     float gain = cursor.gain;
+    if (cursor.gainStep == 0.0f) {
+        // A voice at a steady level (most of the time): no ramp to follow, so the compiler reads the
+        // samples several at a time.
+        for (int i = 0; i < frames; ++i) {
+            bus[2 * i] += static_cast<float>(src[Channels * i]) * gain;
+            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain;
+        }
+        cursor.position += frames;
+        return;
+    }
     for (int i = 0; i < frames; ++i) {
         bus[2 * i] += static_cast<float>(src[Channels * i]) * gain;
         bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain;
