@@ -191,7 +191,9 @@ struct BackEnds {
     const std::filesystem::path spriteCache;
     std::optional<platform::SpritesAhead> spritesAhead;
     // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
-    // as for a headless run, the sounds are made and the sound card found before the first frame.
+    // as for a headless run, the sound card is found before the first frame, and its sounds are made
+    // then too, since they are heard from the end of the fast-forward on. A headless run plays the same
+    // sounds, but nothing ever takes what the mixer puts out: it makes none.
     const bool soundBeforeFirstFrame;
     platform::ClipLibrary clips;
     platform::RenderSystem renderSystem;
@@ -209,8 +211,9 @@ BackEnds::BackEnds(const platform::LaunchOptions& options, const std::filesystem
     : spriteCache(dataDir / "sprites-cache.bin"), spritesAhead(drawSpritesAhead(options, spriteCache, build)),
       soundBeforeFirstFrame(options.headless || options.fastForward > 0),
       clips(dataDir / "sounds-cache.bin", build,
-            soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
-                                  : platform::ClipLibrary::Handout::AtOnce) {}
+            options.headless        ? platform::ClipLibrary::Handout::Unheard
+            : soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
+                                    : platform::ClipLibrary::Handout::AtOnce) {}
 
 // Opens the sound card (when it is wanted before the first frame) and the window, or the headless
 // stand-in; false (said why) when no display could be opened.

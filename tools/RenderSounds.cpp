@@ -102,7 +102,8 @@ platform::ClipPtr renderDemo(const platform::ClipLibrary& library) {
 bool writeWav(const std::filesystem::path& path, const platform::AudioClip& clip) {
     std::ofstream out(path, std::ios::binary);
     const auto channels = static_cast<std::uint16_t>(clip.channels());
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples().size() * sizeof(float));
+    const std::vector<float> samples = clip.samples();
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * sizeof(float));
     out.write("RIFF", 4);
     put32(out, 4 + 26 + 12 + 8 + dataBytes);
     out.write("WAVEfmt ", 8);
@@ -122,7 +123,7 @@ bool writeWav(const std::filesystem::path& path, const platform::AudioClip& clip
     out.write("data", 4);
     put32(out, dataBytes);
     // Samples are written little-endian, as the machines we build on store them.
-    out.write(reinterpret_cast<const char*>(clip.samples().data()), static_cast<std::streamsize>(dataBytes));
+    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(dataBytes));
     return static_cast<bool>(out);
 }
 

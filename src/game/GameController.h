@@ -41,6 +41,7 @@ public:
     /// Objects carrying every arena and every key hole of the world, refilled and closed at every run.
     std::vector<platform::ObjectHandle> arenas;
     std::vector<platform::ObjectHandle> keyHoles;
+    std::vector<platform::ObjectHandle>& portals = run_.portals;
 
     /// Bound to the start button; ignored while a run is playing. An owed full-screen advert comes
     /// first, and the run starts once no advert is on screen.

@@ -78,8 +78,8 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     addAdverts(scene);
     platform::GameObject& player = buildPlayer(scene);
     platform::GameObject& rig = buildCamera(scene, layout, player);
-    buildWorld(scene, layout, game, rig);
-    buildWorldPieces(scene, layout, game);
+    LavaFlows& lava = buildWorld(scene, layout, game, rig);
+    buildWorldPieces(scene, layout, game, lava);
     const HudLabels hud = buildInterface(scene, game);
     buildBosses(scene, layout, *hud.playLayer);
     markBossArenas(scene, layout);

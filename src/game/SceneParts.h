@@ -20,6 +20,8 @@ class RunScreens;
 struct LobbyParts;
 } // namespace Menus
 
+class LavaFlows;
+
 namespace Game {
 
 /// The colour of every lava block.
@@ -29,8 +31,8 @@ class GameController;
 
 /// Dresses a lava block of this size (on a lava object that already has its collider and block
 /// sprite): drifting swirls over it and heat rising from its top, or for the lava wall swirls rising up
-/// it and heat running ahead of its right face.
-void dressLava(platform::GameObject& lava, platform::Vec2 size, bool wall);
+/// it and heat running ahead of its right face; the world's flows move it from then on.
+void dressLava(LavaFlows& flows, platform::GameObject& lava, platform::Vec2 size, bool wall);
 
 /// The advert integration, with the shipped advert settings.
 void addAdverts(platform::Scene& scene);
@@ -48,12 +50,13 @@ struct HudLabels {
     platform::GameObject* record = nullptr;
 };
 
-/// Ground, lava and the lava wall, as the layout places them.
-void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
-                platform::GameObject& cameraRig);
+/// Ground, lava and the lava wall, as the layout places them; returns what moves all the world's lava.
+LavaFlows& buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      platform::GameObject& cameraRig);
 /// Keys, key holes, gates, portals and their holder, collectibles, blocks, arenas and obstacle
 /// courses, as the layout places them; wires the controller's key holes and arenas.
-void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game);
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      LavaFlows& lava);
 /// The player with its sprite, face and trajectory preview.
 platform::GameObject& buildPlayer(platform::Scene& scene);
 /// The camera rig with the main camera, resting at the layout's lobby position.

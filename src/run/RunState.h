@@ -7,6 +7,8 @@
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
 
+#include <vector>
+
 namespace Run {
 
 class RunState : public platform::UniqueInstance<RunState> {
@@ -21,6 +23,8 @@ public:
     bool paused = false;
     /// The button that starts a run, on the lobby and the run summary.
     platform::ObjectHandle startButton;
+    /// Every portal of the world, open or closed, which the edge arrow may point at.
+    std::vector<platform::ObjectHandle> portals;
 
     /// Makes this the state every floor reads.
     void publish() { registerInstance(this); }

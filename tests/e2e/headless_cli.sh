@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The binary on a machine without display or sound: a headless run exits 0, bad flags and files exit 2.
+# The binary on a machine without display or sound: a headless run exits 0 (and, heard by nobody,
+# makes no sounds to keep), bad flags and files exit 2.
 set -u
 bin="$1"
 scratch="$2"
@@ -20,6 +21,8 @@ expect_status() {
 
 expect_status 0 env -u DISPLAY "$bin" --headless --frames 600 --data-dir "$scratch/data"
 expect_status 0 "$bin" --headless --seconds 2 --data-dir "$scratch/data"
+[ -e "$scratch/data/save.pref" ] || { echo "FAIL: the headless runs kept no save"; fail=1; }
+[ ! -e "$scratch/data/sounds-cache.bin" ] || { echo "FAIL: a headless run made the sounds"; fail=1; }
 expect_status 0 "$bin" --version
 expect_status 0 "$bin" --help
 expect_status 2 "$bin" --no-such-flag

@@ -647,6 +647,12 @@ ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Han
         promised.push_back(AudioClip::promised());
         clips_.emplace_back(std::move(name), promised.back());
     }
+    if (handout == Handout::Unheard) {
+        for (const auto& clip : promised) {
+            clip->fill({}, 1);
+        }
+        return;
+    }
     if (maker == Maker::InTurn) {
         inTurn_ = [this, promised] { makeClips({}, 0, promised); };
         if (handout == Handout::WhenMade) {

@@ -35,6 +35,10 @@ public:
         /// clips are read from the cache, or synthesised, once makeNow() is called (so that the window
         /// is made with the processors and the memory bus to itself), or at the latest a second on.
         AtOnce,
+        /// At once, every clip silent and empty, for a run that nobody hears (headless): nothing is read,
+        /// synthesised or cached. What plays is unchanged (the same sounds, takes and pitches); each
+        /// voice simply ends at once.
+        Unheard,
     };
     /// Who makes the clips: a thread of the library's, or whoever first needs them (the browser,
     /// which has no threads to spare), in turn, the moment makeNow is called or WhenMade answers.

@@ -168,14 +168,18 @@ void Scene::sweep() {
         }
     }
     // Only the stretch after the first removal moves up.
-    if (firstGap_ != kNoGap) {
-        const auto from = behaviours_.begin() + static_cast<std::ptrdiff_t>(firstGap_);
-        behaviours_.erase(std::remove(from, behaviours_.end(), nullptr), behaviours_.end());
-        for (std::size_t i = firstGap_; i < behaviours_.size(); ++i) {
-            behaviours_[i]->listIndex_ = i;
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        PhaseList& list = phases_[p];
+        if (list.firstGap == kNoGap) {
+            continue;
         }
+        const auto from = list.behaviours.begin() + static_cast<std::ptrdiff_t>(list.firstGap);
+        list.behaviours.erase(std::remove(from, list.behaviours.end(), nullptr), list.behaviours.end());
+        for (std::size_t i = list.firstGap; i < list.behaviours.size(); ++i) {
+            list.behaviours[i]->listIndex_[p] = i;
+        }
+        list.firstGap = kNoGap;
     }
-    firstGap_ = kNoGap;
     if (!pendingScene_.empty()) {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -273,19 +277,48 @@ void Scene::destroyAllExceptSurvivors() {
 
 // [SECTION] Behaviour bookkeeping and frame phases
 
+namespace {
+
+constexpr std::array<unsigned, kFramePhaseCount> kPhaseHooks{hooks::kUpdate, hooks::kLateUpdate,
+                                                             hooks::kFixedUpdate};
+constexpr unsigned kStayHooks = hooks::kCollisionStay | hooks::kTriggerStay;
+
+} // namespace
+
 void Scene::registerBehaviour(Component& component) {
-    if (Behaviour* behaviour = component.behaviour_) {
-        behaviour->listIndex_ = behaviours_.size();
-        behaviours_.push_back(behaviour);
-        component.owner_->behaviours_.push_back(behaviour);
+    Behaviour* behaviour = component.behaviour_;
+    if (behaviour == nullptr) {
+        return;
+    }
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        if ((behaviour->hooks_ & kPhaseHooks[p]) != 0) {
+            behaviour->listIndex_[p] = phases_[p].behaviours.size();
+            phases_[p].behaviours.push_back(behaviour);
+        }
+    }
+    component.owner_->behaviours_.push_back(behaviour);
+    component.owner_->hooks_ |= behaviour->hooks_;
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        ++stayListeners_;
     }
 }
 
 void Scene::unregisterBehaviour(Component& component) {
-    if (Behaviour* behaviour = component.behaviour_) {
-        assert(behaviours_[behaviour->listIndex_] == behaviour && "update list index out of step");
-        behaviours_[behaviour->listIndex_] = nullptr;
-        firstGap_ = std::min(firstGap_, behaviour->listIndex_);
+    Behaviour* behaviour = component.behaviour_;
+    if (behaviour == nullptr) {
+        return;
+    }
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        if ((behaviour->hooks_ & kPhaseHooks[p]) != 0) {
+            PhaseList& list = phases_[p];
+            const std::size_t at = behaviour->listIndex_[p];
+            assert(list.behaviours[at] == behaviour && "phase list index out of step");
+            list.behaviours[at] = nullptr;
+            list.firstGap = std::min(list.firstGap, at);
+        }
+    }
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        --stayListeners_;
     }
 }
 
@@ -308,11 +341,13 @@ void Scene::runStartPhase() {
     }
 }
 
-template <class Hook> void Scene::runPhase(Hook hook) {
-    // Behaviours added during the phase join from the next frame on; the list only grows here.
-    const std::size_t count = behaviours_.size();
+template <class Hook> void Scene::runPhase(FramePhase phase, Hook hook) {
+    // Behaviours added during the phase join from the next frame on; the list only grows here (and
+    // may move as it grows, so it is indexed afresh each time).
+    const std::vector<Behaviour*>& list = phases_[static_cast<std::size_t>(phase)].behaviours;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
             hook(*b);
         }
@@ -320,15 +355,15 @@ template <class Hook> void Scene::runPhase(Hook hook) {
 }
 
 void Scene::runUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onUpdate(); });
+    runPhase(FramePhase::Update, [](Behaviour& b) { b.onUpdate(); });
 }
 
 void Scene::runLateUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onLateUpdate(); });
+    runPhase(FramePhase::LateUpdate, [](Behaviour& b) { b.onLateUpdate(); });
 }
 
 void Scene::runFixedUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onFixedUpdate(); });
+    runPhase(FramePhase::FixedUpdate, [](Behaviour& b) { b.onFixedUpdate(); });
 }
 
 // Behaviours added by these hooks hear from the next contact on; one destroyed by them hears no more.
