@@ -4,7 +4,7 @@
 set -u
 bin="$1"
 scratch="$2"
-mkdir -p "$scratch"
+rm -rf "$scratch" && mkdir -p "$scratch"
 fail=0
 
 expect_status() {

@@ -10,6 +10,23 @@
 namespace platform {
 
 class Services {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        void* service = nullptr;
+    };
+
+    // Parts of a frame ask for services many times over, among a dozen of them: the type's own record
+    // is almost always the very one stored, so its address is compared before its name.
+    template <class Entries> static auto* entryIn(Entries& entries, const std::type_info& type) {
+        auto found =
+            std::find_if(entries.begin(), entries.end(), [&type](const Entry& e) { return e.type == &type; });
+        if (found == entries.end()) {
+            found = std::find_if(entries.begin(), entries.end(),
+                                 [&type](const Entry& e) { return *e.type == type; });
+        }
+        return found != entries.end() ? &*found : nullptr;
+    }
+
 public:
     /// Makes a service available (not owned); a later call for the same type replaces it.
     template <class T> void provide(T* service) {
@@ -33,23 +50,6 @@ public:
     }
 
 private:
-    struct Entry {
-        const std::type_info* type = nullptr;
-        void* service = nullptr;
-    };
-
-    // Parts of a frame ask for services many times over, among a dozen of them: the type's own record
-    // is almost always the very one stored, so its address is compared before its name.
-    template <class Entries> static auto* entryIn(Entries& entries, const std::type_info& type) {
-        auto found =
-            std::find_if(entries.begin(), entries.end(), [&type](const Entry& e) { return e.type == &type; });
-        if (found == entries.end()) {
-            found = std::find_if(entries.begin(), entries.end(),
-                                 [&type](const Entry& e) { return *e.type == type; });
-        }
-        return found != entries.end() ? &*found : nullptr;
-    }
-
     std::vector<Entry> entries_;
 };
 
