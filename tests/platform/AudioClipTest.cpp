@@ -33,11 +33,12 @@ TEST(AudioClip, KeepsEachSampleToWithinHalfAStepAndHoldsItToFullScale) {
     for (const auto& row : rows) {
         made.push_back(row.made);
     }
+    // An even count of rows, so the same samples make whole stereo frames too.
+    static_assert(std::size(rows) % 2 == 0);
     const std::vector<float> mono = AudioClip::mono(made)->samples();
-    made.push_back(0.0f);
     const std::vector<float> stereo = AudioClip::stereo(made)->samples();
     ASSERT_EQ(mono.size(), std::size(rows));
-    ASSERT_EQ(stereo.size(), std::size(rows) + 1);
+    ASSERT_EQ(stereo.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         EXPECT_NEAR(mono[i], rows[i].kept, kHalfStep) << rows[i].made;
         EXPECT_EQ(stereo[i], mono[i]) << rows[i].made;
