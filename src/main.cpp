@@ -186,7 +186,7 @@ struct BackEnds {
     // Sounds and sprites are made at the first start of a build and read from the data folder after
     // it, both on threads of their own from here on. A window does not wait for the sounds: they are
     // synthesised once its first frame is on screen, and a sound asked for sooner is heard a little
-    // late. A headless run, which has nothing to show, waits for them.
+    // late.
     const std::uint64_t build = platform::programFingerprint();
     const std::filesystem::path spriteCache;
     std::optional<platform::SpritesAhead> spritesAhead;
