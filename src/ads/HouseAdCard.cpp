@@ -30,15 +30,14 @@ constexpr int kCardCount = static_cast<int>(sizeof(kCards) / sizeof(kCards[0]));
 
 } // namespace
 
-void HouseAdCard::Message(int index, int eventKills, int eventTarget, std::string& heading,
-                          std::string& text) {
+void HouseAdCard::Message(int index, int eventKills, int eventTarget, platform::Words& heading,
+                          platform::Words& text) {
     const Card& card = kCards[((index % kCardCount) + kCardCount) % kCardCount];
     heading = card.heading;
-    text = card.text;
-    if (text.empty()) {
-        text = "Every hit counts: " + std::to_string(eventKills) + "/" + std::to_string(eventTarget) +
-               " towards the event's face.";
-    }
+    text = *card.text != '\0'
+               ? platform::Words(card.text)
+               : platform::Words("Every hit counts: {0}/{1} towards the event's face.",
+                                 {platform::Words::number(eventKills), platform::Words::number(eventTarget)});
 }
 
 void HouseAdCard::Close() {
@@ -68,12 +67,14 @@ void HouseAdCard::onUpdate() {
 
 void HouseAdCard::Open() {
     open_ = true;
-    std::string heading, text;
+    platform::Words heading, text;
     const Game::PlayerSave* save = SaveManager::Instance != nullptr ? &SaveManager::Instance->state : nullptr;
     Message(shows_++, save != nullptr ? save->eventKills : 0, save != nullptr ? save->desiredEventKills : 0,
             heading, text);
-    title->setText(service_->rewarded() ? "WATCH FOR A LEVEL UP" : heading);
-    body->setText(service_->rewarded() ? "One whole level and its coins, when the countdown ends." : text);
+    title->setText(service_->rewarded() ? platform::Words("WATCH FOR A LEVEL UP") : heading);
+    body->setText(service_->rewarded()
+                      ? platform::Words("One whole level and its coins, when the countdown ends.")
+                      : text);
     scene().setActive(root, true);
     if (auto* render = platform::RenderSystem::of(engine())) {
         render->setModal(scene().get(root));
@@ -97,13 +98,17 @@ void HouseAdCard::Shut() {
 void HouseAdCard::Refresh() {
     const int seconds = static_cast<int>(std::ceil(service_->remaining()));
     if (service_->rewarded()) {
-        countdown->setText("Reward in " + std::to_string(seconds) + " s");
+        countdown->setText(
+            platform::Words::counted(seconds, "Reward in {0} second", "Reward in {0} seconds"));
         closeCaption->setText("CLOSE, NO REWARD");
     } else {
-        countdown->setText("Back to the game in " + std::to_string(seconds) + " s");
+        countdown->setText(platform::Words::counted(seconds, "Back to the game in {0} second",
+                                                    "Back to the game in {0} seconds"));
         const float shown = HouseAdService::kVideoSeconds - service_->remaining();
         const int skipIn = static_cast<int>(std::ceil(HouseAdService::kVideoSkippableAfter - shown));
-        closeCaption->setText(service_->closable() ? "SKIP" : "SKIP IN " + std::to_string(skipIn));
+        closeCaption->setText(service_->closable()
+                                  ? platform::Words("SKIP")
+                                  : platform::Words("SKIP IN {0}", {platform::Words::number(skipIn)}));
     }
     closeButton->setInteractable(service_->closable());
     // A button that cannot be pressed yet shows at half strength, its caption too.

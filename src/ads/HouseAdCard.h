@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -28,7 +29,8 @@ public:
     /// The player's close button.
     void Close();
     /// The message a show with this index carries (they take turns).
-    static void Message(int index, int eventKills, int eventTarget, std::string& heading, std::string& text);
+    static void Message(int index, int eventKills, int eventTarget, platform::Words& heading,
+                        platform::Words& text);
 
 protected:
     void onUpdate() override;

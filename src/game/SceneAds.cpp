@@ -47,8 +47,8 @@ void buildHouseCard(platform::Scene& scene) {
     // Other cards let the world glimmer through; this one hides the run summary behind it wholly.
     auto& fill = *box.getComponent<platform::Image>();
     fill.setColor(fill.color().withAlpha(1.0f));
-    SceneKit::textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit}, "SKYFLING",
-                       kSmall, 560.0f, kAdvertTextOrder)
+    SceneKit::textLine(scene, "House Advert Brand", box, anchors::kTop, {0.0f, -5.0f * kUnit},
+                       platform::Words::verbatim("SKYFLING"), kSmall, 560.0f, kAdvertTextOrder)
         .setColor(kSecondary);
     advert.title = &SceneKit::textLine(scene, "House Advert Title", box, anchors::kTop,
                                        {0.0f, -11.0f * kUnit}, "", kHeading, 580.0f, kAdvertTextOrder);

@@ -437,10 +437,10 @@ GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& screens) {
     parts.scroll = &scroll;
     parts.left = &SceneKit::plateButton(scene, "Page Left", &safe, SpriteId::Panel, kArrowOrder,
                                         [&scroll] { scroll.MoveShop(-1); });
-    SceneKit::caption(scene, *parts.left, "\u2039", 72.0f, kArrowOrder + 1);
+    SceneKit::caption(scene, *parts.left, platform::Words::verbatim("\u2039"), 72.0f, kArrowOrder + 1);
     parts.right = &SceneKit::plateButton(scene, "Page Right", &safe, SpriteId::Panel, kArrowOrder,
                                          [&scroll] { scroll.MoveShop(1); });
-    SceneKit::caption(scene, *parts.right, "\u203A", 72.0f, kArrowOrder + 1);
+    SceneKit::caption(scene, *parts.right, platform::Words::verbatim("\u203A"), 72.0f, kArrowOrder + 1);
     platform::TextLabel& hint =
         SceneKit::text(scene, "New Hint", safe, 20.0f, platform::TextAlignment::Center, kArrowOrder + 1);
     hint.setText("NEW");

@@ -69,7 +69,7 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
 }
 
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                           platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                            float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(name, parent);
     o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, lineHeight(fontSize)});
@@ -87,7 +87,7 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
 }
 
 platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
-                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                               float fontSize, float width, int sortOrder) {
     platform::TextLabel& l = label(scene, name, &parent, anchor, offset, text, fontSize, sortOrder);
     l.gameObject().getComponent<platform::UiRect>()->setSize({width, lineHeight(fontSize)});
@@ -96,7 +96,7 @@ platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, p
 
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill,
+                             const platform::Words& caption, platform::Color fill,
                              std::function<void()> onClick) {
     platform::GameObject& o =
         plate(scene, name, parent, anchor, offset, size, fill, kButtonEdge, kButtonSortOrder);
@@ -133,8 +133,8 @@ platform::GameObject& image(platform::Scene& scene, const std::string& name, pla
     return o;
 }
 
-platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
-                             float fontSize, int sortOrder) {
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent,
+                             const platform::Words& text, float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(parent.name() + " Caption", &parent);
     o.addComponent<platform::UiRect>().setFillsParent(true);
     auto& l = o.addComponent<platform::TextLabel>(text, fontSize);

@@ -49,8 +49,8 @@ platform::ObjectHandle buildAccessibility(platform::Scene& scene, Settings& owne
     auto& settings = root.addComponent<AccessibilitySettings>();
     heading(scene, "Accessibility Heading", card, "ACCESSIBILITY");
     // Choices side by side from the controls' column.
-    const auto choices = [&](const std::string& name, int line, const std::string& caption,
-                             const std::vector<std::string>& words, auto* buttons, auto choose) {
+    const auto choices = [&](const std::string& name, int line, const char* caption,
+                             const std::vector<const char*>& words, auto* buttons, auto choose) {
         GameObject& rowObject = row(scene, card, name, line, caption);
         const float width = words.size() == 3 ? kThreeChoiceWidth : kOptionSize.x;
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -133,8 +133,9 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
            [&settings](int s) { settings.ChangeDifficulty(s); });
     settings.diffValue = &figure(scene, difficulty, "Difficulty Value", kValueLeft, kValueWidth);
 
-    const auto volumeRow = [&](const std::string& name, int line, bool music) {
-        GameObject& rowObject = row(scene, card, name, line, name);
+    const auto volumeRow = [&](const char* caption, int line, bool music) {
+        const std::string name = caption;
+        GameObject& rowObject = row(scene, card, name, line, caption);
         platform::Image& toggle = option(scene, name + " Switch", &rowObject, anchors::kLeft,
                                          {kControlsLeft, 0.0f}, kSwitch, "ON", [&settings, music] {
                                              const auto* options = OptionsManager::Instance;
@@ -174,7 +175,7 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     settings.shadow = root.child(0).handle();
     root.addComponent<StepBack>().closeInner = [&settings] { return settings.CloseOpenSubScreen(); };
     GameObject& more = row(scene, card, "More", 6, "More");
-    const auto sub = [&](const std::string& name, const std::string& caption, float left,
+    const auto sub = [&](const std::string& name, const char* caption, float left,
                          platform::ObjectHandle (*build)(platform::Scene&, Settings&)) {
         const platform::ObjectHandle screenHandle = build(scene, settings);
         scene.get(screenHandle)->setParent(&root);

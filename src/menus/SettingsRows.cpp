@@ -23,7 +23,7 @@ constexpr float kLabelLeft = units(4.0f);
 } // namespace
 
 GameObject& row(platform::Scene& scene, GameObject& card, const std::string& name, int row,
-                const std::string& caption) {
+                const platform::Words& caption) {
     GameObject& line = Game::SceneKit::panel(scene, name + " Row", &card, anchors::kTopLeft,
                                              {0.0f, -rowTop(row)}, {kCardWidth, kButtonHeight});
     platform::TextLabel& label =
@@ -64,7 +64,8 @@ void arrows(platform::Scene& scene, GameObject& line, const std::string& name, f
 
 platform::TextLabel& figure(platform::Scene& scene, GameObject& line, const std::string& name, float left,
                             float width) {
-    platform::TextLabel& label = text(scene, name, &line, anchors::kLeft, {left, 0.0f}, "100%", kBodySize);
+    platform::TextLabel& label = text(scene, name, &line, anchors::kLeft, {left, 0.0f},
+                                      platform::Words("{0}%", {platform::Words::number(100)}), kBodySize);
     label.gameObject().getComponent<platform::UiRect>()->setSize({width, kButtonHeight});
     label.setAlignment(platform::TextAlignment::Center);
     return label;

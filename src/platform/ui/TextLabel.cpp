@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/text/Language.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,12 +19,40 @@ std::uint64_t nextLabelId() {
 
 TextLabel::TextLabel() : id_(nextLabelId()) {}
 
-TextLabel::TextLabel(std::string text, float fontSize)
-    : text_(std::move(text)), fontSize_(fontSize), id_(nextLabelId()) {}
+TextLabel::TextLabel(Words words, float fontSize)
+    : words_(std::move(words)), text_(words_.resolve()), languageGeneration_(languageGeneration()),
+      fontSize_(fontSize), id_(nextLabelId()) {}
 
 TextLabel::~TextLabel() = default;
 
-void TextLabel::setText(std::string text) {
+void TextLabel::follow() const {
+    if (languageGeneration_ != languageGeneration()) {
+        languageGeneration_ = languageGeneration();
+        std::string text = words_.resolve();
+        if (text != text_) {
+            text_ = std::move(text);
+            ++version_;
+        }
+    }
+}
+
+const std::string& TextLabel::text() const {
+    follow();
+    return text_;
+}
+
+std::uint32_t TextLabel::version() const {
+    follow();
+    return version_;
+}
+
+void TextLabel::setText(Words words) {
+    if (words == words_) {
+        return;
+    }
+    words_ = std::move(words);
+    languageGeneration_ = languageGeneration();
+    std::string text = words_.resolve();
     if (text != text_) {
         text_ = std::move(text);
         ++version_;
