@@ -349,7 +349,7 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     const float hintHeight = 28.0f;
     SceneKit::place(*parts.hint, anchors::kTopLeft,
                     {arrowX + kArrowWidth * 0.5f, arrowY + u + hintHeight * 0.5f},
-                    {kArrowWidth + 2.0f * u, hintHeight});
+                    {2.0f * kArrowWidth, hintHeight});
     parts.hint->getComponent<platform::UiRect>()->setPivot(anchors::kCenter);
     const float dotsWidth =
         static_cast<float>(parts.dots.size()) * kDot + static_cast<float>(parts.dots.size() - 1) * 2.0f * u;

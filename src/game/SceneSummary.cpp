@@ -157,7 +157,7 @@ void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelControlle
                            {kSideInset, -kRowTrackCaption * kUnit}, "where the run ended", kSmall, 240.0f);
     caption.setColor(kSecondary);
     const float next = legendEntry(scene, card, "boss arena", 96.0f, kArenaTick, -kSideInset);
-    legendEntry(scene, card, "best", 40.0f, kGold, next);
+    legendEntry(scene, card, "best", 76.0f, kGold, next);
 
     const platform::Color line{1.0f, 1.0f, 1.0f, 0.3f};
     GameObject& track =

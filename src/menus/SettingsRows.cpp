@@ -55,11 +55,11 @@ platform::ObjectHandle slider(platform::Scene& scene, GameObject& line, const st
 
 void arrows(platform::Scene& scene, GameObject& line, const std::string& name, float left, float width,
             const std::function<void(int)>& change) {
-    button(scene, name + " Down", &line, anchors::kLeft, {left, 0.0f}, kArrowSize, "-", kMenuButton,
-           kHeadingSize, [change] { change(-1); });
+    button(scene, name + " Down", &line, anchors::kLeft, {left, 0.0f}, kArrowSize,
+           platform::Words::verbatim("-"), kMenuButton, kHeadingSize, [change] { change(-1); });
     button(scene, name + " Up", &line, anchors::kLeft,
-           {left + kArrowSize.x + units(2.0f) + width + units(2.0f), 0.0f}, kArrowSize, "+", kMenuButton,
-           kHeadingSize, [change] { change(1); });
+           {left + kArrowSize.x + units(2.0f) + width + units(2.0f), 0.0f}, kArrowSize,
+           platform::Words::verbatim("+"), kMenuButton, kHeadingSize, [change] { change(1); });
 }
 
 platform::TextLabel& figure(platform::Scene& scene, GameObject& line, const std::string& name, float left,

@@ -1,10 +1,13 @@
-// Every screen laid out at every window size of the layout check: buttons apart, text inside the
-// window, the readout's corner clear. Screens register themselves (see LayoutCheck.h); the lobby,
-// the run and the run summary are registered here.
+// Every screen laid out at every window size of the layout check, in every language with normal and
+// large text: buttons apart, text inside the window and on its button, the readout's corner clear,
+// and every message one the catalogues list. Screens register themselves (see LayoutCheck.h); the
+// lobby, the run and the run summary are registered here.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "game/GameController.h"
+#include "menus/OptionsManager.h"
+#include "platform/text/Language.h"
 #include "player/PlayerMovement.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +32,24 @@ const bool summaryRegistered = testsupport::registerLayoutScreen("run summary", 
     Player::PlayerMovement::Instance->KillPlayer("spike");
 });
 
-class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<LayoutScreen, LayoutSize>> {};
+using Case = std::tuple<LayoutScreen, LayoutSize, platform::Language, Game::TextSize>;
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Case> {
+protected:
+    // The next test starts in the system's language, whatever this one showed.
+    ~ScreenLayoutTest() override { platform::chooseLanguage(""); }
+};
 
 TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
-    const auto& [screen, size] = GetParam();
+    const auto& [screen, size, language, textSize] = GetParam();
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
     game.runFrames(1);
+    Menus::OptionsManager& options = *Menus::OptionsManager::Instance;
+    options.options.language.code = std::string(language.code);
+    options.options.textSize = textSize;
+    options.Apply();
+    options.Save();
     if (!screen.fromNewSave) {
         game.passFirstStart();
     }
@@ -46,11 +60,17 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     for (const std::string& problem : testsupport::layoutProblems(game.renderSystem)) {
         report += "\n  " + problem;
     }
-    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ":" << report;
+    for (const std::string& problem : testsupport::unlistedMessages(game.renderSystem)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << " in " << language.name
+                                << (textSize == Game::TextSize::Large ? ", large text" : "") << ":" << report;
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<LayoutScreen, LayoutSize>>& info) {
-    std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name + "_" +
+                       std::string(std::get<2>(info.param).code) +
+                       (std::get<3>(info.param) == Game::TextSize::Large ? "_large" : "");
     for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
@@ -61,7 +81,10 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<LayoutScreen, Lay
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(testsupport::layoutScreens()),
-                                            ::testing::ValuesIn(testsupport::kLayoutSizes)),
+                                            ::testing::ValuesIn(testsupport::kLayoutSizes),
+                                            ::testing::ValuesIn(platform::languages().begin(),
+                                                                platform::languages().end()),
+                                            ::testing::Values(Game::TextSize::Normal, Game::TextSize::Large)),
                          caseName);
 
 } // namespace

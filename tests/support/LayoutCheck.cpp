@@ -4,13 +4,18 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/text/EmbeddedCatalogues.h"
+#include "platform/text/PoFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 namespace testsupport {
 namespace {
@@ -61,14 +66,32 @@ std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
     return placed;
 }
 
+// Every label the interface draws now.
+std::vector<const platform::TextLabel*> drawnLabels(const platform::RenderSystem& system) {
+    std::vector<const platform::TextLabel*> labels;
+    for (const platform::DrawItem& item : system.interfaceItems()) {
+        if (item.kind == platform::DrawKind::Text) {
+            labels.push_back(
+                static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item)));
+        }
+    }
+    return labels;
+}
+
+// The button a label belongs to (its own object's, or its nearest ancestor's), or nullptr.
+const platform::Button* buttonOf(const platform::TextLabel& label) {
+    for (const platform::GameObject* o = &label.gameObject(); o != nullptr; o = o->parent()) {
+        if (const auto* button = o->getComponent<platform::Button>()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<Placed> textRects(const platform::RenderSystem& system) {
     std::vector<Placed> placed;
-    for (const platform::DrawItem& item : system.interfaceItems()) {
-        if (item.kind != platform::DrawKind::Text) {
-            continue;
-        }
-        const auto& label =
-            *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
+    for (const platform::TextLabel* shown : drawnLabels(system)) {
+        const platform::TextLabel& label = *shown;
         const platform::ScreenRect box = textBox(label, system);
         if (box.size.x > 0.0f) {
             placed.push_back({"\"" + label.text() + "\"", box});
@@ -129,17 +152,60 @@ bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inn
            inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
 }
 
-platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+namespace {
+
+platform::ScreenRect areaOf(const platform::TextLabel& label, const platform::RenderSystem& system) {
     const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-    const platform::ScreenRect area = layout != nullptr
-                                          ? layout->screenRect(system.screenSize(), system.uiScale())
-                                          : platform::ScreenRect{{}, system.screenSize()};
-    // Large text is measured at the size it is drawn: grown, but only as far as its box allows.
-    const int pixels = label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
-        return fonts().measure(label.text(), label.bold(), size).x;
-    });
-    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
+    return layout != nullptr ? layout->screenRect(system.screenSize(), system.uiScale())
+                             : platform::ScreenRect{{}, system.screenSize()};
+}
+
+// The size of a label's text as drawn: large text is measured at the size it is drawn, grown but only
+// as far as its box allows.
+platform::Vec2 textSize(const platform::TextLabel& label, const std::string& text,
+                        const platform::RenderSystem& system) {
+    const int pixels =
+        label.shownPixelSize(system.uiScale(), system.textScale(), areaOf(label, system).size.x,
+                             [&](int size) { return fonts().measure(text, label.bold(), size).x; });
+    return fonts().measure(text, label.bold(), pixels);
+}
+
+float textWidth(const platform::TextLabel& label, const std::string& text,
+                const platform::RenderSystem& system) {
+    return textSize(label, text, system).x * std::abs(label.gameObject().lossyScale().y);
+}
+
+} // namespace
+
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const platform::ScreenRect area = areaOf(label, system);
+    const platform::Vec2 text = textSize(label, label.text(), system);
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
+}
+
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system) {
+    // Each message by its context, its English and its English plural.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static const std::set<Key> listed = [] {
+        std::set<Key> keys;
+        const std::optional<platform::PoFile> file = platform::PoFile::parse(platform::embeddedTemplate());
+        for (const platform::PoEntry& e : file ? file->entries : std::vector<platform::PoEntry>{}) {
+            keys.insert({e.context, e.id, e.idPlural});
+        }
+        return keys;
+    }();
+    std::vector<std::string> problems;
+    for (const platform::TextLabel* label : drawnLabels(system)) {
+        std::vector<const platform::Words*> messages;
+        label->words().collectMessages(messages);
+        for (const platform::Words* m : messages) {
+            if (listed.count({m->context(), m->source(), m->pluralSource()}) == 0) {
+                problems.push_back("\"" + m->source() + "\" (on " + label->gameObject().name() +
+                                   ") is no message of po/skyfling.pot");
+            }
+        }
+    }
+    return problems;
 }
 
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
@@ -160,6 +226,37 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     }
     const platform::ScreenRect readout = platform::readoutBox(
         fonts().measure(platform::kWidestReadout, false, platform::readoutPixelSize(screen)));
+    // A caption, price or title of a button stays on it, however long its words are in a language.
+    for (const platform::TextLabel* label : drawnLabels(system)) {
+        const platform::Button* button = buttonOf(*label);
+        const auto* layout =
+            button != nullptr ? button->gameObject().getComponent<platform::UiRect>() : nullptr;
+        const platform::ScreenRect box = textBox(*label, system);
+        if (layout == nullptr || !button->isActiveAndEnabled() || box.size.x <= 0.0f) {
+            continue;
+        }
+        const platform::ScreenRect plate = layout->screenRect(system.screenSize(), system.uiScale());
+        if (!contains(plate, box)) {
+            problems.push_back("\"" + label->text() + "\" " + describe(box) + " leaves its button " +
+                               button->gameObject().name() + " " + describe(plate));
+        }
+    }
+    // A label's box is the room the layout gives its words; where the English fits it, every
+    // language must (where it does not, the box is only an anchor and the text is centred on it).
+    for (const platform::TextLabel* label : drawnLabels(system)) {
+        const auto* layout = label->gameObject().getComponent<platform::UiRect>();
+        if (layout == nullptr) {
+            continue;
+        }
+        const platform::ScreenRect own = layout->screenRect(system.screenSize(), system.uiScale());
+        const float shown = textBox(*label, system).size.x;
+        const float english = textWidth(*label, label->words().english(), system);
+        if (english <= own.size.x + kSlack && shown > own.size.x + kSlack) {
+            problems.push_back("\"" + label->text() + "\" (" + std::to_string(static_cast<int>(shown)) +
+                               " px) is wider than the room of its English, " + label->gameObject().name() +
+                               " " + describe(own));
+        }
+    }
     for (const std::vector<Placed>* group : {&buttons, &texts}) {
         for (const Placed& p : *group) {
             if (!inside(p.rect, screen)) {

@@ -14,7 +14,8 @@
 //
 // The steps start in the lobby with the screen already at the size under test (the first-start
 // screen of the new save already answered, unless the screen registers with fromNewSave); the check
-// then runs a frame and inspects every active button and every on-screen label.
+// then runs a frame and inspects every active button and every on-screen label, in every language
+// the game speaks and with normal and large text.
 
 #include "GameFixture.h"
 #include "platform/core/Vec2.h"
@@ -49,6 +50,10 @@ inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// One line per message shown on the interface now that the template of the catalogues
+/// (po/skyfling.pot) does not list, so that no language could translate it; empty when every one is.
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system);
 
 /// One line per fault among a group of elements that share the screen, as laid out now: two that
 /// overlap, or one outside the safe area (inset 4 % of the window's shorter side). A label counts by
