@@ -1,8 +1,8 @@
 // The two layers stay apart: only src/platform/ includes the libraries the engine is built on (SDL,
-// Box2D, pugixml, CLI11, libpng and zlib, libebur128, and ALSA for its error hook). The benchmarks are the one other place allowed to,
-// because each measures our code beside the bare library doing the same work. The lowest floors
-// include nothing above them: the engine only itself, the run's context only the engine and itself.
-// Above them the game stands on the floors of tests/layering/floors.txt: a header never includes a
+// Box2D, pugixml, CLI11, libpng and zlib, libebur128, and ALSA for its error hook). The benchmarks are the
+// one other place allowed to, because each measures our code beside the bare library doing the same work. The
+// lowest floors include nothing above them: the engine only itself, the run's context only the engine and
+// itself. Above them the game stands on the floors of tests/layering/floors.txt: a header never includes a
 // floor above its own, and a .cpp file only for one of the rule calls listed there.
 
 #include "TestSupport.h"

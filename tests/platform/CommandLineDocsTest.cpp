@@ -65,7 +65,8 @@ TEST(CommandLineDocs, PageCompletionAndHelpNameEveryShownFlagAndNoHiddenOne) {
     }
     for (const platform::CommandLineCommand& command : platform::commandLineCommands()) {
         EXPECT_NE(page.find(std::string(command.words)), std::string::npos) << command.words;
-        EXPECT_NE(completion.find("\"" + std::string(command.words) + "\""), std::string::npos) << command.words;
+        EXPECT_NE(completion.find("\"" + std::string(command.words) + "\""), std::string::npos)
+            << command.words;
     }
     // And the help shows no flag the table lacks.
     std::set<std::string> table{"--help", "--version"};
@@ -73,16 +74,17 @@ TEST(CommandLineDocs, PageCompletionAndHelpNameEveryShownFlagAndNoHiddenOne) {
         table.insert(std::string(flag.name));
     }
     const std::regex anyFlag("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), anyFlag); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), anyFlag); it != std::sregex_iterator();
+         ++it) {
         EXPECT_TRUE(table.contains(it->str())) << it->str();
     }
 }
 
 // What bash offers after the words typed so far, the last one being completed.
 std::string completed(const std::string& words) {
-    const std::string command = "bash -c 'source \"" + (kBuild / "skyfling.bash-completion").string() +
-                                "\"; COMP_WORDS=(skyfling " + words +
-                                "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _skyfling; echo \"${COMPREPLY[*]}\"'";
+    const std::string command =
+        "bash -c 'source \"" + (kBuild / "skyfling.bash-completion").string() + "\"; COMP_WORDS=(skyfling " +
+        words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _skyfling; echo \"${COMPREPLY[*]}\"'";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];

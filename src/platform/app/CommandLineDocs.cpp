@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-constexpr FlagGroup kShownGroups[] = {FlagGroup::Play, FlagGroup::Window, FlagGroup::Recording, FlagGroup::Tests};
+constexpr FlagGroup kShownGroups[] = {FlagGroup::Play, FlagGroup::Window, FlagGroup::Recording,
+                                      FlagGroup::Tests};
 
 // Text as roff prints it: dashes and backslashes escaped, never a control line.
 std::string roff(std::string_view text) {
@@ -63,12 +64,13 @@ std::string manualPage(std::string_view version) {
     for (const CommandLineCommand& command : commandLineCommands()) {
         page += ".br\n.B skyfling\n" + commandUsage(command) + "\n";
     }
-    page += ".SH DESCRIPTION\n"
-            "Press, drag and release to launch a small shape, bounce off enemies, collect coins, buy upgrades "
-            "and dress the shape in new colours and faces. Without options the game opens its window.\n"
-            ".PP\n"
-            "A headless run has no window and no audio device and runs as fast as the machine allows with a "
-            "fixed frame delta of 1/120 s, so a seeded run is reproducible.\n";
+    page +=
+        ".SH DESCRIPTION\n"
+        "Press, drag and release to launch a small shape, bounce off enemies, collect coins, buy upgrades "
+        "and dress the shape in new colours and faces. Without options the game opens its window.\n"
+        ".PP\n"
+        "A headless run has no window and no audio device and runs as fast as the machine allows with a "
+        "fixed frame delta of 1/120 s, so a seeded run is reproducible.\n";
     page += ".SH OPTIONS\n";
     for (const FlagGroup group : kShownGroups) {
         page += ".SS " + roff(flagGroupTitle(group)) + "\n";
@@ -92,9 +94,10 @@ std::string manualPage(std::string_view version) {
     page += ".SH FILES\n.TP\n\\fI$XDG_DATA_HOME/skyfling\\fR (else \\fI~/.local/share/skyfling\\fR)\n"
             "The save, the preferences, the log and the caches of what the first start synthesised and drew; "
             "\\fB\\-\\-data\\-dir\\fR names another folder. One game plays from a folder at a time.\n";
-    page += ".SH EXIT STATUS\n0 when the game ends normally; 1 when something on the machine fails (no display, "
-            "a full disk, a data folder another game is playing from); 2 for a bad flag, or a world or replay "
-            "file the game cannot use.\n";
+    page +=
+        ".SH EXIT STATUS\n0 when the game ends normally; 1 when something on the machine fails (no display, "
+        "a full disk, a data folder another game is playing from); 2 for a bad flag, or a world or replay "
+        "file the game cannot use.\n";
     return page;
 }
 
@@ -125,23 +128,24 @@ std::string bashCompletion() {
     for (const CommandLineCommand& command : commandLineCommands()) {
         const std::size_t space = command.words.find(' ');
         secondWords[command.words.substr(0, space)].push_back(command.words.substr(space + 1));
-        const std::string takes = command.argument.starts_with("--")
-                                      ? "COMPREPLY=($(compgen -W \"" + std::string(command.argument) +
-                                            "\" -- \"$cur\"))"
-                                      : "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\"))";
+        const std::string takes =
+            command.argument.starts_with("--")
+                ? "COMPREPLY=($(compgen -W \"" + std::string(command.argument) + "\" -- \"$cur\"))"
+                : "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\"))";
         commandCases += "        \"" + std::string(command.words) + "\") " + takes + " ;;\n";
     }
     std::vector<std::string_view> commands;
     std::string secondCases;
     for (const auto& [first, seconds] : secondWords) {
         commands.push_back(first);
-        secondCases += "        " + std::string(first) + ") COMPREPLY=($(compgen -W \"" + joined(seconds, " ") +
-                       "\" -- \"$cur\")); return ;;\n";
+        secondCases += "        " + std::string(first) + ") COMPREPLY=($(compgen -W \"" +
+                       joined(seconds, " ") + "\" -- \"$cur\")); return ;;\n";
     }
-    std::string script = "# bash completion for skyfling, made from its flag table when the game was built\n"
-                         "_skyfling() {\n"
-                         "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
-                         "    case \"$prev\" in\n";
+    std::string script =
+        "# bash completion for skyfling, made from its flag table when the game was built\n"
+        "_skyfling() {\n"
+        "    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD - 1]}\"\n"
+        "    case \"$prev\" in\n";
     script += valueCases;
     script += "    esac\n"
               "    if [ \"$COMP_CWORD\" -eq 2 ]; then\n"

@@ -26,7 +26,8 @@ const std::vector<CommandLineFlag> kFlags{
 
     {"--record", "FILE", FlagGroup::Recording, "Record the seed, every frame's input and delta to FILE"},
     {"--replay", "FILE", FlagGroup::Recording, "Play back a recorded FILE to the same result"},
-    {"--fast-forward", "N", FlagGroup::Recording, "With --replay: play its first N frames at once, unseen, then on"},
+    {"--fast-forward", "N", FlagGroup::Recording,
+     "With --replay: play its first N frames at once, unseen, then on"},
     {"--screenshot", "FILE", FlagGroup::Recording, "Write frame --frames N to this PNG file, then exit"},
 
     {"--log-input", "", FlagGroup::Tests,
@@ -37,7 +38,10 @@ const std::vector<CommandLineFlag> kFlags{
     {"--no-post", "", FlagGroup::Tests, "Draw without post-processing"},
     {"--frame-times", "FILE", FlagGroup::Tests,
      "Write each frame's busy milliseconds and sprites drawn to FILE, one line a frame"},
-    {"--test-scene", "NAME", FlagGroup::Tests, "Show the renderer's check scene instead of the game",
+    {"--test-scene",
+     "NAME",
+     FlagGroup::Tests,
+     "Show the renderer's check scene instead of the game",
      {"render", "render-post"}},
 
     {"--screenshot-on-signal", "", FlagGroup::Hidden,
@@ -52,6 +56,14 @@ const std::vector<CommandLineCommand> kCommands{
     {"save check", "Read a save text and print what the game would store", "FILE",
      "Save text to read, or - for standard input"},
 };
+
+// The row of a table whose key is `key`; the callers name only rows the table has.
+template <typename Row>
+const Row& rowNamed(const std::vector<Row>& table, std::string_view Row::*field, std::string_view key) {
+    const auto row = std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.*field == key; });
+    assert(row != table.end());
+    return *row;
+}
 
 } // namespace
 
@@ -76,9 +88,7 @@ std::span<const CommandLineFlag> commandLineFlags() {
 }
 
 const CommandLineFlag& commandLineFlag(std::string_view name) {
-    const auto row = std::find_if(kFlags.begin(), kFlags.end(), [name](const auto& f) { return f.name == name; });
-    assert(row != kFlags.end());
-    return *row;
+    return rowNamed(kFlags, &CommandLineFlag::name, name);
 }
 
 std::span<const CommandLineCommand> commandLineCommands() {
@@ -86,10 +96,7 @@ std::span<const CommandLineCommand> commandLineCommands() {
 }
 
 const CommandLineCommand& commandLineCommand(std::string_view words) {
-    const auto row =
-        std::find_if(kCommands.begin(), kCommands.end(), [words](const auto& c) { return c.words == words; });
-    assert(row != kCommands.end());
-    return *row;
+    return rowNamed(kCommands, &CommandLineCommand::words, words);
 }
 
 } // namespace platform

@@ -17,7 +17,8 @@ namespace {
 class Ebur128 {
 public:
     Ebur128(int channels, int mode)
-        : state_(ebur128_init(static_cast<unsigned int>(channels), kAudioSampleRate, mode)), channels_(channels) {
+        : state_(ebur128_init(static_cast<unsigned int>(channels), kAudioSampleRate, mode)),
+          channels_(channels) {
         if (state_ == nullptr) {
             throw std::bad_alloc();
         }

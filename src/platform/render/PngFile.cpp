@@ -21,7 +21,8 @@ struct PngImage {
 
 bool writePng(const std::filesystem::path& path, const Pixmap& image) {
     if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
         return false;
     }
     PngImage png;

@@ -29,7 +29,8 @@ std::string declaredEncoding(std::string_view bytes) {
         return {};
     }
     const std::size_t end = declaration.find(declaration[i], i + 1);
-    return end == std::string_view::npos ? std::string() : std::string(declaration.substr(i + 1, end - i - 1));
+    return end == std::string_view::npos ? std::string()
+                                         : std::string(declaration.substr(i + 1, end - i - 1));
 }
 
 // Whether a declared name is a Unicode form, which only a byte-order mark can tell apart from UTF-8.
