@@ -17,6 +17,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/MixRecorder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -152,7 +153,13 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     // Finding a sound card can take a tenth of a second (more with none to find), so a window opens it
     // once its first frame is on screen; until then the mixer's voices wait at their start.
     std::unique_ptr<platform::AudioDevice> audio;
-    if (options.mute || soundBeforeFirstFrame) {
+    // Measuring the mix: a headless run keeps what the mixer puts out instead of dropping it.
+    platform::MixRecorder* recorder = nullptr;
+    if (options.mixOut) {
+        auto kept = std::make_unique<platform::MixRecorder>(mixer);
+        recorder = kept.get();
+        audio = std::move(kept);
+    } else if (options.mute || soundBeforeFirstFrame) {
         audio = platform::AudioDevice::open(mixer, options.mute || options.headless);
     }
     std::unique_ptr<platform::FrameBackend> device;
@@ -182,6 +189,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     engine.services().provide(&renderSystem);
     engine.services().provide(&mixer);
     engine.services().provide(&clips);
+    if (recorder != nullptr) {
+        engine.services().provide(recorder);
+    }
     engine.services().provide(&store);
     if (options.ads == "house") {
         engine.services().provide<platform::AdService>(&houseAds);
@@ -266,6 +276,10 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     });
     if (report != nullptr) {
         report->writeStop();
+    }
+    if (recorder != nullptr && !platform::writeRecordedMix(recorder->mix(), *options.mixOut)) {
+        std::cerr << "The mix could not be written to " << *options.mixOut << "\n";
+        return 1;
     }
     if (!store.flush()) {
         // The save was tried again just now; what is still only in memory is lost when we exit.

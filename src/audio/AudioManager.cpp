@@ -2,6 +2,7 @@
 
 #include "audio/SoundTable.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/MixRecorder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -29,6 +30,7 @@ void createSources(platform::Mixer& mixer, std::vector<Sound>& table, bool useBy
 
 void AudioManager::onCreate() {
     registerInstance(this);
+    recorder_ = engine().services().find<platform::MixRecorder>();
     platform::Mixer* mixer = engine().services().find<platform::Mixer>();
     const platform::ClipLibrary* clips = engine().services().find<platform::ClipLibrary>();
     if (clips != nullptr) {
@@ -91,14 +93,22 @@ void AudioManager::playVaried(Sound& s) {
     // The draws come from their own seeded stream and are made whether or not anything is heard (a mixer,
     // a silent device, none), so a replay hears the same takes and the game draws the same numbers.
     platform::Random& random = engine().soundRandom();
+    int take = 0;
     if (s.takes.size() > 1) {
-        s.source.setClip(
-            s.takes[static_cast<std::size_t>(random.range(0, static_cast<int>(s.takes.size())))]);
+        take = random.range(0, static_cast<int>(s.takes.size()));
+        s.source.setClip(s.takes[static_cast<std::size_t>(take)]);
     }
     if (s.pitchSpread > 0.0f) {
         s.source.setPitch(s.pitch * (1.0f + random.range(-s.pitchSpread, s.pitchSpread)));
     }
     s.source.play();
+    note(s, take);
+}
+
+void AudioManager::note(const Sound& s, int take) const {
+    if (recorder_ != nullptr && s.source.valid()) {
+        recorder_->notePlay(s.name, take, s.source.pitch(), 0.0f);
+    }
 }
 
 void AudioManager::Stop(const std::string& n) {
@@ -128,6 +138,7 @@ void AudioManager::PlayButton() {
         s->pitch = 0.8f + engine().random().range(-0.03f, 0.03f);
         s->source.setPitch(s->pitch);
         s->source.play();
+        note(*s, 0);
     }
 }
 

@@ -10,7 +10,8 @@
 
 namespace platform {
 class Mixer;
-}
+class MixRecorder;
+} // namespace platform
 
 namespace Audio {
 
@@ -67,9 +68,13 @@ private:
     /// Gives the music's source its volume, dimmed or not.
     void applyMusicVolume();
 
-    bool musicDimmed_ = false;
     /// Picks this play's take and pitch from the sound stream of random draws, then plays (restarts) it.
     void playVaried(Sound& s);
+    /// Tells a recorder of the mix, if one listens, that the sound starts.
+    void note(const Sound& s, int take) const;
+
+    bool musicDimmed_ = false;
+    platform::MixRecorder* recorder_ = nullptr;
 };
 
 } // namespace Audio

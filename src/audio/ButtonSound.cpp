@@ -1,5 +1,6 @@
 #include "audio/ButtonSound.h"
 
+#include "platform/audio/MixRecorder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -23,5 +24,9 @@ void ButtonSound::PlaySound() {
     // One-shots overlap, so quick taps each get their whole click.
     if (sound != nullptr) {
         source_.playOneShot(sound);
+        if (auto* recorder = engine().services().find<platform::MixRecorder>();
+            recorder != nullptr && source_.valid()) {
+            recorder->notePlay("MenuClick", 0, 1.0f, 0.0f);
+        }
     }
 }

@@ -22,10 +22,6 @@ platform::ClipPtr sineClip(double hz, int frames, float amplitude) {
     return platform::AudioClip::mono(std::move(samples));
 }
 
-platform::ClipPtr constantClip(float value, int frames) {
-    return platform::AudioClip::mono(std::vector<float>(static_cast<std::size_t>(frames), value));
-}
-
 // Interleaved stereo output of the mixer.
 std::vector<float> render(platform::Mixer& mixer, int frames) {
     std::vector<float> out(2 * static_cast<std::size_t>(frames), 0.0f);

@@ -120,6 +120,9 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     std::string frameTimes;
     auto* frameTimesOpt = app.add_option("--frame-times", frameTimes)->group("");
     frameTimesOpt->excludes(headless);
+    // The mix as heard (scripts/loudness).
+    std::string mixOut;
+    app.add_option("--mix-out", mixOut)->group("")->needs(headless);
     // The contact sheet (scripts/screens): the screenshot waits for a moment of play the game names.
     auto* momentOpt = app.add_option("--screenshot-moment", o.screenshotMoment)->group("");
     momentOpt->needs(screenshotOpt);
@@ -209,6 +212,9 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     }
     if (*frameTimesOpt) {
         o.frameTimes = frameTimes;
+    }
+    if (!mixOut.empty()) {
+        o.mixOut = mixOut;
     }
     if (*worldOpt) {
         o.world = world;

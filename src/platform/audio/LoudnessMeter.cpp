@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <iterator>
 #include <numbers>
 
 namespace platform {
@@ -66,35 +67,115 @@ double toDb(double level) {
     return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
 }
 
+// Mean K-weighted power to loudness units; silence reads as -200.
+double powerToLufs(double meanSquare) {
+    return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : -200.0;
+}
+
+// An RBJ high-pass section of the given Q at 48 kHz.
+Section highPassSection(double hz, double q) {
+    const double w = 2.0 * std::numbers::pi * hz / kAudioSampleRate;
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 + std::cos(w)) / 2.0 / a0;
+    return {b0, -2.0 * b0, b0, -2.0 * std::cos(w) / a0, (1.0 - alpha) / a0};
+}
+
 } // namespace
 
-double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
-    const auto frames = samples.size() / static_cast<std::size_t>(channels);
-    // Running sum of the K-weighted power of every channel, frame by frame.
-    std::vector<double> power(frames + 1, 0.0);
+LoudnessTrace::LoudnessTrace(const std::vector<float>& samples, int channels)
+    : frames_(static_cast<long long>(samples.size() / static_cast<std::size_t>(channels))) {
+    const auto blocks = static_cast<std::size_t>((frames_ + kBlockFrames - 1) / kBlockFrames);
+    std::vector<double> energy(blocks, 0.0);
     for (int channel = 0; channel < channels; ++channel) {
         Section first = shelf();
         Section second = highPass();
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double y = second.run(first.run(
-                samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
-            power[i + 1] += y * y;
+        for (long long i = 0; i < frames_; ++i) {
+            const double y = second.run(first.run(samples[static_cast<std::size_t>(i * channels + channel)]));
+            energy[static_cast<std::size_t>(i / kBlockFrames)] += y * y;
         }
     }
-    for (std::size_t i = 1; i <= frames; ++i) {
-        power[i] += power[i - 1];
+    sums_.assign(blocks + 1, 0.0);
+    for (std::size_t i = 0; i < blocks; ++i) {
+        sums_[i + 1] = sums_[i] + energy[i];
     }
-    const auto window = static_cast<std::size_t>(kWindowSeconds * kAudioSampleRate);
-    const std::size_t hop = kAudioSampleRate / 100;
-    double loudest = 0.0;
-    if (frames <= window) {
-        loudest = power[frames];
+}
+
+double LoudnessTrace::energy(long long first, long long count) const {
+    const auto blocks = static_cast<long long>(sums_.size()) - 1;
+    const long long from = std::clamp(first, 0LL, blocks);
+    const long long to = std::clamp(first + count, 0LL, blocks);
+    return sums_[static_cast<std::size_t>(to)] - sums_[static_cast<std::size_t>(from)];
+}
+
+double LoudnessTrace::lufs(long long first, long long frames) const {
+    const long long count = frames / kBlockFrames;
+    if (count <= 0) {
+        return -200.0;
     }
-    for (std::size_t start = 0; start + window <= frames; start += hop) {
-        loudest = std::max(loudest, power[start + window] - power[start]);
+    return powerToLufs(energy(first / kBlockFrames, count) / static_cast<double>(count * kBlockFrames));
+}
+
+std::vector<double> LoudnessTrace::windows(long long window, long long hop) const {
+    std::vector<double> out;
+    for (long long start = 0; (start + window) * kBlockFrames <= frames_; start += hop) {
+        out.push_back(powerToLufs(energy(start, window) / static_cast<double>(window * kBlockFrames)));
     }
-    const double mean = loudest / static_cast<double>(window);
-    return mean > 0.0 ? -0.691 + 10.0 * std::log10(mean) : -200.0;
+    return out;
+}
+
+double LoudnessTrace::loudestWindowLufs() const {
+    constexpr long long kWindow = 400;
+    const std::vector<double> all = windows(kWindow, 10);
+    if (all.empty()) {
+        return powerToLufs(energy(0, kWindow) / static_cast<double>(kWindow * kBlockFrames));
+    }
+    return *std::max_element(all.begin(), all.end());
+}
+
+namespace {
+
+// The mean of loudness values taken as powers, back in loudness units.
+double powerMean(const std::vector<double>& lufs) {
+    double sum = 0.0;
+    for (const double l : lufs) {
+        sum += std::pow(10.0, (l + 0.691) / 10.0);
+    }
+    return lufs.empty() ? -200.0 : powerToLufs(sum / static_cast<double>(lufs.size()));
+}
+
+// The values above both the absolute gate and `relative` units under the power mean of those above it.
+std::vector<double> gated(const std::vector<double>& lufs, double relative) {
+    constexpr double kAbsoluteGate = -70.0;
+    std::vector<double> heard;
+    std::copy_if(lufs.begin(), lufs.end(), std::back_inserter(heard),
+                 [](double l) { return l > kAbsoluteGate; });
+    const double gate = powerMean(heard) - relative;
+    std::vector<double> kept;
+    std::copy_if(heard.begin(), heard.end(), std::back_inserter(kept), [gate](double l) { return l > gate; });
+    return kept;
+}
+
+} // namespace
+
+double LoudnessTrace::integratedLufs() const {
+    return powerMean(gated(windows(400, 100), 10.0));
+}
+
+double LoudnessTrace::rangeLu() const {
+    std::vector<double> kept = gated(windows(3000, 100), 20.0);
+    if (kept.empty()) {
+        return 0.0;
+    }
+    std::sort(kept.begin(), kept.end());
+    const auto at = [&kept](double share) {
+        return kept[static_cast<std::size_t>(std::lround(share * static_cast<double>(kept.size() - 1)))];
+    };
+    return at(0.95) - at(0.10);
+}
+
+double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
+    return LoudnessTrace(samples, channels).loudestWindowLufs();
 }
 
 double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels) {
@@ -191,6 +272,53 @@ double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channel
     const double meanSquare =
         power / (static_cast<double>(kSize) * windowPower * static_cast<double>(blocks));
     return meanSquare > 0.0 ? 10.0 * std::log10(meanSquare / 0.5) : -200.0;
+}
+
+double LoudnessMeter::topOctaveUnderPeakDb(const std::vector<float>& samples, int channels) {
+    constexpr double kTop = 12000.0;
+    double loudest = -200.0;
+    for (double high = kTop; high > 40.0; high /= 2.0) {
+        loudest = std::max(loudest, bandLevelDb(samples, channels, high / 2.0, high));
+    }
+    return bandLevelDb(samples, channels, kTop, 2.0 * kTop) - loudest;
+}
+
+std::vector<float> LoudnessMeter::highPassed(const std::vector<float>& samples, int channels, double hz) {
+    std::vector<float> out(samples.size());
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    for (int channel = 0; channel < channels; ++channel) {
+        // The two sections of a fourth-order Butterworth response.
+        Section first = highPassSection(hz, 0.54119610);
+        Section second = highPassSection(hz, 1.30656296);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t at = i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel);
+            out[at] = static_cast<float>(second.run(first.run(samples[at])));
+        }
+    }
+    return out;
+}
+
+std::vector<float> LoudnessMeter::foldedToMono(const std::vector<float>& stereo) {
+    std::vector<float> mono(stereo.size());
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        mono[i] = mono[i + 1] = 0.5f * (stereo[i] + stereo[i + 1]);
+    }
+    return mono;
+}
+
+double LoudnessMeter::sideUnderMidDb(const std::vector<float>& stereo) {
+    double mid = 0.0;
+    double side = 0.0;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        const double m = 0.5 * (static_cast<double>(stereo[i]) + stereo[i + 1]);
+        const double d = 0.5 * (static_cast<double>(stereo[i]) - stereo[i + 1]);
+        mid += m * m;
+        side += d * d;
+    }
+    if (side <= 0.0) {
+        return -200.0;
+    }
+    return mid > 0.0 ? 10.0 * std::log10(side / mid) : 200.0;
 }
 
 double LoudnessMeter::riseSeconds(const std::vector<float>& samples, int channels) {

@@ -367,7 +367,7 @@ void Mixer::advance(int frames) {
     masterGain_ = masterVolume_.load(std::memory_order_relaxed);
 }
 
-void Mixer::render(float* out, int frames) {
+void Mixer::render(float* out, int frames, float* limiterGain) {
     int done = 0;
     while (done < frames) {
         const int count = std::min(frames - done, kBlockFrames);
@@ -404,6 +404,9 @@ void Mixer::render(float* out, int frames) {
             limiter_.process(left, right);
             dst[2 * i] = left;
             dst[2 * i + 1] = right;
+            if (limiterGain != nullptr) {
+                limiterGain[done + i] = limiter_.gain();
+            }
         }
         masterGain_ = targetGain;
         done += count;

@@ -40,8 +40,9 @@ public:
     /// Writes the next frames of the mix as interleaved stereo (2 * frames floats). The mix comes out
     /// PeakLimiter::kLatencyFrames late, its gain lowered smoothly wherever it would pass the limiter's
     /// ceiling. A voice whose clip is only promised so far (see AudioClip::promised) waits silent at the
-    /// clip's start until the samples are there.
-    void render(float* out, int frames);
+    /// clip's start until the samples are there. With `limiterGain`, the limiter's gain on each frame
+    /// written goes there too (`frames` values; 1 where it leaves the mix alone).
+    void render(float* out, int frames, float* limiterGain = nullptr);
 
     /// Moves every voice on by this many frames as render() would, without computing a sample: voices
     /// end, loops wrap and fades finish at the same times. For devices nobody hears.
