@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -26,20 +27,28 @@ inline float fetch(const float* data, int channels, int channel, int frames, int
     return data[k * channels + channel];
 }
 
-// Where a voice is in its clip and how loud it is, advanced frame by frame through a block.
+// Where a voice is in its clip and how loud it is, advanced frame by frame through a block, and what each
+// speaker takes of it.
 struct Cursor {
     double position;
     float gain;
     float gainStep;
+    float left;
+    float right;
 };
 
+// The cursor's fields are read into locals first: the bus is written through a float pointer, which the
+// compiler must otherwise assume could change them on every frame.
 template <int Channels> void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
     const float* src = data + static_cast<int>(cursor.position) * Channels;
     float gain = cursor.gain;
+    const float gainStep = cursor.gainStep;
+    const float toLeft = cursor.left;
+    const float toRight = cursor.right;
     for (int i = 0; i < frames; ++i) {
-        bus[2 * i] += src[Channels * i] * gain;
-        bus[2 * i + 1] += src[Channels * i + Channels - 1] * gain;
-        gain += cursor.gainStep;
+        bus[2 * i] += src[Channels * i] * gain * toLeft;
+        bus[2 * i + 1] += src[Channels * i + Channels - 1] * gain * toRight;
+        gain += gainStep;
     }
     cursor.gain = gain;
     cursor.position += frames;
@@ -49,6 +58,9 @@ template <int Channels>
 void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, int frames) {
     double position = cursor.position;
     float gain = cursor.gain;
+    const float gainStep = cursor.gainStep;
+    const float toLeft = cursor.left;
+    const float toRight = cursor.right;
     for (int i = 0; i < frames; ++i) {
         const int k = static_cast<int>(position);
         const float t = static_cast<float>(position - k);
@@ -57,9 +69,9 @@ void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, 
         const float right =
             Channels == 1 ? left
                           : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
-        bus[2 * i] += left * gain;
-        bus[2 * i + 1] += right * gain;
-        gain += cursor.gainStep;
+        bus[2 * i] += left * gain * toLeft;
+        bus[2 * i + 1] += right * gain * toRight;
+        gain += gainStep;
         position += step;
     }
     cursor.gain = gain;
@@ -121,6 +133,7 @@ void Mixer::updateSlot(int slot, const AudioSource& source) {
     s.clip = source.clip().get();
     s.volume = source.volume();
     s.pitch = source.pitch();
+    s.pan = source.pan();
     s.loop = source.loop();
     s.bypass = source.bypassListenerEffects();
 }
@@ -189,6 +202,10 @@ void Mixer::startVoice(int slot, const ClipPtr& clip, float volumeScale, bool on
     voice.gain = s.volume * volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
     voice.targetGain = voice.gain;
     voice.pitch = s.pitch;
+    // Equal power, so a sound is as loud wherever it sits; in the middle each speaker plays it whole.
+    const double angle = (static_cast<double>(s.pan) + 1.0) * std::numbers::pi / 4.0;
+    voice.panLeft = static_cast<float>(std::numbers::sqrt2 * std::cos(angle));
+    voice.panRight = static_cast<float>(std::numbers::sqrt2 * std::sin(angle));
     voice.loop = !oneShot && s.loop;
     voice.bypass = s.bypass;
     voice.serial = nextSerial_++;
@@ -248,6 +265,7 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
         skipVoice(voice, frames);
         return;
     }
+    voice.begun = true;
     const AudioClip& clip = *voice.clip;
     const float* data = clip.samples().data();
     const int channels = clip.channels();
@@ -259,7 +277,7 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                        : voice.targetGain;
     const float gainStep = (endGain - startGain) / static_cast<float>(count);
     const double step = voice.pitch;
-    Cursor cursor{voice.position, startGain, gainStep};
+    Cursor cursor{voice.position, startGain, gainStep, voice.panLeft, voice.panRight};
     bool ended = false;
     int i = 0;
     while (i < count) {
@@ -298,8 +316,8 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                 fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
                                 fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
             }
-            dst[0] += sides[0] * cursor.gain;
-            dst[1] += sides[channels - 1] * cursor.gain;
+            dst[0] += sides[0] * cursor.gain * cursor.left;
+            dst[1] += sides[channels - 1] * cursor.gain * cursor.right;
             cursor.gain += cursor.gainStep;
             cursor.position += step;
             ++i;
@@ -321,6 +339,10 @@ void Mixer::followSlot(Voice& voice) {
     if (!voice.fading && voice.slot >= 0) {
         const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
         voice.targetGain = s.volume * voice.volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
+        if (!voice.begun) {
+            // A volume set in the same frame as the play (nothing of it heard yet) is where it starts.
+            voice.gain = voice.targetGain;
+        }
         voice.pitch = s.pitch;
         voice.loop = !voice.oneShot && s.loop;
         voice.bypass = s.bypass;
@@ -334,6 +356,7 @@ void Mixer::skipVoice(Voice& voice, int frames) {
     // start, silent, so the sound is heard whole, a little late, once its samples are there; a voice
     // stopped meanwhile fades out as any other.
     if (voice.clip->ready()) {
+        voice.begun = true;
         const int clipFrames = voice.clip->frames();
         voice.position += voice.pitch * count;
         if (voice.position >= clipFrames) {

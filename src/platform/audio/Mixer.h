@@ -77,6 +77,7 @@ private:
         const AudioClip* clip = nullptr;
         float volume = 1.0f;
         float pitch = 1.0f;
+        float pan = 0.0f;
         bool loop = false;
         bool bypass = false;
         bool inUse = false;
@@ -91,9 +92,14 @@ private:
         float gain = 0.0f;
         float targetGain = 0.0f;
         float pitch = 1.0f;
+        // The gains of the two speakers, fixed where the voice starts.
+        float panLeft = 1.0f;
+        float panRight = 1.0f;
         int fadeLeft = 0;
         std::uint64_t serial = 0;
         bool active = false;
+        // Whether any of it has been mixed (or skipped) yet: until then a new volume applies at once.
+        bool begun = false;
         bool oneShot = false;
         bool fading = false;
         bool loop = false;
