@@ -341,7 +341,7 @@ void Boss::onCollisionEnter(const platform::Collision& collision) {
         }
     }
     if (other->isOnLayer("Ground") && game() != nullptr && game()->playing) {
-        Audio::AudioManager::PlayIfPresent("Hit");
+        Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
         CameraShake::ShakeOnce(0.4f, 12.0f);
     }
 }
@@ -372,7 +372,7 @@ void Boss::DamageBoss() {
     health -= 1.0f;
     CameraShake::ShakeOnce(0.3f, 6.0f);
     if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->PlayHitEnemy();
+        Audio::AudioManager::Instance->PlayHitEnemy(gameObject().position());
     }
     if (Player::PlayerMovement::Instance != nullptr) {
         Player::PlayerMovement::Instance->Heal(kHealPerHit);

@@ -62,7 +62,7 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
     if (other->isOnLayer("Ground")) {
         grounded = true;
         readyToJump = true;
-        Audio::AudioManager::PlayIfPresent("Hit");
+        Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
         scene().instantiate(dust, gameObject().position());
         Heal(kGroundHeal);
     }
@@ -129,7 +129,7 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
             CameraShake::ShakeOnce(kShakeSeconds, kShakeStrength);
         }
         if (Audio::AudioManager::Instance != nullptr) {
-            Audio::AudioManager::Instance->PlayHitEnemy();
+            Audio::AudioManager::Instance->PlayHitEnemy(e);
         }
         platform::GameObject* pop = scene().instantiate(scoreFx, e);
         if (pop != nullptr && pop->childCount() > 0) {
@@ -193,7 +193,7 @@ void PlayerMovement::MakeExplosion(platform::Vec2 position) {
             holder.child(i).setLocalScale({explosionScale, explosionScale});
         }
     }
-    Audio::AudioManager::PlayIfPresent("Explosion");
+    Audio::AudioManager::PlayIfPresent("Explosion", position);
 }
 
 void PlayerMovement::SquashPlayer() {

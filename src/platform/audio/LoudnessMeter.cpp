@@ -216,20 +216,24 @@ double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels
     return toDb(peak);
 }
 
-double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channels, double lowHz,
-                                  double highHz) {
-    constexpr std::size_t kSize = 4096;
-    constexpr std::size_t kHop = kSize / 2;
+namespace {
+
+constexpr std::size_t kSpectrumSize = 4096;
+
+// The mean square of the signal carried by each bin of a 4096-point spectrum (both halves counted), summed
+// over the channels: a band's level is the sum over its bins. Empty for silence too short to window.
+std::vector<double> binPowers(const std::vector<float>& samples, int channels) {
+    constexpr std::size_t kHop = kSpectrumSize / 2;
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     // A long signal is cut into overlapping Hann-windowed spectra. A short one (a sound's opening, say) is
     // measured whole: a taper at its front would hide the very attack being measured, so only its last 2 ms
     // are faded, to keep the cut from adding highs of its own.
-    std::vector<double> window(kSize, 0.0);
-    const bool whole = frames < kSize;
+    std::vector<double> window(kSpectrumSize, 0.0);
+    const bool whole = frames < kSpectrumSize;
     const std::size_t fade = std::min<std::size_t>(frames / 2, kAudioSampleRate / 500);
-    for (std::size_t i = 0; i < kSize; ++i) {
+    for (std::size_t i = 0; i < kSpectrumSize; ++i) {
         if (!whole) {
-            window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kSize);
+            window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kSpectrumSize);
         } else if (i < frames) {
             const std::size_t left = frames - i;
             window[i] = left >= fade ? 1.0
@@ -242,17 +246,14 @@ double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channel
         windowPower += w * w;
     }
     if (windowPower <= 0.0) {
-        return -200.0;
+        return {};
     }
-    const double binHz = static_cast<double>(kAudioSampleRate) / kSize;
-    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
-    const auto last = std::min(static_cast<std::size_t>(std::ceil(highHz / binHz)), kSize / 2 + 1);
-    std::vector<std::complex<double>> spectrum(kSize);
-    double power = 0.0;
+    std::vector<std::complex<double>> spectrum(kSpectrumSize);
+    std::vector<double> power(kSpectrumSize / 2 + 1, 0.0);
     std::size_t blocks = 0;
-    for (std::size_t start = 0; start == 0 || start + kSize <= frames; start += kHop) {
+    for (std::size_t start = 0; start == 0 || start + kSpectrumSize <= frames; start += kHop) {
         for (int channel = 0; channel < channels; ++channel) {
-            for (std::size_t i = 0; i < kSize; ++i) {
+            for (std::size_t i = 0; i < kSpectrumSize; ++i) {
                 const std::size_t frame = start + i;
                 const double x = frame < frames ? samples[frame * static_cast<std::size_t>(channels) +
                                                           static_cast<std::size_t>(channel)]
@@ -260,27 +261,50 @@ double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channel
                 spectrum[i] = x * window[i];
             }
             fft(spectrum);
-            for (std::size_t bin = first; bin < last; ++bin) {
+            for (std::size_t bin = 0; bin < power.size(); ++bin) {
                 // Both halves of the spectrum, except at the ends.
-                const double twice = bin == 0 || bin == kSize / 2 ? 1.0 : 2.0;
-                power += twice * std::norm(spectrum[bin]);
+                const double twice = bin == 0 || bin == kSpectrumSize / 2 ? 1.0 : 2.0;
+                power[bin] += twice * std::norm(spectrum[bin]);
             }
         }
         ++blocks;
     }
-    // Parseval: the mean square under the window; a full-scale sine's mean square is 1/2.
-    const double meanSquare =
-        power / (static_cast<double>(kSize) * windowPower * static_cast<double>(blocks));
+    // Parseval: the mean square under the window.
+    const double scale =
+        1.0 / (static_cast<double>(kSpectrumSize) * windowPower * static_cast<double>(blocks));
+    for (double& p : power) {
+        p *= scale;
+    }
+    return power;
+}
+
+// The level of the bins from `lowHz` up to `highHz`, against a full-scale sine (whose mean square is 1/2).
+double bandOf(const std::vector<double>& power, double lowHz, double highHz) {
+    const double binHz = static_cast<double>(kAudioSampleRate) / kSpectrumSize;
+    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
+    const auto last = std::min(static_cast<std::size_t>(std::ceil(highHz / binHz)), power.size());
+    double meanSquare = 0.0;
+    for (std::size_t bin = first; bin < last; ++bin) {
+        meanSquare += power[bin];
+    }
     return meanSquare > 0.0 ? 10.0 * std::log10(meanSquare / 0.5) : -200.0;
+}
+
+} // namespace
+
+double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channels, double lowHz,
+                                  double highHz) {
+    return bandOf(binPowers(samples, channels), lowHz, highHz);
 }
 
 double LoudnessMeter::topOctaveUnderPeakDb(const std::vector<float>& samples, int channels) {
     constexpr double kTop = 12000.0;
+    const std::vector<double> power = binPowers(samples, channels);
     double loudest = -200.0;
     for (double high = kTop; high > 40.0; high /= 2.0) {
-        loudest = std::max(loudest, bandLevelDb(samples, channels, high / 2.0, high));
+        loudest = std::max(loudest, bandOf(power, high / 2.0, high));
     }
-    return bandLevelDb(samples, channels, kTop, 2.0 * kTop) - loudest;
+    return bandOf(power, kTop, 2.0 * kTop) - loudest;
 }
 
 std::vector<float> LoudnessMeter::highPassed(const std::vector<float>& samples, int channels, double hz) {
