@@ -6,7 +6,6 @@
 #include "platform/core/UniqueInstance.h"
 #include "platform/core/Vec2.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,7 @@ public:
     /// How far towards a speaker a sound at the edge of the view sits (1: on the speaker).
     static constexpr float kPlacement = 0.35f;
     /// The share of its volume the hit sound keeps when an enemy's hit sound comes with it: the pair is
-    /// heard as one hit, its thump and knock under the enemy's pop, no louder than the pop alone.
+    /// heard as one hit, its thump and knock under the enemy's pop, hardly louder than the pop alone.
     static constexpr float kHitUnderEnemyHit = 0.3f;
     /// Sounds that start within this many seconds of the first are one moment, heard under the biggest of
     /// them (see Sound::rank).
@@ -98,7 +97,7 @@ private:
     /// Whether a sound last played at `playedAt` (real seconds) and played now is part of a run.
     bool crowded(double playedAt) const;
     /// Picks this play's take and pitch from the sound stream of random draws, then plays (restarts) it
-    /// at `pan`, `volumeScale` times its volume (less in a run, and under a hit if it comes with one).
+    /// at `pan`, `volumeScale` times its volume (less in a run, and under a bigger sound it comes with).
     void playVaried(Sound& s, float pan, float volumeScale, bool inRun);
     void playVaried(Sound& s, float pan = 0.0f) { playVaried(s, pan, 1.0f, !s.loop && crowded(s.playedAt)); }
     /// Picks the take and the pitch of this play.

@@ -4,7 +4,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
