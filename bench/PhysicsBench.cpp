@@ -1,7 +1,9 @@
 // One headless engine frame (one fixed step with physics-step hooks, the Box2D step, pose copies and
 // contact hooks) on a pile of N balls resting and bouncing on a ground, next to a bare
-// b2World::Step of the same bodies. Sleeping is off on both sides so that every measured step
-// simulates all N bodies; a settled pile would otherwise sleep and leave nothing to compare.
+// b2World::Step of the same bodies; and the same with every ball hearing each step of each of its
+// contacts, next to a bare step followed by a walk over the contacts that counts each touching one. Sleeping
+// is off on both sides so that every measured step simulates all N bodies; a settled pile would otherwise
+// sleep and leave nothing to compare.
 //
 // The pile is laid at rest: rows of balls packed as they would lie (each in the notch of the two below,
 // a hair apart), 100 to a row, and 500 to a row for 10,000 balls (20 rows). Dropping a heap instead
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,7 +88,8 @@ template <class Pile> Pile& settledPile(std::size_t count) {
     return *pile;
 }
 
-/// The least a game behaviour does: count its physics steps and its contacts.
+/// The least a game behaviour does: count its physics steps and the contacts it makes. Like nearly
+/// every behaviour of the game it hears a contact begin, not every step it goes on.
 class Ticker : public platform::Behaviour {
 public:
     int steps = 0;
@@ -94,10 +98,18 @@ public:
 protected:
     void onFixedUpdate() override { ++steps; }
     void onCollisionEnter(const platform::Collision&) override { ++contacts; }
-    void onCollisionStay(const platform::Collision&) override { ++contacts; }
 };
 
-struct OursPile {
+/// The same, hearing every step of every contact too (as lava does, to burn what rests on it).
+class StayTicker : public Ticker {
+public:
+    int touchingSteps = 0;
+
+protected:
+    void onCollisionStay(const platform::Collision&) override { ++touchingSteps; }
+};
+
+template <class Behaviour> struct OursPile {
     platform::Engine engine;
     int settleSteps = 0;
 
@@ -106,14 +118,30 @@ struct OursPile {
         platform::Scene& scene = engine.scene();
         testsupport::addGround(scene);
         for (std::size_t i = 0; i < count; ++i) {
-            testsupport::addBall(scene, restingPilePosition(i, count)).addComponent<Ticker>();
+            testsupport::addBall(scene, restingPilePosition(i, count)).addComponent<Behaviour>();
         }
         settleSteps = settle(engine.physics().world(), [this] { engine.runFrame(kStep); });
     }
 };
 
+/// What a bare program does to hear every step of every contact: after each step, walk Box2D's
+/// contacts and count each touching one on both of its bodies.
+struct TouchCounts {
+    std::vector<int> touchingSteps;
+
+    void count(b2World& world) {
+        for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+            if (c->IsTouching()) {
+                ++touchingSteps[c->GetFixtureA()->GetBody()->GetUserData().pointer];
+                ++touchingSteps[c->GetFixtureB()->GetBody()->GetUserData().pointer];
+            }
+        }
+    }
+};
+
 struct BarePile {
     b2World world{b2Vec2(0.0f, -9.81f)};
+    TouchCounts touches;
     int settleSteps = 0;
 
     explicit BarePile(std::size_t count) {
@@ -126,7 +154,9 @@ struct BarePile {
         slabFixture.shape = &slab;
         slabFixture.friction = testsupport::kFriction;
         slabFixture.density = 1.0f;
+        groundDef.userData.pointer = count;
         world.CreateBody(&groundDef)->CreateFixture(&slabFixture);
+        touches.touchingSteps.assign(count + 1, 0);
         b2CircleShape circle;
         circle.m_radius = testsupport::kBallRadius;
         b2FixtureDef ballFixture;
@@ -139,6 +169,8 @@ struct BarePile {
             def.type = b2_dynamicBody;
             const platform::Vec2 p = restingPilePosition(i, count);
             def.position.Set(p.x, p.y);
+            // Each ball's place among the touch counts; the ground's is the last.
+            def.userData.pointer = i;
             // The engine's rigid bodies default to this angular drag.
             def.angularDamping = 0.05f;
             world.CreateBody(&def)->CreateFixture(&ballFixture);
@@ -147,8 +179,8 @@ struct BarePile {
     }
 };
 
-void oursEngineFrame(benchmark::State& state) {
-    OursPile& pile = settledPile<OursPile>(static_cast<std::size_t>(state.range(0)));
+template <class Behaviour> void oursEngineFrame(benchmark::State& state) {
+    auto& pile = settledPile<OursPile<Behaviour>>(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         pile.engine.runFrame(kStep);
     }
@@ -165,11 +197,35 @@ void bareEngineFrame(benchmark::State& state) {
     state.counters["settle steps"] = pile.settleSteps;
 }
 
+void bareEngineFrameStays(benchmark::State& state) {
+    BarePile& pile = settledPile<BarePile>(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        pile.world.Step(kStep, 8, 3);
+        pile.touches.count(pile.world);
+    }
+    state.counters["contacts"] = static_cast<double>(pile.world.GetContactCount());
+    state.counters["settle steps"] = pile.settleSteps;
+}
+
 } // namespace
 
-BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(oursEngineFrame<Ticker>)
+    ->Name("Ours/EngineFrame")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // A step of the big pile takes tens of milliseconds: at least three seconds of steps are timed, so
 // the figure rests on dozens of them.
-BENCHMARK(oursEngineFrame)->Name("Ours/EngineFrame")->Arg(10000)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(oursEngineFrame<Ticker>)
+    ->Name("Ours/EngineFrame")
+    ->Arg(10000)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bareEngineFrame)->Name("Bare/EngineFrame")->Arg(10000)->MinTime(3.0)->Unit(benchmark::kMillisecond);
+// Every ball hearing every step of each of its contacts, beside a bare loop that counts the same.
+BENCHMARK(oursEngineFrame<StayTicker>)
+    ->Name("Ours/EngineFrameStays")
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(bareEngineFrameStays)->Name("Bare/EngineFrameStays")->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -42,11 +42,11 @@ void runWorldFrame(benchmark::State& state, const std::filesystem::path& layout)
     game.startRun();
     game.landPlayer();
     Player::PlayerMovement& player = *Player::PlayerMovement::Instance;
-    player.constantDamage = 0.0f;
+    player.health.constantDamage = 0.0f;
     long frame = 0;
     for (auto _ : state) {
         if (frame++ % 120 == 0) {
-            player.rb->setVelocity({5.0f, 14.0f});
+            player.rig.rb->setVelocity({5.0f, 14.0f});
         }
         game.engine->runFrame(kFrame);
     }

@@ -4,7 +4,7 @@
 // same.
 
 #include "platform/app/LaunchOptions.h"
-#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 
 #include <cmath>
 #include <cstdint>

@@ -25,6 +25,11 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The packages of the browser build and its end-to-end case (scripts/web-packages.txt), one a line.
+web_packages() {
+    grep -v '^\s*#' "$ROOT/scripts/web-packages.txt" | sed '/^\s*$/d'
+}
+
 # Configures (once) and builds the tree in the given build type.
 build_tree() {
     local type="${1:-Release}"

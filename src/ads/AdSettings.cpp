@@ -13,7 +13,7 @@ constexpr std::size_t kMaxFileBytes = 4096;
 
 AdSettings AdSettings::Parse(const std::string& text, std::string& error) {
     AdSettings settings;
-    std::istringstream lines(text);
+    std::istringstream lines{std::string(platform::withoutByteOrderMark(text))};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
@@ -26,24 +26,27 @@ AdSettings AdSettings::Parse(const std::string& text, std::string& error) {
             settings.gameId = value;
         } else if (oneValue && key == "testMode" && (value == "true" || value == "false")) {
             settings.testMode = value == "true";
-        } else if (error.empty()) {
-            error = "line " + std::to_string(number) +
-                    " is not \"gameId NAME\" or \"testMode true|false\": " + line;
+        } else {
+            error += (error.empty() ? "line " : "\nline ") + std::to_string(number) +
+                     " is not \"gameId NAME\" or \"testMode true|false\": " + line;
         }
     }
     return settings;
 }
 
 AdSettings AdSettings::Read(const std::filesystem::path& file, std::string& error) {
-    const platform::FileRead read = platform::readRegularFile(file, kMaxFileBytes);
+    const platform::FileRead read =
+        platform::readRegularFile(file, kMaxFileBytes, platform::FileOrigin::Named);
     if (!read.ok()) {
         error = file.string() + ": " + read.reason;
         return {};
     }
-    std::string lineError;
-    AdSettings settings = Parse(read.contents, lineError);
-    if (!lineError.empty()) {
-        error = file.string() + ": " + lineError;
+    std::string lineErrors;
+    AdSettings settings = Parse(read.contents, lineErrors);
+    // Each bad line its own line of the message, each naming the file.
+    std::istringstream lines(lineErrors);
+    for (std::string line; std::getline(lines, line);) {
+        error += (error.empty() ? "" : "\n") + file.string() + ": " + line;
     }
     return settings;
 }

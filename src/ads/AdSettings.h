@@ -12,7 +12,8 @@ struct AdSettings {
 
     /// Reads the file; on a problem keeps the defaults and puts the reason in error.
     static AdSettings Read(const std::filesystem::path& file, std::string& error);
-    /// Parses the text of the file; names the first bad line in error and keeps the defaults there.
+    /// Parses the text of the file; names every bad line in error (a line each) and keeps the
+    /// defaults there.
     static AdSettings Parse(const std::string& text, std::string& error);
     /// The shipped file.
     static std::filesystem::path DefaultFile();

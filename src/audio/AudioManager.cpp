@@ -220,7 +220,7 @@ void AudioManager::hitEnemy(float pan) {
     if (Sound* hit = find("Hit")) {
         playVaried(*hit, pan, kHitUnderEnemyHit, crowded(hit->playedAt));
     }
-    const int k = engine().random().range(0, 4);
+    const int k = engine().soundRandom().range(0, 4);
     // A table shorter than four simply has no sound for the missing draws.
     if (k < static_cast<int>(explosions.size())) {
         playVaried(explosions[static_cast<std::size_t>(k)], pan, 1.0f, inRun);
@@ -233,7 +233,7 @@ void AudioManager::PlayButton() {
     }
     if (Sound* s = find("Button")) {
         // A slightly different click each press keeps a run of taps from sounding mechanical.
-        s->pitch = 0.8f + engine().random().range(-0.03f, 0.03f);
+        s->pitch = 0.8f + engine().soundRandom().range(-0.03f, 0.03f);
         s->source.setPitch(s->pitch);
         s->source.play();
         note(*s, 0);

@@ -4,7 +4,6 @@
 #include "bosses/BossController.h"
 #include "bosses/EnemyMissile.h"
 #include "bosses/HpBar.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -16,10 +15,10 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraMovement.h"
-#include "presentation/CameraShake.h"
 #include "progression/Score.h"
-#include "progression/ScorePop.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -74,8 +73,8 @@ float squaredDistance(Color a, Color b) {
     return dr * dr + dg * dg + db * db + da * da;
 }
 
-Game::GameController* game() {
-    return Game::GameController::Instance;
+Run::RunState* run() {
+    return Run::RunState::Instance;
 }
 
 } // namespace
@@ -137,8 +136,12 @@ void Boss::findSprites(platform::GameObject& object) {
 
 void Boss::onDestroy() {
     // A boss removed by a restart takes its volley with it: an armed missile would otherwise home in
-    // on the player across the world at the start of the next run.
+    // on the player across the world at the start of the next run. Its bar goes too, found by its
+    // handle: when the whole scene goes, the bar may have gone first.
     destroyMissiles();
+    if (platform::GameObject* b = scene().get(barObject)) {
+        scene().destroy(*b);
+    }
     unregisterSelf();
 }
 
@@ -192,15 +195,15 @@ void Boss::introStep() {
     };
     if (tick == kFirstLine || tick == kSecondLine) {
         speak(tick == kFirstLine ? text1 : text2);
-        CameraShake::ShakeOnce(0.5f, 15.0f);
+        Run::EffectsContext::ShakeIfPresent(0.5f, 15.0f);
         Audio::AudioManager::PlayIfPresent("Speech");
     }
     if (tick == kFightBegins) {
         NewPhase();
-        if (game() != nullptr) {
-            game()->cutscene = false;
+        if (run() != nullptr) {
+            run()->cutscene = false;
         }
-        CameraShake::ShakeOnce(0.5f, 15.0f);
+        Run::EffectsContext::ShakeIfPresent(0.5f, 15.0f);
         speak("");
     }
 }
@@ -340,9 +343,9 @@ void Boss::onCollisionEnter(const platform::Collision& collision) {
             DamageBoss();
         }
     }
-    if (other->isOnLayer("Ground") && game() != nullptr && game()->playing) {
+    if (other->isOnLayer("Ground") && run() != nullptr && run()->playing) {
         Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
-        CameraShake::ShakeOnce(0.4f, 12.0f);
+        Run::EffectsContext::ShakeIfPresent(0.4f, 12.0f);
     }
 }
 
@@ -361,8 +364,10 @@ void Boss::DamageBoss() {
         return;
     }
     cancelInvoke("ResetColor");
-    if (hitFlashScale > 0.0f) {
-        flashColor = hitFlashScale >= 1.0f ? hitColor : lerp(currentColor, hitColor, hitFlashScale);
+    // A hit's flash goes that share of the way from the boss's colour to hitColor (the player's
+    // flashing option: 1, a third or 0, where a hit does not flash).
+    if (const float share = Run::EffectsContext::Current().flashing; share > 0.0f) {
+        flashColor = share >= 1.0f ? hitColor : lerp(currentColor, hitColor, share);
         ChangeColor(flashColor);
         invoke("ResetColor", kHitFlashSteps * platform::Time::kFixedDeltaTime, [this] { ResetColor(); });
     } else {
@@ -370,7 +375,7 @@ void Boss::DamageBoss() {
         ChangeColor(currentColor.withAlpha(1.0f));
     }
     health -= 1.0f;
-    CameraShake::ShakeOnce(0.3f, 6.0f);
+    Run::EffectsContext::ShakeIfPresent(0.3f, 6.0f);
     if (Audio::AudioManager::Instance != nullptr) {
         Audio::AudioManager::Instance->PlayHitEnemy(gameObject().position());
     }
@@ -395,14 +400,9 @@ void Boss::KillBoss() {
     if (Score::Instance != nullptr) {
         Score::Instance->AddScore(static_cast<float>(killScore()));
     }
-    if (platform::GameObject* pop = scene().instantiate(scoreFx, at);
-        pop != nullptr && pop->childCount() > 0) {
-        if (auto* text = pop->child(0).getComponent<ScorePop>()) {
-            text->SetText(std::to_string(popUpScore()));
-            if (platform::GameObject* root = scene().get(text->parent)) {
-                root->setLocalScale(root->localScale() * kPopUpScale);
-            }
-        }
+    if (platform::GameObject* pop = scene().instantiate(scoreFx, at)) {
+        Run::Feedback::PopUpText(*pop, std::to_string(popUpScore()));
+        pop->setLocalScale(pop->localScale() * kPopUpScale);
     }
     dropLoot(at);
 
@@ -417,15 +417,13 @@ void Boss::KillBoss() {
     if (lr != nullptr) {
         lr->setEnabled(false);
     }
-    if (game() != nullptr) {
-        game()->cutscene = true;
+    if (run() != nullptr) {
+        run()->cutscene = true;
     }
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->SetPosition(gameObject().handle(), kFinaleZoom);
-    }
+    Run::Feedback::Frame(gameObject().handle(), kFinaleZoom);
     engine().time().timeScale = kFinaleTimeScale;
     Audio::AudioManager::PlayIfPresent("BossKill");
-    CameraShake::ShakeOnce(1.0f, 20.0f);
+    Run::EffectsContext::ShakeIfPresent(1.0f, 20.0f);
     destroyMissiles();
     afterKill(at);
 }

@@ -53,6 +53,9 @@ public:
     std::string text2;
     /// Every missile fired so far.
     std::vector<platform::ObjectHandle> missiles;
+    /// The object of the boss's health bar, which lies on the interface rather than on the boss and
+    /// goes when the boss goes.
+    platform::ObjectHandle barObject;
 
     // State.
     int phase = kIntro;
@@ -78,10 +81,6 @@ public:
     float rVel = 0.0f, gVel = 0.0f, bVel = 0.0f;
     /// The colour a hit flashes in: hitColor, or part of the way to it.
     platform::Color flashColor{1.0f, 0.85f, 0.85f, 0.9f};
-
-    /// How far a hit's flash goes from the boss's colour towards hitColor (the player's flashing
-    /// option: 1, a third or 0, where a hit does not flash). Shared by the class.
-    static inline float hitFlashScale = 1.0f;
 
     /// One hit: every hit costs exactly one point of health, whatever made it.
     void DamageBoss();

@@ -1,14 +1,19 @@
 #include "bosses/BossController.h"
 
 #include "bosses/BossGates.h"
+#include "bosses/StruckBoss.h"
 #include "platform/ui/TextLabel.h"
+#include "player/Neighbours.h"
 
+// The player's rockets strike the bosses through the controller, which stands while any arena does.
 void BossController::onStart() {
     registerInstance(this);
+    Player::Neighbours::strikeBoss.fill(this, damageStruckBoss);
 }
 
 void BossController::onDestroy() {
     clearInstance(this);
+    Player::Neighbours::strikeBoss.empty(this);
 }
 
 void BossController::SetDialogue(const std::string& s) {

@@ -1,14 +1,14 @@
 #include "bosses/BossGates.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/TextLabel.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraMovement.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 namespace {
 
@@ -45,14 +45,11 @@ void BossGates::SpawnBoss() {
             scene().instantiate(boss, at != nullptr ? at->position() : platform::Vec2{})) {
         currentBoss = created->handle();
     }
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->bossZoom = kArenaZoom;
-        CameraMovement::Instance->bossPos = spawnPos;
+    Run::Feedback::Frame(spawnPos, kArenaZoom);
+    if (Run::RunState::Instance != nullptr) {
+        Run::RunState::Instance->cutscene = true;
     }
-    if (Game::GameController::Instance != nullptr) {
-        Game::GameController::Instance->cutscene = true;
-    }
-    CameraShake::ShakeOnce(2.0f, 7.0f);
+    Run::EffectsContext::ShakeIfPresent(2.0f, 7.0f);
 }
 
 void BossGates::BossFinished() {
@@ -61,14 +58,11 @@ void BossGates::BossFinished() {
 }
 
 void BossGates::ResetTime() {
-    if (Game::GameController::Instance != nullptr) {
-        Game::GameController::Instance->cutscene = false;
+    if (Run::RunState::Instance != nullptr) {
+        Run::RunState::Instance->cutscene = false;
     }
     engine().time().timeScale = 1.0f;
-    if (CameraMovement::Instance != nullptr) {
-        CameraMovement::Instance->bossPos = {};
-        CameraMovement::Instance->bossZoom = kAfterFightZoom;
-    }
+    Run::Feedback::Frame({}, kAfterFightZoom);
 }
 
 void BossGates::ResetBoss() {

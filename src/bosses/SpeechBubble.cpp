@@ -10,7 +10,8 @@ constexpr float kEaseOut = 0.15f;
 
 } // namespace
 
-void SpeechBubble::onStart() {
+void SpeechBubble::onEnable() {
+    shown_ = false;
     fade(0.0f, 0.0f);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The bubble behind a boss's lines: it eases in when a line appears and out when the line is cleared.
+// It starts hidden whenever it is shown, with the layer it lies on too, and eases in with the next
+// line rather than showing the line it was hidden with fading out.
 
 #include "platform/core/Behaviour.h"
 
@@ -16,7 +18,7 @@ public:
     platform::Graphic* panel = nullptr;
 
 protected:
-    void onStart() override;
+    void onEnable() override;
     void onLateUpdate() override;
 
 private:

@@ -39,7 +39,7 @@ void BounceEntity::ApplyLook() {
 }
 
 void BounceEntity::Bounce(Player::PlayerMovement& player) {
-    if (player.ignoreBounce || player.GetRb() == nullptr) {
+    if (player.contacts.ignoreBounce || player.GetRb() == nullptr) {
         return;
     }
     player.GetRb()->addForce({0.0f, kBouncePush});

@@ -2,8 +2,8 @@
 // The normal enemy and the base of every bounceable kind: a hit heals the player a little, pushes
 // the player up when the player's own body made it, then adds the kind's own effect.
 
-#include "entities/IEntity.h"
 #include "platform/core/Behaviour.h"
+#include "player/IEntity.h"
 
 namespace platform {
 class SpriteRenderer;

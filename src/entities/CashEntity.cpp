@@ -1,8 +1,8 @@
 #include "entities/CashEntity.h"
 
 #include "platform/core/Scene.h"
-#include "presentation/PrefixedNumber.h"
-#include "progression/ScorePop.h"
+#include "platform/ui/PrefixedNumber.h"
+#include "run/Feedback.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -38,10 +38,8 @@ void CashEntity::SpecificAct(Player::PlayerMovement&) {
     platform::GameObject* fx =
         scene().instantiate(moneyFx, gameObject().position() + platform::Vec2{0.0f, 2.0f});
     if (fx != nullptr && fx->childCount() > 0) {
+        Run::Feedback::PopUpText(*fx, prefixed("$", amount));
         platform::GameObject& popObject = fx->child(0);
-        if (auto* pop = popObject.getComponent<ScorePop>()) {
-            pop->SetText(prefixed("$", amount));
-        }
         popObject.setLocalScale(popObject.localScale() * kPopEnlarge);
     }
     Play("Cash");

@@ -25,7 +25,7 @@ void DeterminedDirEnemy::onStart() {
 void DeterminedDirEnemy::Bounce(Player::PlayerMovement& player) {
     constexpr float kFling = 1500.0f;
     platform::RigidBody* body = player.GetRb();
-    if (player.ignoreBounce || body == nullptr) {
+    if (player.contacts.ignoreBounce || body == nullptr) {
         return;
     }
     player.gameObject().setPosition(gameObject().position());

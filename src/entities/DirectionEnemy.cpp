@@ -13,7 +13,7 @@ int DirectionEnemy::GetScore() const {
 void DirectionEnemy::Bounce(Player::PlayerMovement& player) {
     constexpr float kFling = 1500.0f;
     platform::RigidBody* body = player.GetRb();
-    if (player.ignoreBounce || body == nullptr) {
+    if (player.contacts.ignoreBounce || body == nullptr) {
         return;
     }
     body->setVelocity({0.0f, 0.0f});

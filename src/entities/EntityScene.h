@@ -1,6 +1,6 @@
 #pragma once
 // The entity side of the game scene: entity and effect templates, the spawner, the template lookup,
-// the world pieces, the clean-up trigger and the score display.
+// the world pieces and the clean-up trigger.
 
 #include <string>
 #include <vector>
@@ -26,10 +26,10 @@ struct EntitySceneRefs {
 /// The template names of the entity kinds.
 std::vector<std::string> entityTemplateNames();
 
-/// Registers every entity kind's template and the hit, pop-up, explosion and world-piece templates.
+/// Registers every entity kind's template and the hit, explosion and world-piece templates.
 void registerEntityTemplates(platform::Scene& scene);
 
-/// Registers the templates and builds the spawner, lookup, world pieces, clean-up trigger and score.
+/// Registers the templates and builds the spawner, lookup, world pieces and clean-up trigger.
 void addEntityScene(platform::Scene& scene, const EntitySceneRefs& refs);
 
 } // namespace Entities

@@ -43,11 +43,12 @@ std::optional<platform::Vec2> launchTowardsSafeEntity(const platform::Scene& sce
     float bestDistance = std::numeric_limits<float>::max();
     for (platform::ObjectHandle h : spawner->entities) {
         const platform::GameObject* entity = scene.get(h);
-        if (entity == nullptr || entity->destroyed() || !safe(*entity)) {
+        if (entity == nullptr || entity->destroyed()) {
             continue;
         }
+        // Where it is first: most entities are out of reach, and that is cheaper to tell than its kind.
         const platform::Vec2 d = entity->position() - from;
-        if (d.x < kAheadMin || d.x > kAheadMax || d.y < kBelowMax || d.y > kAboveMax) {
+        if (d.x < kAheadMin || d.x > kAheadMax || d.y < kBelowMax || d.y > kAboveMax || !safe(*entity)) {
             continue;
         }
         const float dist = d.lengthSquared();

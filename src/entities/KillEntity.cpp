@@ -9,7 +9,7 @@ int KillEntity::GetScore() const {
 }
 
 void KillEntity::Act(Player::PlayerMovement& player, bool isPlayer) {
-    if (isPlayer && !player.autoBouncing) {
+    if (isPlayer && !player.autoBounce.autoBouncing) {
         player.KillPlayer("black hole");
     }
 }

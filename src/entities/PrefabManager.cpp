@@ -1,22 +1,28 @@
 #include "entities/PrefabManager.h"
 
+#include "entities/EnemyKinds.h"
 #include "platform/core/Log.h"
-
-#include <array>
+#include "player/Neighbours.h"
 
 namespace Entities {
 
+void PrefabManager::onStart() {
+    registerInstance(this);
+    Player::Neighbours::splitTemplate.fill(this, [this](const std::string& name) { return GetPrefab(name); });
+}
+
+void PrefabManager::onDestroy() {
+    clearInstance(this);
+    Player::Neighbours::splitTemplate.empty(this);
+}
+
 const std::string& PrefabManager::GetPrefab(const std::string& name) const {
     platform::log("splittin");
-    const std::array<const std::string*, 12> known{&normal,  &spike,      &dir,    &golden,
-                                                   &healer,  &blackHole,  &money,  &super,
-                                                   &missile, &superduper, &detDir, &succ};
-    for (const std::string* candidate : known) {
-        if (!candidate->empty() && *candidate == name) {
-            return *candidate;
-        }
+    const EnemyKind* kind = findEnemyKind(name);
+    if (kind != nullptr && kind->split == SplitCopies::OwnKind) {
+        return kind->name;
     }
-    return normal;
+    return enemyKind(kNormalEnemy).name;
 }
 
 } // namespace Entities

@@ -1,8 +1,10 @@
 #include "entities/SpawnEnemies.h"
 
+#include "entities/EnemyKinds.h"
 #include "entities/SpawnBands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "player/Neighbours.h"
 #include "save/SaveManager.h"
 
 #include <cmath>
@@ -28,6 +30,10 @@ constexpr float kHeightBase = -2.0f;
 
 void SpawnEnemies::onCreate() {
     registerInstance(this);
+    Player::Neighbours::cubeZone.fill(this, [this] { return CubeZone(); });
+    Player::Neighbours::distTravelled.fill(this, [this] { return GetDistTravelled(); });
+    Player::Neighbours::keepSplitCopy.fill(this,
+                                           [this](platform::ObjectHandle copy) { entities.push_back(copy); });
     entities.clear();
     distance = distanceTravelled = min = max = 0.0f;
     goldMultiplier = 1.0f;
@@ -35,6 +41,9 @@ void SpawnEnemies::onCreate() {
 
 void SpawnEnemies::onDestroy() {
     clearInstance(this);
+    Player::Neighbours::cubeZone.empty(this);
+    Player::Neighbours::distTravelled.empty(this);
+    Player::Neighbours::keepSplitCopy.empty(this);
 }
 
 void SpawnEnemies::onUpdate() {
@@ -95,40 +104,21 @@ bool SpawnEnemies::CubeZone() const {
 }
 
 const std::string& SpawnEnemies::ChooseTemplate(float r, float travelled, float atDistance) const {
-    switch (SpawnBands::at(travelled, goldMultiplier, gravity).pick(r)) {
-    case SpawnKind::Healer:
-        return healerEnemy;
-    case SpawnKind::Position:
-        if (atDistance > kSpikeStretchFrom && atDistance < kCubeZoneFrom) {
-            return spikeEnemy;
-        }
-        return atDistance < kSuperSpikeStretchBelow ? superSpikeEnemy : normalEnemy;
-    case SpawnKind::Spike:
-        return spikeEnemy;
-    case SpawnKind::Direction:
-        return directionEnemy;
-    case SpawnKind::Golden:
-        return goldenEnemy;
-    case SpawnKind::BlackHole:
-        return blackHoleEnemy;
-    case SpawnKind::Cash:
-        return cashEnemy;
-    case SpawnKind::SuperSpike:
-        return superSpikeEnemy;
-    case SpawnKind::Missile:
-        return missileEnemy;
-    case SpawnKind::SuperDuperSpike:
-        return superDuperSpikeEnemy;
-    case SpawnKind::Gravity:
-        return gravityEnemy;
-    case SpawnKind::DeterminedDirection:
-        return detEnemy;
-    case SpawnKind::Succ:
-        return succEnemy;
-    case SpawnKind::Normal:
-        break;
+    const Entities::EnemyKind* drawn = SpawnBands::at(travelled, goldMultiplier, gravity).pick(r);
+    // A draw at the very top, beyond every band, gives a normal enemy wherever the spawner stands.
+    if (drawn == nullptr) {
+        return Entities::enemyKind(Entities::kNormalEnemy).name;
     }
-    return normalEnemy;
+    // The normal enemy's band is decided by position, not by the draw.
+    if (drawn->name == Entities::kNormalEnemy) {
+        if (atDistance > kSpikeStretchFrom && atDistance < kCubeZoneFrom) {
+            return Entities::enemyKind(Entities::kSpikeEnemy).name;
+        }
+        if (atDistance < kSuperSpikeStretchBelow) {
+            return Entities::enemyKind(Entities::kSuperSpikeEnemy).name;
+        }
+    }
+    return drawn->name;
 }
 
 void SpawnEnemies::Spawn(float offset) {

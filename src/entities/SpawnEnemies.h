@@ -1,5 +1,6 @@
 #pragma once
-// Fills the world ahead of the player with entities, by travelled distance.
+// Fills the world ahead of the player with entities, by travelled distance. The kinds, their
+// templates and their bands come from the table of enemy kinds (EnemyKinds).
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -12,20 +13,6 @@ namespace Game {
 
 class SpawnEnemies : public platform::Behaviour, public platform::UniqueInstance<SpawnEnemies> {
 public:
-    // Template names, one per kind.
-    std::string normalEnemy;
-    std::string spikeEnemy;
-    std::string directionEnemy;
-    std::string goldenEnemy;
-    std::string healerEnemy;
-    std::string blackHoleEnemy;
-    std::string cashEnemy;
-    std::string superSpikeEnemy;
-    std::string missileEnemy;
-    std::string superDuperSpikeEnemy;
-    std::string gravityEnemy;
-    std::string detEnemy;
-    std::string succEnemy;
     /// The object whose x the spawner follows (the player); the spawner stays put without one.
     platform::ObjectHandle follow;
 

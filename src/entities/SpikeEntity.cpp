@@ -9,7 +9,7 @@ int SpikeEntity::GetScore() const {
 }
 
 void SpikeEntity::Act(Player::PlayerMovement& player, bool isPlayer) {
-    SpikeAct(player, isPlayer, player.GetSpikeCrusher() || player.autoBouncing);
+    SpikeAct(player, isPlayer, player.GetSpikeCrusher() || player.autoBounce.autoBouncing);
 }
 
 } // namespace Entities

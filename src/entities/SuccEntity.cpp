@@ -10,7 +10,7 @@ void SuccEntity::Bounce(Player::PlayerMovement& player) {
     constexpr float kSlam = -1000.0f;
     constexpr float kDrain = 10000.0f;
     platform::RigidBody* body = player.GetRb();
-    if (player.ignoreBounce || body == nullptr) {
+    if (player.contacts.ignoreBounce || body == nullptr) {
         return;
     }
     player.gameObject().setPosition(gameObject().position());

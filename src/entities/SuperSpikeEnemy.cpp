@@ -9,7 +9,7 @@ int SuperSpikeEnemy::GetScore() const {
 }
 
 void SuperSpikeEnemy::Act(Player::PlayerMovement& player, bool isPlayer) {
-    SpikeAct(player, isPlayer, player.GetSuperSpikeCrusher() || player.autoBouncing);
+    SpikeAct(player, isPlayer, player.GetSuperSpikeCrusher() || player.autoBounce.autoBouncing);
 }
 
 } // namespace Entities

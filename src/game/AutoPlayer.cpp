@@ -55,6 +55,9 @@ platform::Vec2 hopVelocity(platform::Vec2 d, float gravity) {
     return {d.x / time, up};
 }
 
+// How long the bot looks at the summary at rest before it starts again.
+constexpr float kReadSummarySeconds = 0.75f;
+
 platform::InputFrame touchAt(platform::Vec2 pixels) {
     return platform::InputFrame::touching(pixels);
 }
@@ -88,7 +91,8 @@ platform::InputFrame AutoPlayer::poll() {
 
 void AutoPlayer::planStart() {
     // After a death the bot lets the summary open, skips its counting with a touch (which only works
-    // after its first second), and watches the bar fill before it starts the next run.
+    // after its first second), watches the bar fill and reads the summary at rest for a moment, as
+    // a player would, before it starts the next run.
     if (const LevelController* summary = LevelController::Instance;
         summary != nullptr && summary->gameObject().activeInHierarchy()) {
         if (summary->Counting()) {
@@ -102,7 +106,7 @@ void AutoPlayer::planStart() {
             }
             return;
         }
-        if (summary->Filling()) {
+        if (summary->Filling() || summary->RestingFor() < kReadSummarySeconds) {
             return;
         }
     }
@@ -144,10 +148,10 @@ bool AutoPlayer::planAutoBounce() {
         return false;
     }
     // Nothing to aim while the bounce flies by itself.
-    if (player->autoBouncing) {
+    if (player->autoBounce.autoBouncing) {
         return true;
     }
-    if (!player->readyToAuto) {
+    if (!player->autoBounce.readyToAuto) {
         return false;
     }
     const platform::GameObject* control = engine_.scene().get(game->autoBounceBtn);
@@ -171,26 +175,27 @@ bool AutoPlayer::planAutoBounce() {
 void AutoPlayer::planLaunch() {
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
     const platform::Camera* camera = platform::Camera::main(engine_);
-    if (player == nullptr || camera == nullptr || player->rb == nullptr || !player->readyToJump) {
+    if (player == nullptr || camera == nullptr || player->rig.rb == nullptr || !player->launch.readyToJump) {
         return;
     }
-    const platform::Vec2 velocity = player->rb->velocity();
+    const platform::Vec2 velocity = player->rig.rb->velocity();
     // Resting counts too: pressed into a corner the player may stand still without a ground contact.
-    const bool resting = player->closeToGround && velocity.length() < 0.5f;
-    const bool falling = velocity.y < -1.0f || player->grounded || resting;
-    if (!falling || player->currentHealth < kHealthForLaunch || framesSinceLaunch_ < kFramesBetweenLaunches) {
+    const bool resting = player->health.closeToGround && velocity.length() < 0.5f;
+    const bool falling = velocity.y < -1.0f || player->contacts.grounded || resting;
+    if (!falling || player->health.currentHealth < kHealthForLaunch ||
+        framesSinceLaunch_ < kFramesBetweenLaunches) {
         return;
     }
     const bool inCourse = GameController::Instance->obstacle;
     // In a course, a launch in the air would climb into the lava above: only from the ground, or to
     // save a fall below the last foothold.
-    if (inCourse && !player->grounded && player->gameObject().position().y > lastGroundY_ - 1.0f) {
+    if (inCourse && !player->contacts.grounded && player->gameObject().position().y > lastGroundY_ - 1.0f) {
         return;
     }
     const platform::Vec2 from = player->gameObject().position();
-    const float bound = inCourse ? kCourseBound : player->maxLaunchSpeed;
-    const float launchScale = player->jumpForce * platform::Time::kFixedDeltaTime;
-    const float gravity = -engine_.physics().gravity().y * player->rb->gravityScale();
+    const float bound = inCourse ? kCourseBound : player->launch.maxLaunchSpeed;
+    const float launchScale = player->launch.jumpForce * platform::Time::kFixedDeltaTime;
+    const float gravity = -engine_.physics().gravity().y * player->rig.rb->gravityScale();
     platform::Vec2 direction;
     // A boss fight has its own plan, and holding still through it is no dead end.
     const auto boss =
@@ -228,7 +233,7 @@ void AutoPlayer::planLaunch() {
 
     const platform::Vec2 pressAt = camera->screenSize() * 0.5f;
     const platform::Vec2 drag = direction * kPixelsPerDirectionUnit;
-    const platform::Vec2 releaseAt = player->pull ? pressAt - drag : pressAt + drag;
+    const platform::Vec2 releaseAt = player->launch.pull ? pressAt - drag : pressAt + drag;
     for (int i = 0; i <= kDragFrames; ++i) {
         planned_.push_back(touchAt(lerp(pressAt, releaseAt, static_cast<float>(i) / kDragFrames)));
     }
@@ -247,7 +252,7 @@ void AutoPlayer::watchProgress() {
         return;
     }
     const platform::Vec2 p = player->gameObject().position();
-    if (player->grounded) {
+    if (player->contacts.grounded) {
         lastGroundY_ = p.y;
     }
     if (!tracking_ || platform::distance(p, lastPosition_) > kRelocation) {

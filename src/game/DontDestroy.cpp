@@ -1,15 +1,11 @@
 #include "game/DontDestroy.h"
 
-#include "platform/core/Scene.h"
+#include "platform/core/GameObject.h"
 
 namespace Game {
 
 void DontDestroy::onStart() {
     gameObject().setSurvivesSceneLoad(true);
-}
-
-void DontDestroy::LoadGame() {
-    scene().loadScene("SampleScene");
 }
 
 } // namespace Game

@@ -28,11 +28,13 @@ constexpr float kOverlayFadeSeconds = 0.5f;
 void GameController::onStart() {
     gameCounter = 0;
     registerInstance(this);
+    run_.publish();
     UpdatePP();
     engine().time().timeScale = 1.0f;
 }
 
 void GameController::onDestroy() {
+    run_.withdraw();
     clearInstance(this);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
+#include "run/RunState.h"
 
 #include <vector>
 
@@ -15,22 +16,23 @@ class Image;
 namespace Game {
 
 class GameController : public platform::Behaviour, public platform::UniqueInstance<GameController> {
+    /// The run's state, which the floors below read as `Run::RunState::Instance`.
+    Run::RunState run_;
+
 public:
-    bool playing = false;
-    /// A boss cut-scene holds the player still.
-    bool cutscene = false;
-    /// The player is in an obstacle course.
-    bool obstacle = false;
-    bool lobby = true;
-    /// The run is held behind the pause screen: no game time passes and the player takes no input.
-    bool paused = false;
+    // The flags of the run state (see `Run::RunState`), by their names here.
+    bool& playing = run_.playing;
+    bool& cutscene = run_.cutscene;
+    bool& obstacle = run_.obstacle;
+    bool& lobby = run_.lobby;
+    bool& paused = run_.paused;
     /// Deaths since the last full-screen advert.
     int gameCounter = 0;
 
     // Scene references.
     platform::ObjectHandle score;
     platform::ObjectHandle health;
-    platform::ObjectHandle startButton;
+    platform::ObjectHandle& startButton = run_.startButton;
     platform::ObjectHandle healthBar;
     platform::ObjectHandle autoBounceBtn;
     platform::Image* overlay = nullptr;
@@ -39,6 +41,7 @@ public:
     /// Objects carrying every arena and every key hole of the world, refilled and closed at every run.
     std::vector<platform::ObjectHandle> arenas;
     std::vector<platform::ObjectHandle> keyHoles;
+    std::vector<platform::ObjectHandle>& portals = run_.portals;
 
     /// Bound to the start button; ignored while a run is playing. An owed full-screen advert comes
     /// first, and the run starts once no advert is on screen.

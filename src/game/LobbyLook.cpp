@@ -15,12 +15,12 @@ void LobbyLook::onUpdate() {
         return;
     }
     const PlayerSave& save = SaveManager::Instance->state;
-    if (player->spriteObject != nullptr) {
-        player->spriteObject->setSprite(save.GetShape());
-        player->spriteObject->setColor(save.currentColor.toPlatform());
+    if (player->rig.spriteObject != nullptr) {
+        player->rig.spriteObject->setSprite(save.GetShape());
+        player->rig.spriteObject->setColor(save.currentColor.toPlatform());
     }
-    if (player->extraSprite != nullptr && SpriteManager::Instance != nullptr) {
-        player->extraSprite->setSprite(SpriteManager::Instance->GetExtraSprite(save.currentFace));
+    if (player->rig.extraSprite != nullptr && SpriteManager::Instance != nullptr) {
+        player->rig.extraSprite->setSprite(SpriteManager::Instance->GetExtraSprite(save.currentFace));
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "game/LobbyTabs.h"
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/MenuScreens.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EaseIn.h"
 #include "platform/ui/Image.h"
@@ -62,13 +63,13 @@ void layOutTabFrame(const TabFrame& tab, const ScreenFrame& frame) {
                     {kTitleWidth, kTabHeaderHeight});
 }
 
-void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const LobbyParts& lobby) {
+void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const Menus::LobbyParts& lobby) {
     const platform::ObjectHandle shop = buildShopTab(scene, screens).handle();
     const platform::ObjectHandle customize = buildCustomizeTab(scene, screens).handle();
-    addLobbyEntry(scene, lobby.entries, "Shop Button", "SHOP",
-                  [&scene, shop] { scene.setActive(shop, true); });
-    addLobbyEntry(scene, lobby.entries, "Customize Button", "CUSTOMIZE",
-                  [&scene, customize] { scene.setActive(customize, true); });
+    Menus::addLobbyEntry(scene, lobby.entries, "Shop Button", "SHOP",
+                         [&scene, shop] { scene.setActive(shop, true); });
+    Menus::addLobbyEntry(scene, lobby.entries, "Customize Button", "CUSTOMIZE",
+                         [&scene, customize] { scene.setActive(customize, true); });
 }
 
 } // namespace Game

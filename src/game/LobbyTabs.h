@@ -14,11 +14,10 @@ class Scene;
 
 namespace Menus {
 class RunScreens;
-}
+struct LobbyParts;
+} // namespace Menus
 
 namespace Game {
-
-struct LobbyParts;
 
 /// Where a screen's elements go: the safe area inset from the window's edges, and the spacing unit.
 struct ScreenFrame {
@@ -65,6 +64,6 @@ platform::GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& sc
 /// The customisation screen (CustomizeTab on the returned object).
 platform::GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens);
 /// Both screens and the lobby's buttons that open them.
-void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const LobbyParts& lobby);
+void buildLobbyTabs(platform::Scene& scene, Menus::RunScreens& screens, const Menus::LobbyParts& lobby);
 
 } // namespace Game

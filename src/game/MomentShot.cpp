@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "player/PlayerMovement.h"
+#include "progression/LevelController.h"
 
 #include <array>
 #include <utility>
@@ -24,17 +25,20 @@ constexpr int kAfterHitFrames = 4;
 constexpr int kAfterDeathFrames = 8;
 // The run summary has counted up most of its figures by then.
 constexpr float kSummarySeconds = 2.5f;
+// At rest: counted, filled, and its earned line settled.
+constexpr float kSummaryRestSeconds = 0.5f;
 
 } // namespace
 
 std::optional<MomentShot::Moment> MomentShot::Parse(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Moment>, 6> kNames{
+    static constexpr std::array<std::pair<std::string_view, Moment>, 7> kNames{
         {{"lobby", Moment::Lobby},
          {"aim", Moment::Aim},
          {"flight", Moment::Flight},
          {"hit", Moment::Hit},
          {"death", Moment::Death},
-         {"summary", Moment::Summary}}};
+         {"summary", Moment::Summary},
+         {"summary-rest", Moment::SummaryRest}}};
     for (const auto& [text, m] : kNames) {
         if (text == name) {
             return m;
@@ -71,11 +75,11 @@ bool MomentShot::due(float realDelta) {
     }
     runFor_ = game->playing ? runFor_ + realDelta : 0.0f;
     const bool slowed = engine().time().timeScale < 0.2f;
-    const bool aiming = game->playing && player->lr != nullptr && player->lr->enabled();
+    const bool aiming = game->playing && player->rig.lr != nullptr && player->rig.lr->enabled();
     aimFrames_ = aiming ? aimFrames_ + 1 : 0;
     lobbyFor_ = game->lobby && !game->playing ? lobbyFor_ + realDelta : 0.0f;
-    const bool hit = player->kills > kills_;
-    kills_ = player->kills;
+    const bool hit = player->contacts.kills > kills_;
+    kills_ = player->contacts.kills;
 
     switch (moment) {
     case Moment::Lobby:
@@ -83,8 +87,8 @@ bool MomentShot::due(float realDelta) {
     case Moment::Aim:
         return runFor_ >= kRunUnderWay && aimFrames_ >= kAimFrames;
     case Moment::Flight:
-        return runFor_ >= kRunUnderWay && !slowed && !player->closeToGround && player->rb != nullptr &&
-               player->rb->velocity().length() >= kFlightSpeed;
+        return runFor_ >= kRunUnderWay && !slowed && !player->health.closeToGround &&
+               player->rig.rb != nullptr && player->rig.rb->velocity().length() >= kFlightSpeed;
     case Moment::Hit:
         if (hit && game->playing && runFor_ >= kRunUnderWay) {
             countdown_ = kAfterHitFrames;
@@ -97,6 +101,11 @@ bool MomentShot::due(float realDelta) {
         return false;
     case Moment::Summary:
         return sinceDeath_ >= kSummarySeconds;
+    case Moment::SummaryRest: {
+        const LevelController* summary = LevelController::Instance;
+        return !game->playing && summary != nullptr && summary->gameObject().activeInHierarchy() &&
+               summary->RestingFor() >= kSummaryRestSeconds;
+    }
     }
     return false;
 }

@@ -14,16 +14,15 @@ namespace Game {
 
 class MomentShot : public platform::Behaviour {
 public:
-    enum class Moment { Lobby, Aim, Flight, Hit, Death, Summary };
+    enum class Moment { Lobby, Aim, Flight, Hit, Death, Summary, SummaryRest };
 
-    /// The moment of a name ("lobby", "aim", "flight", "hit", "death", "summary"), if it is one.
+    /// The moment of a name ("lobby", "aim", "flight", "hit", "death", "summary", "summary-rest"), if it is
+    /// one.
     static std::optional<Moment> Parse(std::string_view name);
 
     Moment moment = Moment::Lobby;
     /// Called once, in the frame the moment shows.
     std::function<void()> take;
-
-    bool Taken() const { return taken_; }
 
 protected:
     void onUpdate() override;

@@ -20,7 +20,8 @@ LevelController::RunFigures liveFigures() {
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
     const SpawnEnemies* spawner = SpawnEnemies::Instance;
     return {Score::Instance != nullptr ? Score::Instance->GetScore() : 0,
-            spawner != nullptr ? spawner->GetDistTravelled() : 0, player != nullptr ? player->kills : 0};
+            spawner != nullptr ? spawner->GetDistTravelled() : 0,
+            player != nullptr ? player->contacts.kills : 0};
 }
 
 } // namespace
@@ -37,7 +38,8 @@ void RunReport::onLateUpdate() {
         const LevelController* summary = LevelController::Instance;
         writeFigures("run " + std::to_string(runs_), summary != nullptr ? summary->credited : liveFigures());
         writeProgress();
-        out_ << " death " << (player != nullptr ? player->deathCause : std::string("unknown")) << std::endl;
+        out_ << " death " << (player != nullptr ? player->health.deathCause : std::string("unknown"))
+             << std::endl;
     }
     wasPlaying_ = playing;
 }

@@ -12,6 +12,9 @@
 #include "platform/storage/GameDataLocation.h"
 #include "presentation/PpController.h"
 #include "presentation/SkyLook.h"
+#include "progression/ScoreScene.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 #include "world/WorldPieces.h"
@@ -55,6 +58,12 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     } else {
         SaveManager::Instance->LoadIfErased();
     }
+    // Built with every scene, so each starts with the designed strengths and no shake running.
+    scene.createObject("Effects").addComponent<Run::EffectsContext>();
+    // Awake at once, so that whatever shows a notice finds its slots as it is created.
+    platform::GameObject& feedback = scene.createObject("Feedback");
+    feedback.addComponent<Run::Feedback>();
+    scene.awaken(feedback);
     scene.createObject("SpriteManager").addComponent<SpriteManager>();
     scene.createObject("AudioManager").addComponent<Audio::AudioManager>();
     platform::RenderSystem* renderSystem = platform::RenderSystem::of(scene.engine());
@@ -69,11 +78,15 @@ void buildScene(platform::Scene& scene, platform::PreferencesStore& store, const
     addAdverts(scene);
     platform::GameObject& player = buildPlayer(scene);
     platform::GameObject& rig = buildCamera(scene, layout, player);
-    buildWorld(scene, layout, game, rig);
-    buildWorldPieces(scene, layout, game);
+    LavaFlows& lava = buildWorld(scene, layout, game, rig);
+    buildWorldPieces(scene, layout, game, lava);
     const HudLabels hud = buildInterface(scene, game);
-    buildBosses(scene, layout);
-    Entities::addEntityScene(scene, {&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker});
+    buildBosses(scene, layout, *hud.playLayer);
+    markBossArenas(scene, layout);
+    const Entities::EntitySceneRefs refs{&player, hud.score, hud.combo, hud.highScore, hud.newScoreMarker};
+    Entities::addEntityScene(scene, refs);
+    registerPopUps(scene);
+    addScore(scene, refs);
 }
 
 } // namespace

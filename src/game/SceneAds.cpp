@@ -5,8 +5,8 @@
 #include "ads/AdSettings.h"
 #include "ads/HouseAdCard.h"
 #include "ads/InitializeAds.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "progression/LevelController.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {

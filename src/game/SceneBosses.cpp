@@ -9,8 +9,8 @@
 #include "bosses/FinalBoss.h"
 #include "bosses/HpBar.h"
 #include "bosses/SpeechBubble.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -63,14 +63,19 @@ struct BossLook {
     std::vector<float> crown;
 };
 
-// The boss's health bar sits below the score and health displays, centred, in every window shape.
-HpBar& addHealthBar(platform::Scene& scene, GameObject& boss) {
-    GameObject& back = SceneKit::panel(scene, "Boss Health", &boss, anchors::kTop, {0.0f, -190.0f},
+// The boss's health bar sits below the score and health displays, centred, in every window shape. It
+// lies on the given layer of the interface (or the screen), not on the boss, so it shows and hides
+// with the run's play and never grows or shrinks with the boss; the boss takes it along when it goes.
+HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss) {
+    GameObject& back = SceneKit::panel(scene, "Boss Health", layer, anchors::kTop, {0.0f, -190.0f},
                                        {440.0f, 22.0f}, &kHpBarBack, kHpBarOrder);
     GameObject& fill = SceneKit::panel(scene, "Fill", &back, anchors::kLeft, {3.0f, 0.0f}, {434.0f, 16.0f},
                                        &kHpBarFill, kHpBarOrder + 1);
     auto& bar = back.addComponent<HpBar>();
     bar.greenBar = fill.handle();
+    boss.barObject = back.handle();
+    // Not in the boss's hierarchy, so waking the boss does not wake it.
+    scene.awaken(back);
     return bar;
 }
 
@@ -143,17 +148,17 @@ void registerBossKillFx(platform::Scene& scene) {
                            [fx](GameObject& o) { o.addComponent<platform::ParticleSystem>(fx); });
 }
 
-void registerBossTemplates(platform::Scene& scene) {
+void registerBossTemplates(platform::Scene& scene, platform::ObjectHandle layer) {
     registerBossKillFx(scene);
-    scene.registerTemplate("CircleBoss", [](GameObject& o) {
+    scene.registerTemplate("CircleBoss", [layer](GameObject& o) {
         CircleBoss& boss = buildBoss<CircleBoss>(o, {SpriteId::Circle, SpriteId::FaceAngry, {0.0f}});
         boss.health = 12.0f;
         boss.bossNr = 0;
         boss.text1 = "So you found my arena, little shape.";
         boss.text2 = "Nobody leaves until I say so!";
-        boss.hpBar = &addHealthBar(o.scene(), o);
+        boss.hpBar = &addHealthBar(o.scene(), o.scene().get(layer), boss);
     });
-    scene.registerTemplate("FinalBoss", [](GameObject& o) {
+    scene.registerTemplate("FinalBoss", [layer](GameObject& o) {
         o.setTag("Pentagon");
         FinalBoss& boss = buildBoss<FinalBoss>(o, {SpriteId::Pentagon, SpriteId::FaceAngry, {0.0f, 36.0f}});
         boss.bossNr = 1;
@@ -162,7 +167,7 @@ void registerBossTemplates(platform::Scene& scene) {
         // The last of the three keys; the world's pieces give its template and the pentagon's.
         boss.key = "Key 3";
         boss.pentagon = "Pentagon";
-        boss.healthBar = &addHealthBar(o.scene(), o);
+        boss.healthBar = &addHealthBar(o.scene(), o.scene().get(layer), boss);
     });
 }
 
@@ -174,8 +179,8 @@ constexpr int kBubbleOrder = 45;
 
 // Centred under the score and health displays, above the boss at the arena's centre, and narrow
 // enough for the narrowest window (reference pixels scale with the window's shorter side).
-platform::TextLabel& buildSpeechBubble(platform::Scene& scene) {
-    GameObject& bubble = SceneKit::panel(scene, "Speech Bubble", nullptr, anchors::kTop, {0.0f, -172.0f},
+platform::TextLabel& buildSpeechBubble(platform::Scene& scene, GameObject& layer) {
+    GameObject& bubble = SceneKit::panel(scene, "Speech Bubble", &layer, anchors::kTop, {0.0f, -172.0f},
                                          {660.0f, 96.0f}, &kBubbleColor, kBubbleOrder);
     GameObject& line = scene.createObject("Speech", &bubble);
     line.addComponent<platform::UiRect>().setFillsParent(true);
@@ -275,12 +280,12 @@ bool checkBossArenas(const World::WorldLayout& layout, const std::string& source
     return true;
 }
 
-void buildBosses(platform::Scene& scene, const World::WorldLayout& layout) {
+void buildBosses(platform::Scene& scene, const World::WorldLayout& layout, GameObject& layer) {
     platform::Engine& engine = scene.engine();
     // The enemies float through a boss: a charge is not slowed by them, nor are they swept away.
     engine.physics().setLayersCollide(engine.layers().index("Boss"), engine.layers().index("Enemy"), false);
-    registerBossTemplates(scene);
-    platform::TextLabel& speech = buildSpeechBubble(scene);
+    registerBossTemplates(scene, layer.handle());
+    platform::TextLabel& speech = buildSpeechBubble(scene, layer);
     auto& controller = scene.createObject("BossController").addComponent<BossController>();
     controller.bossGates.assign(kBossKinds, nullptr);
     const float floor = layout.first("ground")["top"];

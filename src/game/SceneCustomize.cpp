@@ -2,16 +2,17 @@
 // (portrait) three rows of choices: colours, shapes and faces, and a message line at the bottom.
 
 #include "game/LobbyTabs.h"
-#include "game/SceneKit.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
+#include "save/ShapeTable.h"
 #include "shop/CustomizeTab.h"
-#include "shop/SpriteManager.h"
+#include "shop/TileShake.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,8 @@ Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const
     return r;
 }
 
-// A shape or face button: child 0 the picture tinted to show the choice, child 1 the lock.
+// A shape or face button: child 0 the picture tinted to show the choice, child 1 the lock; it shakes
+// when pressed while locked.
 GameObject& choiceButton(platform::Scene& scene, GameObject& parent, const std::string& name,
                          SpriteId picture, std::function<void()> onClick) {
     GameObject& button =
@@ -66,6 +68,7 @@ GameObject& choiceButton(platform::Scene& scene, GameObject& parent, const std::
     SceneKit::image(scene, "Picture", &button, picture, Player::Colors::fadedColor.Color().toPlatform(),
                     kTabContentOrder + 1);
     SceneKit::image(scene, "Lock", &button, SpriteId::Lock, kLock, kTabContentOrder + 2);
+    button.addComponent<TileShake>();
     return button;
 }
 
@@ -181,11 +184,10 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
     parts.rows[1] = row(scene, safe, "Shapes", "Shape");
     parts.rows[2] = row(scene, safe, "Faces", "Face");
     for (int i = 0; i < kChoices; ++i) {
-        parts.rows[1].buttons.push_back(&choiceButton(
-            scene, *parts.rows[1].parent, "Shape " + std::to_string(i),
-            SpriteManager::kShapes[static_cast<std::size_t>(i)], [&tab, i] { tab.ChangeShape(i); }));
-        const SpriteId faceSprite =
-            i == 0 ? SpriteId::Ring : SpriteManager::kFaces[static_cast<std::size_t>(i)];
+        parts.rows[1].buttons.push_back(
+            &choiceButton(scene, *parts.rows[1].parent, "Shape " + std::to_string(i),
+                          kShapeSprites[static_cast<std::size_t>(i)], [&tab, i] { tab.ChangeShape(i); }));
+        const SpriteId faceSprite = i == 0 ? SpriteId::Ring : kFaceSprites[static_cast<std::size_t>(i)];
         GameObject& faceButton = choiceButton(scene, *parts.rows[2].parent, "Face " + std::to_string(i),
                                               faceSprite, [&tab, i] { tab.ChangeExtra(i); });
         // Faces are drawn on a disc so they read as faces.

@@ -3,8 +3,8 @@
 // that points at a boss arena or a portal just out of view. Their particles draw from streams of
 // their own, so none of this shifts a draw of seeded play.
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,7 +20,7 @@ using platform::GameObject;
 using platform::ParticleSettings;
 using platform::SpriteId;
 
-// Above the HUD, under the overlay and the run summary.
+// Above the HUD and the overlay, under the run summary.
 constexpr int kFlashOrder = 45;
 // Above every world sprite, so the bursts and the edge arrow read over enemies.
 constexpr int kFeedbackOrder = 35;
@@ -37,7 +37,6 @@ ParticleSettings single(SpriteId sprite, platform::Color color, float size, floa
     p.speedMin = p.speedMax = 0.0f;
     p.sortOrder = kFeedbackOrder;
     p.destroyWhenFinished = true;
-    p.ownRandom = true;
     return p;
 }
 
@@ -66,7 +65,6 @@ void buildDeathMoment(platform::Scene& scene) {
     shards.endAlphaFactor = 0.0f;
     shards.sortOrder = kFeedbackOrder;
     shards.destroyWhenFinished = true;
-    shards.ownRandom = true;
     registerEffect(scene, "DeathShards", shards);
 
     GameObject& veil = scene.createObject("Death Flash");

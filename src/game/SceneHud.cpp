@@ -7,11 +7,16 @@
 // On a narrow window (portrait) the right column starts one row lower, beside the "BEST" line, so
 // that the longest score never runs into the bar. The frame-time readout keeps the bottom-left
 // corner, which nothing here comes near.
+//
+// All of it sits on the run's layer, which menus/RunScreens shows during the run and its summary and
+// hides as one when the player leaves for the lobby. Two parts of the layer keep to one moment of
+// the run: the play layer (a boss's bar and lines) only while it is played, the record only once it
+// is over.
 
 #include "game/GameController.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
 #include "menus/BestScoreLabel.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ResponsiveLayout.h"
@@ -99,12 +104,22 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
     return health;
 }
 
+// A layer covers the whole screen and draws nothing itself.
+GameObject& layer(platform::Scene& scene, const std::string& name, GameObject* parent) {
+    GameObject& o = scene.createObject(name, parent);
+    o.addComponent<platform::UiRect>().setFillsParent(true);
+    return o;
+}
+
 } // namespace
 
 HudLabels buildHud(platform::Scene& scene, GameController& game) {
-    GameObject& hud = SceneKit::panel(scene, "Score", nullptr, anchors::kTopLeft, {kSafeInset, -kSafeInset},
-                                      {kColumnWidth, kScoreLine + kBestLine + kBody * kLine + kUnit});
     HudLabels labels;
+    GameObject& run = layer(scene, "Run Layer", nullptr);
+    labels.runLayer = &run;
+    labels.playLayer = &layer(scene, "Play Layer", &run);
+    GameObject& hud = SceneKit::panel(scene, "Score", &run, anchors::kTopLeft, {kSafeInset, -kSafeInset},
+                                      {kColumnWidth, kScoreLine + kBestLine + kBody * kLine + kUnit});
     labels.score = &SceneKit::textLine(scene, "Score Text", hud, anchors::kTopLeft, {}, "0", kHeading,
                                        kColumnWidth, kHudOrder);
     labels.score->setBold(true);
@@ -121,14 +136,16 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     game.score = hud.handle();
     hud.setActive(false);
 
-    GameObject& column = SceneKit::panel(scene, "Right Column", nullptr, anchors::kTopRight,
+    GameObject& column = SceneKit::panel(scene, "Right Column", &run, anchors::kTopRight,
                                          {-kSafeInset, -kSafeInset}, {kHintWidth, kScoreLine * 2.0f});
     buildHealth(scene, column, game);
-    labels.highScore = &SceneKit::textLine(scene, "High Score Text", column, anchors::kTopRight, {}, "0",
+    GameObject& record = layer(scene, "Record", &column);
+    labels.record = &record;
+    labels.highScore = &SceneKit::textLine(scene, "High Score Text", record, anchors::kTopRight, {}, "0",
                                            kBody, kHintWidth, kHudOrder);
     labels.highScore->setBold(true);
     platform::TextLabel& marker =
-        SceneKit::textLine(scene, "New Score", column, anchors::kTopRight, {0.0f, -(kBody * kLine + kUnit)},
+        SceneKit::textLine(scene, "New Score", record, anchors::kTopRight, {0.0f, -(kBody * kLine + kUnit)},
                            "NEW BEST!", kBody, kHintWidth, kHudOrder);
     marker.setBold(true);
     marker.setColor(kGold);

@@ -3,9 +3,11 @@
 #include "game/GameController.h"
 #include "game/LobbyLook.h"
 #include "game/LobbyTabs.h"
-#include "game/SceneKit.h"
+#include "game/SampleScene.h"
 #include "game/SceneParts.h"
+#include "menus/MenuScreens.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,14 +22,15 @@ namespace anchors = platform::anchors;
 using platform::GameObject;
 using platform::Vec2;
 using SceneKit::kHudOrder;
+using SceneKit::kOverlayOrder;
 using SceneKit::kSafeInset;
 
 const platform::Color kOverlay{0.02f, 0.02f, 0.07f, 0.72f};
 const platform::Color kStartColor{0.26f, 0.78f, 0.36f, 1.0f};
 
-constexpr int kOverlayOrder = 50;
 constexpr int kPanelOrder = 60;
 
+// Under the run's HUD: the world dims behind the run summary, the run's score and record do not.
 void buildOverlay(platform::Scene& scene, GameController& game) {
     GameObject& overlay = scene.createObject("Overlay");
     overlay.addComponent<platform::UiRect>().setFillsParent(true);
@@ -65,8 +68,8 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     buildOverlay(scene, game);
     buildAutoButton(scene, game);
 
-    const LobbyParts lobby = buildLobby(scene);
-    buildOptions(scene);
+    const Menus::LobbyParts lobby = Menus::buildLobby(scene);
+    Menus::buildOptions(scene);
     GameObject& summary = buildRunSummary(scene, game);
 
     // The start button hides itself when pressed; the controller shows it again at death.
@@ -81,26 +84,29 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.panel.handle();
     screens.summaryPanel = summary.handle();
+    screens.runLayer = labels.runLayer->handle();
+    screens.playLayer = labels.playLayer->handle();
+    screens.record = labels.record->handle();
     screens.gameObject().addComponent<LobbyLook>();
     // The lobby's entries in the order they sit in its row; each screen registers in the order the
     // screens stack, and the first start comes above everything else.
     buildLobbyTabs(scene, screens, lobby);
     screens.menuScreens.push_back(buildProgressionMenus(scene, lobby));
-    const platform::ObjectHandle settings = buildSettings(scene);
-    addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
-                  [&scene, settings] { scene.setActive(settings, true); });
+    const platform::ObjectHandle settings = Menus::buildSettings(scene);
+    Menus::addLobbyEntry(scene, lobby.entries, "Settings Button", "SETTINGS",
+                         [&scene, settings] { scene.setActive(settings, true); });
     screens.menuScreens.push_back(settings);
-    const platform::ObjectHandle about = buildAbout(scene);
-    addLobbyEntry(scene, lobby.entries, "About Button", "ABOUT",
-                  [&scene, about] { scene.setActive(about, true); });
+    const platform::ObjectHandle about =
+        Menus::buildAbout(scene, defaultLayoutFile().parent_path() / "links.txt");
+    Menus::addLobbyEntry(scene, lobby.entries, "About Button", "ABOUT",
+                         [&scene, about] { scene.setActive(about, true); });
     screens.menuScreens.push_back(about);
-    layOutLobbyEntries(lobby.entries);
-    const platform::ObjectHandle firstStart = buildFirstStart(scene, lobby.panel);
+    Menus::layOutLobbyEntries(lobby.entries);
+    const platform::ObjectHandle firstStart = Menus::buildFirstStart(scene, lobby.panel);
     screens.menuScreens.push_back(firstStart);
-    buildPause(scene, screens, settings, firstStart);
-    buildMenuFocus(scene, screens);
-    buildFirstRunHint(scene);
-    buildLogLabel(scene);
+    Menus::buildPause(scene, screens, settings, firstStart);
+    Menus::buildMenuFocus(scene, screens);
+    Menus::buildFirstRunHint(scene);
     return labels;
 }
 

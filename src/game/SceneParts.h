@@ -17,7 +17,10 @@ class TextLabel;
 
 namespace Menus {
 class RunScreens;
-}
+struct LobbyParts;
+} // namespace Menus
+
+class LavaFlows;
 
 namespace Game {
 
@@ -28,25 +31,32 @@ class GameController;
 
 /// Dresses a lava block of this size (on a lava object that already has its collider and block
 /// sprite): drifting swirls over it and heat rising from its top, or for the lava wall swirls rising up
-/// it and heat running ahead of its right face.
-void dressLava(platform::GameObject& lava, platform::Vec2 size, bool wall);
+/// it and heat running ahead of its right face; the world's flows move it from then on.
+void dressLava(LavaFlows& flows, platform::GameObject& lava, platform::Vec2 size, bool wall);
 
 /// The advert integration, with the shipped advert settings.
 void addAdverts(platform::Scene& scene);
-/// The HUD labels the score display drives.
+/// The HUD labels the score display drives, and the run's layer they sit on.
 struct HudLabels {
     platform::TextLabel* score = nullptr;
     platform::TextLabel* combo = nullptr;
     platform::TextLabel* highScore = nullptr;
     platform::GameObject* newScoreMarker = nullptr;
+    /// Everything a run puts on screen, shown and hidden as one (menus/RunScreens).
+    platform::GameObject* runLayer = nullptr;
+    /// In the run's layer: what stands only while the run is played (a boss's bar and lines go here).
+    platform::GameObject* playLayer = nullptr;
+    /// In the run's layer: the record and its "NEW BEST!", which belong to the death moment.
+    platform::GameObject* record = nullptr;
 };
 
-/// Ground, lava and the lava wall, as the layout places them.
-void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
-                platform::GameObject& cameraRig);
+/// Ground, lava and the lava wall, as the layout places them; returns what moves all the world's lava.
+LavaFlows& buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      platform::GameObject& cameraRig);
 /// Keys, key holes, gates, portals and their holder, collectibles, blocks, arenas and obstacle
 /// courses, as the layout places them; wires the controller's key holes and arenas.
-void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game);
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      LavaFlows& lava);
 /// The player with its sprite, face and trajectory preview.
 platform::GameObject& buildPlayer(platform::Scene& scene);
 /// The camera rig with the main camera, resting at the layout's lobby position.
@@ -58,38 +68,9 @@ void registerPlayerEffects(platform::Scene& scene);
 void addMissiles(platform::Scene& scene);
 /// Whether every boss arena of the layout names a boss once and leaves it room; else error names the line.
 bool checkBossArenas(const World::WorldLayout& layout, const std::string& sourceName, std::string& error);
-/// The boss templates, the speech bubble, the controller and one arena per bossArena entry.
-void buildBosses(platform::Scene& scene, const World::WorldLayout& layout);
-/// The lobby panel and the row of its entry buttons (shop, settings, ...).
-struct LobbyParts {
-    platform::GameObject& panel;
-    platform::GameObject& entries;
-};
-/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
-LobbyParts buildLobby(platform::Scene& scene);
-/// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
-platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
-                                    const std::string& name, const std::string& caption,
-                                    std::function<void()> onClick);
-/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
-void layOutLobbyEntries(platform::GameObject& entries);
-/// The first-start screen (shown on a new save); returns its screen object.
-platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
-/// The settings screen, closed; returns its screen object.
-platform::ObjectHandle buildSettings(platform::Scene& scene);
-/// The about screen with its three links, closed; returns its screen object.
-platform::ObjectHandle buildAbout(platform::Scene& scene);
-/// The player's options, read from the store and applied at start.
-void buildOptions(platform::Scene& scene);
-/// The pause screen (with the keys of the menus) and the question asked before quitting.
-void buildPause(platform::Scene& scene, Menus::RunScreens& screens, platform::ObjectHandle settings,
-                platform::ObjectHandle firstStart);
-/// The focus ring and the keys and d-pad of the menus, over every screen built before it.
-void buildMenuFocus(platform::Scene& scene, Menus::RunScreens& screens);
-/// The first run's hint beside the player.
-void buildFirstRunHint(platform::Scene& scene);
-/// The on-screen log label.
-void buildLogLabel(platform::Scene& scene);
+/// The boss templates, the speech bubble, the controller and one arena per bossArena entry; the
+/// bubble and every boss's health bar go on the given layer of the interface.
+void buildBosses(platform::Scene& scene, const World::WorldLayout& layout, platform::GameObject& layer);
 /// The run's HUD: score, best and combo, the health bar with its hint, the record labels of a death.
 HudLabels buildHud(platform::Scene& scene, GameController& game);
 /// The death moment and the edge arrow pointing at a boss arena or portal out of view.
@@ -98,8 +79,10 @@ void buildFeedback(platform::Scene& scene);
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
 platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+/// Marks every boss arena of the layout on the run summary's distance track.
+void markBossArenas(platform::Scene& scene, const World::WorldLayout& layout);
 /// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,
 /// returned).
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby);
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby);
 
 } // namespace Game

@@ -1,15 +1,17 @@
 // The lobby's entries to the long-term progress: the kill-event panel and the STATS button, and the
 // statistics screen with its confirmation before everything is erased.
 
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/MenuScreens.h"
+#include "menus/SceneKit.h"
+#include "menus/StepBack.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "progression/EventScript.h"
 #include "progression/Stats.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
 
 namespace Game {
 namespace {
@@ -85,11 +87,21 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
                      {220.0f, 64.0f}, "Erase", kEraseColor, [&stats] { stats.DeleteStats(); });
     const platform::ObjectHandle dialogHandle = layer.handle();
     const platform::ObjectHandle buttonsHandle = buttons.handle();
+    const auto cancel = [&scene, dialogHandle, buttonsHandle] {
+        scene.setActive(dialogHandle, false);
+        scene.setActive(buttonsHandle, true);
+    };
     SceneKit::button(scene, "Cancel", &dialog, anchors::kBottomRight, {-5.0f * kUnit, 4.0f * kUnit},
-                     {220.0f, 64.0f}, "Cancel", kBackColor, [&scene, dialogHandle, buttonsHandle] {
-                         scene.setActive(dialogHandle, false);
-                         scene.setActive(buttonsHandle, true);
-                     });
+                     {220.0f, 64.0f}, "Cancel", kBackColor, cancel);
+    // Escape answers the question as Cancel does, and leaves the statistics up.
+    screen.addComponent<Menus::StepBack>().closeInner = [&scene, dialogHandle, cancel] {
+        const GameObject* question = scene.get(dialogHandle);
+        if (question == nullptr || !question->activeSelf()) {
+            return false;
+        }
+        cancel();
+        return true;
+    };
     SceneKit::button(scene, "Erase All", &buttons, anchors::kBottomRight, {-5.0f * kUnit, 4.0f * kUnit},
                      {300.0f, 64.0f}, "ERASE ALL", kEraseColor, [&scene, dialogHandle, buttonsHandle] {
                          scene.setActive(buttonsHandle, false);
@@ -130,12 +142,12 @@ GameObject& buildStatsScreen(platform::Scene& scene) {
 
 } // namespace
 
-platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const LobbyParts& lobby) {
+platform::ObjectHandle buildProgressionMenus(platform::Scene& scene, const Menus::LobbyParts& lobby) {
     buildEventPanel(scene, lobby.panel);
     GameObject& screen = buildStatsScreen(scene);
     const platform::ObjectHandle screenHandle = screen.handle();
-    addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
-                  [&scene, screenHandle] { scene.setActive(screenHandle, true); });
+    Menus::addLobbyEntry(scene, lobby.entries, "Stats Button", "STATS",
+                         [&scene, screenHandle] { scene.setActive(screenHandle, true); });
     return screenHandle;
 }
 

@@ -14,16 +14,18 @@
 // window; an arrow that cannot page further is dimmed and takes no clicks.
 
 #include "game/LobbyTabs.h"
-#include "game/SceneKit.h"
 #include "menus/RunScreens.h"
+#include "menus/SceneKit.h"
 #include "menus/ScrollButtons.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/Pulse.h"
+#include "save/Colors.h"
 #include "save/SaveManager.h"
 #include "shop/LookPreview.h"
 #include "shop/PurchaseBurst.h"
@@ -120,7 +122,8 @@ const std::array<ShopItem, 16> kItems{{
      "The triangle shape, worn as soon\nas you buy it.", Purchases::kTrianglePrice},
 }};
 
-// Children in the order the shop reads them: 0 price, 1 icon, 2.. pips (each with its fill), then title.
+// Children in the order the shop reads them: 0 price, 1 icon, 2.. pips (each with its fill), then the
+// title and the ring shown round the chosen item.
 GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& tab, const ShopItem& item) {
     GameObject& button =
         SceneKit::plateButton(scene, item.name, &parent, SpriteId::Panel, kTabPlateOrder, {});
@@ -134,7 +137,7 @@ GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& t
         SceneKit::text(scene, "Price", button, 24.0f, platform::TextAlignment::Left, kTabContentOrder);
     price.setBold(true);
     if (!item.levelled) {
-        price.setText(std::to_string(item.price) + "$");
+        price.setText(moneyText(item.price));
     }
     SceneKit::image(scene, "Icon", &button, item.icon, kTabWhite, kTabContentOrder);
     if (item.levelled) {
@@ -151,7 +154,26 @@ GameObject& itemButton(platform::Scene& scene, GameObject& parent, UpgradeTab& t
         SceneKit::text(scene, "Title", button, 18.0f, platform::TextAlignment::Left, kTabContentOrder);
     title.setText(item.title);
     title.setColor(kTabSecondaryText);
+    // The chosen item keeps its dimmed tint; the ring in the player's colour says which one it is.
+    GameObject& ring = SceneKit::image(scene, UpgradeTab::kSelectionRing, &button, SpriteId::FocusRing,
+                                       Player::Colors::blue.Color().toPlatform(), kTabContentOrder + 2);
+    ring.getComponent<platform::UiRect>()->setFillsParent(true);
+    ring.setActive(false);
     return button;
+}
+
+std::vector<GameObject*> pipsOf(const GameObject& button) {
+    std::vector<GameObject*> pips;
+    for (std::size_t i = 0; i < button.childCount(); ++i) {
+        if (button.child(i).name() == "Pip") {
+            pips.push_back(&button.child(i));
+        }
+    }
+    return pips;
+}
+
+GameObject& titleOf(const GameObject& button) {
+    return *button.findChild("Title");
 }
 
 // Places a wide item button's contents: icon on the left, then title, price and pips.
@@ -168,11 +190,12 @@ void layOutWideItem(GameObject& button, Vec2 size, bool levelled) {
     price.getComponent<platform::TextLabel>()->setFontSize(priceFont);
     // Items without pips carry their price a little lower, where the pips would be.
     SceneKit::place(price, anchors::kLeft, {x0, levelled ? 0.0f : -size.y * 0.12f}, {room, priceFont * 1.3f});
-    for (std::size_t i = 2; i + 1 < button.childCount(); ++i) {
-        const float x = x0 + static_cast<float>(i - 2) * (pip + pip * 0.45f);
-        SceneKit::place(button.child(i), anchors::kBottomLeft, {x, pad * 0.9f}, {pip, pip});
+    const std::vector<GameObject*> pips = pipsOf(button);
+    for (std::size_t i = 0; i < pips.size(); ++i) {
+        const float x = x0 + static_cast<float>(i) * (pip + pip * 0.45f);
+        SceneKit::place(*pips[i], anchors::kBottomLeft, {x, pad * 0.9f}, {pip, pip});
     }
-    GameObject& title = button.child(button.childCount() - 1);
+    GameObject& title = titleOf(button);
     title.getComponent<platform::TextLabel>()->setFontSize(titleFont);
     SceneKit::place(title, anchors::kTopLeft, {x0, -pad * 0.55f}, {room, titleFont * 1.35f});
 }
@@ -197,7 +220,7 @@ void layOutTallItem(GameObject& button, Vec2 size, bool levelled) {
     float y = -(size.y - column) * 0.5f;
     SceneKit::place(button.child(1), anchors::kTop, {0.0f, y}, {icon, icon});
     y -= icon + pad * 0.5f;
-    GameObject& title = button.child(button.childCount() - 1);
+    GameObject& title = titleOf(button);
     title.getComponent<platform::TextLabel>()->setFontSize(titleFont);
     SceneKit::place(title, anchors::kTop, {0.0f, y}, {room, titleHeight});
     y -= titleHeight;
@@ -205,23 +228,24 @@ void layOutTallItem(GameObject& button, Vec2 size, bool levelled) {
     price.getComponent<platform::TextLabel>()->setFontSize(priceFont);
     SceneKit::place(price, anchors::kTop, {0.0f, levelled ? y : y - pipsHeight * 0.5f}, {room, priceHeight});
     y -= priceHeight + pad * 0.5f;
-    const float pips = static_cast<float>(button.childCount() - 3);
-    const float row = pips * pip + (pips - 1.0f) * pipGap;
-    for (std::size_t i = 2; i + 1 < button.childCount(); ++i) {
-        const float x = (size.x - row) * 0.5f + static_cast<float>(i - 2) * (pip + pipGap);
-        SceneKit::place(button.child(i), anchors::kTopLeft, {x, y}, {pip, pip});
+    const std::vector<GameObject*> pips = pipsOf(button);
+    const float count = static_cast<float>(pips.size());
+    const float row = count * pip + (count - 1.0f) * pipGap;
+    for (std::size_t i = 0; i < pips.size(); ++i) {
+        const float x = (size.x - row) * 0.5f + static_cast<float>(i) * (pip + pipGap);
+        SceneKit::place(*pips[i], anchors::kTopLeft, {x, y}, {pip, pip});
     }
 }
 
 // Places an item button's contents for its size: a tile taller than it is wide stacks them, a wide
 // button lines them up.
 void layOutItem(GameObject& button, Vec2 size) {
-    const bool levelled = button.childCount() > 3;
+    const bool levelled = !pipsOf(button).empty();
     const bool tall = size.y >= size.x * 0.6f;
     const platform::TextAlignment align =
         tall ? platform::TextAlignment::Center : platform::TextAlignment::Left;
     button.child(0).getComponent<platform::TextLabel>()->setAlignment(align);
-    button.child(button.childCount() - 1).getComponent<platform::TextLabel>()->setAlignment(align);
+    titleOf(button).getComponent<platform::TextLabel>()->setAlignment(align);
     if (tall) {
         layOutTallItem(button, size, levelled);
     } else {

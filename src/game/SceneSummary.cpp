@@ -1,10 +1,12 @@
 // The run summary of the game scene: the card that pops in after a death, with how the run ended, the
-// run's three counters, the XP counter, the level bar, the money, the distance track and the lobby and
-// reward buttons; and the interface effects it creates (the level-up banner and the money pop-up).
+// run's three counters (or a video's bonus in their place), the XP counter, the level bar and what the
+// summary earned under it, the money, the distance track with the boss arenas and the best distance
+// marked, and the lobby and reward buttons; and the interface effects it creates (the level-up banner
+// and the money pop-up).
 
 #include "game/GameController.h"
-#include "game/SceneKit.h"
 #include "game/SceneParts.h"
+#include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -12,7 +14,9 @@
 #include "progression/BarGlow.h"
 #include "progression/LevelController.h"
 #include "progression/ScorePop.h"
-#include "shop/Colors.h"
+#include "save/Colors.h"
+
+#include <string>
 
 namespace Game {
 namespace {
@@ -34,7 +38,7 @@ constexpr float kBig = 52.0f;
 
 // The card fits between the score and best-score labels at the top and the start button at the
 // bottom, in every window of the layout check (the shorter side is always 720 reference pixels).
-constexpr Vec2 kSummaryCardSize{640.0f, 450.0f};
+constexpr Vec2 kSummaryCardSize{640.0f, 470.0f};
 constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f};
 // Rows of the card, in spacing units from its top edge.
 constexpr float kRowHeading = 2.0f;
@@ -45,8 +49,14 @@ constexpr float kRowXp = 20.5f;
 constexpr float kRowXpCaption = 29.0f;
 constexpr float kRowLevel = 32.5f;
 constexpr float kRowBar = 37.0f;
-constexpr float kRowTrackCaption = 42.0f;
-constexpr float kRowTrack = 46.5f;
+constexpr float kRowEarned = 41.2f;
+constexpr float kRowTrackCaption = 45.2f;
+constexpr float kRowTrack = 50.0f;
+// Pop-ups start clear of what they announce: the level-up banner between the level and the money,
+// above the bar; the money's a line above the money.
+constexpr float kRowLevelUp = 33.5f;
+constexpr float kMoneyPopAbove = 7.0f;
+constexpr float kSideInset = 40.0f;
 constexpr float kSummaryBarWidth = 560.0f;
 constexpr float kSummaryBarHeight = 26.0f;
 constexpr float kSummaryBarInset = 4.0f;
@@ -56,6 +66,19 @@ constexpr int kEffectOrder = 80;
 const platform::Color kSummaryBarBack{0.0f, 0.0f, 0.0f, 0.45f};
 const platform::Color kLobbyColor{0.3f, 0.45f, 0.9f, 1.0f};
 const platform::Color kRewardColor{0.95f, 0.62f, 0.16f, 1.0f};
+const platform::Color kArenaTick{0.95f, 0.35f, 0.4f, 1.0f};
+constexpr Vec2 kArenaTickSize{3.0f, 12.0f};
+// The best mark stands out above and below the run's marker, so that either shows where both lie.
+constexpr Vec2 kBestTickSize{4.0f, 32.0f};
+constexpr Vec2 kLegendTickSize{4.0f, 14.0f};
+constexpr float kButtonHeight = 64.0f;
+
+// A group of elements laid out on the whole card, shown and hidden together.
+GameObject& cardGroup(platform::Scene& scene, const std::string& name, GameObject& card) {
+    GameObject& group = scene.createObject(name, &card);
+    group.addComponent<platform::UiRect>().setFillsParent(true);
+    return group;
+}
 
 // One of the three run counters: a small caption over its "+N" value.
 TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
@@ -96,22 +119,83 @@ void buildBar(platform::Scene& scene, GameObject& card, LevelController& summary
     summary.xpFx = &fx;
 }
 
-// The track of the run's length, with the marker that slides to where the run ended.
+// A mark on the distance track, standing on it at a position the controller gives.
+GameObject& trackMark(platform::Scene& scene, const std::string& name, GameObject& track, Vec2 size,
+                      platform::SpriteId sprite, platform::Color color, int order) {
+    GameObject& mark = scene.createObject(name, &track);
+    mark.addComponent<platform::UiRect>(anchors::kLeft, Vec2{}, size).setPivot({0.5f, 0.5f});
+    auto& picture = mark.addComponent<platform::Image>(sprite);
+    picture.setColor(color);
+    picture.setSortOrder(order);
+    return mark;
+}
+
+// The legend at the right of the track's caption: a mark's look and what it stands for, laid out
+// from the right; returns where the next entry ends.
+float legendEntry(platform::Scene& scene, GameObject& card, const std::string& text, float width,
+                  platform::Color color, float right) {
+    TextLabel& words = SceneKit::textLine(scene, "Legend " + text, card, anchors::kTopRight,
+                                          {right, -kRowTrackCaption * kUnit}, text, kSmall, width);
+    words.setColor(kSecondary);
+    GameObject& tick = scene.createObject("Legend Mark " + text, &card);
+    const float middle = -kRowTrackCaption * kUnit - SceneKit::lineHeight(kSmall) * 0.5f;
+    tick.addComponent<platform::UiRect>(anchors::kTopRight, Vec2{right - width - kUnit, middle},
+                                        kLegendTickSize)
+        .setPivot({1.0f, 0.5f});
+    auto& picture = tick.addComponent<platform::Image>(platform::SpriteId::Block);
+    picture.setColor(color);
+    picture.setSortOrder(kCardOrder + 2);
+    return right - width - kUnit - kLegendTickSize.x - 3.0f * kUnit;
+}
+
+// The track of the run's length: the marker that slides to where the run ended, the mark of the
+// best distance, and (placed with the world) a mark at every boss arena.
 void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelController& summary) {
-    SceneKit::textLine(scene, "Track Caption", card, anchors::kTop, {0.0f, -kRowTrackCaption * kUnit},
-                       "where the run ended", kSmall, 400.0f)
-        .setColor(kSecondary);
+    TextLabel& caption =
+        SceneKit::textLine(scene, "Track Caption", card, anchors::kTopLeft,
+                           {kSideInset, -kRowTrackCaption * kUnit}, "where the run ended", kSmall, 240.0f);
+    caption.setColor(kSecondary);
+    const float next = legendEntry(scene, card, "boss arena", 96.0f, kArenaTick, -kSideInset);
+    legendEntry(scene, card, "best", 40.0f, kGold, next);
+
     const platform::Color line{1.0f, 1.0f, 1.0f, 0.3f};
     GameObject& track =
         SceneKit::panel(scene, "Distance Track", &card, anchors::kTop, {0.0f, -kRowTrack * kUnit},
                         {kSummaryBarWidth, 4.0f}, &line, kCardOrder + 1);
-    GameObject& marker = scene.createObject("Distance Marker", &track);
-    marker.addComponent<platform::UiRect>(anchors::kLeft, Vec2{}, Vec2{22.0f, 22.0f}).setPivot({0.5f, 0.5f});
-    auto& dot = marker.addComponent<platform::Image>(platform::SpriteId::Circle);
-    dot.setColor(Player::Colors::orange.Color().toPlatform());
-    dot.setSortOrder(kCardOrder + 2);
+    GameObject& best = trackMark(scene, "Best Distance Marker", track, kBestTickSize,
+                                 platform::SpriteId::Block, kGold, kCardOrder + 2);
+    summary.bestMeter = best.handle();
+    GameObject& marker =
+        trackMark(scene, "Distance Marker", track, {22.0f, 22.0f}, platform::SpriteId::Circle,
+                  Player::Colors::orange.Color().toPlatform(), kCardOrder + 3);
     summary.distMeter = marker.handle();
     summary.distMeterEnd = kSummaryBarWidth;
+}
+
+// The reward button's face: a play mark, what the video pays, and a line saying it is a video.
+void dressRewardButton(platform::Scene& scene, GameObject& reward, LevelController& summary) {
+    constexpr float kIcon = 26.0f;
+    GameObject& captionObject = *reward.findChild("Reward Button Caption");
+    TextLabel& offer = *captionObject.getComponent<TextLabel>();
+    const int onButton = offer.sortOrder();
+    GameObject& play = SceneKit::image(scene, "Reward Play", &reward, platform::SpriteId::Triangle,
+                                       {1.0f, 1.0f, 1.0f, 1.0f}, onButton);
+    SceneKit::place(play, anchors::kLeft, {3.0f * kUnit, 0.0f}, {kIcon, kIcon});
+    // The triangle points up; a quarter turn clockwise points it the way a video plays.
+    play.setRotation(-90.0f);
+    captionObject.getComponent<platform::UiRect>()->setFillsParent(false);
+    const float textLeft = 3.0f * kUnit + kIcon + 2.0f * kUnit;
+    const float textWidth = 300.0f - textLeft - 2.0f * kUnit;
+    SceneKit::place(captionObject, anchors::kTopLeft, {textLeft, -kUnit},
+                    {textWidth, SceneKit::lineHeight(kBody)});
+    offer.setFontSize(kBody);
+    offer.setText("+ $0");
+    TextLabel& watch =
+        SceneKit::textLine(scene, "Reward Watch", reward, anchors::kBottomLeft, {textLeft, kUnit * 0.5f},
+                           "watch a short video", kSmall, textWidth, onButton);
+    watch.setAlignment(platform::TextAlignment::Center);
+    watch.setColor({1.0f, 1.0f, 1.0f, 0.85f});
+    summary.moneyRewardText = &offer;
 }
 
 // A caption that rises, shrinks and fades on the interface, for the level-up banner and money pop-ups.
@@ -137,8 +221,8 @@ void registerInterfacePop(platform::Scene& scene, const std::string& name, platf
 } // namespace
 
 GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
-    registerInterfacePop(scene, "Level Up Fx", kGold, kHeading, 3.0f * kUnit);
-    registerInterfacePop(scene, "Money Pop", kGold, kBody, 8.0f * kUnit);
+    registerInterfacePop(scene, "Level Up Fx", kGold, kBody, 2.0f * kUnit);
+    registerInterfacePop(scene, "Money Pop", kGold, kBody, 4.0f * kUnit);
 
     GameObject& card = SceneKit::card(scene, "Run Summary", nullptr, anchors::kCenter, kSummaryCardOffset,
                                       kSummaryCardSize, kCardOrder);
@@ -154,9 +238,16 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     cause.setColor(kSecondary);
     summary.causeText = &cause;
 
-    summary.killsT = &counter(scene, card, "KILLS", -200.0f);
-    summary.distanceT = &counter(scene, card, "DISTANCE", 0.0f);
-    summary.scoreT = &counter(scene, card, "SCORE", 200.0f);
+    GameObject& breakdown = cardGroup(scene, "Breakdown", card);
+    summary.breakdown = breakdown.handle();
+    summary.killsT = &counter(scene, breakdown, "KILLS", -200.0f);
+    summary.distanceT = &counter(scene, breakdown, "DISTANCE", 0.0f);
+    summary.scoreT = &counter(scene, breakdown, "SCORE", 200.0f);
+    // A video's bonus stands alone where the run's breakdown was.
+    GameObject& bonus = cardGroup(scene, "Bonus", card);
+    summary.bonusRow = bonus.handle();
+    summary.bonusT = &counter(scene, bonus, "VIDEO BONUS", 0.0f);
+    bonus.setActive(false);
 
     TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -kRowXp * kUnit},
                                        "+0", kBig, 400.0f);
@@ -168,43 +259,69 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
         .setColor(kSecondary);
 
     TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft,
-                                          {40.0f, -kRowLevel * kUnit}, "level 1", kBody, 220.0f);
+                                          {kSideInset, -kRowLevel * kUnit}, "level 1", kBody, 220.0f);
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;
-    // Centred in its box at the right edge, so its pop-ups rise from straight above it and it pops
-    // about its middle.
-    TextLabel& money =
-        SceneKit::textLine(scene, "Money", card, anchors::kTopRight,
-                           {-40.0f - kMoneyWidth * 0.5f, -kRowLevel * kUnit}, "$0", kBody, kMoneyWidth);
+    // Centred in its box at the right edge, so that it pops about its middle.
+    const float moneyX = -kSideInset - kMoneyWidth * 0.5f;
+    TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight,
+                                          {moneyX, -kRowLevel * kUnit}, "$0", kBody, kMoneyWidth);
     money.setBold(true);
     money.setColor(kGold);
     money.setAlignment(platform::TextAlignment::Center);
     money.gameObject().getComponent<platform::UiRect>()->setPivot({0.5f, 0.5f});
     summary.moneyText = &money;
+    GameObject& moneyPop = scene.createObject("Money Pop Point", &card);
+    moneyPop.addComponent<platform::UiRect>(anchors::kTopRight,
+                                            Vec2{moneyX, -(kRowLevel - kMoneyPopAbove) * kUnit}, Vec2{});
+    summary.moneyFxAt = moneyPop.handle();
 
     buildBar(scene, card, summary);
+    // What the summary earned, shown once the counter has drained into the bar.
+    TextLabel& earned = SceneKit::textLine(scene, "Earned", card, anchors::kTop, {0.0f, -kRowEarned * kUnit},
+                                           "", kSmall, 400.0f);
+    earned.setBold(true);
+    earned.setColor(Player::Colors::green.Color().toPlatform());
+    earned.setFadeAlpha(0.0f);
+    summary.earnedText = &earned;
     buildDistanceTrack(scene, card, summary);
 
-    // The level-up banner bursts over the bar as it starts the next level.
     GameObject& middle = scene.createObject("Middle", &card);
-    middle.addComponent<platform::UiRect>(
-        anchors::kTop, Vec2{0.0f, -kRowBar * kUnit - kSummaryBarHeight * 0.5f}, Vec2{0.0f, 0.0f});
+    middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -kRowLevelUp * kUnit}, Vec2{0.0f, 0.0f});
     summary.middle = middle.handle();
 
-    SceneKit::button(scene, "Lobby Button", &card, anchors::kBottomLeft, {4.0f * kUnit, 3.0f * kUnit},
-                     {240.0f, 64.0f}, "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
+    // Placed by the controller: centred on the card, side by side when both are shown.
+    GameObject& lobby =
+        SceneKit::button(scene, "Lobby Button", &card, anchors::kBottom, {}, {240.0f, kButtonHeight}, "LOBBY",
+                         kLobbyColor, [&game] { game.EnterLobby(); });
+    summary.lobbyBtn = lobby.handle();
     // Shown only when a rewarded video can be watched; the reward comes when it ran to the end.
     GameObject& reward =
-        SceneKit::button(scene, "Reward Button", &card, anchors::kBottomRight, {-4.0f * kUnit, 3.0f * kUnit},
-                         {300.0f, 64.0f}, "", kRewardColor, [&game] { game.RewardAd(); });
-    TextLabel& offer = *reward.findChild("Reward Button Caption")->getComponent<TextLabel>();
-    offer.setText("+ $0");
+        SceneKit::button(scene, "Reward Button", &card, anchors::kBottom, {}, {300.0f, kButtonHeight}, "",
+                         kRewardColor, [&game] { game.RewardAd(); });
+    dressRewardButton(scene, reward, summary);
     summary.rewardBtn = reward.handle();
-    summary.moneyRewardText = &offer;
     reward.setActive(false);
     card.setActive(false);
     return card;
+}
+
+void markBossArenas(platform::Scene& scene, const World::WorldLayout& layout) {
+    GameObject* track = scene.find("Distance Track");
+    const GameObject* card = scene.find("Run Summary");
+    const auto* summary = card != nullptr ? card->getComponent<LevelController>() : nullptr;
+    if (track == nullptr || summary == nullptr) {
+        return;
+    }
+    int n = 0;
+    for (const World::LayoutEntry* e : layout.all("bossArena")) {
+        // At the middle of the hall, between its two gates.
+        const float middle = (*e)["x"] + (*e)["width"] * 0.5f;
+        GameObject& mark = trackMark(scene, "Boss Arena Marker " + std::to_string(n++), *track,
+                                     kArenaTickSize, platform::SpriteId::Block, kArenaTick, kCardOrder + 2);
+        mark.setLocalPosition({summary->TrackPosition(middle), 0.0f});
+    }
 }
 
 } // namespace Game

@@ -18,6 +18,7 @@
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
 #include "presentation/LavaFlow.h"
+#include "presentation/LavaFlows.h"
 #include "presentation/PlayerLook.h"
 #include "presentation/PlayerTrail.h"
 #include "save/SaveManager.h"
@@ -51,9 +52,10 @@ GameObject& buildLava(platform::Scene& scene, const char* name, Vec2 centre, Vec
     return lava;
 }
 
-GameObject& lavaBlock(platform::Scene& scene, const char* name, const World::LayoutEntry& e, bool wall) {
-    GameObject& lava = buildLava(scene, name, {e["x"], e["y"]}, {e["width"], e["height"]});
-    dressLava(lava, {e["width"], e["height"]}, wall);
+GameObject& lavaBlock(LavaFlows& flows, const char* name, const World::LayoutEntry& e, bool wall) {
+    GameObject& lava =
+        buildLava(flows.gameObject().scene(), name, {e["x"], e["y"]}, {e["width"], e["height"]});
+    dressLava(flows, lava, {e["width"], e["height"]}, wall);
     return lava;
 }
 
@@ -67,7 +69,7 @@ void registerBurst(platform::Scene& scene, const std::string& name, platform::Pa
 
 } // namespace
 
-void dressLava(GameObject& lava, Vec2 size, bool wall) {
+void dressLava(LavaFlows& flows, GameObject& lava, Vec2 size, bool wall) {
     // The swirls' tile, and how deep the heat reaches from the lava's face.
     const Vec2 kSwirlTile{5.0f, 5.0f};
     constexpr float kHeatAbove = 1.8f;
@@ -100,6 +102,7 @@ void dressLava(GameObject& lava, Vec2 size, bool wall) {
         flow.heatEdge = {0.0f, size.y * 0.5f};
         flow.heatSize = {size.x, kHeatAbove};
     }
+    flows.Add(flow);
 }
 
 void registerPlayerEffects(platform::Scene& scene) {
@@ -221,17 +224,17 @@ GameObject& buildPlayer(platform::Scene& scene) {
     collector.setActive(false);
 
     auto& movement = player.addComponent<Player::PlayerMovement>();
-    movement.whatIsGround = engine.layers().mask({"Ground"});
-    movement.sprite = sprite.handle();
-    movement.extraSprite = &faceSprite;
-    movement.lr = &line;
-    movement.dust = "Dust";
-    movement.jumpFx = "JumpFx";
-    movement.killFx = "KillFx";
-    movement.hitFx = "HitFx";
-    movement.scoreFx = "ScorePop";
-    movement.explosion = "Explosion";
-    movement.missile = "PlayerMissile";
+    movement.rig.whatIsGround = engine.layers().mask({"Ground"});
+    movement.rig.sprite = sprite.handle();
+    movement.rig.extraSprite = &faceSprite;
+    movement.rig.lr = &line;
+    movement.templates.dust = "Dust";
+    movement.templates.jumpFx = "JumpFx";
+    movement.templates.killFx = "KillFx";
+    movement.templates.hitFx = "HitFx";
+    movement.templates.scoreFx = "ScorePop";
+    movement.templates.explosion = "Explosion";
+    movement.templates.missile = "PlayerMissile";
     return player;
 }
 
@@ -253,8 +256,8 @@ GameObject& buildCamera(platform::Scene& scene, const World::WorldLayout& layout
     return rig;
 }
 
-void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
-                GameObject& cameraRig) {
+LavaFlows& buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      GameObject& cameraRig) {
     const World::LayoutEntry& groundEntry = layout.first("ground");
     GameObject& groundObject = scene.createObject("Ground Strip");
     auto& ground = groundObject.addComponent<World::GroundStrip>();
@@ -265,13 +268,14 @@ void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameCo
     ground.follow = cameraRig.handle();
     ground.build(kGroundSegments);
 
+    LavaFlows& flows = scene.createObject("Lava Flows").addComponent<LavaFlows>();
     for (const World::LayoutEntry* lava : layout.all("lava")) {
-        lavaBlock(scene, "Lava", *lava, false);
+        lavaBlock(flows, "Lava", *lava, false);
     }
     const auto walls = layout.all("lavaWall");
     const auto triggers = layout.all("lavaWallTrigger");
     if (!walls.empty() && !triggers.empty()) {
-        GameObject& wall = lavaBlock(scene, "Lava Wall", *walls.front(), true);
+        GameObject& wall = lavaBlock(flows, "Lava Wall", *walls.front(), true);
         const World::LayoutEntry& t = *triggers.front();
         GameObject& trigger = scene.createObject("Lava Wall Trigger");
         trigger.setPosition({t["x"], t["y"]});
@@ -279,6 +283,7 @@ void buildWorld(platform::Scene& scene, const World::WorldLayout& layout, GameCo
         trigger.addComponent<StartLavaWall>().lavaWall = wall.handle();
         game.lavaWalls.push_back(trigger.handle());
     }
+    return flows;
 }
 
 } // namespace Game

@@ -209,9 +209,10 @@ void addGate(platform::Scene& scene, const World::LayoutEntry& e) {
     o.addComponent<Gate>().gateKey = e.text("shape");
 }
 
-GameObject& addPortal(platform::Scene& scene, Vec2 at, platform::ObjectHandle destination, bool course,
-                      platform::Color c) {
+GameObject& addPortal(platform::Scene& scene, GameController& game, Vec2 at,
+                      platform::ObjectHandle destination, bool course, platform::Color c) {
     GameObject& o = scene.createObject("Portal");
+    game.portals.push_back(o.handle());
     o.setLayer(scene.engine().layers().index("World"));
     o.setPosition(at);
     o.addComponent<platform::CircleCollider>(kPortalRadius);
@@ -253,12 +254,12 @@ Destinations addDestinations(platform::Scene& scene, const World::WorldLayout& l
 // Ground and lava merge along each row; every spike is an entity of the course's arena, so that the
 // spikes crushed in one run are back for the next; every 'o' is a standard portal out.
 void addCourse(platform::Scene& scene, GameController& game, const World::CourseMap& course,
-               const Destinations& d, Warp& warp, const StaticBodies& bodies) {
+               const Destinations& d, Warp& warp, const StaticBodies& bodies, LavaFlows& lava) {
     for (const World::CellRun& run : course.runs('g')) {
         addBox(*bodies.blocks, "Block", course.centre(run), course.size(run), kBlockColor, -10);
     }
     for (const World::CellRun& run : course.runs('~')) {
-        dressLava(addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5),
+        dressLava(lava, addBox(*bodies.lava, "Lava", course.centre(run), course.size(run), kLavaColor, -5),
                   course.size(run), false);
     }
     const auto spikes = course.runs('^');
@@ -283,14 +284,16 @@ void addCourse(platform::Scene& scene, GameController& game, const World::Course
         for (int i = 0; i < run.length; ++i) {
             const Vec2 at = course.centre({'o', run.row, run.column + i, 1});
             warp.standardWarps.push_back(
-                addPortal(scene, at, d.place.at(exit), d.isCourse.at(exit), kWorldPortalColor).handle());
+                addPortal(scene, game, at, d.place.at(exit), d.isCourse.at(exit), kWorldPortalColor)
+                    .handle());
         }
     }
 }
 
 } // namespace
 
-void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game) {
+void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, GameController& game,
+                      LavaFlows& lava) {
     registerDrops(scene);
     const std::vector<World::CourseMap> courses = World::courseMaps(layout);
     const Destinations d = addDestinations(scene, layout, courses);
@@ -309,7 +312,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
     for (const World::LayoutEntry* p : layout.all("portal")) {
         const std::string& to = p->text("to");
         const bool course = d.isCourse.at(to);
-        GameObject& portal = addPortal(scene, position(*p), d.place.at(to), course,
+        GameObject& portal = addPortal(scene, game, position(*p), d.place.at(to), course,
                                        course ? kCoursePortalColor : kWorldPortalColor);
         if (p->has("name")) {
             named[p->text("name")] = portal.handle();
@@ -320,7 +323,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
     }
     for (const World::LayoutEntry* home : layout.all("homePortal")) {
         const std::string& to = home->text("to");
-        GameObject& portal = addPortal(scene, {}, d.place.at(to), d.isCourse.at(to), kHomePortalColor);
+        GameObject& portal = addPortal(scene, game, {}, d.place.at(to), d.isCourse.at(to), kHomePortalColor);
         // Hidden until the final boss opens it.
         portal.setActive(false);
         warp.homeWarp = portal.handle();
@@ -358,7 +361,7 @@ void buildWorldPieces(platform::Scene& scene, const World::WorldLayout& layout, 
         addArena(scene, game, group, position(*e));
     }
     for (const World::CourseMap& course : courses) {
-        addCourse(scene, game, course, d, warp, bodies);
+        addCourse(scene, game, course, d, warp, bodies, lava);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "menus/BestScoreLabel.h"
 
-#include "game/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/ScoreText.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 namespace Menus {
@@ -13,9 +13,9 @@ void BestScoreLabel::onUpdate() {
         refresh();
     }
     auto* label = gameObject().getComponent<platform::TextLabel>();
-    const Game::GameController* game = Game::GameController::Instance;
-    if (label != nullptr && game != nullptr) {
-        label->setFadeAlpha(game->playing ? 1.0f : 0.0f);
+    const Run::RunState* run = Run::RunState::Instance;
+    if (label != nullptr && run != nullptr) {
+        label->setFadeAlpha(run->playing ? 1.0f : 0.0f);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The best score in the run's HUD: "BEST: " and the record. The HUD stays up from the first run on,
-// so the label follows the record itself: it is filled in when it appears and again whenever the
-// record changes (a run that beat it), and the player always sees what there is to beat. Once the
-// run is over the record counter at the top right says it (with "NEW BEST!" when beaten), so this
-// line steps aside until the next run.
+// The best score in the run's HUD: "BEST: " and the record. The HUD lives from run to run, so the
+// label follows the record itself: it is filled in when it appears and again whenever the record
+// changes (a run that beat it), and the player always sees what there is to beat. Once the run is
+// over the record counter at the top right says it (with "NEW BEST!" when beaten), so this line
+// steps aside until the next run.
 
 #include "platform/core/Behaviour.h"
 

@@ -1,5 +1,6 @@
 #include "menus/KeySettings.h"
 
+#include "menus/MenuKit.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/KeyBindings.h"
@@ -10,6 +11,8 @@
 
 namespace Menus {
 namespace {
+
+using Game::MenuKit::say;
 
 const char* const kHint = "Click an action, then press its new key.";
 
@@ -30,12 +33,6 @@ std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-void say(platform::TextLabel* label, const std::string& text) {
-    if (label != nullptr) {
-        label->setText(text);
-    }
 }
 
 } // namespace

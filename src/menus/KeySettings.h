@@ -29,8 +29,6 @@ public:
 
     /// Waits for the next key pressed, for this action (another wait is given up).
     void Listen(int action);
-    /// The action waited for, or -1.
-    int listening() const { return listening_; }
     /// Takes a key for the action waited for, as the keyboard handed it over.
     void TakeKey(std::int32_t key);
     /// Shows every action's key.

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
-#include "presentation/PrefixedNumber.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -34,7 +34,7 @@ void Lobby::UpdateLevel() {
         levelText->setText(std::move(level));
     }
     if (moneyText != nullptr) {
-        moneyText->setText(prefixed("$", save.money));
+        moneyText->setText(::moneyText(save.money));
     }
     const SpriteManager* sprites = SpriteManager::Instance;
     if (playerSprite != nullptr && sprites != nullptr) {

@@ -1,6 +1,5 @@
 #include "menus/MenuFocus.h"
 
-#include "game/GameController.h"
 #include "menus/PauseMenu.h"
 #include "menus/RunScreens.h"
 #include "platform/core/Engine.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/FocusNavigation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,13 +143,12 @@ std::vector<const platform::GameObject*> MenuFocus::screenOnTop() const {
         return overlay != nullptr ? std::vector<const platform::GameObject*>{overlay}
                                   : std::vector<const platform::GameObject*>{};
     }
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->playing || screens == nullptr) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->playing || screens == nullptr) {
         return {};
     }
-    const platform::GameObject* panel =
-        scene().get(game->lobby ? screens->lobbyPanel : screens->summaryPanel);
-    const platform::GameObject* start = scene().get(game->startButton);
+    const platform::GameObject* panel = scene().get(run->lobby ? screens->lobbyPanel : screens->summaryPanel);
+    const platform::GameObject* start = scene().get(run->startButton);
     std::vector<const platform::GameObject*> roots;
     for (const platform::GameObject* o : {panel, start}) {
         if (o != nullptr) {

@@ -1,17 +1,13 @@
 #include "menus/OptionsManager.h"
 
 #include "audio/AudioManager.h"
-#include "bosses/Boss.h"
 #include "entities/KindPalette.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
-#include "player/Explosion.h"
-#include "presentation/CameraShake.h"
-#include "presentation/Flash.h"
-#include "presentation/PpController.h"
+#include "run/EffectsContext.h"
 
 namespace Menus {
 namespace {
@@ -34,11 +30,8 @@ void OptionsManager::onStart() {
 
 void OptionsManager::onDestroy() {
     clearInstance(this);
-    // The class-wide strengths go back to the design, so a scene without options plays as designed.
-    CameraShake::strengthScale = 1.0f;
-    Flash::swingScale = 1.0f;
-    Boss::hitFlashScale = 1.0f;
-    Entities::KindPalette::colourSafe = false;
+    // The render system outlives the scene: the next one starts with the designed text size. The
+    // effects' strengths go with the scene's effects context.
     if (platform::RenderSystem* render = platform::RenderSystem::of(engine())) {
         render->setTextScale(1.0f);
     }
@@ -55,17 +48,10 @@ void OptionsManager::Apply() {
         mixer->setBusVolume(platform::AudioBus::Music, options.musicVolume);
         mixer->setBusVolume(platform::AudioBus::Effects, options.effectsVolume);
     }
-    CameraShake::strengthScale = Game::Options::effectScale(options.screenShake);
-    if (CameraShake::strengthScale <= 0.0f) {
-        // A shake already running stops too.
-        CameraShake::shakeDuration = 0.0f;
-    }
-    const float flashing = Game::Options::effectScale(options.flashing);
-    Flash::swingScale = flashing;
-    Boss::hitFlashScale = flashing;
-    Player::Explosion::flashScale = flashing;
-    if (PpController* effects = PpController::Instance) {
-        effects->fringeScale = flashing;
+    if (Run::EffectsContext* effects = Run::EffectsContext::Instance) {
+        effects->SetShakeShare(Game::Options::effectScale(options.screenShake));
+        effects->comfort.flashing = Game::Options::effectScale(options.flashing);
+        effects->comfort.colourSafe = options.colourSafeEnemies;
     }
     if (auto* keys = engine().services().find<platform::KeyBindings>()) {
         // The options only ever hold names the keyboard knows (they are checked when read).
@@ -73,7 +59,6 @@ void OptionsManager::Apply() {
         keys->pause = platform::keyFromName(options.keyPause);
         keys->fullscreen = platform::keyFromName(options.keyFullscreen);
     }
-    Entities::KindPalette::colourSafe = options.colourSafeEnemies;
     Entities::KindPalette::Repaint(scene());
     if (platform::RenderSystem* render = platform::RenderSystem::of(engine())) {
         render->setTextScale(options.textSize == Game::TextSize::Large ? kLargeText : 1.0f);

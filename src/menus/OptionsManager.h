@@ -1,8 +1,8 @@
 #pragma once
 // The player's desktop options in the scene: read from the store when created, applied before the
 // first frame, and saved at once whenever a settings screen changes one. Applying reaches the sound,
-// the class-wide strengths of the shake and of the flashes, the colour fringe, the enemies' palette,
-// the text size and the keys.
+// the scene's effects context (the strengths of the shake and of the flashes and colour fringe, the
+// enemies' palette), the text size and the keys.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"

@@ -2,11 +2,13 @@
 
 #include "game/GameController.h"
 #include "menus/RunScreens.h"
+#include "menus/StepBack.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "player/PlayerMovement.h"
+#include "run/RunState.h"
 
 namespace Menus {
 namespace {
@@ -19,9 +21,9 @@ bool isActive(const platform::Scene& scene, platform::ObjectHandle handle) {
 } // namespace
 
 void PauseMenu::onUpdate() {
-    Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     // Keys behind an advert do nothing: it takes all input while it is on screen.
-    if (game == nullptr || platform::advertOnScreen(engine().services())) {
+    if (run == nullptr || platform::advertOnScreen(engine().services())) {
         return;
     }
     const platform::Input& input = engine().input();
@@ -33,11 +35,11 @@ void PauseMenu::onUpdate() {
     // While paused, the pad's back buttons also step back out (closing the settings, resuming).
     const bool key = paused_ ? pauseKey || back : pauseKey;
     if (paused_) {
-        if (!game->playing) {
+        if (!run->playing) {
             // The run ended some other way (a reload, a quit): nothing is left to hold.
             Resume();
         } else if (isActive(scene(), settings)) {
-            if (key) {
+            if (key && !stepBackWithin(*scene().get(settings))) {
                 scene().setActive(settings, false);
             }
         } else {
@@ -49,7 +51,7 @@ void PauseMenu::onUpdate() {
         }
         return;
     }
-    if (game->playing) {
+    if (run->playing) {
         // Unplugging the pad in play holds the run until the player is back.
         if (key || !engine().focused() || input.padLost()) {
             Pause();
@@ -62,22 +64,24 @@ void PauseMenu::onUpdate() {
 }
 
 void PauseMenu::escapeOutsideRun() {
-    Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const platform::GameObject* top = screens != nullptr ? screens->openMenu() : nullptr;
     if (isActive(scene(), quitDialog)) {
         scene().setActive(quitDialog, false);
     } else if (top != nullptr && top->handle() != firstStart) {
-        screens->CloseMenu();
-    } else if (!game->lobby) {
-        game->EnterLobby();
+        if (!stepBackWithin(*top)) {
+            screens->CloseMenu();
+        }
+    } else if (!run->lobby) {
+        Game::GameController::Instance->EnterLobby();
     } else {
         AskToQuit();
     }
 }
 
 void PauseMenu::Pause() {
-    Game::GameController* game = Game::GameController::Instance;
-    if (paused_ || game == nullptr || !game->playing) {
+    Run::RunState* run = Run::RunState::Instance;
+    if (paused_ || run == nullptr || !run->playing) {
         return;
     }
     platform::Time& time = engine().time();
@@ -87,7 +91,7 @@ void PauseMenu::Pause() {
     heldTimeScale_ = time.timeScale;
     time.timeScale = 0.0f;
     paused_ = true;
-    game->paused = true;
+    run->paused = true;
     scene().setActive(overlay, true);
     scene().setActive(card, true);
 }
@@ -97,8 +101,8 @@ void PauseMenu::Resume() {
         return;
     }
     paused_ = false;
-    if (Game::GameController* game = Game::GameController::Instance) {
-        game->paused = false;
+    if (Run::RunState* run = Run::RunState::Instance) {
+        run->paused = false;
     }
     engine().time().timeScale = heldTimeScale_;
     scene().setActive(settings, false);

@@ -2,8 +2,8 @@
 // Pausing and the keys of the menus. During a run, Escape or P or the gamepad's Start (or the window
 // losing focus, or the gamepad in use being unplugged) holds the game behind the pause screen:
 // Resume, Settings, Quit to lobby; the same keys again, or the pad's B or Back, resume. Outside a
-// run, Escape (or the pad's B or Back) closes the screen on top, goes from the run summary to the
-// lobby, and in the lobby asks before quitting the game.
+// run, Escape (or the pad's B or Back) closes what is open inside the screen on top (StepBack), else
+// that screen; it goes from the run summary to the lobby, and in the lobby asks before quitting.
 //
 // Pausing holds game time (time scale 0) and the player's input; an aim in progress is let go
 // without a launch, so a run never resumes stuck in slow motion. Quitting to the lobby ends the run

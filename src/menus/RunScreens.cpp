@@ -1,10 +1,18 @@
 #include "menus/RunScreens.h"
 
-#include "game/GameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "run/RunState.h"
 
 namespace Menus {
+
+RunScreens::Screen RunScreens::screen() const {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->lobby) {
+        return openMenu() != nullptr ? Screen::Menu : Screen::Lobby;
+    }
+    return run->playing ? Screen::Run : Screen::Summary;
+}
 
 platform::GameObject* RunScreens::openMenu() const {
     for (auto it = menuScreens.rbegin(); it != menuScreens.rend(); ++it) {
@@ -25,22 +33,26 @@ bool RunScreens::CloseMenu() {
     return true;
 }
 
-void RunScreens::onUpdate() {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr) {
+void RunScreens::onLateUpdate() {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr) {
         return;
     }
+    const Screen up = screen();
+    scene().setActive(lobbyPanel, up == Screen::Lobby);
+    scene().setActive(runLayer, up == Screen::Run || up == Screen::Summary);
+    scene().setActive(playLayer, up == Screen::Run);
+    scene().setActive(record, up == Screen::Summary);
+    scene().setActive(summaryPanel, up == Screen::Summary);
     const bool menu = openMenu() != nullptr;
-    scene().setActive(lobbyPanel, game->lobby && !menu);
-    scene().setActive(summaryPanel, !game->lobby && !game->playing);
     if (menu != menuWasOpen_) {
         // The start button belongs to the lobby and the summary; a menu screen hides it while open.
         if (menu) {
-            const platform::GameObject* start = scene().get(game->startButton);
+            const platform::GameObject* start = scene().get(run->startButton);
             startWasShown_ = start != nullptr && start->activeSelf();
-            scene().setActive(game->startButton, false);
+            scene().setActive(run->startButton, false);
         } else if (startWasShown_) {
-            scene().setActive(game->startButton, true);
+            scene().setActive(run->startButton, true);
         }
         menuWasOpen_ = menu;
     }

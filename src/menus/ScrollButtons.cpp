@@ -1,6 +1,5 @@
 #include "menus/ScrollButtons.h"
 
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraMovement.h"
+#include "run/RunState.h"
 
 #include <string>
 
@@ -45,8 +45,8 @@ void ScrollButtons::onEnable() {
 }
 
 void ScrollButtons::onUpdate() {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game != nullptr && game->playing) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run != nullptr && run->playing) {
         return;
     }
     if (platform::Camera* camera = platform::Camera::main(engine())) {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "game/GameController.h"
+#include "menus/MenuKit.h"
 #include "menus/MenuTints.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/GameObject.h"
@@ -11,14 +12,19 @@
 #include "save/SaveManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 namespace Menus {
 namespace {
 
+using Game::MenuKit::say;
+
 constexpr int kMaxSensitivity = 4;
 constexpr int kMaxDifficulty = 2;
+// The difficulty scales a boss's health by a half, one, or one and a half.
+constexpr std::array<const char*, kMaxDifficulty + 1> kDifficultyNames{"EASY", "NORMAL", "HARD"};
 // Volumes move in tenths; dividing whole tenths keeps them at the nearest float to 0.1, 0.2, ...
 constexpr float kVolumeSteps = 10.0f;
 
@@ -59,9 +65,7 @@ void showSwitch(platform::Image* image, platform::TextLabel* label, bool on) {
 }
 
 void showPercent(platform::TextLabel* label, float volume) {
-    if (label != nullptr) {
-        label->setText(std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%");
-    }
+    say(label, std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%");
 }
 
 } // namespace
@@ -81,6 +85,15 @@ void Settings::CloseSubScreens() {
     scene().setActive(shadow, true);
 }
 
+bool Settings::CloseOpenSubScreen() {
+    const platform::GameObject* own = scene().get(card);
+    if (own == nullptr || own->activeSelf()) {
+        return false;
+    }
+    CloseSubScreens();
+    return true;
+}
+
 void Settings::onEnable() {
     CloseSubScreens();
     const Game::PlayerSave& save = SaveManager::Instance->state;
@@ -89,8 +102,7 @@ void Settings::onEnable() {
     sensitivity = save.sensitivity;
     difficulty = save.difficulty;
     UpdateButtons();
-    LightSlider(senSlider, sensitivity);
-    LightSlider(diffSlider, difficulty);
+    showSteps();
     showOptions();
 }
 
@@ -131,16 +143,24 @@ void Settings::Pull(bool p) {
 
 void Settings::ChangeSensitivity(int s) {
     sensitivity = step(sensitivity, s, kMaxSensitivity);
-    LightSlider(senSlider, sensitivity);
+    showSteps();
     SaveManager::Instance->state.sensitivity = sensitivity;
     SaveManager::Instance->Save();
 }
 
 void Settings::ChangeDifficulty(int s) {
     difficulty = step(difficulty, s, kMaxDifficulty);
-    LightSlider(diffSlider, difficulty);
+    showSteps();
     SaveManager::Instance->state.difficulty = difficulty;
     SaveManager::Instance->Save();
+}
+
+void Settings::showSteps() {
+    LightSlider(senSlider, sensitivity);
+    LightSlider(diffSlider, difficulty);
+    say(senValue, std::to_string(std::clamp(sensitivity, 0, kMaxSensitivity) + 1) + "/" +
+                      std::to_string(kMaxSensitivity + 1));
+    say(diffValue, kDifficultyNames[static_cast<std::size_t>(std::clamp(difficulty, 0, kMaxDifficulty))]);
 }
 
 void Settings::LightSlider(platform::ObjectHandle slider, int v) {

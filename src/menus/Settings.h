@@ -32,6 +32,9 @@ public:
     /// Sliders: children are the bars in order, each with one child shown while the bar is lit.
     platform::ObjectHandle senSlider;
     platform::ObjectHandle diffSlider;
+    /// What the sliders stand at, in words: the sensitivity's step of five, the difficulty's name.
+    platform::TextLabel* senValue = nullptr;
+    platform::TextLabel* diffValue = nullptr;
 
     /// The music and sound switches (tinted chosen while on) and their captions.
     platform::Image* musicSwitch = nullptr;
@@ -52,6 +55,8 @@ public:
     void OpenSubScreen(platform::ObjectHandle screen);
     /// Hides every sub-screen and shows the card again.
     void CloseSubScreens();
+    /// Goes back to the card from an open sub-screen; false when the card is already up.
+    bool CloseOpenSubScreen();
 
     void Performance();
     void Graphics();
@@ -76,6 +81,8 @@ protected:
 
 private:
     void showOptions();
+    /// Lights both sliders and writes their values.
+    void showSteps();
     void changeVolume(float& volume, int s);
 };
 

@@ -1,10 +1,13 @@
 #include "menus/StartGame.h"
 
+#include "audio/AudioManager.h"
 #include "game/GameController.h"
+#include "menus/MenuKit.h"
 #include "menus/MenuTints.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
 #include "save/SaveManager.h"
 
 namespace Menus {
@@ -29,9 +32,9 @@ void StartGame::onStart() {
         close();
         return;
     }
-    // Neither graphics mode is chosen yet, so both show bright; pull is the default direction.
-    tint(pBtn, kChosen);
-    tint(gBtn, kChosen);
+    // Neither graphics mode is chosen yet, so neither shows chosen; pull is the default direction.
+    tint(pBtn, kUnchosen);
+    tint(gBtn, kUnchosen);
     pull = true;
     tint(pullBtn, kChosen);
     tint(pushBtn, kUnchosen);
@@ -40,6 +43,9 @@ void StartGame::onStart() {
 void StartGame::SelectButton(std::string_view c) {
     tint(startBtn, kChosen);
     selectedG = true;
+    if (waitNotice != nullptr) {
+        waitNotice->gameObject().setActive(false);
+    }
     if (c == "perf") {
         tint(pBtn, kChosen);
         tint(gBtn, kUnchosen);
@@ -67,6 +73,12 @@ void StartGame::SelectControls(std::string_view c) {
 
 void StartGame::GoToLobby() {
     if (!selectedG) {
+        // Refused: the line that says why stands out, and the refusal sounds.
+        if (waitNotice != nullptr) {
+            waitNotice->setColor(Game::MenuKit::kText);
+            waitNotice->setBold(true);
+        }
+        Audio::AudioManager::PlayIfPresent("Error");
         return;
     }
     previewPerformance(perf);

@@ -1,7 +1,9 @@
 #pragma once
 // The first-start screen, shown once on a new save: the player picks a graphics mode (previewed at
-// once) and a control direction, then continues to the lobby. Continue waits for a graphics choice;
-// the controls may stay at their default, pull.
+// once) and a control direction, then continues to the lobby. Neither graphics mode shows chosen
+// until the player picks one, and Continue waits for that, saying so under the questions (a press
+// on it before then sounds the refusal and brings the line to full strength); the controls may stay
+// at their default, pull.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -10,7 +12,8 @@
 
 namespace platform {
 class Image;
-}
+class TextLabel;
+} // namespace platform
 
 namespace Menus {
 
@@ -23,6 +26,9 @@ public:
     platform::Image* pullBtn = nullptr;
     platform::Image* pushBtn = nullptr;
     platform::Image* startBtn = nullptr;
+    /// Why Continue waits; hidden once a graphics mode is chosen.
+    platform::TextLabel* waitNotice = nullptr;
+    static constexpr const char* kWaitWords = "Choose GRAPHICS or PERFORMANCE to continue";
     bool perf = false;
     bool pull = false;
     bool selectedG = false;

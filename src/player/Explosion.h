@@ -7,11 +7,6 @@
 namespace Player {
 
 class Explosion : public platform::Behaviour {
-public:
-    /// How bright the blast's flash is drawn (the player's flashing option: 1, a third or 0, when
-    /// the sparks alone show the blast). Read as each explosion is made; shared by the class.
-    static inline float flashScale = 1.0f;
-
 protected:
     void onTriggerEnter(platform::Collider& other) override;
     void onUpdate() override;

@@ -59,7 +59,7 @@ void HealthController::onStart() {
     }
     fadeHint(0.0f, 0.0f);
     if (const Player::PlayerMovement* player = Player::PlayerMovement::Instance) {
-        seenRefusals_ = player->refusedPresses;
+        seenRefusals_ = player->health.refusedPresses;
     }
 }
 
@@ -91,7 +91,7 @@ void HealthController::onUpdate() {
         return;
     }
     followHealth(player->GetHealthRatio());
-    noticeRefusedPress(player->refusedPresses);
+    noticeRefusedPress(player->health.refusedPresses);
     animatePulse(engine().time().unscaledDeltaTime);
 }
 

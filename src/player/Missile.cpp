@@ -1,7 +1,6 @@
 #include "player/Missile.h"
 
 #include "audio/AudioManager.h"
-#include "bosses/StruckBoss.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleWatch.h"
@@ -11,6 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/Neighbours.h"
 #include "player/PlayerMovement.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
@@ -97,8 +97,8 @@ void Missile::onCollisionEnter(const platform::Collision& collision) {
         if (Player::PlayerMovement::Instance != nullptr) {
             Player::PlayerMovement::Instance->HitEntity(*other, false, true);
         }
-    } else if (other != nullptr && other->isOnLayer("Boss")) {
-        damageStruckBoss(*other);
+    } else if (other != nullptr && other->isOnLayer("Boss") && Player::Neighbours::strikeBoss) {
+        Player::Neighbours::strikeBoss(*other);
     }
     if (ExplodeWithin(kHitBlastRange)) {
         Audio::AudioManager::PlayIfPresent("Rocket", gameObject().position());

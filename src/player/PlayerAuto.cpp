@@ -4,14 +4,14 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/AutoBounce.h"
 #include "player/AutoButton.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 namespace Player {
 namespace {
@@ -29,10 +29,10 @@ constexpr float kMissileInheritedSpeed = 0.8f;
 } // namespace
 
 void PlayerMovement::StartAutoBounce() {
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     // A paused run stays held: the bounce control still shows beside the pause card, and a bounce
     // would set the time scale back to 1 behind it.
-    if (!readyToAuto || game == nullptr || !game->playing || game->paused || game->obstacle) {
+    if (!autoBounce.readyToAuto || run == nullptr || !run->playing || run->paused || run->obstacle) {
         return;
     }
     if (AutoButton::Instance != nullptr) {
@@ -43,27 +43,25 @@ void PlayerMovement::StartAutoBounce() {
     }
     invoke("SuperBounce", 2.0f * kStep, [this] { SuperBounce(); });
     engine().time().timeScale = 1.0f;
-    autoBouncing = true;
-    invoke("StopBounce", bounceUpgrade, [this] { StopBounce(); });
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartAutoBounce();
-    }
+    autoBounce.autoBouncing = true;
+    invoke("StopBounce", autoBounce.bounceUpgrade, [this] { StopBounce(); });
+    Run::Feedback::AutoBounce();
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffBounce);
-    if (spriteObject != nullptr) {
-        spriteObject->setColor({1.0f, 1.0f, 1.0f, 1.0f});
+    if (rig.spriteObject != nullptr) {
+        rig.spriteObject->setColor({1.0f, 1.0f, 1.0f, 1.0f});
     }
 }
 
 void PlayerMovement::SuperBounce() {
     const AutoBounce* collector = AutoBounce::Instance;
     platform::GameObject* next = collector != nullptr ? collector->GetClosestTarget() : nullptr;
-    target = next != nullptr ? next->handle() : platform::ObjectHandle{};
+    autoBounce.target = next != nullptr ? next->handle() : platform::ObjectHandle{};
     if (next != nullptr) {
         const platform::Vec2 d = next->position() - gameObject().position();
         const float length = d.length();
         const platform::Vec2 direction = length > 0.00001f ? d / length : platform::Vec2{};
-        rb->setGravityScale(0.0f);
-        rb->setVelocity(direction * (jumpForce * kStep * kBounceSpeedFactor));
+        rig.rb->setGravityScale(0.0f);
+        rig.rb->setVelocity(direction * (launch.jumpForce * kStep * kBounceSpeedFactor));
     } else if (collector == nullptr || collector->GetTargets() <= 0) {
         StopBounce();
     }
@@ -72,43 +70,43 @@ void PlayerMovement::SuperBounce() {
 
 void PlayerMovement::StopBounce() {
     cancelInvoke("SuperBounce");
-    readyToAuto = false;
-    autoBouncing = false;
-    rb->setGravityScale(kBounceGravity);
-    invoke("ResetAuto", autoCooldown, [this] { ResetAuto(); });
+    autoBounce.readyToAuto = false;
+    autoBounce.autoBouncing = false;
+    rig.rb->setGravityScale(kBounceGravity);
+    invoke("ResetAuto", autoBounce.autoCooldown, [this] { ResetAuto(); });
     ResetSlowmo();
-    if (spriteObject != nullptr) {
-        spriteObject->setColor(defaultColor);
+    if (rig.spriteObject != nullptr) {
+        rig.spriteObject->setColor(look.defaultColor);
     }
     if (AutoBounce::Instance != nullptr) {
         AutoBounce::Instance->Activate(false);
     }
     Heal(kBounceHeal);
-    invincible = true;
+    health.invincible = true;
     invoke("ResetInvincibility", kInvincibleSeconds, [this] { ResetInvincibility(); });
 }
 
 void PlayerMovement::ResetAuto() {
-    readyToAuto = true;
+    autoBounce.readyToAuto = true;
     if (AutoButton::Instance != nullptr) {
         AutoButton::Instance->SetActive(true);
     }
 }
 
 void PlayerMovement::SpawnMissile() {
-    platform::GameObject* m = scene().instantiate(missile, gameObject().position());
+    platform::GameObject* m = scene().instantiate(templates.missile, gameObject().position());
     if (m == nullptr) {
         return;
     }
     if (auto* body = m->getComponent<platform::RigidBody>()) {
-        body->setVelocity(rb->velocity() * kMissileInheritedSpeed);
+        body->setVelocity(rig.rb->velocity() * kMissileInheritedSpeed);
         // One of the eight directions, or none.
         platform::Random& random = engine().random();
         const int a = random.range(-1, 2);
         const int b = random.range(-1, 2);
         body->addForce({static_cast<float>(a) * kMissilePush, static_cast<float>(b) * kMissilePush});
     }
-    missiles.push_back(m->handle());
+    rockets.missiles.push_back(m->handle());
 }
 
 } // namespace Player

@@ -4,10 +4,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "entities/IEntity.h"
-#include "entities/PrefabManager.h"
-#include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -15,9 +11,12 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "presentation/CameraShake.h"
+#include "player/IEntity.h"
+#include "player/Neighbours.h"
 #include "progression/Score.h"
-#include "progression/ScorePop.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +38,7 @@ constexpr float kSplitSpacing = 3.0f;
 constexpr float kSplitPush = 800.0f;
 
 bool inObstacleCourse() {
-    return Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
+    return Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
 }
 
 // Whole points print without a fraction.
@@ -60,16 +59,16 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
         return;
     }
     if (other->isOnLayer("Ground")) {
-        grounded = true;
-        readyToJump = true;
+        contacts.grounded = true;
+        launch.readyToJump = true;
         Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
-        scene().instantiate(dust, gameObject().position());
+        scene().instantiate(templates.dust, gameObject().position());
         Heal(kGroundHeal);
     }
     if (other->isOnLayer("Enemy")) {
         HitEntity(*other, true, false);
         // Re-aim at the next enemy once the hit has been dealt with.
-        if (autoBouncing) {
+        if (autoBounce.autoBouncing) {
             invoke("SuperBounce", 2.0f * platform::Time::kFixedDeltaTime, [this] { SuperBounce(); });
         }
     }
@@ -78,7 +77,7 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
 void PlayerMovement::onCollisionExit(const platform::Collision& collision) {
     platform::GameObject* other = collision.other;
     if (other != nullptr && other->isOnLayer("Ground")) {
-        grounded = false;
+        contacts.grounded = false;
     }
 }
 
@@ -90,35 +89,35 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
     const platform::Vec2 e = entity.position();
     const platform::Camera* camera = platform::Camera::main(engine());
     platform::Random& random = engine().random();
-    if (!inObstacleCourse() && random.range(0.0f, 1.0f) < explosionChance) {
+    if (!inObstacleCourse() && random.range(0.0f, 1.0f) < contacts.explosionChance) {
         if (hitPlayer) {
-            rb->addForce({0.0f, kExplosionKick});
+            rig.rb->addForce({0.0f, kExplosionKick});
             MakeExplosion(e);
-        } else if (missileHit && missileExplosion) {
+        } else if (missileHit && contacts.missileExplosion) {
             MakeExplosion(e);
         }
     }
     if (hitPlayer || missileHit) {
-        if (random.range(0.0f, 1.0f) < splitChance) {
+        if (random.range(0.0f, 1.0f) < contacts.splitChance) {
             SplitEntity(entity);
         }
-        if (random.range(0.0f, 1.0f) < missileChance) {
+        if (random.range(0.0f, 1.0f) < contacts.missileChance) {
             SpawnMissile();
         }
     }
-    kills += 1;
+    contacts.kills += 1;
     auto* hit = entity.getComponent<Entities::IEntity>();
     if (hit == nullptr) {
         return;
     }
     hit->Act(*this, hitPlayer);
-    const platform::Vec2 v = rb->velocity();
+    const platform::Vec2 v = rig.rb->velocity();
     if (hitPlayer && v.y < 0.0f) {
-        rb->setVelocity({v.x, v.y / kFallReversal});
+        rig.rb->setVelocity({v.x, v.y / kFallReversal});
     }
     const Score* score = Score::Instance;
     float p = static_cast<float>(hit->GetScore() * (score != nullptr ? score->combo : 1));
-    if (Game::SpawnEnemies::Instance != nullptr && Game::SpawnEnemies::Instance->CubeZone()) {
+    if (Neighbours::cubeZone && Neighbours::cubeZone()) {
         p *= 2.0f;
     }
     if (Score::Instance != nullptr) {
@@ -126,20 +125,17 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
     }
     if (camera != nullptr && platform::distance(e, camera->position()) < kEffectsRange) {
         if (hitPlayer) {
-            CameraShake::ShakeOnce(kShakeSeconds, kShakeStrength);
+            Run::EffectsContext::ShakeIfPresent(kShakeSeconds, kShakeStrength);
         }
         if (Audio::AudioManager::Instance != nullptr) {
             Audio::AudioManager::Instance->PlayHitEnemy(e);
         }
-        platform::GameObject* pop = scene().instantiate(scoreFx, e);
-        if (pop != nullptr && pop->childCount() > 0) {
-            if (auto* text = pop->child(0).getComponent<ScorePop>()) {
-                text->SetText(pointsText(p));
-            }
+        if (platform::GameObject* pop = scene().instantiate(templates.scoreFx, e)) {
+            Run::Feedback::PopUpText(*pop, pointsText(p));
         }
         const platform::Color c = hit->GetColor();
         if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 1e-10f) {
-            if (platform::GameObject* fx = scene().instantiate(hitFx, e)) {
+            if (platform::GameObject* fx = scene().instantiate(templates.hitFx, e)) {
                 if (auto* particles = fx->getComponent<platform::ParticleSystem>()) {
                     particles->setStartColor(c);
                 }
@@ -154,10 +150,10 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
 }
 
 void PlayerMovement::SplitEntity(platform::GameObject& en) {
-    if (en.compareTag("NoSplit") || inObstacleCourse() || Entities::PrefabManager::Instance == nullptr) {
+    if (en.compareTag("NoSplit") || inObstacleCourse() || !Neighbours::splitTemplate) {
         return;
     }
-    const std::string name = Entities::PrefabManager::Instance->GetPrefab(en.name());
+    const std::string name = Neighbours::splitTemplate(en.name());
     const platform::Vec2 p = en.position();
     struct Piece {
         platform::Vec2 offset;
@@ -173,8 +169,8 @@ void PlayerMovement::SplitEntity(platform::GameObject& en) {
             continue;
         }
         copy->setName(name);
-        if (Game::SpawnEnemies::Instance != nullptr) {
-            Game::SpawnEnemies::Instance->entities.push_back(copy->handle());
+        if (Neighbours::keepSplitCopy) {
+            Neighbours::keepSplitCopy(copy->handle());
         }
         if (auto* body = copy->getComponent<platform::RigidBody>()) {
             body->addForce(piece.push);
@@ -183,35 +179,35 @@ void PlayerMovement::SplitEntity(platform::GameObject& en) {
 }
 
 void PlayerMovement::MakeExplosion(platform::Vec2 position) {
-    platform::GameObject* blast = scene().instantiate(explosion, position);
+    platform::GameObject* blast = scene().instantiate(templates.explosion, position);
     if (blast == nullptr) {
         return;
     }
     if (blast->childCount() > 0) {
         platform::GameObject& holder = blast->child(0);
         for (std::size_t i = 0; i < holder.childCount(); ++i) {
-            holder.child(i).setLocalScale({explosionScale, explosionScale});
+            holder.child(i).setLocalScale({contacts.explosionScale, contacts.explosionScale});
         }
     }
     Audio::AudioManager::PlayIfPresent("Explosion", position);
 }
 
 void PlayerMovement::SquashPlayer() {
-    platform::GameObject* spriteChild = scene().get(sprite);
-    if (spriteChild == nullptr || rb == nullptr) {
+    platform::GameObject* spriteChild = scene().get(rig.sprite);
+    if (spriteChild == nullptr || rig.rb == nullptr) {
         return;
     }
-    if (grounded) {
-        spriteChild->setLocalScale(defaultScale);
+    if (contacts.grounded) {
+        spriteChild->setLocalScale(look.defaultScale);
         return;
     }
-    const platform::Vec2 v = rb->velocity();
+    const platform::Vec2 v = rig.rb->velocity();
     spriteChild->setRotation(std::atan2(v.y, v.x) * platform::kRadiansToDegrees - 90.0f);
     const float speed = v.length();
     const float k = speed < 7.0f ? 1.0f : std::min(speed, 16.0f) / 10.0f;
-    spriteChild->setLocalScale(
-        platform::smoothDamp(spriteChild->localScale(), {defaultScale.x / k, defaultScale.y},
-                             velSquashConstant, 0.2f, platform::kUnlimitedSpeed, engine().time().deltaTime));
+    spriteChild->setLocalScale(platform::smoothDamp(
+        spriteChild->localScale(), {look.defaultScale.x / k, look.defaultScale.y}, look.velSquashConstant,
+        0.2f, platform::kUnlimitedSpeed, engine().time().deltaTime));
 }
 
 } // namespace Player

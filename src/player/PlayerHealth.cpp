@@ -8,9 +8,10 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/CameraShake.h"
-#include "presentation/PpController.h"
 #include "progression/Score.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -18,34 +19,35 @@
 namespace Player {
 
 void PlayerMovement::DamagePlayer(float damage) {
-    currentHealth = std::max(currentHealth - damage, 0.0f);
+    health.currentHealth = std::max(health.currentHealth - damage, 0.0f);
 }
 
 void PlayerMovement::Heal(int h) {
-    currentHealth = std::min(currentHealth + static_cast<float>(h), maxHealth);
+    health.currentHealth = std::min(health.currentHealth + static_cast<float>(h), health.maxHealth);
 }
 
 float PlayerMovement::GetHealthRatio() const {
-    return currentHealth / maxHealth;
+    return health.currentHealth / health.maxHealth;
 }
 
 void PlayerMovement::ResetInvincibility() {
-    invincible = false;
+    health.invincible = false;
 }
 
 void PlayerMovement::KillPlayer(std::string_view cause) {
     // A run hands one death to the run summary; lava contacts in the same step must not repeat it.
     // Outside a run (the lobby) there is nothing to end, even with lava under the start.
-    const Game::GameController* game = Game::GameController::Instance;
-    if (autoBouncing || invincible || deathHandled || (game != nullptr && !game->playing)) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (autoBounce.autoBouncing || health.invincible || health.deathHandled ||
+        (run != nullptr && !run->playing)) {
         return;
     }
-    deathHandled = true;
-    deathCause = cause;
-    currentHealth = 0.0f;
-    CameraShake::ShakeOnce(0.5f, 8.0f);
+    health.deathHandled = true;
+    health.deathCause = cause;
+    health.currentHealth = 0.0f;
+    Run::EffectsContext::ShakeIfPresent(0.5f, 8.0f);
     Audio::AudioManager::SetFreqIfPresent(600.0f);
-    scene().instantiate(killFx, gameObject().position());
+    scene().instantiate(templates.killFx, gameObject().position());
     gameObject().setActive(false);
     engine().time().timeScale = 1.0f;
     Audio::AudioManager::PlayIfPresent("KillPlayer");
@@ -60,48 +62,46 @@ void PlayerMovement::KillPlayer(std::string_view cause) {
 void PlayerMovement::RestartGame() {
     const Game::PlayerSave& save = SaveManager::Instance->state;
     gameObject().setPosition({0.0f, 0.0f});
-    maxHealth = currentHealth = static_cast<float>(save.GetJuice());
-    rb->setVelocity({0.0f, 0.0f});
+    health.maxHealth = health.currentHealth = static_cast<float>(save.GetJuice());
+    rig.rb->setVelocity({0.0f, 0.0f});
     gameObject().setActive(true);
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
+    Run::Feedback::SlowMotion(false);
+    launch.readyToJump = false;
+    contacts.kills = 0;
+    launch.maxLaunchSpeed = save.GetLaunchSpeed();
+    launch.slowmoScale = save.GetSlowmoSpeed();
+    rockets.missileCounter = 0;
+    rockets.missileThreshold = save.GetMissileThreshold();
+    contacts.splitChance = save.GetSplitChance();
+    contacts.missileChance = save.GetMissileChance();
+    autoBounce.bounceUpgrade = save.GetAutoUpgrade();
+    contacts.explosionChance = save.GetExplosionChance();
+    contacts.missileExplosion = save.missileExplosion;
+    contacts.explosionScale = save.GetExplosionSize();
+    contacts.spikeCrusher = save.spike;
+    contacts.superSpikeCrusher = save.superSpike;
+    if (rig.spriteObject != nullptr) {
+        rig.spriteObject->setSprite(save.GetShape());
+        rig.spriteObject->setColor(save.currentColor.toPlatform());
     }
-    readyToJump = false;
-    kills = 0;
-    maxLaunchSpeed = save.GetLaunchSpeed();
-    slowmoScale = save.GetSlowmoSpeed();
-    missileCounter = 0;
-    missileThreshold = save.GetMissileThreshold();
-    splitChance = save.GetSplitChance();
-    missileChance = save.GetMissileChance();
-    bounceUpgrade = save.GetAutoUpgrade();
-    explosionChance = save.GetExplosionChance();
-    missileExplosion = save.missileExplosion;
-    explosionScale = save.GetExplosionSize();
-    spikeCrusher = save.spike;
-    superSpikeCrusher = save.superSpike;
-    if (spriteObject != nullptr) {
-        spriteObject->setSprite(save.GetShape());
-        spriteObject->setColor(save.currentColor.toPlatform());
-    }
-    defaultColor = save.currentColor.toPlatform();
-    for (platform::ObjectHandle m : missiles) {
+    look.defaultColor = save.currentColor.toPlatform();
+    for (platform::ObjectHandle m : rockets.missiles) {
         if (platform::GameObject* o = scene().get(m)) {
             scene().destroy(*o);
         }
     }
-    missiles.clear();
+    rockets.missiles.clear();
     cancelInvoke();
     // The cancelled calls include a pending gravity restore: start every run with normal gravity.
-    rb->setGravityScale(deafultGravity);
+    rig.rb->setGravityScale(launch.deafultGravity);
     Audio::AudioManager::SetFreqIfPresent(22000.0f);
     ResetAuto();
-    invincible = false;
-    pull = save.pull;
-    sensitivity = save.GetSensitivity();
-    extra = save.currentFace;
+    health.invincible = false;
+    launch.pull = save.pull;
+    launch.sensitivity = save.GetSensitivity();
+    look.extra = save.currentFace;
     UpdateFace();
-    deathHandled = false;
+    health.deathHandled = false;
 }
 
 } // namespace Player

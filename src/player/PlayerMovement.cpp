@@ -3,7 +3,6 @@
 #include "player/PlayerMovement.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
@@ -12,7 +11,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/PpController.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
 
@@ -39,19 +39,20 @@ constexpr float kMusicCutoffOpen = 22000.0f;
 
 void PlayerMovement::onStart() {
     registerInstance(this);
-    kills = 0;
-    pull = false;
-    rb = gameObject().getComponent<platform::RigidBody>();
-    squashScale = {0.8f, 0.5f};
-    platform::GameObject* spriteChild = scene().get(sprite);
-    defaultScale = spriteChild != nullptr ? spriteChild->localScale() : Vec2{1.0f, 1.0f};
-    currentHealth = maxHealth;
+    contacts.kills = 0;
+    launch.pull = false;
+    rig.rb = gameObject().getComponent<platform::RigidBody>();
+    look.squashScale = {0.8f, 0.5f};
+    platform::GameObject* spriteChild = scene().get(rig.sprite);
+    look.defaultScale = spriteChild != nullptr ? spriteChild->localScale() : Vec2{1.0f, 1.0f};
+    health.currentHealth = health.maxHealth;
     const Game::PlayerSave& save = SaveManager::Instance->state;
-    maxLaunchSpeed = save.GetLaunchSpeed();
-    spriteObject = spriteChild != nullptr ? spriteChild->getComponent<platform::SpriteRenderer>() : nullptr;
-    defaultColor = save.currentColor.toPlatform();
-    missiles.clear();
-    ignoreBounce = false;
+    launch.maxLaunchSpeed = save.GetLaunchSpeed();
+    rig.spriteObject =
+        spriteChild != nullptr ? spriteChild->getComponent<platform::SpriteRenderer>() : nullptr;
+    look.defaultColor = save.currentColor.toPlatform();
+    rockets.missiles.clear();
+    contacts.ignoreBounce = false;
 }
 
 void PlayerMovement::onDestroy() {
@@ -66,49 +67,49 @@ void PlayerMovement::onLateUpdate() {
         aimTaken_ = false;
     }
     SquashPlayer();
-    if (autoBouncing) {
+    if (autoBounce.autoBouncing) {
         SuperBounce();
     }
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || game->cutscene || autoBouncing || !game->playing || game->paused) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || run->cutscene || autoBounce.autoBouncing || !run->playing || run->paused) {
         return;
     }
     platform::Engine& e = engine();
     const float delta = e.time().deltaTime;
 
-    closeToGround =
-        e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, whatIsGround) != nullptr;
-    if (closeToGround) {
+    health.closeToGround =
+        e.physics().overlapCircle(gameObject().position(), kGroundProbeRadius, rig.whatIsGround) != nullptr;
+    if (health.closeToGround) {
         // Whole points only: the refill counts frames, so it depends on the frame rate.
-        currentHealth += std::trunc(delta * 100.0f);
-        currentHealth = std::min(currentHealth, maxHealth);
+        health.currentHealth += std::trunc(delta * 100.0f);
+        health.currentHealth = std::min(health.currentHealth, health.maxHealth);
     }
 
     if (e.input().keyPressed(platform::Key::Space) || e.input().padPressed(platform::PadButton::West)) {
         StartAutoBounce();
     }
     // Counted in frames: the missile's period in seconds follows the frame rate.
-    missileCounter += 1;
-    if (missileCounter > missileThreshold) {
-        if (!game->obstacle) {
+    rockets.missileCounter += 1;
+    if (rockets.missileCounter > rockets.missileThreshold) {
+        if (!run->obstacle) {
             SpawnMissile();
         }
-        missileCounter = 0;
+        rockets.missileCounter = 0;
     }
 
-    if (currentHealth <= 0.0f) {
+    if (health.currentHealth <= 0.0f) {
         if (e.time().timeScale < 1.0f) {
             ResetSlowmo();
         }
-        if (readyToJump && e.input().pointerPressed() && !OnControl(e.input().firstTouchPosition())) {
-            refusedPresses += 1;
+        if (launch.readyToJump && e.input().pointerPressed() && !OnControl(e.input().firstTouchPosition())) {
+            health.refusedPresses += 1;
         }
         return;
     }
-    if (!closeToGround) {
-        currentHealth = std::max(currentHealth - constantDamage * delta, 0.0f);
+    if (!health.closeToGround) {
+        health.currentHealth = std::max(health.currentHealth - health.constantDamage * delta, 0.0f);
     }
-    if (!readyToJump) {
+    if (!launch.readyToJump) {
         return;
     }
     // The aim is the first touch, or the gamepad's trigger and stick; nothing holds it: no touch.
@@ -148,30 +149,27 @@ Vec2 PlayerMovement::AimPoint(const platform::Aim& aim) const {
 }
 
 float PlayerMovement::LaunchBound() const {
-    const bool obstacle =
-        Game::GameController::Instance != nullptr && Game::GameController::Instance->obstacle;
-    return obstacle ? kObstacleLaunchBound : maxLaunchSpeed;
+    const bool obstacle = Run::RunState::Instance != nullptr && Run::RunState::Instance->obstacle;
+    return obstacle ? kObstacleLaunchBound : launch.maxLaunchSpeed;
 }
 
 void PlayerMovement::StartJump(Vec2 p) {
-    startHoldPosition = p;
+    launch.startHoldPosition = p;
     Audio::AudioManager::PlayIfPresent("slowmo");
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StartSlowmo();
-    }
+    Run::Feedback::SlowMotion(true);
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffAiming);
 }
 
 void PlayerMovement::HoldJump(Vec2 p) {
     platform::Time& time = engine().time();
-    currentHealth =
-        std::max(currentHealth - kAimCostPerSecond * time.unscaledDeltaTime / time.timeScale, 0.0f);
-    time.timeScale =
-        smoothDamp(time.timeScale, slowmoScale, velSlowmo, 0.1f, kUnlimitedSpeed, time.deltaTime);
+    health.currentHealth =
+        std::max(health.currentHealth - kAimCostPerSecond * time.unscaledDeltaTime / time.timeScale, 0.0f);
+    time.timeScale = smoothDamp(time.timeScale, launch.slowmoScale, launch.velSlowmo, 0.1f, kUnlimitedSpeed,
+                                time.deltaTime);
     DrawLine(p);
-    if (platform::GameObject* spriteChild = scene().get(sprite)) {
-        spriteChild->setLocalScale(smoothDamp(spriteChild->localScale(), squashScale, velSquash, 0.1f,
-                                              kUnlimitedSpeed, time.deltaTime));
+    if (platform::GameObject* spriteChild = scene().get(rig.sprite)) {
+        spriteChild->setLocalScale(smoothDamp(spriteChild->localScale(), look.squashScale, look.velSquash,
+                                              0.1f, kUnlimitedSpeed, time.deltaTime));
         const Vec2 d = GetLaunchDirection(p);
         spriteChild->setRotation(std::atan2(d.y, d.x) * platform::kRadiansToDegrees + 270.0f);
     }
@@ -182,19 +180,17 @@ void PlayerMovement::ReleaseJump(Vec2 p) {
     if (GetLaunchDirection(p).length() < 1.0f) {
         return;
     }
-    currentHealth = std::max(currentHealth - kLaunchCost, 0.0f);
-    rb->setVelocity({0.0f, 0.0f});
-    rb->setVelocity(GetLaunchDirection(p) * (jumpForce * platform::Time::kFixedDeltaTime));
-    scene().instantiate(jumpFx, gameObject().position(), gameObject().rotation());
-    readyToJump = true;
+    health.currentHealth = std::max(health.currentHealth - kLaunchCost, 0.0f);
+    rig.rb->setVelocity({0.0f, 0.0f});
+    rig.rb->setVelocity(GetLaunchDirection(p) * (launch.jumpForce * platform::Time::kFixedDeltaTime));
+    scene().instantiate(templates.jumpFx, gameObject().position(), gameObject().rotation());
+    launch.readyToJump = true;
 }
 
 void PlayerMovement::ResetSlowmo() {
-    if (PpController::Instance != nullptr) {
-        PpController::Instance->StopSlowmo();
-    }
-    if (lr != nullptr) {
-        lr->setEnabled(false);
+    Run::Feedback::SlowMotion(false);
+    if (rig.lr != nullptr) {
+        rig.lr->setEnabled(false);
     }
     Audio::AudioManager::SetFreqIfPresent(kMusicCutoffOpen);
     Audio::AudioManager::PlayIfPresent("Jump");
@@ -202,9 +198,10 @@ void PlayerMovement::ResetSlowmo() {
 }
 
 Vec2 PlayerMovement::GetLaunchDirection(Vec2 p) {
-    const float s = sensitivity;
+    const float s = launch.sensitivity;
     const float bound = LaunchBound();
-    Vec2 r = pull ? (startHoldPosition - p) * kDragToDirection : (p - startHoldPosition) * kDragToDirection;
+    Vec2 r = launch.pull ? (launch.startHoldPosition - p) * kDragToDirection
+                         : (p - launch.startHoldPosition) * kDragToDirection;
     if (s < 1.0f) {
         r = r * 1.05f;
     }
@@ -218,26 +215,27 @@ Vec2 PlayerMovement::GetLaunchDirection(Vec2 p) {
     if (std::abs(r.y) > bound) {
         r = r * (bound / std::abs(r.y));
     }
-    currLook = smoothDamp(currLook, r, dirVel, s * 0.014f, kUnlimitedSpeed, engine().time().deltaTime);
-    return currLook;
+    launch.currLook =
+        smoothDamp(launch.currLook, r, launch.dirVel, s * 0.014f, kUnlimitedSpeed, engine().time().deltaTime);
+    return launch.currLook;
 }
 
 void PlayerMovement::DrawLine(Vec2 p) {
-    if (lr == nullptr) {
+    if (rig.lr == nullptr) {
         return;
     }
-    lr->setEnabled(true);
-    Vec2 v = GetLaunchDirection(p) * (jumpForce * platform::Time::kFixedDeltaTime);
+    rig.lr->setEnabled(true);
+    Vec2 v = GetLaunchDirection(p) * (launch.jumpForce * platform::Time::kFixedDeltaTime);
     const int n = static_cast<int>(v.length());
     if (n == 0) {
         return;
     }
     const int count = kPreviewPathLength / n;
-    lr->setPositionCount(count);
+    rig.lr->setPositionCount(count);
     Vec2 point = gameObject().position();
-    const float g = rb->gravityScale() * kPreviewGravity;
+    const float g = rig.rb->gravityScale() * kPreviewGravity;
     for (int i = 0; i < count; ++i) {
-        lr->setPosition(i, point);
+        rig.lr->setPosition(i, point);
         v.y -= g * kPreviewStep;
         point.x += v.x * kPreviewStep;
         point.y += v.y * kPreviewStep;
@@ -245,18 +243,18 @@ void PlayerMovement::DrawLine(Vec2 p) {
 }
 
 void PlayerMovement::UpdateFace() {
-    if (extraSprite != nullptr && SpriteManager::Instance != nullptr) {
-        extraSprite->setSprite(SpriteManager::Instance->GetExtraSprite(extra));
+    if (rig.extraSprite != nullptr && SpriteManager::Instance != nullptr) {
+        rig.extraSprite->setSprite(SpriteManager::Instance->GetExtraSprite(look.extra));
     }
 }
 
 void PlayerMovement::ChangeGravity() {
-    rb->setGravityScale(0.0f);
+    rig.rb->setGravityScale(0.0f);
     invoke("ResetGravity", 15.0f, [this] { ResetGravity(); });
 }
 
 void PlayerMovement::ResetGravity() {
-    rb->setGravityScale(deafultGravity);
+    rig.rb->setGravityScale(launch.deafultGravity);
 }
 
 } // namespace Player

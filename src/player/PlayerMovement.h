@@ -29,72 +29,113 @@ public:
     /// Pointer travel in pixels times this is the raw launch direction.
     static constexpr float kDragToDirection = 0.15f;
 
-    // Tuning and state; the restart (RestartGame) sets the upgrade values from the save record.
-    float constantDamage = 3.0f;
-    float maxHealth = 100.0f;
-    float currentHealth = 100.0f;
-    float deafultGravity = 1.5f;
-    bool grounded = false;
-    bool readyToJump = false;
-    float jumpForce = 100.0f;
-    platform::Vec2 startHoldPosition;
-    float maxLaunchSpeed = 0.0f;
-    platform::RigidBody* rb = nullptr;
-    /// Layers that count as ground for the proximity test.
-    std::uint32_t whatIsGround = 0;
-    float slowmoScale = 0.05f;
-    float velSlowmo = 0.0f;
-    platform::Vec2 currLook;
-    platform::Vec2 dirVel;
-    /// Child object showing the shape; it is turned and scaled, the body is not.
-    platform::ObjectHandle sprite;
-    platform::SpriteRenderer* spriteObject = nullptr;
-    platform::SpriteRenderer* extraSprite = nullptr;
-    platform::Vec2 squashScale{0.8f, 0.5f};
-    platform::Vec2 defaultScale{1.0f, 1.0f};
-    platform::Vec2 velSquash;
-    platform::Vec2 velSquashConstant;
-    /// The trajectory preview.
-    platform::LineRenderer* lr = nullptr;
-    int extra = 0;
-    // Template names of the effects.
-    std::string hitFx;
-    std::string killFx;
-    std::string dust;
-    std::string jumpFx;
-    std::string scoreFx;
-    int kills = 0;
-    std::string missile;
-    std::string explosion;
-    std::vector<platform::ObjectHandle> missiles;
-    int missileCounter = 0;
-    int missileThreshold = 0;
-    bool missileExplosion = false;
-    float explosionScale = 1.0f;
-    float splitChance = 0.0f;
-    float missileChance = 0.0f;
-    float explosionChance = 0.0f;
-    bool spikeCrusher = false;
-    bool superSpikeCrusher = false;
-    bool readyToAuto = true;
-    bool autoBouncing = false;
-    float bounceUpgrade = 0.0f;
-    float autoCooldown = 20.0f;
-    platform::Color defaultColor;
-    bool closeToGround = false;
-    bool invincible = false;
-    bool ignoreBounce = false;
-    platform::ObjectHandle target;
-    /// true: launch opposite to the drag (slingshot); false: along it.
-    bool pull = false;
-    float sensitivity = 1.0f;
-    /// Set once the run's death has been handed over, so a second kill in the same run does nothing.
-    bool deathHandled = false;
-    /// What ended the last run ("lava", "spike", ...), for the run line of the bot and the log.
-    std::string deathCause;
-    /// Presses that launched nothing because the health was empty, counted since the game started;
-    /// the health bar watches it to pulse and explain.
-    int refusedPresses = 0;
+    // The fields are grouped by the part of the player that uses them; the restart (RestartGame)
+    // sets this run's upgrade values in each part from the save record.
+
+    /// The player object's own pieces, found at the start or set by the scene's builder.
+    struct Rig {
+        platform::RigidBody* rb = nullptr;
+        /// Layers that count as ground for the proximity test.
+        std::uint32_t whatIsGround = 0;
+        /// Child object showing the shape; it is turned and scaled, the body is not.
+        platform::ObjectHandle sprite;
+        platform::SpriteRenderer* spriteObject = nullptr;
+        platform::SpriteRenderer* extraSprite = nullptr;
+        /// The trajectory preview.
+        platform::LineRenderer* lr = nullptr;
+    };
+
+    /// Template names of what the player makes appear, set by the scene's builder.
+    struct Templates {
+        std::string hitFx;
+        std::string killFx;
+        std::string dust;
+        std::string jumpFx;
+        std::string scoreFx;
+        std::string missile;
+        std::string explosion;
+    };
+
+    /// Aiming, slow motion and the launch.
+    struct Launch {
+        float deafultGravity = 1.5f;
+        bool readyToJump = false;
+        float jumpForce = 100.0f;
+        platform::Vec2 startHoldPosition;
+        float maxLaunchSpeed = 0.0f;
+        float slowmoScale = 0.05f;
+        float velSlowmo = 0.0f;
+        platform::Vec2 currLook;
+        platform::Vec2 dirVel;
+        /// true: launch opposite to the drag (slingshot); false: along it.
+        bool pull = false;
+        float sensitivity = 1.0f;
+    };
+
+    /// How the shape looks: its squash while aiming and in flight, its face and its colour.
+    struct Look {
+        platform::Vec2 squashScale{0.8f, 0.5f};
+        platform::Vec2 defaultScale{1.0f, 1.0f};
+        platform::Vec2 velSquash;
+        platform::Vec2 velSquashConstant;
+        int extra = 0;
+        platform::Color defaultColor;
+    };
+
+    /// Health, its drain and refill, and the run's death.
+    struct Health {
+        float constantDamage = 3.0f;
+        float maxHealth = 100.0f;
+        float currentHealth = 100.0f;
+        bool closeToGround = false;
+        bool invincible = false;
+        /// Set once the run's death has been handed over, so a second kill in the same run does nothing.
+        bool deathHandled = false;
+        /// What ended the last run ("lava", "spike", ...), for the run line of the bot and the log.
+        std::string deathCause;
+        /// Presses that launched nothing because the health was empty, counted since the game started;
+        /// the health bar watches it to pulse and explain.
+        int refusedPresses = 0;
+    };
+
+    /// The ground under the player and what a hit on an entity may set off.
+    struct Contacts {
+        bool grounded = false;
+        int kills = 0;
+        bool missileExplosion = false;
+        float explosionScale = 1.0f;
+        float splitChance = 0.0f;
+        float missileChance = 0.0f;
+        float explosionChance = 0.0f;
+        bool spikeCrusher = false;
+        bool superSpikeCrusher = false;
+        bool ignoreBounce = false;
+    };
+
+    /// The timed flight from enemy to enemy and its cool-down.
+    struct Bouncing {
+        bool readyToAuto = true;
+        bool autoBouncing = false;
+        float bounceUpgrade = 0.0f;
+        float autoCooldown = 20.0f;
+        platform::ObjectHandle target;
+    };
+
+    /// The player's homing rockets of this run and the period of the ones fired unasked.
+    struct Rockets {
+        std::vector<platform::ObjectHandle> missiles;
+        int missileCounter = 0;
+        int missileThreshold = 0;
+    };
+
+    Rig rig;
+    Templates templates;
+    Launch launch;
+    Look look;
+    Health health;
+    Contacts contacts;
+    Bouncing autoBounce;
+    Rockets rockets;
 
     // Launch control.
     platform::Vec2 GetLaunchDirection(platform::Vec2 p);
@@ -104,10 +145,10 @@ public:
     platform::Vec2 AimPoint(const platform::Aim& aim) const;
     void ResetSlowmo();
     void ChangeGravity();
-    platform::RigidBody* GetRb() const { return rb; }
-    int GetKills() const { return kills; }
-    bool GetSpikeCrusher() const { return spikeCrusher; }
-    bool GetSuperSpikeCrusher() const { return superSpikeCrusher; }
+    platform::RigidBody* GetRb() const { return rig.rb; }
+    int GetKills() const { return contacts.kills; }
+    bool GetSpikeCrusher() const { return contacts.spikeCrusher; }
+    bool GetSuperSpikeCrusher() const { return contacts.superSpikeCrusher; }
 
     // Contacts and hits.
     void HitEntity(platform::GameObject& entity, bool hitPlayer, bool missileHit);

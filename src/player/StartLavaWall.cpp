@@ -1,12 +1,12 @@
 #include "player/StartLavaWall.h"
 
-#include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "player/Neighbours.h"
 #include "player/PlayerMovement.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
+#include "run/RunState.h"
 
 namespace {
 
@@ -30,21 +30,21 @@ void StartLavaWall::Restart() {
 }
 
 void StartLavaWall::onTriggerEnter(platform::Collider& other) {
-    CameraShake::ShakeOnce(0.2f, 5.0f);
+    Run::EffectsContext::ShakeIfPresent(0.2f, 5.0f);
     if (other.gameObject().compareTag("Player")) {
         activated = true;
     }
 }
 
 void StartLavaWall::WatchProgress() {
-    const Game::GameController* game = Game::GameController::Instance;
-    const Game::SpawnEnemies* spawner = Game::SpawnEnemies::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-    if (game == nullptr || spawner == nullptr || player == nullptr || !game->playing || game->cutscene) {
+    if (run == nullptr || !Player::Neighbours::distTravelled || player == nullptr || !run->playing ||
+        run->cutscene) {
         stalledFor_ = 0.0f;
         return;
     }
-    const int travelled = spawner->GetDistTravelled();
+    const int travelled = Player::Neighbours::distTravelled();
     if (travelled != lastTravelled_) {
         lastTravelled_ = travelled;
         stalledFor_ = 0.0f;
@@ -66,7 +66,7 @@ void StartLavaWall::onUpdate() {
     if (!activated) {
         return;
     }
-    CameraShake::ShakeOnce(0.2f, 0.1f);
+    Run::EffectsContext::ShakeIfPresent(0.2f, 0.1f);
     if (platform::GameObject* wall = scene().get(lavaWall)) {
         const platform::Vec2 p = wall->position();
         wall->setPosition({p.x + engine().time().deltaTime * kWallSpeed, p.y});

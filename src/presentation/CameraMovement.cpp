@@ -1,12 +1,13 @@
 #include "presentation/CameraMovement.h"
 
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerMovement.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,16 @@ constexpr float kFloorReleaseHeight = -20.0f;
 
 void CameraMovement::onStart() {
     registerInstance(this);
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->frame = [this](platform::ObjectHandle at, float zoom) { SetPosition(at, zoom); };
+    }
     startPos = gameObject().position();
 }
 
 void CameraMovement::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance; feedback != nullptr && Instance == this) {
+        feedback->frame = nullptr;
+    }
     clearInstance(this);
 }
 
@@ -47,11 +54,6 @@ void CameraMovement::StartPos() {
     gameObject().setPosition(startPos);
 }
 
-Vec2 CameraMovement::GetScorePos() const {
-    const Vec2 p = gameObject().position();
-    return {p.x, p.y + (cam != nullptr ? cam->orthographicSize() : 0.0f)};
-}
-
 void CameraMovement::onUpdate() {
     if (cam == nullptr) {
         return;
@@ -60,7 +62,7 @@ void CameraMovement::onUpdate() {
     const float delta = e.time().deltaTime;
     platform::GameObject& rig = gameObject();
 
-    if (Game::GameController::Instance != nullptr && Game::GameController::Instance->lobby) {
+    if (Run::RunState::Instance != nullptr && Run::RunState::Instance->lobby) {
         cam->setOrthographicSize(
             smoothDamp(cam->orthographicSize(), kLobbyZoom, velZoom, 0.1f, kUnlimitedSpeed, delta));
         rig.setPosition(startPos);
@@ -76,14 +78,14 @@ void CameraMovement::onUpdate() {
 
     Player::PlayerMovement* player = Player::PlayerMovement::Instance;
     const platform::GameObject* playerObject = scene().get(this->player);
-    if (player == nullptr || playerObject == nullptr || player->rb == nullptr) {
+    if (player == nullptr || playerObject == nullptr || player->rig.rb == nullptr) {
         return;
     }
-    const Vec2 v = player->rb->velocity();
+    const Vec2 v = player->rig.rb->velocity();
     Vec2 aim;
     const platform::Input& input = e.input();
-    const bool playing = Game::GameController::Instance != nullptr && Game::GameController::Instance->playing;
-    if (input.aim().held && player->readyToJump && playing && e.time().timeScale < 1.0f) {
+    const bool playing = Run::RunState::Instance != nullptr && Run::RunState::Instance->playing;
+    if (input.aim().held && player->launch.readyToJump && playing && e.time().timeScale < 1.0f) {
         const Vec2 d = player->GetLaunchDirection(player->AimPoint(input.aim()));
         aim = {d.x / 1.3f, d.y * 0.5f};
     }

@@ -31,8 +31,6 @@ public:
     void ResetGame();
     /// Places the rig at its recorded start position at once.
     void StartPos();
-    /// The point at the top edge of the view, straight above its centre.
-    platform::Vec2 GetScorePos() const;
 
 protected:
     void onStart() override;

@@ -4,14 +4,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
+#include "run/EffectsContext.h"
 
 void CameraShake::ShakeOnce(float lenght, float strength) {
-    // With shaking off a request changes nothing, not even the running smoothing.
-    if (strengthScale <= 0.0f) {
-        return;
-    }
-    shakeDuration = lenght;
-    shakeAmount = strength * strengthScale;
+    Run::EffectsContext::ShakeIfPresent(lenght, strength);
 }
 
 void CameraShake::onCreate() {
@@ -33,14 +29,16 @@ void CameraShake::onUpdate() {
     if (shaken == nullptr) {
         return;
     }
+    Run::EffectsContext* shake = Run::EffectsContext::Instance;
     const float delta = e.time().deltaTime;
-    if (shakeDuration > 0.0f) {
-        const platform::Vec3 r = e.random().insideUnitSphere();
-        const platform::Vec2 target = originalPos + platform::Vec2{r.x, r.y} * shakeAmount;
+    if (shake != nullptr && shake->shakeDuration > 0.0f) {
+        const platform::Vec3 r = e.stream("shake").insideUnitSphere();
+        const platform::Vec2 target = originalPos + platform::Vec2{r.x, r.y} * shake->shakeAmount;
         shaken->setLocalPosition(platform::smoothDamp(shaken->localPosition(), target, vel2, 0.05f,
                                                       platform::kUnlimitedSpeed, delta));
-        shakeDuration -= delta;
-        shakeAmount = platform::smoothDamp(shakeAmount, 0.0f, vel, 0.7f, platform::kUnlimitedSpeed, delta);
+        shake->shakeDuration -= delta;
+        shake->shakeAmount =
+            platform::smoothDamp(shake->shakeAmount, 0.0f, vel, 0.7f, platform::kUnlimitedSpeed, delta);
     } else {
         shaken->setLocalPosition(originalPos);
     }

@@ -1,5 +1,7 @@
 #pragma once
-// Shakes the camera about its resting place; anyone can ask for a shake without a reference.
+// Shakes the camera about its resting place; anyone can ask for a shake without a reference. The
+// shake running and how strong the player lets it be are the scene's effects context; its chance
+// comes from a stream of its own, so a shake, or none, never changes how a run plays.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -7,17 +9,8 @@
 
 class CameraShake : public platform::Behaviour {
 public:
-    /// Seconds of shaking left (shared by the class).
-    static inline float shakeDuration = 0.0f;
-    /// Current shake radius in world units (shared by the class).
-    static inline float shakeAmount = 0.7f;
-
-    /// The share of every requested strength that is shaken (the player's shake option: 1, a third
-    /// or 0). Shared by the class, like the shake itself.
-    static inline float strengthScale = 1.0f;
-
-    /// Replaces whatever shake is running with a new one, its strength scaled by strengthScale; with
-    /// a scale of 0 the request is ignored.
+    /// Replaces whatever shake is running with a new one, scaled by the player's shake option (see
+    /// `Run::EffectsContext::ShakeOnce`); a scene without an effects context has nothing to shake.
     static void ShakeOnce(float lenght, float strength);
 
     platform::ObjectHandle camTransform;

@@ -1,11 +1,11 @@
 #include "presentation/DeathMoment.h"
 
-#include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "player/PlayerMovement.h"
+#include "run/RunState.h"
 
 void DeathMoment::onStart() {
     if (flash != nullptr) {
@@ -14,22 +14,21 @@ void DeathMoment::onStart() {
 }
 
 void DeathMoment::onUpdate() {
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const Player::PlayerMovement* player = Player::PlayerMovement::Instance;
-    if (game == nullptr || player == nullptr) {
+    if (run == nullptr || player == nullptr) {
         return;
     }
     // A run ends in a death only when the player's death was handed over (leaving for the lobby
     // from the pause screen ends it too, quietly).
-    const bool died = wasPlaying_ && !game->playing && player->deathHandled;
-    wasPlaying_ = game->playing;
+    const bool died = wasPlaying_ && !run->playing && player->health.deathHandled;
+    wasPlaying_ = run->playing;
     if (died) {
         show();
     }
 }
 
 void DeathMoment::show() {
-    ++shown_;
     if (flash != nullptr) {
         flash->setFadeAlpha(kFlashAlpha);
         flash->crossFadeAlpha(0.0f, kFlashSeconds);
@@ -40,8 +39,8 @@ void DeathMoment::show() {
     scene().instantiate(flare, at);
     if (platform::GameObject* burst = scene().instantiate(shards, at)) {
         if (auto* particles = burst->getComponent<platform::ParticleSystem>();
-            particles != nullptr && player.spriteObject != nullptr) {
-            particles->setStartColor(player.spriteObject->color());
+            particles != nullptr && player.rig.spriteObject != nullptr) {
+            particles->setStartColor(player.rig.spriteObject->color());
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The moment a run ends, made unmistakable: a white flash over the whole screen that fades at once,
 // and bursts at the place of death (a shock ring, a flare, shards in the player's colour) on top of
-// the death's own effect and shake. It only shows: nothing waits for it and it draws no random
-// numbers, so the bot, replays and a player's next press are exactly as without it.
+// the death's own effect and shake. It only shows: nothing waits for it and it draws none of the
+// game's random numbers, so the bot, replays and a player's next press are exactly as without it.
 
 #include "platform/core/Behaviour.h"
 
@@ -25,9 +25,6 @@ public:
     static constexpr float kFlashAlpha = 0.55f;
     static constexpr float kFlashSeconds = 0.3f;
 
-    /// Deaths shown since the scene was built.
-    int Shown() const { return shown_; }
-
 protected:
     void onStart() override;
     void onUpdate() override;
@@ -36,5 +33,4 @@ private:
     void show();
 
     bool wasPlaying_ = false;
-    int shown_ = 0;
 };

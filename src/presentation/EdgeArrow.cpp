@@ -2,12 +2,11 @@
 
 #include "bosses/BossController.h"
 #include "bosses/BossGates.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "world/Teleport.h"
+#include "run/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,7 @@ std::optional<EdgeArrow::Placement> EdgeArrow::Place(platform::Vec2 centre, plat
     return Placement{at, std::atan2(d.y, d.x) * kRadiansToDegrees - 90.0f, best->color};
 }
 
-void EdgeArrow::findTargets() {
+void EdgeArrow::findTargets(const Run::RunState& run) {
     targets_.clear();
     if (const BossController* bosses = BossController::Instance) {
         for (const BossGates* gates : bosses->bossGates) {
@@ -71,27 +70,29 @@ void EdgeArrow::findTargets() {
             }
         }
     }
-    scene().forEachObject([this](platform::GameObject& o) {
-        if (o.activeInHierarchy() && o.getComponent<Teleport>() != nullptr) {
-            const auto* look = o.getComponent<platform::SpriteRenderer>();
-            targets_.push_back({o.position(), look != nullptr ? look->color().withAlpha(1.0f) : kArenaColor});
+    for (const platform::ObjectHandle portal : run.portals) {
+        const platform::GameObject* o = scene().get(portal);
+        if (o != nullptr && o->activeInHierarchy() && !o->destroyed()) {
+            const auto* look = o->getComponent<platform::SpriteRenderer>();
+            targets_.push_back(
+                {o->position(), look != nullptr ? look->color().withAlpha(1.0f) : kArenaColor});
         }
-    });
+    }
 }
 
 void EdgeArrow::onLateUpdate() {
     if (sprite == nullptr) {
         return;
     }
-    const Game::GameController* game = Game::GameController::Instance;
+    const Run::RunState* run = Run::RunState::Instance;
     const platform::Camera* camera = platform::Camera::main(engine());
-    if (game == nullptr || camera == nullptr || !game->playing || game->cutscene) {
+    if (run == nullptr || camera == nullptr || !run->playing || run->cutscene) {
         sprite->setEnabled(false);
         framesToRescan_ = 0;
         return;
     }
     if (framesToRescan_-- <= 0) {
-        findTargets();
+        findTargets(*run);
         framesToRescan_ = kRescanFrames;
     }
     const std::optional<Placement> place = Place(camera->position(), camera->halfExtents(), targets_);

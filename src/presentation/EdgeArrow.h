@@ -15,6 +15,9 @@
 namespace platform {
 class SpriteRenderer;
 }
+namespace Run {
+class RunState;
+}
 
 class EdgeArrow : public platform::Behaviour {
 public:
@@ -41,7 +44,7 @@ protected:
     void onLateUpdate() override;
 
 private:
-    void findTargets();
+    void findTargets(const Run::RunState& run);
 
     std::vector<Target> targets_;
     int framesToRescan_ = 0;

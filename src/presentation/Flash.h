@@ -9,11 +9,10 @@ class SpriteRenderer;
 
 class Flash : public platform::Behaviour {
 public:
-    /// The sprite renderer to fade (its colour is kept, only the alpha moves).
+    /// The sprite renderer to fade (its colour is kept, only the alpha moves). The share of the
+    /// breathing that shows is the player's flashing option (1, a third or 0), about the middle
+    /// opacity 0.3, so that a calmer light is as bright on average.
     platform::SpriteRenderer* sr = nullptr;
-    /// The share of the breathing that shows (the player's flashing option: 1, a third or 0), about
-    /// the middle opacity 0.3, so that a calmer light is as bright on average. Shared by the class.
-    static inline float swingScale = 1.0f;
 
 protected:
     void onUpdate() override;

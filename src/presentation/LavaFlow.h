@@ -1,15 +1,17 @@
 #pragma once
 // Makes lava look alive and hot: its brighter swirls drift across it (or, on the lava wall, rise up
-// it), and the heat over its face swells and ebbs. Visual only; it freezes with game time.
+// it), and the heat over its face swells and ebbs. Visual only; it freezes with game time. The world's
+// LavaFlows shows every flow in view once a frame.
 
-#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
 #include "platform/core/Vec2.h"
 
 namespace platform {
 class SpriteRenderer;
 }
+class LavaFlows;
 
-class LavaFlow : public platform::Behaviour {
+class LavaFlow : public platform::Component {
 public:
     /// The tiled swirl pattern over the lava, and the heat glow beside it (each on a child object).
     platform::SpriteRenderer* pattern = nullptr;
@@ -25,10 +27,27 @@ public:
     float swell = 0.25f;
     float swellRate = 0.7f;
 
-    /// The heat's reach as a share of its resting reach at a game time: between 1 - swell and 1 + swell.
-    float SwellAt(double time) const;
+    /// The swell's wave at a game time for a rate: two waves out of step, so the heat breathes
+    /// unevenly instead of ticking; between -1 and 1.
+    static double Wave(double time, float rate);
+    /// How far the swirls have drifted along an axis at a game time, wrapped to within a tile (so the
+    /// offset stays small however long the game runs).
+    static float Drift(double time, float speed, float tile);
+    /// Shows the flow with its swirls shifted by tileOffset and its heat's swell at this wave.
+    void Show(platform::Vec2 tileOffset, double wave);
+    /// Half the size of the box around the lava's centre that its swirls and heat can cover.
+    platform::Vec2 Reach() const;
+    /// The lava's centre in the world, kept up to date as it moves.
+    platform::Vec2 Centre() const { return centre_; }
 
 protected:
-    void onStart() override;
-    void onUpdate() override;
+    void onCreate() override;
+    void onTransformChanged() override;
+    void onDestroy() override;
+
+private:
+    friend class LavaFlows;
+    platform::Vec2 centre_;
+    /// The world's flows that show this one, until either is gone.
+    LavaFlows* flows_ = nullptr;
 };

@@ -16,7 +16,7 @@ bool PlayerTrail::Flying() const {
         return false;
     }
     const auto* movement = o->getComponent<Player::PlayerMovement>();
-    return (movement == nullptr || !movement->grounded) && body->velocity().length() >= minimumSpeed;
+    return (movement == nullptr || !movement->contacts.grounded) && body->velocity().length() >= minimumSpeed;
 }
 
 void PlayerTrail::onFixedUpdate() {

@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "run/EffectsContext.h"
+#include "run/Feedback.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -14,6 +16,10 @@ void PpController::onCreate() {
         return;
     }
     registerInstance(this);
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->slowMotion = [this](bool on) { on ? StartSlowmo() : StopSlowmo(); };
+        feedback->autoBounce = [this] { StartAutoBounce(); };
+    }
     if (profile != nullptr) {
         vignette_ = &profile->vignette;
         chroma_ = &profile->chromaticAberration;
@@ -35,11 +41,18 @@ void PpController::onUpdate() {
     const float t = std::clamp(engine().time().deltaTime * animateSpeed, 0.0f, 1.0f);
     const float v = vignette_->intensity;
     const float c = chroma_->intensity;
+    // The fringe is drawn at the share the player's flashing option lets it have; the vignette is
+    // no flash and stays as chosen.
+    const float fringe = chromaDesired * Run::EffectsContext::Current().flashing;
     vignette_->intensity = v + (vignetteDesired - v) * t;
-    chroma_->intensity = c + (chromaDesired * fringeScale - c) * t;
+    chroma_->intensity = c + (fringe - c) * t;
 }
 
 void PpController::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance; feedback != nullptr && Instance == this) {
+        feedback->slowMotion = nullptr;
+        feedback->autoBounce = nullptr;
+    }
     clearInstance(this);
 }
 

@@ -25,9 +25,6 @@ public:
     float vignetteDesired = 0.0f;
     /// Easing rate per second of game time.
     float animateSpeed = 6.0f;
-    /// The share of the chosen colour fringe that is drawn (the player's flashing option: 1, a third
-    /// or 0); the vignette is not a flash and stays as chosen.
-    float fringeScale = 1.0f;
 
     /// Screen effects of slow motion on.
     void StartSlowmo();

@@ -7,12 +7,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "presentation/CameraShake.h"
-#include "presentation/PrefixedNumber.h"
 #include "progression/BarGlow.h"
+#include "progression/BestDistance.h"
 #include "progression/DeathCause.h"
 #include "progression/EventScript.h"
 #include "progression/LevelCurve.h"
@@ -37,6 +39,12 @@ constexpr float kSkippedClock = 5.0f;
 constexpr float kWorldPerTrackStep = 1200.0f;
 constexpr float kTrackStep = 70.0f;
 constexpr float kPopUpEnlarge = 1.5f;
+// The earned line fades in over this many real seconds, rising its last reference unit.
+constexpr float kEarnedSettle = 0.3f;
+constexpr float kEarnedRise = 7.2f;
+// The summary's buttons: this far apart, and this far above the card's bottom edge.
+constexpr float kButtonGap = 28.8f;
+constexpr float kButtonLift = 14.4f;
 
 // Counters of the save record only ever grow; a hand-edited record near the int limit stays there
 // instead of wrapping round to a negative number.
@@ -76,6 +84,9 @@ void LevelController::onCreate() {
         moneyScaleMax = defaultMoneyScale * 1.5f;
     }
     defaultEntireScale = gameObject().localScale();
+    if (earnedText != nullptr) {
+        earnedRest_ = earnedText->gameObject().getComponent<platform::UiRect>()->offset();
+    }
 }
 
 void LevelController::onDestroy() {
@@ -102,7 +113,7 @@ void LevelController::SetXp() {
     desiredDist = travelled / 10;
     desiredKills = runKills;
     desiredSCore = runScore / 100;
-    show(causeText, DeathCause::Describe(player != nullptr ? player->deathCause : std::string()));
+    show(causeText, DeathCause::Describe(player != nullptr ? player->health.deathCause : std::string()));
 
     save.UpdateEvent(runKills);
     if (EventScript::Instance != nullptr) {
@@ -112,6 +123,8 @@ void LevelController::SetXp() {
 
     const std::int64_t runXp = static_cast<std::int64_t>(desiredKills) + desiredDist + desiredSCore;
     xpGained = std::min(static_cast<float>(runXp), kXpCap);
+    earned = static_cast<int>(xpGained);
+    ShowBreakdown(false);
     currentXp = 0.0f;
     desiredScaleXp = xpGained;
     time = 0.8f;
@@ -119,6 +132,7 @@ void LevelController::SetXp() {
     desiredXp = xpGained + totalXp;
     SetRunCounters();
     t = 0.0f;
+    restFor_ = 0.0f;
     if (xpFx != nullptr) {
         xpFx->Stop();
     }
@@ -135,6 +149,7 @@ void LevelController::SetXp() {
     show(moneyText, prefixed("$", currentMoney));
     SetLevelText();
     scene().setActive(rewardBtn, rewardOffered_);
+    ArrangeButtons();
     UpdateRewards();
     ShowDistance();
 
@@ -152,8 +167,12 @@ void LevelController::SetXp(int xpG, int /*moneyG*/) {
     const int level = currentLevel;
 
     show(text, plus(xpG));
+    earned = addClamped(earned, xpG);
+    ShowBreakdown(true);
+    show(bonusT, plus(xpG));
     time = 0.8f;
     t = 0.0f;
+    restFor_ = 0.0f;
     desiredKills = desiredDist = desiredSCore = 0;
     currentXp = 0.0f;
     startXp = totalXp;
@@ -169,6 +188,7 @@ void LevelController::SetXp(int xpG, int /*moneyG*/) {
     SaveManager::Instance->Save();
     SetLevelText();
     scene().setActive(rewardBtn, false);
+    ArrangeButtons();
 
     const int bonus = LevelCurve::MoneyForLevel(level + 1);
     AddMoney(bonus);
@@ -265,7 +285,8 @@ void LevelController::AddMoney(int levelMoney) {
     show(moneyText, prefixed("$", static_cast<std::int32_t>(currentMoney)));
     if (moneyText != nullptr) {
         PopIn(moneyText->gameObject().handle(), moneyScaleMax);
-        CreateAt(moneyFx, moneyText->gameObject().handle(), prefixed("$", levelMoney));
+        CreateAt(moneyFx, scene().get(moneyFxAt) != nullptr ? moneyFxAt : moneyText->gameObject().handle(),
+                 prefixed("$", levelMoney));
     }
     Audio::AudioManager::PlayIfPresent("Coin2");
 }
@@ -274,16 +295,70 @@ void LevelController::UpdateRewards() {
     show(moneyRewardText, prefixed("+ $", LevelCurve::MoneyForLevel(currentLevel + 1)));
 }
 
+float LevelController::TrackPosition(float distance) const {
+    // NaN (a world gone wrong) lands at the start like a run that ended behind it.
+    const float along = distance / kWorldPerTrackStep * kTrackStep;
+    return along > 0.0f ? std::min(along, distMeterEnd) : 0.0f;
+}
+
 void LevelController::ShowDistance() {
-    platform::GameObject* marker = scene().get(distMeter);
-    if (marker == nullptr) {
-        return;
-    }
     const float distance =
         Game::SpawnEnemies::Instance != nullptr ? Game::SpawnEnemies::Instance->GetCurrentDistance() : 0.0f;
-    const float y = marker->localPosition().y;
-    desiredDistVector = {std::min(distance / kWorldPerTrackStep * kTrackStep, distMeterEnd), y};
-    marker->setLocalPosition({0.0f, y});
+    if (platform::GameObject* marker = scene().get(distMeter)) {
+        const float y = marker->localPosition().y;
+        desiredDistVector = {TrackPosition(distance), y};
+        marker->setLocalPosition({0.0f, y});
+    }
+    auto* store = engine().services().find<platform::PreferencesStore>();
+    // An erased store takes nothing until a new record starts it again.
+    const bool erased = SaveManager::Instance != nullptr && SaveManager::Instance->store().erased();
+    if (store == nullptr || erased) {
+        return;
+    }
+    const int best = BestDistance::record(*store, distance);
+    if (platform::GameObject* marker = scene().get(bestMeter)) {
+        marker->setLocalPosition({TrackPosition(static_cast<float>(best)), marker->localPosition().y});
+    }
+}
+
+void LevelController::ArrangeButtons() {
+    // The buttons shown stand side by side, the row centred on the card.
+    platform::UiRect* shown[2] = {nullptr, nullptr};
+    int count = 0;
+    float width = 0.0f;
+    for (platform::ObjectHandle h : {lobbyBtn, rewardBtn}) {
+        platform::GameObject* o = scene().get(h);
+        auto* rect = o != nullptr && o->activeSelf() ? o->getComponent<platform::UiRect>() : nullptr;
+        if (rect != nullptr) {
+            width += (count > 0 ? kButtonGap : 0.0f) + rect->size().x;
+            shown[count++] = rect;
+        }
+    }
+    float left = -width * 0.5f;
+    for (int i = 0; i < count; ++i) {
+        shown[i]->setAnchor({0.5f, 0.0f});
+        shown[i]->setPivot({0.5f, 0.0f});
+        shown[i]->setOffset({left + shown[i]->size().x * 0.5f, kButtonLift});
+        left += shown[i]->size().x + kButtonGap;
+    }
+}
+
+void LevelController::ShowBreakdown(bool bonus) {
+    scene().setActive(breakdown, !bonus);
+    scene().setActive(bonusRow, bonus);
+}
+
+void LevelController::ShowEarned() {
+    if (earnedText == nullptr) {
+        return;
+    }
+    const float shown = clamp01(restFor_ / kEarnedSettle);
+    // Ease-out: quick at first, settling into place.
+    const float eased = 1.0f - (1.0f - shown) * (1.0f - shown);
+    earnedText->setText(plus(earned) + " XP earned");
+    earnedText->setFadeAlpha(eased);
+    earnedText->gameObject().getComponent<platform::UiRect>()->setOffset(
+        {earnedRest_.x, earnedRest_.y - (1.0f - eased) * kEarnedRise});
 }
 
 void LevelController::PopIn(platform::ObjectHandle h, platform::Vec2 scale) {
@@ -373,6 +448,8 @@ void LevelController::onUpdate() {
     } else {
         FillBar();
     }
+    restFor_ = Counting() || Filling() ? 0.0f : restFor_ + clock.unscaledDeltaTime;
+    ShowEarned();
 }
 
 void LevelController::CountUp() {

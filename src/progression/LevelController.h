@@ -2,10 +2,12 @@
 // The run summary: turns a finished run into experience, money, statistics and kill-event progress
 // (credited to the save record at once), then shows it: the panel pops in, the run's kills, distance
 // and score count up into an XP counter, and the bar fills level by level, each level passed announced
-// with an effect and a money pop-up. The rewarded video's bonus replays the fill.
+// with an effect and a money pop-up. The XP counter drains into the bar; once the bar rests, what
+// the summary earned settles under it. The rewarded video's bonus replays the fill, with the bonus
+// in place of the run's breakdown and the buttons that are left centred on the card.
 //
 // Sections of LevelController.cpp: set-up; run end and bonus; the curve on the bar; display steps
-// (level-up, money, offer, distance marker); the per-frame counting and filling.
+// (level-up, money, offer, buttons, distance track, earned line); the per-frame counting and filling.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -86,11 +88,25 @@ public:
     bool filler = false;
     /// Marker of where the run ended, on a track of 70 reference pixels per 1200 world units.
     platform::ObjectHandle distMeter;
+    /// Marker of the furthest any run has ended, on the same track.
+    platform::ObjectHandle bestMeter;
     platform::Vec2 desiredDistVector, desiredDistVel;
     /// How the run ended ("Burned in lava", ...).
     platform::TextLabel* causeText = nullptr;
     /// Where the distance track ends: the marker stops there however far the run went.
     float distMeterEnd = 0.0f;
+    /// The XP this summary has earned in all (the run and any bonus since), shown once the bar rests,
+    /// where the counter has drained to "+0".
+    platform::TextLabel* earnedText = nullptr;
+    int earned = 0;
+    /// The run's three counters, and in their place after a rewarded video, the bonus.
+    platform::ObjectHandle breakdown;
+    platform::ObjectHandle bonusRow;
+    platform::TextLabel* bonusT = nullptr;
+    /// Where money pop-ups start: above the money, so that they never hide the figure they add to.
+    platform::ObjectHandle moneyFxAt;
+    /// The lobby button, centred on the card alone or beside the reward button.
+    platform::ObjectHandle lobbyBtn;
 
     /// Run end: called once by the game controller when the player dies.
     void SetXp();
@@ -119,6 +135,11 @@ public:
     bool Counting() const { return desiredScaleXp - currentXp > 0.5f; }
     /// Whether the bar is still filling towards the credited XP.
     bool Filling() const { return xpGained - (totalXp - startXp) >= 0.5f; }
+    /// Real seconds since the figures counted up and the bar filled; 0 until then.
+    float RestingFor() const { return restFor_; }
+    /// Where a distance from the start lies on the track, in reference pixels from its left end:
+    /// 70 per 1200 world units, held between the track's ends.
+    float TrackPosition(float distance) const;
 
 protected:
     void onCreate() override;
@@ -130,6 +151,9 @@ private:
     void AddMoney(int levelMoney);
     void UpdateRewards();
     void ShowDistance();
+    void ArrangeButtons();
+    void ShowEarned();
+    void ShowBreakdown(bool bonus);
 
     void CountUp();
     void FillBar();
@@ -140,6 +164,9 @@ private:
     void CreateAt(const std::string& templateName, platform::ObjectHandle at, const std::string& caption);
 
     bool rewardOffered_ = false;
+    float restFor_ = 0.0f;
+    /// The earned line's place at rest; it rises the last unit into it as it fades in.
+    platform::Vec2 earnedRest_;
     /// The touch now down began while an advert was on screen: it is the advert's, not a skip.
     bool touchOwnedByAdvert_ = false;
 };

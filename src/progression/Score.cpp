@@ -1,12 +1,14 @@
 #include "progression/Score.h"
 
 #include "audio/AudioManager.h"
-#include "game/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SmoothDamp.h"
 #include "platform/ui/TextLabel.h"
+#include "progression/ScorePop.h"
 #include "progression/ScoreText.h"
+#include "run/Feedback.h"
+#include "run/RunState.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
@@ -59,6 +61,13 @@ void settle(platform::Scene& scene, platform::ObjectHandle h, platform::Vec2 tar
 
 } // namespace
 
+void Score::onCreate() {
+    // The pop-ups of hits and payouts show their text through the score, which their floor knows.
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->popUpText = &ScorePop::ShowOn;
+    }
+}
+
 void Score::onStart() {
     highScore = static_cast<float>(SaveManager::Instance->state.highScore);
     registerInstance(this);
@@ -74,6 +83,9 @@ void Score::onStart() {
 }
 
 void Score::onDestroy() {
+    if (Run::Feedback* feedback = Run::Feedback::Instance) {
+        feedback->popUpText = nullptr;
+    }
     clearInstance(this);
 }
 
@@ -85,8 +97,8 @@ void Score::onUpdate() {
 }
 
 void Score::AddScore(float score) {
-    const Game::GameController* game = Game::GameController::Instance;
-    if (game == nullptr || !game->playing) {
+    const Run::RunState* run = Run::RunState::Instance;
+    if (run == nullptr || !run->playing) {
         return;
     }
     cancelInvoke();

@@ -40,6 +40,7 @@ public:
     void ButtonSound();
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;

@@ -22,6 +22,14 @@ void ScorePop::SetText(std::string s) {
     }
 }
 
+void ScorePop::ShowOn(platform::GameObject& popUp, const std::string& text) {
+    if (popUp.childCount() > 0) {
+        if (auto* shown = popUp.child(0).getComponent<ScorePop>()) {
+            shown->SetText(text);
+        }
+    }
+}
+
 void ScorePop::onStart() {
     desiredPosition = gameObject().position() + platform::Vec2{0.0f, rise};
     if (const platform::GameObject* shown = scene().get(score)) {

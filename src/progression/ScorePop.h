@@ -8,8 +8,9 @@
 #include <string>
 
 namespace platform {
+class GameObject;
 class TextLabel;
-}
+} // namespace platform
 
 class ScorePop : public platform::Behaviour {
 public:
@@ -27,6 +28,8 @@ public:
 
     /// Sets the shown text.
     void SetText(std::string s);
+    /// Sets the text of the pop-up made from a pop-up template, the number on its first child.
+    static void ShowOn(platform::GameObject& popUp, const std::string& text);
 
 protected:
     void onStart() override;

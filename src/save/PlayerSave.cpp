@@ -1,7 +1,7 @@
 #include "save/PlayerSave.h"
 
-#include "shop/SpriteManager.h"
-#include "shop/UpgradeCatalog.h"
+#include "save/ShapeTable.h"
+#include "save/UpgradeCatalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,8 +139,7 @@ bool PlayerSave::IsColorUnlocked(std::string_view name) const {
 }
 
 platform::SpriteId PlayerSave::GetShape() const {
-    return SpriteManager::Instance != nullptr ? SpriteManager::Instance->GetShapeSprite(currentShapeInt)
-                                              : platform::SpriteId::Circle;
+    return spriteAt(kShapeSprites, currentShapeInt);
 }
 
 std::array<bool, 6> PlayerSave::GetShapeUnlocks() const {

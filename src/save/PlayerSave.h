@@ -5,8 +5,8 @@
 
 #include "platform/render/SpriteId.h"
 #include "save/Color.h"
+#include "save/Colors.h"
 #include "save/NullableString.h"
-#include "shop/Colors.h"
 
 #include <array>
 #include <string>
@@ -85,10 +85,9 @@ public:
     float GetExplosionSize() const;
     float GetGoldMultiplier() const;
     bool IsColorUnlocked(std::string_view name) const;
-    /// The sprite of the chosen shape (`currentShapeInt`), from the scene's sprite lookup; the ball
-    /// where the scene has none.
+    /// The sprite of the chosen shape (`currentShapeInt`) from the shape table; the ball for an index
+    /// out of range.
     platform::SpriteId GetShape() const;
-    const NullableString& GetCurrentShape() const { return currentShape; }
     std::array<bool, 6> GetShapeUnlocks() const;
     std::array<bool, 6> GetExtraUnlocks() const;
 

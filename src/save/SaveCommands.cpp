@@ -68,7 +68,7 @@ int runSaveCheck(const std::string& file, std::istream& stdinStream, std::ostrea
             text.append(buffer, static_cast<std::size_t>(stdinStream.gcount()));
         }
     } else {
-        platform::FileRead read = platform::readRegularFile(file, limit);
+        platform::FileRead read = platform::readRegularFile(file, limit, platform::FileOrigin::Named);
         if (read.status == platform::FileRead::Status::TooLarge) {
             err << "skyfling: " << file << " is " << read.reason << ": not a save text\n";
             return 1;

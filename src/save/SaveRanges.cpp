@@ -1,7 +1,7 @@
 #include "save/SaveRanges.h"
 
+#include "save/UpgradeCatalog.h"
 #include "save/ValueForms.h"
-#include "shop/UpgradeCatalog.h"
 
 #include <algorithm>
 #include <array>

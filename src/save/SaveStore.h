@@ -29,7 +29,6 @@ public:
     // Deletes every key of the store and refuses further saves until the next Load(), so the record
     // still in memory cannot be written back over the erased store.
     void eraseAll();
-    bool savingAllowed() const { return savingAllowed_; }
     // Whether the store was erased and no Load() has started afresh since.
     bool erased() const { return erased_; }
 

@@ -204,11 +204,6 @@ std::string formatReal(float value) {
     return out;
 }
 
-void appendInt(std::string& out, int value) {
-    char buffer[kMaxNumberChars] = {};
-    out.append(buffer, writeInt(buffer, value));
-}
-
 void appendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char ch : text) {

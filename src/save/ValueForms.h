@@ -13,7 +13,6 @@ namespace savetext {
 // with a capital E, a sign and two or more exponent digits otherwise; INF, -INF, NaN, -0.
 std::string formatReal(float value);
 void appendReal(std::string& out, float value);
-void appendInt(std::string& out, int value);
 // Writers into a buffer with room for kMaxNumberChars; they return the end of what they wrote.
 inline constexpr std::size_t kMaxNumberChars = 16;
 char* writeReal(char* out, float value);

@@ -1,12 +1,14 @@
 #include "shop/CustomizeTab.h"
 
+#include "audio/AudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "save/Colors.h"
 #include "save/SaveManager.h"
-#include "shop/Colors.h"
 #include "shop/SpriteManager.h"
+#include "shop/TileShake.h"
 
 namespace {
 
@@ -14,6 +16,23 @@ using Player::Colors;
 
 constexpr std::array<std::string_view, 6> kShapeNames{"ball",     "cube",  "triangle",
                                                       "pentagon", "heart", "blob"};
+// Where each locked shape and face comes from, said when its tile is pressed.
+constexpr std::array<std::string_view, 6> kShapeSources{
+    "",
+    "Buy the cube in the shop",
+    "Buy the triangle in the shop",
+    "Find the pentagon at the far end of the world",
+    "Buy Love in the shop to wear the heart",
+    "Find the blob resting on a ledge out in the world",
+};
+constexpr std::array<std::string_view, 6> kFaceSources{
+    "",
+    "Unlock with the kill event",
+    "Not available yet",
+    "Not available yet",
+    "Not available yet",
+    "Not available yet",
+};
 constexpr std::size_t kTintChild = 0;
 constexpr std::size_t kLockChild = 1;
 
@@ -138,9 +157,7 @@ void CustomizeTab::SelectColor(platform::ObjectHandle n) {
     platform::log("color pressed");
     Game::PlayerSave& save = SaveManager::Instance->state;
     if (!save.IsColorUnlocked(button->name())) {
-        if (description != nullptr) {
-            description->setText("You need 50 kills to unlock this color..");
-        }
+        say("You need 50 kills to unlock this color..");
         return;
     }
     save.currentColor = Colors::GetColor(button->name());
@@ -148,25 +165,54 @@ void CustomizeTab::SelectColor(platform::ObjectHandle n) {
         shape->setColor(save.currentColor.toPlatform());
     }
     SaveManager::Instance->Save();
-    if (description != nullptr) {
-        description->setText("");
-    }
+    say("");
     DeselectAll(colorButtons);
     tint(*button, Colors::selectedColor);
     lookChanged();
 }
 
 void CustomizeTab::ChangeShape(int c) {
-    if (c >= 0 && c < static_cast<int>(shapeUnlocks.size()) && shapeUnlocks[static_cast<std::size_t>(c)]) {
+    if (mayChoose(c, shapeUnlocks, shapeButtons, kShapeSources)) {
         currentShape = c;
         UpdateShape();
     }
 }
 
 void CustomizeTab::ChangeExtra(int c) {
-    if (c >= 0 && c < static_cast<int>(extraUnlocks.size()) && extraUnlocks[static_cast<std::size_t>(c)]) {
+    if (mayChoose(c, extraUnlocks, extraButtons, kFaceSources)) {
         currentExtra = c;
         UpdateExtra();
+    }
+}
+
+bool CustomizeTab::mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
+                             const std::array<std::string_view, 6>& sources) {
+    if (c < 0 || c >= static_cast<int>(unlocks.size())) {
+        return false;
+    }
+    const auto i = static_cast<std::size_t>(c);
+    if (!unlocks[i]) {
+        refuse(tiles, i, sources[i]);
+        return false;
+    }
+    say("");
+    return true;
+}
+
+void CustomizeTab::refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason) {
+    say(reason);
+    Audio::AudioManager::PlayIfPresent("Error");
+    const platform::GameObject* p = scene().get(parent);
+    if (p != nullptr && tile < p->childCount()) {
+        if (TileShake* shake = p->child(tile).getComponent<TileShake>()) {
+            shake->Shake();
+        }
+    }
+}
+
+void CustomizeTab::say(std::string_view words) {
+    if (description != nullptr) {
+        description->setText(std::string(words));
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The customisation screen: the player chooses one of six colours, one of six shapes and an extra face
 // drawn on top. Every choice goes into the save record at once and is saved; locked shapes and faces
-// show a lock and cannot be chosen.
+// show a lock and cannot be chosen: pressing one says where it comes from, with the refusal sound and
+// a shake of its tile (TileShake).
 //
 // Each shape and face button has child 0, the image tinted to show whether it is chosen, and child 1,
 // the lock mark. Colour buttons are named after their colour ("blue", "green", "yellow", "purple",
@@ -12,6 +13,7 @@
 #include "platform/core/UniqueInstance.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,9 +51,9 @@ public:
 
     /// Chooses the colour named by the button's name, if it is unlocked.
     void SelectColor(platform::ObjectHandle n);
-    /// Chooses shape c if it is available; a locked shape does nothing.
+    /// Chooses shape c if it is available; a locked shape is refused with where it comes from.
     void ChangeShape(int c);
-    /// Chooses face c if it is available; a locked face does nothing.
+    /// Chooses face c if it is available; a locked face is refused with where it comes from.
     void ChangeExtra(int c);
     /// Shows the lock marks of locked shapes and faces.
     void UpdateButtons();
@@ -73,6 +75,11 @@ private:
     void UpdateExtra();
     void DeselectAll(const std::vector<platform::ObjectHandle>& list);
     void DeselectAll(platform::ObjectHandle parent);
-    void select(platform::GameObject& button);
     void lookChanged();
+    /// Whether choice c among tiles may be taken; a locked one is refused with where it comes from.
+    bool mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
+                   const std::array<std::string_view, 6>& sources);
+    /// Says why tile (a child of parent) cannot be chosen, sounds the refusal and shakes the tile.
+    void refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason);
+    void say(std::string_view words);
 };

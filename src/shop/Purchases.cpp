@@ -1,6 +1,6 @@
 #include "shop/Purchases.h"
 
-#include "shop/UpgradeCatalog.h"
+#include "save/UpgradeCatalog.h"
 
 Purchases::Purchases(SaveStore& save) : save_(save) {}
 

@@ -7,13 +7,13 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
-#include "presentation/CameraShake.h"
-#include "presentation/PrefixedNumber.h"
+#include "run/EffectsContext.h"
+#include "save/Colors.h"
 #include "save/SaveManager.h"
-#include "shop/Colors.h"
+#include "save/UpgradeCatalog.h"
 #include "shop/Purchases.h"
-#include "shop/UpgradeCatalog.h"
 
 #include <algorithm>
 #include <string>
@@ -37,6 +37,12 @@ void setButtonColor(platform::GameObject& button, platform::Color color) {
     }
     if (platform::Image* icon = iconOf(button)) {
         icon->setColor(color);
+    }
+}
+
+void showRing(platform::GameObject& button, bool shown) {
+    if (platform::GameObject* ring = button.findChild(UpgradeTab::kSelectionRing)) {
+        ring->setActive(shown);
     }
 }
 
@@ -74,6 +80,7 @@ void UpgradeTab::SendButton(platform::ObjectHandle b) {
     currentBtn = b;
     if (platform::GameObject* button = scene().get(b)) {
         setButtonColor(*button, kDimmed);
+        showRing(*button, true);
     }
     setNotice("");
 }
@@ -81,6 +88,7 @@ void UpgradeTab::SendButton(platform::ObjectHandle b) {
 void UpgradeTab::DeselectButton() {
     if (platform::GameObject* button = scene().get(currentBtn)) {
         setButtonColor(*button, kWhite);
+        showRing(*button, false);
     }
     currentBtn = {};
     currentString.clear();
@@ -135,7 +143,7 @@ void UpgradeTab::BuyUpgrade(const std::string& n) {
     }
     const int price = CalculateAmount(Game::PlayerSave::getBaseCost(n), level, Game::PlayerSave::getBaseE(n));
     if (save.money < price) {
-        return refuse("Not enough money: " + std::to_string(price - save.money) + "$ more needed.");
+        return refuse("Not enough money: " + moneyText(price - save.money) + " more needed.");
     }
     Purchases(SaveManager::Instance->store()).BuyUpgrade(n, price);
     celebrate(0.2f, 2.0f);
@@ -147,7 +155,7 @@ void UpgradeTab::buyOneOff(bool owned, int price, bool (Purchases::*buy)(), plat
         return refuse("You own this already.");
     }
     if (record().money < price) {
-        return refuse("Not enough money: " + std::to_string(price - record().money) + "$ more needed.");
+        return refuse("Not enough money: " + moneyText(price - record().money) + " more needed.");
     }
     Purchases purchases(SaveManager::Instance->store());
     (purchases.*buy)();
@@ -207,7 +215,7 @@ void UpgradeTab::BuyTriangle() {
 void UpgradeTab::celebrate(float shakeLength, float shakeStrength) {
     setNotice("");
     Audio::AudioManager::PlayIfPresent("Buy");
-    CameraShake::ShakeOnce(shakeLength, shakeStrength);
+    Run::EffectsContext::ShakeIfPresent(shakeLength, shakeStrength);
     UpdateTab();
     const platform::RenderSystem* system = platform::RenderSystem::of(engine());
     const platform::Camera* camera = system != nullptr ? system->mainCamera() : nullptr;
@@ -226,7 +234,7 @@ void UpgradeTab::refuse(const std::string& reason) {
 
 void UpgradeTab::BuyDeny() {
     Audio::AudioManager::PlayIfPresent("Error");
-    CameraShake::ShakeOnce(0.5f, 2.0f);
+    Run::EffectsContext::ShakeIfPresent(0.5f, 2.0f);
 }
 
 void UpgradeTab::UpdateTab() {
@@ -257,7 +265,7 @@ void UpgradeTab::UpdateTab() {
     }
     if (money != nullptr) {
         // A hand-edited save may hold a negative amount; the label never shows less than nothing.
-        money->setText(prefixed("$", std::max(save.money, 0)));
+        money->setText(moneyText(std::max(save.money, 0)));
     }
 }
 
@@ -266,7 +274,7 @@ void UpgradeTab::UpdateButton(platform::ObjectHandle button, int level, int base
     if (b == nullptr) {
         return;
     }
-    std::string text = std::to_string(CalculateAmount(baseCost, level, e)) + "$";
+    std::string text = moneyText(CalculateAmount(baseCost, level, e));
     if (level >= max) {
         setButtonColor(*b, Player::Colors::fadedColor.Color().toPlatform());
         text = "sold out..";

@@ -6,7 +6,8 @@
 //
 // Every item button has, in order: child 0 with the price (or "sold out") label, child 1 with the
 // icon image, and for a levelled upgrade children 2 and on, the level pips, each with one child that
-// is shown when the pip is filled. The button's own image is its background.
+// is shown when the pip is filled; then its title, and the ring (named kSelectionRing) shown while it
+// is the selected item, which is also dimmed. The button's own image is its background.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -53,6 +54,8 @@ public:
     /// The selected item button and its shop name (empty when none is selected).
     platform::ObjectHandle currentBtn;
     std::string currentString;
+    /// The name of the ring child each item button shows while selected.
+    static constexpr const char* kSelectionRing = "Selection Ring";
     /// The highest level of every levelled upgrade.
     int max = 9;
 

@@ -1,10 +1,10 @@
 #include "world/Teleport.h"
 
 #include "entities/SpawnEnemies.h"
-#include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
+#include "run/RunState.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void Teleport::onCollisionEnter(const platform::Collision& collision) {
     if (!obstacleCourse && spawner != nullptr && spawner->GetDistTravelled() < kWorldDepth) {
         spawner->SetDistTravelled(kWorldDepth);
     }
-    if (Game::GameController::Instance != nullptr) {
-        Game::GameController::Instance->obstacle = obstacleCourse;
+    if (Run::RunState::Instance != nullptr) {
+        Run::RunState::Instance->obstacle = obstacleCourse;
     }
 }

@@ -114,7 +114,7 @@ const LayoutEntry& WorldLayout::first(std::string_view kind) const {
 std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::vector<PieceSchema>& schema,
                                             const std::string& sourceName, std::string& error) {
     WorldLayout layout;
-    std::istringstream lines{std::string(text)};
+    std::istringstream lines{std::string(platform::withoutByteOrderMark(text))};
     std::string line;
     int lineNumber = 0;
     auto fail = [&](int at, const std::string& message) {
@@ -189,7 +189,8 @@ std::optional<WorldLayout> parseWorldLayout(std::string_view text, const std::ve
 
 std::optional<WorldLayout> loadWorldLayout(const std::filesystem::path& path,
                                            const std::vector<PieceSchema>& schema, std::string& error) {
-    const platform::FileRead read = platform::readRegularFile(path, kMaxLayoutBytes);
+    const platform::FileRead read =
+        platform::readRegularFile(path, kMaxLayoutBytes, platform::FileOrigin::Named);
     if (!read.ok()) {
         error = "cannot read world layout " + path.string() + ": " + read.reason;
         return std::nullopt;

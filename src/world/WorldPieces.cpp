@@ -21,13 +21,20 @@ std::string joined(const std::vector<std::string>& list) {
     return text;
 }
 
+// Pieces that only mark a place or share a body with others, and pieces with a body of their own.
+const std::vector<std::string> kMarkers = {"spot", "course", "block"};
+const std::vector<std::string> kBodiedPieces = {"key",        "keyHole",  "gate", "portal",
+                                                "homePortal", "pentagon", "blob"};
+
 class Checker {
 public:
     Checker(const WorldLayout& layout, const WorldPieceRules& rules, const std::string& source,
             std::string& error)
         : layout_(layout), rules_(rules), source_(source), error_(error) {}
 
-    bool run() { return destinations() && keys() && portals() && gates() && arenas() && courses(); }
+    bool run() {
+        return bounded() && destinations() && keys() && portals() && gates() && arenas() && courses();
+    }
 
 private:
     bool fail(const LayoutEntry& e, const std::string& message) {
@@ -37,6 +44,48 @@ private:
     bool fail(int line, const std::string& kind, const std::string& message) {
         error_ = source_ + ":" + std::to_string(line) + ": " + kind + ": " + message;
         return false;
+    }
+
+    // Counted in file order, so the message names the line that passes a bound.
+    bool bounded() {
+        long cells = 0;
+        long pieces = 0;
+        long bodies = 0;
+        for (const LayoutEntry& e : layout_.entries) {
+            if (e.kind == "courseRow") {
+                const std::string& row = e.text("cells");
+                cells += static_cast<long>(row.size());
+                for (std::size_t at = 0; at < row.size(); ++at) {
+                    const char cell = row[at];
+                    const bool ownBody = cell == '^' || cell == 'o';
+                    const bool runStarts = (cell == 'g' || cell == '~') && (at == 0 || row[at - 1] != cell);
+                    pieces += ownBody || runStarts ? 1 : 0;
+                    bodies += ownBody ? 1 : 0;
+                }
+            } else if (e.kind == "arena") {
+                const auto enemies = static_cast<long>(e["rows"]) * static_cast<long>(e["columns"]);
+                pieces += 1 + enemies;
+                bodies += enemies;
+            } else if (contains(kMarkers, e.kind)) {
+                ++pieces;
+            } else if (contains(kBodiedPieces, e.kind)) {
+                ++pieces;
+                ++bodies;
+            }
+            if (cells > kMaxCourseCells) {
+                return fail(e,
+                            "the courses would hold more than " + std::to_string(kMaxCourseCells) + " cells");
+            }
+            if (pieces > kMaxPieces) {
+                return fail(e, "the world would be built of more than " + std::to_string(kMaxPieces) +
+                                   " pieces (blocks, runs of ground or lava, spikes, portals, enemies, ...)");
+            }
+            if (bodies > kMaxBodies) {
+                return fail(e, "the world would hold more than " + std::to_string(kMaxBodies) +
+                                   " bodies (enemies, spikes, portals, keys, gates, ...)");
+            }
+        }
+        return true;
     }
 
     // Spots and courses share one set of names: a portal's "to" may name either.

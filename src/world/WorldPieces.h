@@ -29,6 +29,15 @@ inline const std::vector<std::string> kShapeNames = {"ball", "cube", "triangle",
 /// The layout kinds of the world pieces.
 std::vector<PieceSchema> worldPieceSchema();
 
+/// What a layout may build, so that no layout within every other limit can take the machine down (the
+/// shipped world has 1,364 cells, 164 pieces and 57 bodies): the cells of every course together; the
+/// pieces placed in the world (a marker, block, key, portal, ... each; each run of ground or lava
+/// cells, spike and portal out; each arena and every enemy in it); and the bodies of their own among
+/// them (all but the markers, the blocks and the courses' ground and lava, which share two bodies).
+inline constexpr long kMaxCourseCells = 100000;
+inline constexpr long kMaxPieces = 20000;
+inline constexpr long kMaxBodies = 5000;
+
 struct WorldPieceRules {
     /// Entity templates an arena may be filled with.
     std::vector<std::string> enemyTemplates;

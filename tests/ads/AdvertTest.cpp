@@ -48,7 +48,7 @@ public:
     void playAndDie(int kills = 0, int distance = 0, float score = 0.0f) {
         game.startRun();
         game.landPlayer();
-        Player::PlayerMovement::Instance->kills = kills;
+        Player::PlayerMovement::Instance->contacts.kills = kills;
         Game::SpawnEnemies::Instance->SetDistTravelled(distance);
         Score::Instance->totalScore = score;
         Player::PlayerMovement::Instance->KillPlayer("lava");
@@ -439,7 +439,12 @@ TEST(AdSettings, TheFileGivesTheIdentifierAndTestFlagAndBadLinesAreNamed) {
         EXPECT_EQ(s.testMode, c.testMode) << c.text;
         EXPECT_EQ(!error.empty(), c.error) << c.text << error;
     }
+    // Every bad line is named, not just one of them.
     std::string error;
+    AdSettings::Parse("testMode yes\ngameId ok\ncolour red\n", error);
+    EXPECT_EQ(error, "line 1 is not \"gameId NAME\" or \"testMode true|false\": testMode yes\n"
+                     "line 3 is not \"gameId NAME\" or \"testMode true|false\": colour red");
+    error.clear();
     const AdSettings missing = AdSettings::Read("/nonexistent/ads.txt", error);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(missing.gameId, "skyfling-desktop");

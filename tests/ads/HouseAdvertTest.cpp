@@ -45,7 +45,7 @@ public:
         save().money = 0;
         game.startRun();
         game.landPlayer();
-        Player::PlayerMovement::Instance->kills = 40;
+        Player::PlayerMovement::Instance->contacts.kills = 40;
         Game::SpawnEnemies::Instance->SetDistTravelled(2500);
         Score::Instance->totalScore = 12345.0f;
         Player::PlayerMovement::Instance->KillPlayer("lava");
@@ -152,7 +152,7 @@ TEST(HouseAdverts, AStartWhileTheSeventhSummaryCountsShowsTheCardAndTheRunBegins
         for (int death = 1; death <= 7; ++death) {
             run.game.startRun();
             run.game.landPlayer();
-            Player::PlayerMovement::Instance->kills = 5;
+            Player::PlayerMovement::Instance->contacts.kills = 5;
             Player::PlayerMovement::Instance->KillPlayer("lava");
             run.wait(0.5f);
             ASSERT_FALSE(run.cardUp()) << c.name << ", death " << death;

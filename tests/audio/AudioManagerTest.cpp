@@ -164,8 +164,9 @@ TEST_F(AudioManagerTest, HitEnemyPlaysTheHitAndOneExplosionButtonClicksNearPitch
     }
 }
 
-// What each play of a hit, a coin and an enemy hit came out as, in a scene of its own under `seed`; the
-// game's own stream is then checked to have moved only by the enemy-hit picks the game itself makes.
+// What each play of a hit, a coin, an enemy hit and a button came out as, in a scene of its own under
+// `seed`; the game's own stream is then checked not to have moved, so sounds heard, muted or never
+// made leave the game's draws alone.
 struct Plays {
     std::vector<const platform::AudioClip*> clips;
     std::vector<float> pitches;
@@ -203,12 +204,10 @@ Plays playScript(platform::ClipLibrary& library, std::uint64_t seed, bool withMi
                 plays.pitches.push_back(s.source.pitch());
             }
         }
+        manager.PlayButton();
     }
-    platform::Random game(seed);
-    for (int i = 0; i < kRounds; ++i) {
-        game.range(0, 4);
-    }
-    EXPECT_EQ(engine.random().value(), game.value()) << "the sounds drew from the game's own stream";
+    EXPECT_EQ(engine.random().value(), platform::Random(seed).value())
+        << "the sounds drew from the game's own stream";
     plays.nextSoundDraw = engine.soundRandom().value();
     engine.scene().forEachObject([&engine](platform::GameObject& o) { engine.scene().destroy(o); });
     engine.runFrame(0.0f);

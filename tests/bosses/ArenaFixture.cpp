@@ -42,7 +42,7 @@ Boss& ArenaFixture::enterArena(int arena) {
     const BossGates* gates = BossController::Instance->bossGates.at(static_cast<std::size_t>(arena));
     auto& player = *Player::PlayerMovement::Instance;
     player.gameObject().setPosition(gates->gameObject().position());
-    player.rb->setVelocity({0.0f, 0.0f});
+    player.rig.rb->setVelocity({0.0f, 0.0f});
     for (int i = 0; i < 5 && bossOf(arena) == nullptr; ++i) {
         step();
     }
@@ -72,7 +72,15 @@ void ArenaFixture::dropOnto(const Boss& boss) {
     const float radius = static_cast<const platform::CircleCollider*>(boss.bossCollider)->radius() *
                          boss.gameObject().localScale().x;
     player.gameObject().setPosition(boss.gameObject().position() + platform::Vec2{0.0f, radius + 1.5f});
-    player.rb->setVelocity({0.0f, -8.0f});
+    player.rig.rb->setVelocity({0.0f, -8.0f});
+}
+
+const HpBar& ArenaFixture::barOf(const Boss& boss) const {
+    const platform::GameObject* bar = game.engine->scene().get(boss.barObject);
+    if (bar == nullptr || bar->getComponent<HpBar>() == nullptr) {
+        throw std::runtime_error("the boss shows no health bar");
+    }
+    return *bar->getComponent<HpBar>();
 }
 
 } // namespace testsupport

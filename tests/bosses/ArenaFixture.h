@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "bosses/Boss.h"
+#include "bosses/HpBar.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ protected:
     void clearEntities();
     /// Drops the player onto the top of the boss, with no entity in the way.
     void dropOnto(const Boss& boss);
+    /// The health bar the boss shows on the interface.
+    const HpBar& barOf(const Boss& boss) const;
 
     GameFixture game{1, testDataDir() / "arena_mouth.txt"};
 };

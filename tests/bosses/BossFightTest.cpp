@@ -54,10 +54,10 @@ TEST_P(BossContactTest, TheBodyHurtsTheBossOnlyWhenItIsOpen) {
     dropOnto(boss);
     PlayerMovement& player = *PlayerMovement::Instance;
     // Until the player has bounced off the boss (or died on it).
-    for (int i = 0; i < 30 && player.rb->velocity().y < 0.0f && player.gameObject().activeSelf(); ++i) {
+    for (int i = 0; i < 30 && player.rig.rb->velocity().y < 0.0f && player.gameObject().activeSelf(); ++i) {
         step();
     }
-    ASSERT_GE(player.rb->velocity().y, 0.0f) << "the player never reached the boss";
+    ASSERT_GE(player.rig.rb->velocity().y, 0.0f) << "the player never reached the boss";
     EXPECT_EQ(boss.health, row.hurtsBoss ? before - 1.0f : before);
     EXPECT_EQ(!player.gameObject().activeSelf(), row.killsPlayer);
     EXPECT_EQ(Game::GameController::Instance->playing, !row.killsPlayer);
@@ -80,13 +80,13 @@ TEST_F(BossFightTest, AHitCostsOnePointInAnyPhaseHealsAndShowsOnTheBar) {
     boss.phase = Boss::kCharge;
     boss.tick = 10;
     PlayerMovement& player = *PlayerMovement::Instance;
-    player.currentHealth = player.maxHealth - 25.0f;
+    player.health.currentHealth = player.health.maxHealth - 25.0f;
     const float before = boss.health;
     // A missile's hit, during a charge: only the body's contact needs an open boss.
     boss.DamageBoss();
     EXPECT_EQ(boss.health, before - 1.0f);
-    EXPECT_EQ(player.currentHealth, player.maxHealth - 5.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    EXPECT_EQ(player.health.currentHealth, player.health.maxHealth - 5.0f);
+    const HpBar& bar = barOf(boss);
     const platform::GameObject& green = *game.engine->scene().get(bar.greenBar);
     // The bar's full length is the starting health, untouched until this hit.
     EXPECT_FLOAT_EQ(green.localScale().x, bar.defaultScale.x * (before - 1.0f) / before);
@@ -127,7 +127,7 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
     boss.DamageBoss(); // hits after death are ignored
     EXPECT_EQ(Score::Instance->totalScore - scoreBefore, row.score);
     EXPECT_EQ(boss.health, 0.0f);
-    const HpBar& bar = *boss.gameObject().getComponentInChildren<HpBar>();
+    const HpBar& bar = barOf(boss);
     EXPECT_EQ(game.engine->scene().get(bar.greenBar)->localScale().x, 0.0f);
     // The empty bar fades away in real time, slow motion or not.
     game.runFrames(60, 0.008f);
@@ -213,7 +213,7 @@ TEST_F(BossFightTest, ADeathMidFightThenARestartPutsTheArenaBack) {
         step();
     }
     ASSERT_FALSE(Game::GameController::Instance->playing);
-    EXPECT_EQ(player.deathCause, "boss");
+    EXPECT_EQ(player.health.deathCause, "boss");
     const BossGates& gates = *BossController::Instance->bossGates[kCircle];
     platform::Scene& scene = game.engine->scene();
     EXPECT_TRUE(scene.get(gates.gate1)->activeSelf());
@@ -306,7 +306,7 @@ TEST_F(BossFightTest, TheBounceReachOutsideTheArenaStartsNoFight) {
         clearEntities();
         PlayerMovement& player = *PlayerMovement::Instance;
         player.gameObject().setPosition(c.player);
-        player.rb->setVelocity({0.0f, 0.0f});
+        player.rig.rb->setVelocity({0.0f, 0.0f});
         // An enemy on the far side shows that the reach is on and listing.
         const platform::ObjectHandle enemy = scene.instantiate("Enemy", c.enemy)->handle();
         AutoBounce::Instance->Activate(true);

@@ -30,18 +30,19 @@ TEST_P(BossVolleyTest, AMissileLuredBackIntoTheBossHurtsIt) {
     boss.tick = 119;
     step(2);
     ASSERT_EQ(boss.missiles.size(), 1u);
-    platform::GameObject* missile = game.engine->scene().get(boss.missiles.front());
-    ASSERT_NE(missile, nullptr);
+    const platform::ObjectHandle missile = boss.missiles.front();
     // Armed on its way to the player, then the player slips behind the boss.
     step(40);
-    ASSERT_TRUE(missile->getComponent<EnemyMissile>()->ready);
+    const platform::GameObject* armed = game.engine->scene().get(missile);
+    ASSERT_NE(armed, nullptr) << "the missile went before it armed";
+    ASSERT_TRUE(armed->getComponent<EnemyMissile>()->ready);
     const float before = boss.health;
     playerAt(boss, {-15.0f, 0.0f});
-    for (int i = 0; i < 200 && game.engine->scene().get(boss.missiles.front()) != nullptr; ++i) {
+    for (int i = 0; i < 200 && game.engine->scene().get(missile) != nullptr; ++i) {
         playerAt(boss, {-15.0f, 0.0f});
         step();
     }
-    EXPECT_EQ(game.engine->scene().get(boss.missiles.front()), nullptr);
+    EXPECT_EQ(game.engine->scene().get(missile), nullptr);
     EXPECT_EQ(boss.health, before - 1.0f);
 }
 

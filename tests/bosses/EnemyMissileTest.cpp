@@ -87,7 +87,7 @@ TEST_F(EnemyMissileTest, ArmsAfterThreeQuartersOfASecondAndThenHitsItsShooter) {
     runSeconds(0.1f);
     EXPECT_TRUE(run.gone(missile)) << "armed, it strikes its shooter";
     EXPECT_TRUE(run.gone(shooterHandle)) << "and destroys the enemy that fired it";
-    EXPECT_EQ(player().kills, 0) << "no hit of the player's";
+    EXPECT_EQ(player().contacts.kills, 0) << "no hit of the player's";
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, 0.0f);
 }
 
@@ -119,14 +119,14 @@ TEST_F(EnemyMissileTest, KillsThePlayerEvenUnarmed) {
     // Not armed yet when it meets the player; it is gone after the hit, so look now.
     EXPECT_FALSE(m.ready);
     run.game.runFrames(2, kStep);
-    EXPECT_TRUE(player().deathHandled);
-    EXPECT_EQ(player().deathCause, "missile");
+    EXPECT_TRUE(player().health.deathHandled);
+    EXPECT_EQ(player().health.deathCause, "missile");
     EXPECT_FALSE(Game::GameController::Instance->playing);
     EXPECT_TRUE(run.gone(missile));
 }
 
 TEST_F(EnemyMissileTest, InvinciblePlayerSurvivesButTheMissileStillBlowsUp) {
-    player().invincible = true;
+    player().health.invincible = true;
     GameObject& shooter = run.spawn("Enemy", playerAt() + Vec2{40.0f, 20.0f});
     EnemyMissile& m = launchFrom(shooter);
     const ObjectHandle missile = m.gameObject().handle();
@@ -151,7 +151,7 @@ TEST_F(EnemyMissileTest, LuredIntoAnotherEnemyItRemovesItWithoutScore) {
     EXPECT_EQ(scene().get(inTheWay), nullptr);
     EXPECT_EQ(scene().get(missile), nullptr);
     EXPECT_NE(scene().get(shooterHandle), nullptr);
-    EXPECT_EQ(player().kills, 0);
+    EXPECT_EQ(player().contacts.kills, 0);
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, 0.0f);
     EXPECT_TRUE(Game::GameController::Instance->playing);
 }
@@ -217,7 +217,7 @@ TEST(MissileEnemyFire, FiresOnThe75thFrameInRangeAndEvery200AfterIt) {
     testsupport::RunFixture run;
     platform::Scene& scene = run.game.engine->scene();
     Player::PlayerMovement& player = run.player();
-    player.invincible = true;
+    player.health.invincible = true;
     run.spawn("MissileEnemy", player.gameObject().position() + Vec2{6.0f, 8.0f});
     std::unordered_set<ObjectHandle> seen;
     std::vector<int> fired;

@@ -13,16 +13,11 @@ world="$(dirname "$0")/plain_world.txt"
 rm -rf "$scratch" && mkdir -p "$scratch/default"
 "$bin" save show --data-dir "$scratch/default" >"$scratch/default.xml" 2>/dev/null ||
     { echo "FAIL: save show"; exit 1; }
-# The sounds a first start makes do not depend on the save: they are made once, in a folder of their
-# own, and every row's folder gets a link to them instead of making them again.
-"$bin" --headless --frames 1 --data-dir "$scratch/sounds" >/dev/null 2>&1
-[ -s "$scratch/sounds/sounds-cache.bin" ] || { echo "FAIL: the first start made no sounds"; exit 1; }
 
 # Plays one row in its own folder; prints nothing when the row passes.
 play_row() {
     local n="$1" element="$2" value="$3" dir="$scratch/row$1"
     mkdir -p "$dir"
-    ln "$scratch/sounds/sounds-cache.bin" "$dir/sounds-cache.bin"
     sed "0,/<$element>[^<]*<\/$element>/s//<$element>$value<\/$element>/" "$scratch/default.xml" >"$dir/save.pref"
     if cmp -s "$dir/save.pref" "$scratch/default.xml"; then
         echo "FAIL: $element=$value: no such element in the save"

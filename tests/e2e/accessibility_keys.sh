@@ -8,8 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, CONTINUE.
 start_game "$data" 1280x720 "$scratch/accessibility.png"
-click 535 268    # GRAPHICS
-click 640 560    # CONTINUE
+click 535 253    # GRAPHICS
+click 640 571    # CONTINUE
 click 774 500    # SETTINGS
 click 635 555    # ACCESSIBILITY
 click 743 264    # shake: REDUCED

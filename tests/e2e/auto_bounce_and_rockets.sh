@@ -3,7 +3,7 @@
 # run while it is recorded, then the recording is replayed in a window twice, each time fast-forwarded
 # to the frame it photographs. At frame 300 the bot's
 # first auto-bounce is under way: the player is drawn white at the head of a bright streak and the
-# control is greyed out. At frame 1075 the first periodic rocket is in flight, in the player's colour
+# control is greyed out. At frame 1090 the first periodic rocket is in flight, in the player's colour
 # with its exhaust trail behind it.
 set -u
 bin="$1"
@@ -42,7 +42,7 @@ shoot() { # frame
     fi
 }
 shoot 300
-shoot 1075
+shoot 1090
 
 fail=0
 expect() { # label file x0 y0 x1 y1 colour-box(6) at-least
@@ -54,11 +54,11 @@ expect() { # label file x0 y0 x1 y1 colour-box(6) at-least
     fi
 }
 # Frame 300: the player white, the streak behind it, the control grey while the bounce runs.
-expect "white player" frame-300.png 640 280 668 312 235 235 235 255 255 255 150
-expect "bounce streak" frame-300.png 636 250 692 324 150 200 220 255 255 255 300
+expect "white player" frame-300.png 506 288 538 324 235 235 235 255 255 255 150
+expect "bounce streak" frame-300.png 478 176 514 244 150 200 220 255 255 255 40
 expect "greyed control" frame-300.png 1130 345 1240 375 110 110 110 145 145 145 2000
-# Frame 1075: a rocket in the player's blue, and its pale exhaust trail behind it.
-expect "rocket" frame-1075.png 495 198 530 238 50 150 220 130 230 255 100
-expect "rocket exhaust" frame-1075.png 452 100 512 210 100 120 150 255 255 255 20
+# Frame 1090: a rocket in the player's blue, and its pale exhaust trail behind it.
+expect "rocket" frame-1090.png 682 218 716 250 50 150 220 130 230 255 100
+expect "rocket exhaust" frame-1090.png 712 240 790 290 100 120 150 255 255 255 20
 [ $fail -eq 0 ] || exit 1
-echo "screenshots: $scratch/frame-300.png $scratch/frame-1075.png"
+echo "screenshots: $scratch/frame-300.png $scratch/frame-1090.png"

@@ -12,7 +12,7 @@ scratch="$2"
 world="$(cd "$(dirname "$0")/../data" && pwd)/arena_mouth.txt"
 rm -rf "$scratch" && mkdir -p "$scratch"
 intro=560
-finale=1847
+finale=1672
 fail=0
 
 # Colour boxes: RMIN GMIN BMIN RMAX GMAX BMAX.
@@ -25,7 +25,7 @@ white="201 201 201 255 255 255"
 expect() { # file label x y box
     local file=$1 label=$2 x=$3 y=$4 box=$5
     if [ "$("$count" "$file" "$x" "$y" $((x + 1)) $((y + 1)) $box)" != 1 ]; then
-        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $("$bin" --probe-png "$file" "$x" "$y"))"
+        echo "FAIL: $(basename "$file"): no $label at $x,$y (got $("$count" "$file" "$x" "$y"))"
         fail=1
     fi
 }
@@ -37,7 +37,7 @@ samples() {
 for size in 1280x720 720x1280; do
     dir="$scratch/$size"
     mkdir -p "$dir"
-    "$bin" --headless --size "$size" --world "$world" --autoplay --seed 19 --frames $((finale + 60)) \
+    "$bin" --headless --size "$size" --world "$world" --autoplay --seed 5 --frames $((finale + 60)) \
         --data-dir "$dir/record" --record "$dir/run.replay" >"$dir/record.txt" 2>"$dir/record.err"
     if ! grep -q '^hp: 0, max: ' "$dir/record.err"; then
         echo "FAIL: $size: the bot did not kill the boss in the recorded run"

@@ -6,6 +6,7 @@
 set -u
 bin="$1"
 scratch="$2"
+count="$(dirname "$bin")/skyfling_pngcount"
 rm -rf "$scratch" && mkdir -p "$scratch/data"
 
 # One frame per line: delta, touch count, x, y (pixels, y up), keys. On the first-start card,
@@ -15,9 +16,9 @@ awk 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
-    print d, 1, 745, 452, 0
+    print d, 1, 745, 467, 0
     print d, 0, 0, 0, 0
-    print d, 1, 640, 160, 0
+    print d, 1, 640, 149, 0
     print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
     print d, 1, 640, 64, 0
@@ -37,7 +38,7 @@ if [ $status -ne 0 ] || [ ! -s "$scratch/aim.png" ]; then
 fi
 
 # The player's shape in its saved colour, resting on the ground.
-read -r r g b _ <<<"$("$bin" --probe-png "$scratch/aim.png" 542 450)"
+read -r r g b _ <<<"$("$count" "$scratch/aim.png" 542 450)"
 if [ "$r" -gt 110 ] || [ "$g" -lt 160 ] || [ "$b" -lt 220 ]; then
     echo "FAIL: no player at 542,450 (got $r $g $b)"
     exit 1
@@ -45,7 +46,7 @@ fi
 # The light trajectory preview crosses x = 620 a little above the player, over the dark sky.
 found=0
 for y in $(seq 366 392); do
-    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/aim.png" 620 "$y")"
+    read -r r g b _ <<<"$("$count" "$scratch/aim.png" 620 "$y")"
     if [ "$r" -gt 140 ] && [ "$g" -gt 140 ] && [ "$b" -gt 140 ]; then
         found=1
     fi

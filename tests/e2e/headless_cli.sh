@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The binary on a machine without display or sound: a headless run exits 0, bad flags and files exit 2.
+# The binary on a machine without display or sound: a headless run exits 0 (and, heard by nobody,
+# makes no sounds to keep), bad flags and files exit 2.
 set -u
 bin="$1"
 scratch="$2"
-mkdir -p "$scratch"
+rm -rf "$scratch" && mkdir -p "$scratch"
 fail=0
 
 expect_status() {
@@ -20,6 +21,8 @@ expect_status() {
 
 expect_status 0 env -u DISPLAY "$bin" --headless --frames 600 --data-dir "$scratch/data"
 expect_status 0 "$bin" --headless --seconds 2 --data-dir "$scratch/data"
+[ -e "$scratch/data/save.pref" ] || { echo "FAIL: the headless runs kept no save"; fail=1; }
+[ ! -e "$scratch/data/sounds-cache.bin" ] || { echo "FAIL: a headless run made the sounds"; fail=1; }
 expect_status 0 "$bin" --version
 expect_status 0 "$bin" --help
 expect_status 2 "$bin" --no-such-flag
@@ -43,4 +46,19 @@ ROWS
 printf 'camera x=0 y=1 zoom=6\nground top=-3 from=-1000 segment=100 thickness=wide\n' >"$scratch/bad-world.txt"
 expect_status 2 "$bin" --headless --frames 10 --data-dir "$scratch/data" --world "$scratch/bad-world.txt"
 grep -q 'bad-world.txt:2: ground: thickness must be a number' "$scratch/err" || { echo "FAIL: layout error"; cat "$scratch/err"; fail=1; }
+
+# Every flag the help shows is in the README's command line, and the README names no other: no flag
+# is hidden from the help, or left out of the README or kept there once gone. Each shows its value's
+# kind, not a bare TEXT.
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+"$bin" --help >"$scratch/help" 2>&1
+for command in "save show" "save check"; do
+    # shellcheck disable=SC2086
+    "$bin" $command --help >>"$scratch/help" 2>&1
+done
+grep -o -- '--[a-z][a-z-]*' "$scratch/help" | sort -u >"$scratch/help-flags"
+sed -n '/^## Command line/,/^## /p' "$source_dir/README.md" | grep -o -- '--[a-z][a-z-]*' | sort -u >"$scratch/readme-flags"
+diff "$scratch/help-flags" "$scratch/readme-flags" >"$scratch/flags-diff" ||
+    { echo "FAIL: the help's flags (<) and the README's (>) differ"; cat "$scratch/flags-diff"; fail=1; }
+grep -q 'TEXT' "$scratch/help" && { echo "FAIL: a value named TEXT in the help"; grep 'TEXT' "$scratch/help"; fail=1; }
 exit $fail

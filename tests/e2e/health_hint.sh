@@ -18,9 +18,9 @@ awk 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
-    print d, 1, 745, 452, 0
+    print d, 1, 745, 467, 0
     print d, 0, 0, 0, 0
-    print d, 1, 640, 160, 0
+    print d, 1, 640, 149, 0
     print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
     print d, 1, 640, 64, 0
@@ -47,7 +47,7 @@ shoot() {
 # expect FILE X Y R G B TOLERANCE
 expect() {
     local got
-    got=$("$bin" --probe-png "$1" "$2" "$3")
+    got=$("$count" "$1" "$2" "$3")
     read -r gr gg gb _ <<<"$got"
     for pair in "$gr $4" "$gg $5" "$gb $6"; do
         read -r have want <<<"$pair"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary in data folders that someone has been at: a pipe, a directory or a link where the
-# save belongs, a link where the log belongs, and a disk that takes no more. The game never hangs,
-# never writes through a link, starts fresh when it must, and says so when progress was not saved.
+# save belongs, a link where the log belongs, caches a kill left half written, and a disk that takes
+# no more. The game never hangs, never writes through a link, starts fresh when it must, leaves no
+# partial file behind, and says so when progress was not saved.
 set -u
 bin="$1"
 scratch="$2"
@@ -47,6 +48,21 @@ play --data-dir "$scratch/log-link" >/dev/null 2>"$scratch/log-link.err" || { ec
 [ "$(cat "$scratch/victim-log")" = "not yours" ] || { echo "FAIL: the log was written through a link"; fail=1; }
 grep -q "skyfling.log is not written: it is a symbolic link" "$scratch/log-link.err" ||
     { echo "FAIL: no word on the refused log file"; cat "$scratch/log-link.err"; fail=1; }
+
+# Caches whose writes a kill cut short: the partial files are cleared away at the next start, and
+# nothing else that only looks like them.
+mkdir -p "$scratch/parts"
+tag=0123456789abcdef0123456789abcdef
+head -c 100000 /dev/zero >"$scratch/parts/sounds-cache.bin.part-$tag"
+head -c 100000 /dev/zero >"$scratch/parts/sprites-cache.bin.part-${tag/0/f}"
+printf 'mine\n' >"$scratch/parts/notes.part-1"
+play --data-dir "$scratch/parts" >/dev/null 2>"$scratch/parts.err" || { echo "FAIL: parts: exit $?"; fail=1; }
+if ls "$scratch/parts" | grep -q "cache.bin.part-"; then
+    echo "FAIL: a partial cache was left behind"
+    ls -l "$scratch/parts"
+    fail=1
+fi
+[ "$(cat "$scratch/parts/notes.part-1")" = mine ] || { echo "FAIL: a file that is no cache was removed"; fail=1; }
 
 # save check on a directory is a clear error, not an exception.
 "$bin" save check "$scratch" >/dev/null 2>"$scratch/check.err"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # World layouts that used to hang the game, abort it inside the physics or build a world nobody can
-# play: each now stops the start at once with status 2, as a bad flag does, naming the file, the line
-# and the entry. A replay whose frame delta no recording could hold is refused the same way.
+# play, or take the machine down: each now stops the start at once with status 2, as a bad flag does,
+# naming the file, the line and the entry. A replay whose frame delta no recording could hold is
+# refused the same way.
 set -u
 bin="$1"
 scratch="$2"
@@ -37,10 +38,42 @@ ground top=-3e38 from=-1000 segment=100 thickness=20|ground: top must be from -1
 ground top=-3 from=0x10 segment=100 thickness=20|ground: from must be a number, got "0x10"
 ROWS
 
-# A layout that is no file at all: a pipe nobody writes to, or an endless device.
+# Layouts within every limit of a line that would build more than the game can hold: rows of ground
+# and lava by turns in a course (each run a piece of its own), arenas of 2,500 enemies each. The start
+# stops at the line that passes the bound.
+world="$here/../../data/world.txt"
+lines=$(wc -l <"$world")
+{
+    cat "$world"
+    for _ in $(seq 25); do echo "courseRow course=ember cells=$(printf 'g~%.0s' $(seq 500))"; done
+} >"$scratch/cells.txt"
+expect_refused "ground and lava by turns" "cells.txt:$((lines + 20)): courseRow: the world would be built of more than 20000 pieces" \
+    --world "$scratch/cells.txt"
+{
+    cat "$world"
+    for x in 30000 31000 32000; do echo "arena x=$x y=100 enemies=GoldenEnemy rows=50 columns=50 spacing=3"; done
+} >"$scratch/arenas.txt"
+expect_refused "arenas of 2,500" "arenas.txt:$((lines + 2)): arena: the world would hold more than 5000 bodies" \
+    --world "$scratch/arenas.txt"
+
+# A layout that is no file at all: a pipe nobody writes to, a process substitution, an endless
+# device, also behind a link.
 mkfifo "$scratch/pipe.txt"
 expect_refused "a pipe" "not a regular file (a pipe)" --world "$scratch/pipe.txt"
+expect_refused "a process substitution" "not a regular file (a pipe)" --world <(cat "$world")
 expect_refused "/dev/zero" "not a regular file (a device)" --world /dev/zero
+ln -s /dev/zero "$scratch/zero.txt"
+expect_refused "a link to /dev/zero" "not a regular file (a device)" --world "$scratch/zero.txt"
+
+# What a person may give as a layout and the game takes: a link to one, one an editor saved with a
+# byte-order mark and Windows line ends.
+ln -s "$world" "$scratch/linked.txt"
+printf '\xEF\xBB\xBF' >"$scratch/marked.txt"
+sed 's/$/\r/' "$world" >>"$scratch/marked.txt"
+for layout in linked.txt marked.txt; do
+    timeout 30 "$bin" --headless --frames 60 --data-dir "$scratch/data" --world "$scratch/$layout" \
+        >/dev/null 2>"$scratch/err" || { echo "FAIL: $layout: exit status $?"; tail -n 3 "$scratch/err"; fail=1; }
+done
 
 # Replays: a recorded session whose frame delta is not a number, endless, negative or over 1 s.
 "$bin" --headless --autoplay --frames 30 --seed 3 --data-dir "$scratch/rec" --record "$scratch/good.replay" \

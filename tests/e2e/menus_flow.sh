@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menus around a run, by pointer clicks and keys in a real window from a fresh data folder:
-# the first start (graphics, push, continue); the settings changed control by control, with a
+# the first start (continue refused before a choice; graphics, push, continue); the settings changed control by control, with a
 # screenshot; the shop paged with its arrows to each end (screenshot of the last page); a run paused
 # with Escape (screenshot of the pause screen), resumed with P, paused
 # again and quit to the lobby; Escape in the lobby asks, and QUIT ends the game. Started again, the
@@ -9,9 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 # Window pixels from the top left of 1280x720. First start: GRAPHICS, PUSH, CONTINUE on the card.
 start_game "$data" 1280x720 "$scratch/settings.png"
-click 535 268    # GRAPHICS
+click 640 571    # CONTINUE before a graphics choice: refused, it says why
+grep -q "startedSaveFile>true" "$data/save.pref" 2>/dev/null && { echo "FAIL: continued with no choice"; fail=1; }
+click 535 253    # GRAPHICS
 click 745 408    # PUSH
-click 640 560    # CONTINUE
+click 640 571    # CONTINUE
 expect_saved startedSaveFile true
 expect_saved performance false
 expect_saved pull false
@@ -20,7 +22,7 @@ expect_saved pull false
 click 774 500    # SETTINGS
 click 839 154    # PERFORMANCE
 click 635 221    # PULL
-click 862 288    # sensitivity +
+click 825 288    # sensitivity +
 click 568 354    # difficulty -
 click 585 421    # music switch: off
 click 585 488    # sounds switch: off
@@ -91,9 +93,9 @@ expect_saved sensitivity 3
 expect_option "music=false"
 expect_option "musicVolume=0.9"
 # The sensitivity slider shows four lit bars: the fourth bar is bright blue, the fifth dark.
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 758 288)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 732 288)"
 [ "$b" -gt 200 ] && [ "$r" -lt 120 ] || { echo "FAIL: fourth sensitivity bar not lit ($r $g $b)"; fail=1; }
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 801 288)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 768 288)"
 [ "$b" -lt 120 ] || { echo "FAIL: fifth sensitivity bar lit ($r $g $b)"; fail=1; }
 [ $fail -eq 0 ] || exit 1
 echo "screenshots: $scratch/settings.png $scratch/shop.png $scratch/pause.png $scratch/restart.png"

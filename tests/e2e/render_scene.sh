@@ -4,6 +4,7 @@
 set -euo pipefail
 BIN="$1"
 OUT="$2"
+COUNT="$(dirname "$BIN")/skyfling_pngcount"
 mkdir -p "$OUT"
 failures=0
 
@@ -11,7 +12,7 @@ failures=0
 expect() {
     local file="$1" x="$2" y="$3" r="$4" g="$5" b="$6" tol="$7"
     local got
-    got=$("$BIN" --probe-png "$file" "$x" "$y")
+    got=$("$COUNT" "$file" "$x" "$y")
     read -r gr gg gb _ <<<"$got"
     for pair in "$gr $r" "$gg $g" "$gb $b"; do
         read -r have want <<<"$pair"

@@ -6,6 +6,7 @@
 set -u
 bin="$1"
 scratch="$2"
+count="$(dirname "$bin")/skyfling_pngcount"
 rm -rf "$scratch" && mkdir -p "$scratch"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -63,19 +64,19 @@ for size in 1280x720 720x1280; do
     fi
 
     # The bar runs 560 reference pixels across the card, its 26-pixel height hanging from 37 spacing
-    # units below the top of the 450-pixel card, which sits 6 below the middle; one reference pixel is min(w, h) / 720 pixels. Its left end is
+    # units below the top of the 470-pixel card, which sits 6 below the middle; one reference pixel is min(w, h) / 720 pixels. Its left end is
     # filled in green, its right end still the dark back.
     read -r barLeft barRight barY < <(awk -v w="$w" -v h="$h" 'BEGIN {
         u = (w < h ? w : h) / 720
-        top = h / 2 + (-6 + 225) * u
+        top = h / 2 + (-6 + 235) * u
         printf "%d %d %d\n", w / 2 - 274 * u, w / 2 + 274 * u, h - (top - (37 * 7.2 + 13) * u)
     }')
-    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/summary-$size.png" "$barLeft" "$barY")"
+    read -r r g b _ <<<"$("$count" "$scratch/summary-$size.png" "$barLeft" "$barY")"
     if [ "$g" -lt 180 ] || [ "$r" -gt 150 ]; then
         echo "FAIL ($size): the bar's start at $barLeft,$barY is not filled (got $r $g $b)"
         exit 1
     fi
-    read -r r g b _ <<<"$("$bin" --probe-png "$scratch/summary-$size.png" "$barRight" "$barY")"
+    read -r r g b _ <<<"$("$count" "$scratch/summary-$size.png" "$barRight" "$barY")"
     if [ "$g" -gt 100 ]; then
         echo "FAIL ($size): the bar's end at $barRight,$barY is already filled (got $r $g $b)"
         exit 1

@@ -15,6 +15,13 @@ grep -q 'No save is stored' "$scratch/err" || { echo "FAIL: show does not say th
 "$bin" save check "$scratch/shown" >"$scratch/checked" 2>"$scratch/err" || { echo "FAIL: check of a good text exit $?"; fail=1; }
 cmp -s "$scratch/shown" "$scratch/checked" || { echo "FAIL: check changed a good text"; fail=1; }
 
+# A text named through a link is read like any file a person names; a process substitution is a pipe,
+# which save check reads only as its standard input ("-").
+ln -s "$scratch/shown" "$scratch/linked"
+"$bin" save check "$scratch/linked" >"$scratch/checked" 2>"$scratch/err" || { echo "FAIL: check through a link exit $?"; cat "$scratch/err"; fail=1; }
+"$bin" save check <(cat "$scratch/shown") >/dev/null 2>"$scratch/err"
+[ $? -eq 1 ] && grep -q "not a regular file (a pipe)" "$scratch/err" || { echo "FAIL: check of a pipe"; cat "$scratch/err"; fail=1; }
+
 printf '<PlayerSave>\n<money>12x</money>\n</PlayerSave>' | "$bin" save check - >"$scratch/checked" 2>"$scratch/err"
 status=$?
 [ "$status" -eq 1 ] || { echo "FAIL: bad value exit $status, expected 1"; fail=1; }

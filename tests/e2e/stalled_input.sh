@@ -7,9 +7,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 first_start() {
-    queue_click 535 268 # GRAPHICS
+    queue_click 535 253 # GRAPHICS
     queue_click 745 408 # PUSH
-    queue_click 640 560 # CONTINUE
+    queue_click 640 571 # CONTINUE
 }
 start_and_pause_twice() {
     queue_click 640 649 # START

@@ -12,9 +12,9 @@ turn_portrait() {
 }
 
 start_game "$data" 1280x720 "$scratch/portrait.png"
-click 535 268 # GRAPHICS
+click 535 253 # GRAPHICS
 click 745 408 # PUSH
-click 640 560 # CONTINUE
+click 640 571 # CONTINUE
 expect_saved performance false
 stalled turn_portrait
 await_input
@@ -22,9 +22,9 @@ grep -q '^Input, frame [0-9]*: size 720x1000$' "$scratch/err.txt" || { echo "FAI
 click 559 294 # PERFORMANCE, on the settings card
 expect_saved performance true
 shot
-"$bin" --probe-png "$scratch/portrait.png" 719 999 >/dev/null 2>&1 &&
-    ! "$bin" --probe-png "$scratch/portrait.png" 720 999 >/dev/null 2>&1 &&
-    ! "$bin" --probe-png "$scratch/portrait.png" 719 1000 >/dev/null 2>&1 ||
+pixel "$scratch/portrait.png" 719 999 >/dev/null 2>&1 &&
+    ! pixel "$scratch/portrait.png" 720 999 >/dev/null 2>&1 &&
+    ! pixel "$scratch/portrait.png" 719 1000 >/dev/null 2>&1 ||
     { echo "FAIL: the screenshot is not 720x1000"; fail=1; }
 [ $fail -eq 0 ] || exit 1
 echo "screenshot: $scratch/portrait.png"

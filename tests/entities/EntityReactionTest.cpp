@@ -44,22 +44,22 @@ TEST_P(EntityReactionTest, HitReactsAsTheKindSays) {
     const Reaction& r = GetParam();
     testsupport::RunFixture run;
     Player::PlayerMovement& player = run.player();
-    player.currentHealth = kStartHealth;
-    player.spikeCrusher = player.superSpikeCrusher = r.crusher;
-    player.autoBouncing = r.autoBouncing;
+    player.health.currentHealth = kStartHealth;
+    player.contacts.spikeCrusher = player.contacts.superSpikeCrusher = r.crusher;
+    player.autoBounce.autoBouncing = r.autoBouncing;
     const int moneyBefore = SaveManager::Instance->state.money;
     platform::GameObject& entity = run.spawn(r.kind);
     const platform::ObjectHandle handle = entity.handle();
 
     player.HitEntity(entity, r.byBody, !r.byBody);
 
-    EXPECT_EQ(player.kills, 1);
-    EXPECT_EQ(player.deathHandled, r.dies);
+    EXPECT_EQ(player.contacts.kills, 1);
+    EXPECT_EQ(player.health.deathHandled, r.dies);
     EXPECT_EQ(Game::GameController::Instance->playing, !r.dies);
     if (!r.dies) {
-        EXPECT_FLOAT_EQ(player.currentHealth, r.healthAfter);
+        EXPECT_FLOAT_EQ(player.health.currentHealth, r.healthAfter);
     }
-    EXPECT_EQ(player.rb->gravityScale() == 0.0f, r.gravityOff);
+    EXPECT_EQ(player.rig.rb->gravityScale() == 0.0f, r.gravityOff);
     // A death ends the run, and the run summary pays one coin for the run's one kill (no distance, no
     // score, no level passed); anything beyond that the entity paid.
     const int summaryCoins = r.dies ? 1 : 0;
@@ -110,14 +110,14 @@ TEST(EntityPushes, IgnoreBounceStopsThePushButNotTheHeal) {
     for (const char* kind : {"Enemy", "DirectionEnemy", "DetDirectionEnemy", "SuccEnemy"}) {
         testsupport::RunFixture run;
         Player::PlayerMovement& player = run.player();
-        player.ignoreBounce = true;
-        player.currentHealth = kStartHealth;
+        player.contacts.ignoreBounce = true;
+        player.health.currentHealth = kStartHealth;
         player.gameObject().setPosition({0.0f, 20.0f});
-        player.rb->setVelocity({2.0f, 3.0f});
+        player.rig.rb->setVelocity({2.0f, 3.0f});
         player.HitEntity(run.spawn(kind, {0.0f, 30.0f}), true, false);
-        EXPECT_EQ(player.rb->velocity(), (platform::Vec2{2.0f, 3.0f})) << kind;
+        EXPECT_EQ(player.rig.rb->velocity(), (platform::Vec2{2.0f, 3.0f})) << kind;
         EXPECT_EQ(player.gameObject().position(), (platform::Vec2{0.0f, 20.0f})) << kind;
-        EXPECT_FLOAT_EQ(player.currentHealth, 35.0f) << kind;
+        EXPECT_FLOAT_EQ(player.health.currentHealth, 35.0f) << kind;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(EntityPushes, DeterminedDirectionLaunchesAlongItsFacing) {
     player.HitEntity(entity, true, false);
     EXPECT_EQ(player.gameObject().position(), (platform::Vec2{3.0f, 40.0f}));
     run.game.runFrames(4);
-    const platform::Vec2 v = player.rb->velocity();
+    const platform::Vec2 v = player.rig.rb->velocity();
     // Launched along the facing (gravity bends it only slightly in a few steps).
     EXPECT_GT(v.x * std::cos(facing) + v.y * std::sin(facing), 20.0f);
 }

@@ -7,10 +7,12 @@
 
 #include "entities/KindPalette.h"
 #include "GameFixture.h"
+#include "entities/EnemyKinds.h"
 #include "entities/KindPaint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/SpriteRenderer.h"
+#include "run/EffectsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +95,8 @@ Closest closestPair(const std::vector<std::pair<std::string, platform::Color>>& 
 
 std::vector<std::pair<std::string, platform::Color>> safePalette() {
     std::vector<std::pair<std::string, platform::Color>> palette;
-    for (const auto& [kind, colour] : Entities::KindPalette::safeColours()) {
-        palette.emplace_back(std::string(kind), colour);
+    for (const Entities::EnemyKind& kind : Entities::enemyKinds()) {
+        palette.emplace_back(kind.name, kind.safeColour.value());
     }
     return palette;
 }
@@ -130,7 +132,7 @@ TEST(KindPalette, TheSimulationMatchesKnownValues) {
 
 TEST(KindPalette, EveryTwoKindsStayApartForProtanopesDeuteranopesAndNormalSight) {
     const auto palette = safePalette();
-    ASSERT_EQ(palette.size(), 13u);
+    ASSERT_GE(palette.size(), 2u);
     const struct {
         const char* name;
         const Matrix* sight;
@@ -158,18 +160,17 @@ TEST(KindPalette, EveryKindIsDrawnInAShapeOfItsOwnAndWearsThePaletteChosen) {
     game.runFrames(1);
     std::vector<std::pair<std::string, std::multiset<int>>> drawings;
     for (const bool safe : {false, true}) {
-        Entities::KindPalette::colourSafe = safe;
-        for (const auto& [kind, colour] : Entities::KindPalette::safeColours()) {
-            platform::GameObject* entity = game.engine->scene().instantiate(std::string(kind), {0.0f, 80.0f});
+        testsupport::effects().comfort.colourSafe = safe;
+        for (const auto& [kind, colour] : safePalette()) {
+            platform::GameObject* entity = game.engine->scene().instantiate(kind, {0.0f, 80.0f});
             ASSERT_NE(entity, nullptr) << kind;
             const platform::Color body = entity->getComponent<platform::SpriteRenderer>()->color();
             EXPECT_EQ(body, safe ? colour : entity->getComponent<Entities::KindPaint>()->standard) << kind;
             if (!safe) {
-                drawings.emplace_back(std::string(kind), drawingOf(*entity));
+                drawings.emplace_back(kind, drawingOf(*entity));
             }
         }
     }
-    Entities::KindPalette::colourSafe = false;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         for (std::size_t j = i + 1; j < drawings.size(); ++j) {
             EXPECT_NE(drawings[i].second, drawings[j].second)

@@ -2,6 +2,7 @@
 // new ground, the empty stretches, the cube zone, the template lookup and the clean-up trigger.
 
 #include "EntityHelpers.h"
+#include "entities/EnemyKinds.h"
 #include "entities/PrefabManager.h"
 #include "entities/SpawnBands.h"
 #include "entities/SpawnEnemies.h"
@@ -13,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -23,86 +24,103 @@ namespace {
 
 using Game::SpawnBands;
 using Game::SpawnEnemies;
-using Game::SpawnKind;
 
-float share(const SpawnBands& bands, SpawnKind kind) {
-    return bands.widths()[static_cast<std::size_t>(kind)] / bands.total() * 100.0f;
+float share(const SpawnBands& bands, std::string_view kind) {
+    return bands.width(kind) / bands.total() * 100.0f;
 }
+
+// The normal enemy's band is the position band.
+constexpr const char* kPositionBand = "Enemy";
 
 TEST(SpawnBands, TellingRowsMatchTheirShares) {
     struct Row {
         float t;
-        SpawnKind kind;
+        const char* kind;
         float percent;
     };
     const Row rows[] = {
-        {0.0f, SpawnKind::Healer, 4.9f},
-        {0.0f, SpawnKind::Position, 94.0f},
-        {0.0f, SpawnKind::Golden, 1.0f},
-        {0.0f, SpawnKind::Cash, 0.1f},
-        {1000.0f, SpawnKind::Healer, 2.4f},
-        {1000.0f, SpawnKind::Position, 46.1f},
-        {1000.0f, SpawnKind::Spike, 24.3f},
-        {1000.0f, SpawnKind::SuperSpike, 5.7f},
-        {1000.0f, SpawnKind::Direction, 4.9f},
-        {1000.0f, SpawnKind::SuperDuperSpike, 4.9f},
-        {1000.0f, SpawnKind::DeterminedDirection, 4.9f},
-        {1000.0f, SpawnKind::Succ, 3.2f},
-        {1000.0f, SpawnKind::Golden, 1.5f},
-        {1000.0f, SpawnKind::Missile, 1.4f},
-        {1000.0f, SpawnKind::Cash, 0.5f},
-        {1000.0f, SpawnKind::BlackHole, 0.3f},
-        {10000.0f, SpawnKind::Position, 12.9f},
-        {10000.0f, SpawnKind::SuperSpike, 15.8f},
+        {0.0f, "HealerEnemy", 4.9f},          {0.0f, kPositionBand, 94.0f},
+        {0.0f, "GoldenEnemy", 1.0f},          {0.0f, "GoldenEnemy 1", 0.1f},
+        {1000.0f, "HealerEnemy", 2.4f},       {1000.0f, kPositionBand, 46.1f},
+        {1000.0f, "SpikeEnemy", 24.3f},       {1000.0f, "SuperSpikeEnemy", 5.7f},
+        {1000.0f, "DirectionEnemy", 4.9f},    {1000.0f, "SuperDuperSpikeEnemy", 4.9f},
+        {1000.0f, "DetDirectionEnemy", 4.9f}, {1000.0f, "SuccEnemy", 3.2f},
+        {1000.0f, "GoldenEnemy", 1.5f},       {1000.0f, "MissileEnemy", 1.4f},
+        {1000.0f, "GoldenEnemy 1", 0.5f},     {1000.0f, "BlackHole", 0.3f},
+        {10000.0f, kPositionBand, 12.9f},     {10000.0f, "SuperSpikeEnemy", 15.8f},
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(share(SpawnBands::at(row.t, 1.0f, false), row.kind), row.percent, 0.05f)
-            << "T " << row.t << " band " << static_cast<int>(row.kind);
+            << "T " << row.t << " band " << row.kind;
     }
     // Nothing else is open at the start, and gravity stays closed without its upgrade.
     EXPECT_EQ(SpawnBands::at(0.0f, 1.0f, false).total(), 1.011f);
-    EXPECT_EQ(SpawnBands::at(1000.0f, 1.0f, false).widths()[static_cast<std::size_t>(SpawnKind::Gravity)],
-              0.0f);
-    EXPECT_GT(SpawnBands::at(1000.0f, 1.0f, true).widths()[static_cast<std::size_t>(SpawnKind::Gravity)],
-              0.0f);
+    EXPECT_EQ(SpawnBands::at(1000.0f, 1.0f, false).width("GravityEnemy"), 0.0f);
+    EXPECT_GT(SpawnBands::at(1000.0f, 1.0f, true).width("GravityEnemy"), 0.0f);
 }
 
 TEST(SpawnBands, DangerousBandsOpenAtTheirDistances) {
     const struct {
-        SpawnKind kind;
+        const char* kind;
         float opensAt;
-    } cases[] = {{SpawnKind::Spike, 50.0f},
-                 {SpawnKind::BlackHole, 50.0f},
-                 {SpawnKind::Missile, 50.0f},
-                 {SpawnKind::SuperSpike, 400.0f},
-                 {SpawnKind::SuperDuperSpike, 1000.0f}};
+    } cases[] = {{"SpikeEnemy", 50.0f},
+                 {"BlackHole", 50.0f},
+                 {"MissileEnemy", 50.0f},
+                 {"SuperSpikeEnemy", 400.0f},
+                 {"SuperDuperSpikeEnemy", 1000.0f}};
     for (const auto& c : cases) {
-        const auto index = static_cast<std::size_t>(c.kind);
-        EXPECT_EQ(SpawnBands::at(c.opensAt - 1.0f, 1.0f, false).widths()[index], 0.0f) << c.opensAt;
-        EXPECT_GT(SpawnBands::at(c.opensAt, 1.0f, false).widths()[index], 0.0f) << c.opensAt;
+        EXPECT_EQ(SpawnBands::at(c.opensAt - 1.0f, 1.0f, false).width(c.kind), 0.0f) << c.kind;
+        EXPECT_GT(SpawnBands::at(c.opensAt, 1.0f, false).width(c.kind), 0.0f) << c.kind;
     }
     const SpawnBands gold = SpawnBands::at(0.0f, 3.0f, false);
-    EXPECT_FLOAT_EQ(gold.widths()[static_cast<std::size_t>(SpawnKind::Golden)], 0.03f);
-    EXPECT_FLOAT_EQ(gold.widths()[static_cast<std::size_t>(SpawnKind::Cash)], 0.003f);
+    EXPECT_FLOAT_EQ(gold.width("GoldenEnemy"), 0.03f);
+    EXPECT_FLOAT_EQ(gold.width("GoldenEnemy 1"), 0.003f);
+}
+
+// At T = 1000 the bands, laid end to end, run: healer to 0.05, position to 1, spike to 1.5, direction
+// to 1.6, golden to 1.63, black hole to 1.6355, cash to 1.6465, super spike to 1.7632, missile to
+// 1.7922, super-duper spike to 1.8922, gravity (0.03 wide when open), determined direction (0.1),
+// succ (0.0667).
+TEST(SpawnBands, BandsLieEndToEndInTheirOrder) {
+    const struct {
+        float r;
+        bool gravity;
+        const char* kind;
+    } draws[] = {
+        {0.04f, false, "HealerEnemy"},      {0.5f, false, kPositionBand},
+        {1.25f, false, "SpikeEnemy"},       {1.55f, false, "DirectionEnemy"},
+        {1.615f, false, "GoldenEnemy"},     {1.633f, false, "BlackHole"},
+        {1.64f, false, "GoldenEnemy 1"},    {1.7f, false, "SuperSpikeEnemy"},
+        {1.78f, false, "MissileEnemy"},     {1.85f, false, "SuperDuperSpikeEnemy"},
+        {1.9f, false, "DetDirectionEnemy"}, {1.9f, true, "GravityEnemy"},
+        {1.95f, true, "DetDirectionEnemy"}, {2.03f, false, "SuccEnemy"},
+    };
+    for (const auto& d : draws) {
+        const Entities::EnemyKind* kind = SpawnBands::at(1000.0f, 1.0f, d.gravity).pick(d.r);
+        ASSERT_NE(kind, nullptr) << d.r;
+        EXPECT_EQ(kind->name, d.kind) << d.r << (d.gravity ? " with gravity" : "");
+    }
 }
 
 TEST(SpawnBands, SeededDrawsFallIntoBandsByTheirWidths) {
     const SpawnBands bands = SpawnBands::at(1000.0f, 1.0f, true);
     platform::Random random(42);
     constexpr int kDraws = 400000;
-    std::array<int, SpawnBands::kBandCount + 1> counts{};
+    std::map<std::string, int> counts;
     for (int i = 0; i < kDraws; ++i) {
-        counts[static_cast<std::size_t>(bands.pick(random.range(0.0f, bands.total())))] += 1;
+        const Entities::EnemyKind* kind = bands.pick(random.range(0.0f, bands.total()));
+        counts[kind != nullptr ? kind->name : "the top"] += 1;
     }
-    for (std::size_t i = 0; i < SpawnBands::kBandCount; ++i) {
-        EXPECT_NEAR(100.0f * static_cast<float>(counts[i]) / kDraws, share(bands, static_cast<SpawnKind>(i)),
-                    0.2f)
-            << "band " << i;
+    for (const Entities::EnemyKind& kind : Entities::enemyKinds()) {
+        EXPECT_NEAR(100.0f * static_cast<float>(counts[kind.name]) / kDraws, share(bands, kind.name), 0.2f)
+            << kind.name;
     }
-    // The top of the draw gives a normal enemy.
-    EXPECT_EQ(bands.pick(bands.total()), SpawnKind::Normal);
-    EXPECT_EQ(bands.pick(0.0f), SpawnKind::Healer);
-    EXPECT_EQ(bands.pick(0.05f), SpawnKind::Position);
+    // The top of the draw lies beyond every band: the spawner makes a normal enemy of it.
+    EXPECT_EQ(bands.pick(bands.total()), nullptr);
+    EXPECT_EQ(bands.pick(0.0f)->name, "HealerEnemy");
+    // The healer's band ends at 0.05.
+    EXPECT_EQ(bands.pick(0.05f)->name, kPositionBand);
+    EXPECT_EQ(bands.pick(std::nextafter(0.05f, 0.0f))->name, "HealerEnemy");
 }
 
 class SpawnerTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include "player/PlayerMovement.h"
 #include "presentation/CameraMovement.h"
 #include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ TEST_F(CameraTest, FollowModeChasesThePlayerAndKeepsAboveTheFloor) {
     game.startRun();
     auto& player = *Player::PlayerMovement::Instance;
     player.gameObject().setPosition({50.0f, 30.0f});
-    player.rb->setVelocity({0.0f, 0.0f});
-    player.rb->setGravityScale(0.0f);
+    player.rig.rb->setVelocity({0.0f, 0.0f});
+    player.rig.rb->setGravityScale(0.0f);
     game.runFrames(240);
     EXPECT_NEAR(rig().position().x, 50.0f, 0.5f);
     EXPECT_NEAR(rig().position().y, 30.0f, 0.5f);
@@ -54,10 +55,10 @@ TEST_F(CameraTest, AShakeRequestReplacesTheRunningShake) {
     CameraShake::ShakeOnce(2.0f, 8.0f);
     game.runFrames(10);
     CameraShake::ShakeOnce(0.1f, 3.0f);
-    EXPECT_FLOAT_EQ(CameraShake::shakeDuration, 0.1f);
-    EXPECT_FLOAT_EQ(CameraShake::shakeAmount, 3.0f);
+    EXPECT_FLOAT_EQ(testsupport::effects().shakeDuration, 0.1f);
+    EXPECT_FLOAT_EQ(testsupport::effects().shakeAmount, 3.0f);
     game.runFrames(13);
-    EXPECT_LE(CameraShake::shakeDuration, 0.0f);
+    EXPECT_LE(testsupport::effects().shakeDuration, 0.0f);
     // The first frame after a shake puts the camera straight back at its resting offset.
     game.runFrames(1);
     platform::GameObject& cameraObject = camera().gameObject();

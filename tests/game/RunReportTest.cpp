@@ -66,12 +66,12 @@ TEST(RunReportTest, TheRunLineTellsWhatTheSaveWasCreditedWith) {
     scene.awaken(lava);
     auto& player = *Player::PlayerMovement::Instance;
     player.gameObject().setPosition({0.0f, 405.0f});
-    player.rb->setVelocity({60.0f, 0.0f});
-    player.constantDamage = 0.0f;
-    for (int i = 0; i < 200 && !player.deathHandled; ++i) {
+    player.rig.rb->setVelocity({60.0f, 0.0f});
+    player.health.constantDamage = 0.0f;
+    for (int i = 0; i < 200 && !player.health.deathHandled; ++i) {
         game.runFrames(1, platform::Time::kFixedDeltaTime);
     }
-    ASSERT_EQ(player.deathCause, "lava");
+    ASSERT_EQ(player.health.deathCause, "lava");
     game.runFrames(2, platform::Time::kFixedDeltaTime);
 
     const std::string text = out.str();

@@ -1,10 +1,12 @@
 // The about screen: each link button hands its address from data/links.txt to the desktop's
-// opener; without an opener the press is logged and the game goes on.
+// opener; without an opener the press is logged and the game goes on. Either way the address shows
+// on the card, saying whether a browser is opening it, and goes when the screen is opened again.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "platform/core/Log.h"
 #include "platform/system/UrlOpener.h"
+#include "platform/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -82,5 +84,52 @@ TEST(About, WithoutAnOpenerThePressIsLogged) {
               1);
     game.clickButton("About Back");
 }
+
+struct AddressCase {
+    const char* name;
+    /// The opener's program: none, one that runs, or one that cannot be started.
+    enum class Opener { None, Working, Missing } opener;
+    const char* link;
+    const char* shown;
+};
+
+class AboutAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(AboutAddress, ShowsWhereTheLinkGoesAndWhetherItOpens) {
+    const AddressCase& c = GetParam();
+    testsupport::ScratchDir dir("about");
+    const std::string program = c.opener == AddressCase::Opener::Missing
+                                    ? (dir.path() / "no-such-opener").string()
+                                    : recordingOpener(dir.path()).string();
+    platform::UrlOpener opener(program);
+    GameFixture game;
+    if (c.opener != AddressCase::Opener::None) {
+        game.engine->services().provide(&opener);
+    }
+    game.passFirstStart();
+    game.clickButton("About Button");
+    const auto& line = *game.object("About Address").getComponent<platform::TextLabel>();
+    EXPECT_EQ(line.text(), "");
+    game.clickButton(c.link);
+    EXPECT_EQ(line.text(), c.shown);
+    game.clickButton("About Back");
+    game.clickButton("About Button");
+    EXPECT_EQ(line.text(), "") << "an old address stays behind";
+    if (c.opener == AddressCase::Opener::Working) {
+        waitForLines(dir.path() / "opened.txt", 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, AboutAddress,
+    ::testing::Values(AddressCase{"Opening", AddressCase::Opener::Working, "Videos Link",
+                                  "Opening in your browser:\nhttps://www.example.org/skyfling/videos"},
+                      AddressCase{"NoOpener", AddressCase::Opener::None, "Chat Link",
+                                  "No browser could be started. The address:\n"
+                                  "https://www.example.org/skyfling/chat"},
+                      AddressCase{"OpenerMissing", AddressCase::Opener::Missing, "Profile Link",
+                                  "No browser could be started. The address:\n"
+                                  "https://www.example.org/skyfling/profile"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

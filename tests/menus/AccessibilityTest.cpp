@@ -16,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 #include "presentation/CameraShake.h"
 #include "presentation/PpController.h"
+#include "run/EffectsContext.h"
 #include "save/Options.h"
 
 #include <gtest/gtest.h>
@@ -128,9 +129,10 @@ TEST_F(AccessibilityTest, ShakeIsFullAThirdOrNone) {
         game.runFrames(120);
         CameraShake::ShakeOnce(0.5f, 6.0f);
         if (c.level == Game::EffectLevel::Off) {
-            EXPECT_LE(CameraShake::shakeDuration, 0.0f) << "a request while shaking is off starts nothing";
+            EXPECT_LE(testsupport::effects().shakeDuration, 0.0f)
+                << "a request while shaking is off starts nothing";
         } else {
-            EXPECT_FLOAT_EQ(CameraShake::shakeAmount, c.amount) << c.button;
+            EXPECT_FLOAT_EQ(testsupport::effects().shakeAmount, c.amount) << c.button;
         }
         const float furthest = furthestShake(game);
         // The camera moves within the shake's radius, and moves visibly unless shaking is off.
@@ -185,7 +187,7 @@ TEST_F(AccessibilityTest, ChoicesAreStoredApartFromTheSaveAndSurviveARestart) {
     game.restart();
     EXPECT_EQ(options(), kept);
     CameraShake::ShakeOnce(0.5f, 6.0f);
-    EXPECT_LE(CameraShake::shakeDuration, 0.0f);
+    EXPECT_LE(testsupport::effects().shakeDuration, 0.0f);
     openAccessibility(game);
     EXPECT_EQ(game.object("Shake OFF").getComponent<platform::Image>()->color(),
               (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));

@@ -280,7 +280,7 @@ const std::vector<Row>& rows() {
          [](GameFixture&, const std::string&) { return Game::GameController::Instance->playing; }},
         {"summary",
          toSummary,
-         {kDown, kLeft},
+         {kDown, kUp},
          "Lobby Button",
          [](GameFixture&, const std::string&) { return Game::GameController::Instance->lobby; }},
     };

@@ -1,15 +1,16 @@
 // The menus around a run, driven by pointer clicks on the whole game scene: the first start of a new
-// save, the settings screen's controls and ends, the lobby's face, the options kept apart from the
-// save text, and the on-screen log.
+// save, the settings screen's controls and ends, the lobby's face, and the options kept apart from
+// the save text.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "audio/AudioManager.h"
-#include "menus/MyLogger.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
 #include "save/Options.h"
 #include "save/SaveManager.h"
 #include "shop/SpriteManager.h"
@@ -54,17 +55,27 @@ TEST(FirstStart, NewSaveAsksUntilAGraphicsModeIsChosen) {
     ASSERT_TRUE(game.shown("First Start"));
     EXPECT_FALSE(game.shown("Start Button"));
     EXPECT_FALSE(game.shown("Lobby"));
-    EXPECT_EQ(tintOf(game, "First Graphics"), kBright);
-    EXPECT_EQ(tintOf(game, "First Performance"), kBright);
+    // Nothing chosen yet for the look; pull is the direction until the player changes it.
+    EXPECT_EQ(tintOf(game, "First Graphics"), kDim);
+    EXPECT_EQ(tintOf(game, "First Performance"), kDim);
     EXPECT_EQ(tintOf(game, "First Pull"), kBright);
     EXPECT_EQ(tintOf(game, "First Push"), kDim);
+    ASSERT_TRUE(game.shown("First Wait Notice"));
+    const auto& notice = *game.object("First Wait Notice").getComponent<platform::TextLabel>();
+    const platform::Color quiet = notice.color();
 
-    // Continue without a graphics choice, even after choosing the controls, does nothing.
+    // Continue without a graphics choice, even after choosing the controls, only says why it waits.
     game.clickButton("First Push");
+    EXPECT_FALSE(game.soundPlaying("Error"));
     game.clickButton("First Continue");
     EXPECT_TRUE(game.shown("First Start"));
     EXPECT_FALSE(save().startedSaveFile);
     EXPECT_EQ(savedText(game).find("<startedSaveFile>true"), std::string::npos);
+    EXPECT_TRUE(game.shown("First Wait Notice"));
+    EXPECT_GT(notice.color().a, quiet.a) << "the reason stands out after the refused press";
+    EXPECT_TRUE(game.soundPlaying("Error"));
+    game.clickButton("First Performance");
+    EXPECT_FALSE(game.shown("First Wait Notice"));
 }
 
 struct FirstStartCase {
@@ -138,6 +149,7 @@ struct StepCase {
     std::vector<const char*> presses;
     int expected;
     int bars;
+    const char* value;
 };
 
 class SettingsSteps : public ::testing::TestWithParam<StepCase> {};
@@ -158,18 +170,51 @@ TEST_P(SettingsSteps, StopAtTheirEndsAndStillSave) {
     EXPECT_NE(savedText(game).find("<" + element + ">" + std::to_string(c.expected) + "</" + element + ">"),
               std::string::npos);
     EXPECT_EQ(litBars(game, std::string(c.control) + " Slider", c.bars), c.expected + 1);
+    EXPECT_EQ(game.object(std::string(c.control) + " Value").getComponent<platform::TextLabel>()->text(),
+              c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, SettingsSteps,
-    ::testing::Values(StepCase{"SensitivityTopStays", "Sensitivity", 4, {"Up"}, 4, 5},
-                      StepCase{"SensitivityBottomStays", "Sensitivity", 0, {"Down", "Down"}, 0, 5},
-                      StepCase{"SensitivityClimbsToTheTop", "Sensitivity", 2, {"Up", "Up", "Up", "Up"}, 4, 5},
-                      StepCase{"SensitivityOneDown", "Sensitivity", 3, {"Down"}, 2, 5},
-                      StepCase{"DifficultyTopStays", "Difficulty", 2, {"Up"}, 2, 3},
-                      StepCase{"DifficultyToTheBottom", "Difficulty", 2, {"Down", "Down", "Down"}, 0, 3},
-                      StepCase{"DifficultyUpAndDown", "Difficulty", 0, {"Up", "Down", "Up"}, 1, 3}),
+    ::testing::Values(
+        StepCase{"SensitivityTopStays", "Sensitivity", 4, {"Up"}, 4, 5, "5/5"},
+        StepCase{"SensitivityBottomStays", "Sensitivity", 0, {"Down", "Down"}, 0, 5, "1/5"},
+        StepCase{"SensitivityClimbsToTheTop", "Sensitivity", 2, {"Up", "Up", "Up", "Up"}, 4, 5, "5/5"},
+        StepCase{"SensitivityOneDown", "Sensitivity", 3, {"Down"}, 2, 5, "3/5"},
+        StepCase{"DifficultyTopStays", "Difficulty", 2, {"Up"}, 2, 3, "HARD"},
+        StepCase{"DifficultyToTheBottom", "Difficulty", 2, {"Down", "Down", "Down"}, 0, 3, "EASY"},
+        StepCase{"DifficultyUpAndDown", "Difficulty", 0, {"Up", "Down", "Up"}, 1, 3, "NORMAL"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class SliderValueFits : public ::testing::TestWithParam<testsupport::LayoutSize> {};
+
+// The widest values, in large text, stay on the card and clear of the "+" before them.
+TEST_P(SliderValueFits, OnTheCardAfterThePlus) {
+    GameFixture game;
+    game.renderSystem.setScreenSize(GetParam().pixels);
+    game.passFirstStart();
+    save().difficulty = 1;
+    save().sensitivity = 4;
+    Menus::OptionsManager::Instance->options.textSize = Game::TextSize::Large;
+    Menus::OptionsManager::Instance->Apply();
+    game.clickButton("Settings Button");
+    game.runFrames(60);
+    const platform::RenderSystem& system = game.renderSystem;
+    const auto rectOf = [&](const std::string& name) {
+        return game.object(name).getComponent<platform::UiRect>()->screenRect(system.screenSize(),
+                                                                              system.uiScale());
+    };
+    for (const std::string control : {"Sensitivity", "Difficulty"}) {
+        const auto& value = *game.object(control + " Value").getComponent<platform::TextLabel>();
+        const platform::ScreenRect text = testsupport::textBox(value, system);
+        const platform::ScreenRect plus = rectOf(control + " Up");
+        EXPECT_TRUE(testsupport::contains(rectOf("Settings Card"), text)) << control;
+        EXPECT_GT(text.min.x, plus.max().x) << control << " " << value.text() << " runs under its +";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SliderValueFits, ::testing::ValuesIn(testsupport::kLayoutSizes),
+                         [](const auto& info) { return std::string("at_") + (info.param.name + 0); });
 
 TEST_F(SettingsTest, OpeningShowsTheRecordAndSavesIt) {
     // The new save: performance on, pull, sensitivity 2, difficulty 1.
@@ -270,7 +315,7 @@ TEST_P(LobbyFace, ShowsLevelMoneyShapeColourAndTheFaceOnlyWhenWorn) {
     game.clickButton("Settings Button");
     game.clickButton("Settings Back");
     EXPECT_EQ(game.object("Level Text").getComponent<platform::TextLabel>()->text(), "lvl 2");
-    EXPECT_EQ(game.object("Money Text").getComponent<platform::TextLabel>()->text(), "$1234");
+    EXPECT_EQ(game.object("Money Text").getComponent<platform::TextLabel>()->text(), "$1,234");
     const auto* shape = game.object("Lobby Player").getComponent<platform::Image>();
     EXPECT_EQ(shape->sprite(), platform::SpriteId::Triangle);
     EXPECT_EQ(shape->color(), Player::Colors::red.Color().toPlatform());
@@ -322,14 +367,6 @@ TEST(Options, TextRoundTripsAndReadsForgivingly) {
         EXPECT_FLOAT_EQ(o.musicVolume, row.musicVolume) << row.text;
         EXPECT_TRUE(o.sounds) << row.text;
     }
-}
-
-TEST(MyLogger, AppendAddsALineEach) {
-    GameFixture game;
-    game.runFrames(1);
-    Menus::MyLogger::Instance->Append("first");
-    Menus::MyLogger::Instance->Append("second");
-    EXPECT_EQ(Menus::MyLogger::Instance->text->text(), "first\nsecond\n");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
 
 TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
     const platform::Vec2 before = player().gameObject().position();
-    const float health = player().currentHealth;
+    const float health = player().health.currentHealth;
     tapKey(game, GetParam());
     ASSERT_TRUE(controller().paused);
     EXPECT_TRUE(game.shown("Pause"));
@@ -79,7 +80,7 @@ TEST_P(PauseTest, TheKeyHoldsTheRunAndAgainResumesTheSameRun) {
     game.runFrames(120);
     EXPECT_EQ(game.engine->time().time, gameTime);
     EXPECT_EQ(player().gameObject().position(), held);
-    EXPECT_FLOAT_EQ(player().currentHealth, health);
+    EXPECT_FLOAT_EQ(player().health.currentHealth, health);
 
     tapKey(game, GetParam());
     EXPECT_FALSE(controller().paused);
@@ -122,7 +123,7 @@ TEST(Pause, AnAimInProgressIsLetGoWithoutALaunch) {
     game.runFrames(30);
     game.clickButton("Resume Button");
     EXPECT_EQ(game.engine->time().timeScale, 1.0f);
-    EXPECT_TRUE(player().grounded || player().readyToJump);
+    EXPECT_TRUE(player().contacts.grounded || player().launch.readyToJump);
 }
 
 TEST(Pause, TheBotWaitsWhilePaused) {
@@ -137,12 +138,12 @@ TEST(Pause, TheBotWaitsWhilePaused) {
     ASSERT_TRUE(controller().playing);
     game.runFrames(200);
     Menus::PauseMenu::Instance->Pause();
-    const int kills = player().kills;
+    const int kills = player().contacts.kills;
     for (int i = 0; i < 300; ++i) {
         game.runFrames(1);
         ASSERT_EQ(game.engine->input().frame().touchCount, 0) << "frame " << i;
     }
-    EXPECT_EQ(player().kills, kills);
+    EXPECT_EQ(player().contacts.kills, kills);
     Menus::PauseMenu::Instance->Resume();
     bool touched = false;
     for (int i = 0; i < 600 && !touched; ++i) {
@@ -221,6 +222,60 @@ TEST(MenuKeys, EscapeInTheLobbyAsksBeforeQuitting) {
     EXPECT_TRUE(game.engine->quitRequested());
 }
 
+// A part opened inside a screen (a settings sub-screen, the erase question) is what Escape closes
+// first, as that part's own BACK or Cancel does; the next Escape closes the screen beneath.
+struct InnerStep {
+    const char* name;
+    bool inRun;
+    std::vector<std::string> clicks;
+    const char* inner;
+    const char* under;
+};
+
+class EscapeStepsBack : public ::testing::TestWithParam<InnerStep> {};
+
+TEST_P(EscapeStepsBack, ClosesTheInnerPartThenTheScreen) {
+    const InnerStep& c = GetParam();
+    GameFixture game;
+    game.passFirstStart();
+    if (c.inRun) {
+        game.clickButton("Start Button");
+        game.landPlayer();
+        tapKey(game, platform::Key::Escape);
+    }
+    for (const std::string& click : c.clicks) {
+        game.clickButton(click);
+    }
+    ASSERT_TRUE(game.shown(c.inner));
+    tapKey(game, platform::Key::Escape);
+    EXPECT_FALSE(game.shown(c.inner));
+    EXPECT_TRUE(game.shown(c.under)) << "Escape went past " << c.under;
+    EXPECT_FALSE(game.engine->quitRequested());
+    EXPECT_EQ(SaveManager::Instance->state.deaths, 0) << "nothing was erased or ended";
+    tapKey(game, platform::Key::Escape);
+    EXPECT_FALSE(game.shown(c.under));
+    if (c.inRun) {
+        EXPECT_TRUE(controller().paused) << "the settings close to the pause card";
+        EXPECT_TRUE(game.shown("Pause Card"));
+    } else {
+        EXPECT_TRUE(game.shown("Lobby"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EscapeStepsBack,
+    ::testing::Values(
+        InnerStep{"Keys", false, {"Settings Button", "Keys Button"}, "Keys", "Settings Card"},
+        InnerStep{"Accessibility",
+                  false,
+                  {"Settings Button", "Accessibility Button"},
+                  "Accessibility",
+                  "Settings Card"},
+        InnerStep{
+            "KeysInThePausedRun", true, {"Pause Settings Button", "Keys Button"}, "Keys", "Settings Card"},
+        InnerStep{"EraseQuestion", false, {"Stats Button", "Erase All"}, "Erase Confirmation", "Statistics"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FirstRunHint, ShowsBesideThePlayerOnTheFirstRunUntilTheFirstFling) {
     GameFixture game;
     game.passFirstStart();
@@ -286,8 +341,8 @@ TEST(Pause, NeitherTheBounceControlNorItsKeysActBehindThePauseScreen) {
     game.input.idle();
     game.runFrames(2);
     tapKey(game, platform::Key::Space);
-    EXPECT_FALSE(player().autoBouncing);
-    EXPECT_TRUE(player().readyToAuto) << "no bounce was spent";
+    EXPECT_FALSE(player().autoBounce.autoBouncing);
+    EXPECT_TRUE(player().autoBounce.readyToAuto) << "no bounce was spent";
     EXPECT_EQ(game.engine->time().timeScale, 0.0f) << "the paused run stays held";
     tapKey(game, platform::Key::Escape);
     ASSERT_FALSE(controller().paused);
@@ -295,5 +350,5 @@ TEST(Pause, NeitherTheBounceControlNorItsKeysActBehindThePauseScreen) {
     // then cools down).
     game.input.hold(middle);
     game.runFrames(1);
-    EXPECT_TRUE(player().autoBouncing || !player().readyToAuto);
+    EXPECT_TRUE(player().autoBounce.autoBouncing || !player().autoBounce.readyToAuto);
 }

@@ -24,7 +24,7 @@ const bool fillingSummaryRegistered =
     testsupport::registerLayoutScreen("run summary filling", [](GameFixture& game) {
         game.clickButton("Start Button");
         game.landPlayer();
-        Player::PlayerMovement::Instance->kills = 300;
+        Player::PlayerMovement::Instance->contacts.kills = 300;
         Game::SpawnEnemies::Instance->SetDistTravelled(9000);
         Score::Instance->totalScore = 99999.0f;
         Player::PlayerMovement::Instance->KillPlayer("lava");

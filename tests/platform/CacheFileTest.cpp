@@ -130,3 +130,51 @@ TEST(CacheFile, OnlyARegularFileWithinTheLimitIsRead) {
 }
 
 } // namespace
+
+TEST(CacheFile, PartialFilesAKillLeftBehindAreRemovedAndNothingElse) {
+    const ScratchDir dir("cache-parts");
+    const std::string tag = "0123456789abcdef0123456789abcdef";
+    const std::vector<std::string> stale = {"sounds-cache.bin.part-" + tag, "sprites-cache.bin.part-" + tag};
+    const std::vector<std::string> kept = {"sounds-cache.bin", "save.pref", "notes.part-1",
+                                           "sounds-cache.bin.part-" + tag + "0",
+                                           "save.pref.part-" + tag + ".txt"};
+    for (const auto* names : {&stale, &kept}) {
+        for (const std::string& name : *names) {
+            std::ofstream(dir.path() / name) << "bytes";
+        }
+    }
+    // A directory of that name is nobody's partial file.
+    std::filesystem::create_directory(dir.path() / ("music-cache.bin.part-" + tag));
+    platform::removeStaleCacheParts(dir.path());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(readRaw(dir.path() / name), "bytes") << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / ("music-cache.bin.part-" + tag)));
+}
+
+TEST(CacheFile, AnEntryOfNoBytesThatLieNowhereIsWrittenAndReadBack) {
+    ScratchDir dir("cache-empty");
+    const auto file = dir.path() / "cache.bin";
+    // An empty vector's bytes have no address at all.
+    const std::vector<float> none;
+    const std::vector<platform::CacheEntry> entries = {
+        {"nothing", 1, 0, std::string_view(reinterpret_cast<const char*>(none.data()), 0)},
+        {"some", 1, 0, "abcd"}};
+    ASSERT_TRUE(platform::writeCacheFile(file, kCacheKind, 7, entries));
+    const std::vector<std::string> names = {"nothing", "some"};
+    std::vector<float> emptyInto;
+    std::string someInto(4, '\0');
+    EXPECT_TRUE(platform::readCacheFile(file, kCacheKind, 7, names,
+                                        [&](std::size_t index, std::uint32_t, std::uint32_t,
+                                            std::uint64_t size) -> std::optional<std::span<char>> {
+                                            if (index == 0) {
+                                                return std::span<char>(
+                                                    reinterpret_cast<char*>(emptyInto.data()), size);
+                                            }
+                                            return std::span<char>(someInto.data(), size);
+                                        }));
+    EXPECT_EQ(someInto, "abcd");
+}

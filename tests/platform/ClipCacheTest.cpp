@@ -64,7 +64,7 @@ TEST(ClipCache, ADamagedOrForeignFileIsNeverRead) {
          }},
         {"another magic",
          [](std::string b) {
-             b[7] = '2';
+             b[7] = '9';
              return b;
          }},
         {"not a cache at all", [](std::string) { return std::string(200, 'A'); }},
@@ -157,6 +157,35 @@ TEST(ClipCache, AWindowGetsEveryClipAtOnceAndItsSamplesOnceMade) {
     sameSamples(later);
 }
 
+TEST(ClipCache, ClipsMadeInTurnAreWholeOnceMakeNowReturnsAndAreNeverCached) {
+    ScratchDir dir("clipcache");
+    const auto file = dir.path() / "sounds.bin";
+    const platform::ClipLibrary synthesised;
+    using Library = platform::ClipLibrary;
+    {
+        Library early(file, 7, Library::Handout::AtOnce, Library::Maker::InTurn);
+        ASSERT_EQ(early.all().size(), synthesised.all().size());
+        EXPECT_FALSE(early.clip("music")->ready());
+        early.makeNow();
+        for (std::size_t i = 0; i < synthesised.all().size(); ++i) {
+            const auto& clip = early.all()[i].second;
+            ASSERT_TRUE(clip->ready()) << early.all()[i].first;
+            EXPECT_EQ(clip->samples(), synthesised.all()[i].second->samples()) << early.all()[i].first;
+        }
+        const Library answering(file, 7, Library::Handout::WhenMade, Library::Maker::InTurn);
+        EXPECT_EQ(answering.clip("hit/2")->samples(), synthesised.clip("hit/2")->samples());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Gone before anyone asked: nothing made, and nothing left waiting on a clip.
+    platform::ClipPtr music;
+    {
+        const Library gone(file, 7, Library::Handout::AtOnce, Library::Maker::InTurn);
+        music = gone.clip("music");
+    }
+    EXPECT_TRUE(music->ready());
+    EXPECT_TRUE(music->samples().empty());
+}
+
 TEST(ClipCache, ALibraryGoneBeforeItsSynthesisBeganLeavesNoCacheAndNothingWaiting) {
     ScratchDir dir("clipcache");
     const auto file = dir.path() / "sounds.bin";
@@ -170,6 +199,29 @@ TEST(ClipCache, ALibraryGoneBeforeItsSynthesisBeganLeavesNoCacheAndNothingWaitin
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(music->ready());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0);
+}
+
+TEST(ClipCache, ARunNobodyHearsGetsEveryClipSilentAndNeitherReadsNorWritesTheCache) {
+    ScratchDir dir("clipcache");
+    const auto file = dir.path() / "sounds.bin";
+    const platform::ClipLibrary synthesised;
+    {
+        const platform::ClipLibrary unheard(file, 7, platform::ClipLibrary::Handout::Unheard);
+        // The same sounds and takes, so that the game plays what it always plays; none has a sample.
+        EXPECT_EQ(namesOf(unheard), namesOf(synthesised));
+        EXPECT_EQ(unheard.takes("bounce-2").size(), synthesised.takes("bounce-2").size());
+        for (const auto& [name, clip] : unheard.all()) {
+            EXPECT_TRUE(clip->ready()) << name;
+            EXPECT_EQ(clip->frames(), 0) << name;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // A cache a window wrote is left as it is, and not read either.
+    ASSERT_TRUE(platform::writeClipCache(file, 7, synthesised.all()));
+    const auto written = std::filesystem::last_write_time(file);
+    const platform::ClipLibrary unheard(file, 7, platform::ClipLibrary::Handout::Unheard);
+    EXPECT_EQ(unheard.clip("music")->frames(), 0);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
 }
 
 TEST(ClipCache, AFolderThatTakesNoCacheStillGivesEveryClip) {

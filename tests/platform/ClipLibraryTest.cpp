@@ -16,7 +16,8 @@ const platform::ClipLibrary& library() {
 }
 
 float sampleAt(const platform::AudioClip& clip, int frame, int channel) {
-    return clip.samples()[static_cast<std::size_t>(frame * clip.channels() + channel)];
+    const std::size_t at = static_cast<std::size_t>(frame * clip.channels() + channel);
+    return static_cast<float>(clip.kept()[at]) * platform::AudioClip::kStep;
 }
 
 TEST(ClipLibrary, HasTheGamesEffectsAndALongMusicLoop) {

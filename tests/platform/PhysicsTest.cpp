@@ -126,6 +126,117 @@ TEST(PhysicsContacts, BeginPersistEndReachBothObjectsAfterTheStep) {
     EXPECT_EQ(groundLog.log.back(), "Exit Ball");
 }
 
+namespace {
+
+// Behaviours that hear only one persisting moment, as most game behaviours hear none.
+class SolidStays : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void onCollisionStay(const Collision&) override { ++heard; }
+};
+
+class TriggerStays : public Behaviour {
+public:
+    int heard = 0;
+
+protected:
+    void onTriggerStay(Collider&) override { ++heard; }
+};
+
+// A ball resting on the ground inside a trigger zone, a body with a collider on a child resting beside
+// it (so the ground holds up two), and nothing that hears a persisting contact until a row adds it.
+struct StayScene {
+    Engine engine;
+    GameObject& ground = addGround(engine.scene());
+    GameObject& ball = addBall(engine.scene(), {0.0f, 0.5f});
+    GameObject& zone = engine.scene().createObject("Zone");
+    GameObject& body = engine.scene().createObject("Body");
+    GameObject& foot = engine.scene().createObject("Foot", &body);
+
+    StayScene() {
+        zone.addComponent<BoxCollider>(Vec2{4.0f, 4.0f}).setTrigger(true);
+        body.setPosition({5.0f, 1.0f});
+        body.addComponent<RigidBody>().setFreezeRotation(true);
+        foot.setLocalPosition({0.0f, -0.5f});
+        foot.addComponent<BoxCollider>(Vec2{1.0f, 1.0f});
+        engine.scene().awakenAll();
+    }
+};
+
+} // namespace
+
+TEST(PhysicsContacts, PersistingContactsReachWhoeverHearsThemOnEitherSideOrBody) {
+    const struct {
+        const char* name;
+        std::function<int&(StayScene&)> listen;
+        int contacts;
+    } rows[] = {
+        {"the ball", [](StayScene& s) -> int& { return s.ball.addComponent<SolidStays>().heard; }, 1},
+        {"the ground", [](StayScene& s) -> int& { return s.ground.addComponent<SolidStays>().heard; }, 2},
+        {"a body's child collider",
+         [](StayScene& s) -> int& { return s.foot.addComponent<SolidStays>().heard; }, 1},
+        {"the body of a child collider",
+         [](StayScene& s) -> int& { return s.body.addComponent<SolidStays>().heard; }, 1},
+        {"a ball in a trigger",
+         [](StayScene& s) -> int& { return s.ball.addComponent<TriggerStays>().heard; }, 1},
+        {"the trigger", [](StayScene& s) -> int& { return s.zone.addComponent<TriggerStays>().heard; }, 1},
+    };
+    for (const auto& row : rows) {
+        StayScene scene;
+        // The contacts begin and go on before anyone listens; the listener joins while they last.
+        runSteps(scene.engine, 20);
+        int& heard = row.listen(scene);
+        runSteps(scene.engine, 10);
+        EXPECT_EQ(heard, 10 * row.contacts) << row.name;
+    }
+}
+
+TEST(PhysicsContacts, TheContactIsWhereTheStepLeftItWhateverTheHookMovesAndNoneOnceItEnds) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    addGround(scene);
+    // A 2 by 1 box resting on the ground beside a ball that lands on it.
+    GameObject& box = scene.createObject("Box");
+    box.setPosition({-5.0f, 0.51f});
+    box.addComponent<RigidBody>().setFreezeRotation(true);
+    box.addComponent<BoxCollider>(Vec2{2.0f, 1.0f});
+    ContactRecorder& boxLog = record(box);
+    scene.awaken(box);
+    GameObject& ball = addBall(scene, {0.0f, 0.6f});
+    ContactRecorder& ballLog = record(ball);
+    std::vector<Collision> askedLate;
+    ballLog.onContact = [&](ContactRecorder&, ContactPhase phase, const Collision* c) {
+        if (phase == ContactPhase::Enter) {
+            // Moved away by the hook: what it was told is still where the step left the contact.
+            ball.setPosition({0.0f, 3.0f});
+            askedLate.push_back(*c);
+        }
+    };
+    runSteps(engine, 10);
+    ASSERT_EQ(askedLate.size(), 1u);
+    EXPECT_NEAR(askedLate[0].normal.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(askedLate[0].normal.y, 1.0f, 1e-4f);
+    ASSERT_EQ(askedLate[0].pointCount, 1);
+    EXPECT_NEAR(askedLate[0].points[0].x, 0.0f, 1e-3f);
+    EXPECT_NEAR(askedLate[0].points[0].y, 0.0f, 0.02f);
+
+    // A box's face rests on the ground at both its corners.
+    const Collision& onBox = boxLog.last;
+    ASSERT_EQ(onBox.pointCount, 2);
+    EXPECT_NEAR(std::abs(onBox.points[0].x - onBox.points[1].x), 2.0f, 0.02f);
+    EXPECT_NEAR(0.5f * (onBox.points[0].x + onBox.points[1].x), -5.0f, 0.02f);
+    EXPECT_NEAR(onBox.normal.y, 1.0f, 1e-4f);
+
+    box.setPosition({-5.0f, 6.0f});
+    runSteps(engine, 1);
+    ASSERT_EQ(boxLog.log.back(), "Exit Ground");
+    const Collision& ended = boxLog.last;
+    EXPECT_EQ(ended.pointCount, 0);
+    EXPECT_EQ(ended.normal, (Vec2{0.0f, 0.0f}));
+}
+
 TEST(PhysicsContacts, TriggersReportOverlapAndLetBodiesThrough) {
     Engine engine;
     Scene& scene = engine.scene();

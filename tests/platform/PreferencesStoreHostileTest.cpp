@@ -8,17 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using platform::PreferencesStore;
+using testsupport::FileSizeLimit;
 using testsupport::LogCapture;
 using testsupport::readRaw;
 using testsupport::ScratchDir;
@@ -170,75 +169,63 @@ TEST(PreferencesStoreHostile, ReplacedAndKeptAsideFilesKeepTheOriginalsPermissio
     EXPECT_EQ(permissions(*aside), 0600u);
 }
 
-// Lowers the largest file this process may write, as a full disk would stop it, until it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
+// Both writers: the store's own thread, and the caller's in turn (the browser's).
+constexpr PreferencesStore::Writer kWriters[] = {PreferencesStore::Writer::OwnThread,
+                                                 PreferencesStore::Writer::InTurn};
 
 TEST(PreferencesStoreHostile, AFailedWriteKeepsTheValueLeavesNoFileAndIsTriedAgain) {
-    ScratchDir dir("prefs-full");
-    LogCapture log;
-    PreferencesStore store(dir.path());
-    store.setString("save", "old and small");
-    ASSERT_TRUE(store.flush());
-    const std::string latest(4000, 'n');
-    {
-        FileSizeLimit limit(1024);
-        store.setString("save", latest);
-        EXPECT_FALSE(store.flush());
-        EXPECT_EQ(store.unwrittenFiles(), std::vector<std::string>{(dir.path() / "save.pref").string()});
-        // The value is still the one the game sees, the old one is whole on disk, and no partial or
-        // empty temporary file is left.
-        EXPECT_EQ(store.getString("save"), latest);
-        EXPECT_EQ(readRaw(dir.path() / "save.pref"), "old and small");
-        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"save.pref"});
-        EXPECT_TRUE(log.contains("kept in memory and written again at the next save"));
+    for (const PreferencesStore::Writer writer : kWriters) {
+        SCOPED_TRACE(static_cast<int>(writer));
+        ScratchDir dir("prefs-full");
+        LogCapture log;
+        PreferencesStore store(dir.path(), writer);
+        store.setString("save", "old and small");
+        ASSERT_TRUE(store.flush());
+        const std::string latest(4000, 'n');
+        {
+            FileSizeLimit limit(1024);
+            store.setString("save", latest);
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(store.unwrittenFiles(), std::vector<std::string>{(dir.path() / "save.pref").string()});
+            // The value is still the one the game sees, the old one is whole on disk, and no partial or
+            // empty temporary file is left.
+            EXPECT_EQ(store.getString("save"), latest);
+            EXPECT_EQ(readRaw(dir.path() / "save.pref"), "old and small");
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"save.pref"});
+            EXPECT_TRUE(log.contains("kept in memory and written again at the next save"));
+        }
+        // The next set of any key takes the unwritten value along.
+        store.setString("other", "x");
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.unwrittenFiles().empty());
+        EXPECT_EQ(readRaw(dir.path() / "save.pref"), latest);
     }
-    // The next set of any key takes the unwritten value along.
-    store.setString("other", "x");
-    EXPECT_TRUE(store.flush());
-    EXPECT_TRUE(store.unwrittenFiles().empty());
-    EXPECT_EQ(readRaw(dir.path() / "save.pref"), latest);
 }
 
 TEST(PreferencesStoreHostile, ARemovedDataFolderIsMadeAgainAndABlockedOneIsRetriedAtFlush) {
-    ScratchDir dir("prefs-gone");
-    const fs::path data = dir.path() / "data";
-    LogCapture log;
-    PreferencesStore store(data);
-    store.setString("save", "one");
-    ASSERT_TRUE(store.flush());
-    fs::remove_all(data);
-    store.setString("save", "two");
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(readRaw(data / "save.pref"), "two");
+    for (const PreferencesStore::Writer writer : kWriters) {
+        SCOPED_TRACE(static_cast<int>(writer));
+        ScratchDir dir("prefs-gone");
+        const fs::path data = dir.path() / "data";
+        LogCapture log;
+        PreferencesStore store(data, writer);
+        store.setString("save", "one");
+        ASSERT_TRUE(store.flush());
+        fs::remove_all(data);
+        store.setString("save", "two");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readRaw(data / "save.pref"), "two");
 
-    // A file where the folder was: nothing can be written until it goes.
-    fs::remove_all(data);
-    std::ofstream(data) << "in the way";
-    store.setString("save", "three");
-    EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(store.unwrittenFiles().empty());
-    fs::remove(data);
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(readRaw(data / "save.pref"), "three");
+        // A file where the folder was: nothing can be written until it goes.
+        fs::remove_all(data);
+        std::ofstream(data) << "in the way";
+        store.setString("save", "three");
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.unwrittenFiles().empty());
+        fs::remove(data);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readRaw(data / "save.pref"), "three");
+    }
 }
 
 } // namespace

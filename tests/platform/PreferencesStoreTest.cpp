@@ -38,6 +38,22 @@ TEST(PreferencesStore, ValuesAreSeenAtOnceAndSurviveAReopen) {
     EXPECT_EQ(readRaw(dir.path() / "save.pref"), "second \xC3\xA9");
 }
 
+TEST(PreferencesStore, WritingInTurnPutsEachValueOnDiskBeforeTheSetReturns) {
+    ScratchDir dir("prefs-in-turn");
+    PreferencesStore store(dir.path(), PreferencesStore::Writer::InTurn);
+    store.setString("save", "first");
+    EXPECT_EQ(readRaw(dir.path() / "save.pref"), "first");
+    store.setString("save", "second");
+    store.setString("options", "music=off");
+    EXPECT_EQ(readRaw(dir.path() / "save.pref"), "second");
+    EXPECT_EQ(readRaw(dir.path() / "options.pref"), "music=off");
+    store.deleteAll();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "save.pref"));
+    store.setString("save", "after the erase");
+    EXPECT_EQ(readRaw(dir.path() / "save.pref"), "after the erase");
+    EXPECT_TRUE(store.flush());
+}
+
 TEST(PreferencesStore, UnsafeKeyNamesStayInsideTheDirectory) {
     const std::vector<std::pair<std::string, std::string>> table = {
         {"save", "save.pref"},

@@ -1,8 +1,12 @@
-// Seeded random draws: range ends as the game expects them, and the same seed gives the same run.
+// Seeded random draws: range ends as the game expects them, the same seed gives the same run, and the
+// engine's named streams are each a sequence of their own.
 
 #include "platform/core/Random.h"
+#include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(Random, IntegerRangeExcludesItsUpperEndAndRealRangeReachesBoth) {
     platform::Random random(42);
@@ -36,4 +40,37 @@ TEST(Random, SameSeedSameSequence) {
         differences += x != c.range(0, 1000000) ? 1 : 0;
     }
     EXPECT_GT(differences, 90);
+}
+
+// The next few values of a stream.
+std::vector<float> firstDraws(platform::Random& random) {
+    std::vector<float> draws;
+    for (int i = 0; i < 8; ++i) {
+        draws.push_back(random.value());
+    }
+    return draws;
+}
+
+TEST(Random, NamedStreamsRepeatBySeedAndNameAndLeaveEveryOtherStreamAlone) {
+    platform::Engine engine(7);
+    const std::vector<float> game = firstDraws(platform::Engine(7).random());
+    const std::vector<float> shake = firstDraws(platform::Engine(7).stream("shake"));
+    // Drawing from one stream moves no other: the game's and another name's come out as if alone.
+    for (int i = 0; i < 1000; ++i) {
+        engine.stream("particles").value();
+        engine.soundRandom().value();
+    }
+    EXPECT_EQ(firstDraws(engine.stream("shake")), shake);
+    EXPECT_EQ(firstDraws(engine.random()), game);
+
+    const struct {
+        const char* what;
+        std::uint64_t seed;
+        const char* name;
+    } others[] = {
+        {"another name", 7, "scenery"}, {"another seed", 8, "shake"}, {"the game's own", 7, nullptr}};
+    for (const auto& other : others) {
+        platform::Engine e(other.seed);
+        EXPECT_NE(firstDraws(other.name != nullptr ? e.stream(other.name) : e.random()), shake) << other.what;
+    }
 }

@@ -46,6 +46,34 @@ private:
     std::string label_;
 };
 
+// Behaviours that each override a few hooks, one of them through the class it derives from.
+class UpdatesOnly : public Behaviour {
+public:
+    explicit UpdatesOnly(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+
+protected:
+    void onUpdate() override { journal_.push_back(label_ + ":update"); }
+
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+
+class AlsoLateAndFixed : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+
+protected:
+    void onLateUpdate() override { journal_.push_back(label_ + ":late"); }
+    void onFixedUpdate() override { journal_.push_back(label_ + ":fixed"); }
+};
+
+class StaysOnly : public Behaviour {
+protected:
+    void onCollisionStay(const platform::Collision&) override {}
+    void onTriggerStay(platform::Collider&) override {}
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     GameObject& spawn(const std::string& label) {
@@ -71,6 +99,54 @@ TEST_F(SceneTest, HooksRunInFrameOrderWithFixedStepsFirst) {
     engine.runFrame(0.044f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:fixed", "a:fixed", "a:update", "a:delayed", "a:late"}));
     EXPECT_NEAR(engine.time().interpolation, 0.25f, 1e-3f);
+}
+
+TEST(BehaviourHooksTest, ABehaviourKnowsWhichRepeatingHooksItsTypeOverrides) {
+    namespace hooks = platform::hooks;
+    EXPECT_EQ(platform::HookProbe<Behaviour>::hooks(), 0u);
+    EXPECT_EQ(platform::HookProbe<UpdatesOnly>::hooks(), hooks::kUpdate);
+    EXPECT_EQ(platform::HookProbe<AlsoLateAndFixed>::hooks(),
+              hooks::kUpdate | hooks::kLateUpdate | hooks::kFixedUpdate);
+    EXPECT_EQ(platform::HookProbe<StaysOnly>::hooks(), hooks::kCollisionStay | hooks::kTriggerStay);
+    EXPECT_EQ(platform::HookProbe<HookRecorder>::hooks(),
+              hooks::kUpdate | hooks::kLateUpdate | hooks::kFixedUpdate);
+}
+
+TEST_F(SceneTest, EachPhaseRunsItsBehavioursInAttachOrderAsObjectsComeAndGo) {
+    platform::Scene& scene = engine.scene();
+    // Behaviours of every kind interleaved, so that each phase's list holds a different subset.
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        const std::string label = std::to_string(i);
+        GameObject& o = scene.createObject(label);
+        if (i % 3 == 0) {
+            o.addComponent<UpdatesOnly>(journal, label);
+        } else if (i % 3 == 1) {
+            o.addComponent<AlsoLateAndFixed>(journal, label);
+        } else {
+            o.addComponent<StaysOnly>();
+        }
+        scene.awaken(o);
+        objects.push_back(&o);
+    }
+    engine.runFrame(0.001f);
+    journal.clear();
+    engine.runFrame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"1:fixed", "4:fixed", "0:update", "1:update", "3:update",
+                                                 "4:update", "1:late", "4:late"}));
+
+    // Removing from the middle of each list, then from what moved up, leaves the others in order.
+    scene.destroy(*objects[1]);
+    scene.destroy(*objects[3]);
+    engine.runFrame(0.001f);
+    scene.destroy(*objects[4]);
+    GameObject& added = scene.createObject("6");
+    added.addComponent<AlsoLateAndFixed>(journal, "6");
+    scene.awaken(added);
+    engine.runFrame(0.001f);
+    journal.clear();
+    engine.runFrame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"6:fixed", "0:update", "6:update", "6:late"}));
 }
 
 TEST_F(SceneTest, DestroyIsDeferredToFrameEndAndHandlesGoStale) {

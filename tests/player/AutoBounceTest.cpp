@@ -61,12 +61,12 @@ TEST_F(AutoBounceTest, StartIsRefusedWhileCoolingDownOutsideARunAndInObstacleCou
                  {"outside a run", true, false, false},
                  {"in an obstacle course", true, true, true}};
     for (const auto& c : cases) {
-        player().readyToAuto = c.ready;
+        player().autoBounce.readyToAuto = c.ready;
         Game::GameController::Instance->playing = c.playing;
         Game::GameController::Instance->obstacle = c.obstacle;
         game.engine->time().timeScale = 0.3f;
         player().StartAutoBounce();
-        EXPECT_FALSE(player().autoBouncing) << c.why;
+        EXPECT_FALSE(player().autoBounce.autoBouncing) << c.why;
         EXPECT_FLOAT_EQ(game.engine->time().timeScale, 0.3f) << c.why;
         EXPECT_EQ(controlTint(), kWhite) << c.why;
     }
@@ -90,14 +90,14 @@ TEST_F(AutoBounceTest, ItsLengthFollowsTheUpgradeAndTheCoolDownDoesNot) {
         }
         p.StartAutoBounce();
         fresh.runFrames(static_cast<int>((c.seconds - 0.04f) / kStep), kStep);
-        EXPECT_TRUE(p.autoBouncing) << "level " << c.level;
+        EXPECT_TRUE(p.autoBounce.autoBouncing) << "level " << c.level;
         fresh.runFrames(4, kStep);
-        EXPECT_FALSE(p.autoBouncing) << "level " << c.level;
-        EXPECT_FALSE(p.readyToAuto);
+        EXPECT_FALSE(p.autoBounce.autoBouncing) << "level " << c.level;
+        EXPECT_FALSE(p.autoBounce.readyToAuto);
         fresh.runFrames(static_cast<int>(19.9f / kStep), kStep);
-        EXPECT_FALSE(p.readyToAuto) << "cooling down for 20 s, level " << c.level;
+        EXPECT_FALSE(p.autoBounce.readyToAuto) << "cooling down for 20 s, level " << c.level;
         fresh.runFrames(10, kStep);
-        EXPECT_TRUE(p.readyToAuto) << "level " << c.level;
+        EXPECT_TRUE(p.autoBounce.readyToAuto) << "level " << c.level;
     }
 }
 
@@ -105,38 +105,38 @@ TEST_F(AutoBounceTest, FliesAtTheNearestEnemyUnharmedThenHealsAndIsBrieflyInvinc
     startRun(1);
     const ObjectHandle near = spawn("Enemy", playerAt() + Vec2{4.0f, 6.0f}).handle();
     spawn("Enemy", playerAt() + Vec2{-9.0f, 9.0f});
-    player().currentHealth = 40.0f;
+    player().health.currentHealth = 40.0f;
     player().StartAutoBounce();
-    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_TRUE(player().autoBounce.autoBouncing);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
-    EXPECT_EQ(player().spriteObject->color(), kWhite) << "the player turns white";
+    EXPECT_EQ(player().rig.spriteObject->color(), kWhite) << "the player turns white";
     EXPECT_EQ(controlTint(), kGrey);
     game.runFrames(1, kStep);
-    EXPECT_EQ(player().target, near);
+    EXPECT_EQ(player().autoBounce.target, near);
     // Straight at it, without gravity, at 18 launch units: 36 units a second.
-    const Vec2 v = player().rb->velocity();
+    const Vec2 v = player().rig.rb->velocity();
     EXPECT_NEAR(v.length(), 36.0f, 0.01f);
     EXPECT_NEAR(v.x / v.y, 4.0f / 6.0f, 0.01f);
-    EXPECT_FLOAT_EQ(player().rb->gravityScale(), 0.0f);
+    EXPECT_FLOAT_EQ(player().rig.rb->gravityScale(), 0.0f);
     player().KillPlayer("spike");
-    EXPECT_FALSE(player().deathHandled) << "no death during the bounce";
+    EXPECT_FALSE(player().health.deathHandled) << "no death during the bounce";
     runSeconds(1.0f);
     EXPECT_EQ(scene().get(near), nullptr) << "the nearest enemy was hit";
-    EXPECT_EQ(player().kills, 2) << "then the other";
+    EXPECT_EQ(player().contacts.kills, 2) << "then the other";
     runSeconds(1.5f);
-    ASSERT_TRUE(player().autoBouncing);
-    player().currentHealth = 10.0f;
+    ASSERT_TRUE(player().autoBounce.autoBouncing);
+    player().health.currentHealth = 10.0f;
     // The stop at 2.65 s heals 100 (the ground or a hit may add more in the frames after it).
     runSeconds(0.2f);
-    ASSERT_FALSE(player().autoBouncing);
-    EXPECT_GE(player().currentHealth, 109.5f);
-    EXPECT_FLOAT_EQ(player().rb->gravityScale(), 1.5f);
-    EXPECT_EQ(player().spriteObject->color(), player().defaultColor);
-    EXPECT_TRUE(player().invincible);
+    ASSERT_FALSE(player().autoBounce.autoBouncing);
+    EXPECT_GE(player().health.currentHealth, 109.5f);
+    EXPECT_FLOAT_EQ(player().rig.rb->gravityScale(), 1.5f);
+    EXPECT_EQ(player().rig.spriteObject->color(), player().look.defaultColor);
+    EXPECT_TRUE(player().health.invincible);
     player().KillPlayer("spike");
-    EXPECT_FALSE(player().deathHandled) << "invincible just after the stop";
+    EXPECT_FALSE(player().health.deathHandled) << "invincible just after the stop";
     runSeconds(1.6f);
-    EXPECT_FALSE(player().invincible);
+    EXPECT_FALSE(player().health.invincible);
     EXPECT_EQ(controlTint(), kGrey) << "still cooling down";
 }
 
@@ -144,18 +144,18 @@ TEST_F(AutoBounceTest, WithNothingInReachItStopsAtOnceAndItsTimedStopComesAgainL
     startRun(1);
     // High in the air, where only the drain of 3 a second changes the health.
     player().gameObject().setPosition({0.0f, 200.0f});
-    player().currentHealth = 20.0f;
+    player().health.currentHealth = 20.0f;
     player().StartAutoBounce();
     game.runFrames(1, kStep);
-    EXPECT_FALSE(player().autoBouncing) << "nothing was ever listed";
-    EXPECT_NEAR(player().currentHealth, 120.0f, 0.1f);
-    EXPECT_TRUE(player().invincible);
-    player().currentHealth = 20.0f;
+    EXPECT_FALSE(player().autoBounce.autoBouncing) << "nothing was ever listed";
+    EXPECT_NEAR(player().health.currentHealth, 120.0f, 0.1f);
+    EXPECT_TRUE(player().health.invincible);
+    player().health.currentHealth = 20.0f;
     // The stop after 2.65 s still comes: another heal and another grace.
     runSeconds(2.7f);
-    EXPECT_NEAR(player().currentHealth, 20.0f - 3.0f * 2.7f + 100.0f, 0.2f);
-    EXPECT_TRUE(player().invincible);
-    EXPECT_FALSE(player().readyToAuto);
+    EXPECT_NEAR(player().health.currentHealth, 20.0f - 3.0f * 2.7f + 100.0f, 0.2f);
+    EXPECT_TRUE(player().health.invincible);
+    EXPECT_FALSE(player().autoBounce.readyToAuto);
 }
 
 TEST_F(AutoBounceTest, OnceEveryListedEnemyIsGoneItFliesStraightUntilTheTimedStop) {
@@ -167,11 +167,11 @@ TEST_F(AutoBounceTest, OnceEveryListedEnemyIsGoneItFliesStraightUntilTheTimedSto
     game.runFrames(2, kStep);
     scene().destroy(*scene().get(only));
     game.runFrames(2, kStep);
-    const Vec2 v = player().rb->velocity();
+    const Vec2 v = player().rig.rb->velocity();
     runSeconds(1.0f);
-    EXPECT_TRUE(player().autoBouncing);
-    EXPECT_NEAR(player().rb->velocity().x, v.x, 0.01f);
-    EXPECT_NEAR(player().rb->velocity().y, v.y, 0.01f) << "no gravity, no re-aim";
+    EXPECT_TRUE(player().autoBounce.autoBouncing);
+    EXPECT_NEAR(player().rig.rb->velocity().x, v.x, 0.01f);
+    EXPECT_NEAR(player().rig.rb->velocity().y, v.y, 0.01f) << "no gravity, no re-aim";
 }
 
 TEST_F(AutoBounceTest, TheCollectorListsOnlyWhatEntersItsReachWhileActive) {
@@ -219,10 +219,10 @@ TEST_F(AutoBounceTest, TheControlShowsOnlyWithTheUpgradeButSpaceStartsABounceAny
     game.runFrames(1, kStep);
     game.input.idle();
     game.runFrames(1, kStep);
-    EXPECT_FALSE(player().autoBouncing);
+    EXPECT_FALSE(player().autoBounce.autoBouncing);
     pressSpace();
-    EXPECT_TRUE(player().autoBouncing);
-    EXPECT_FLOAT_EQ(player().bounceUpgrade, 2.0f);
+    EXPECT_TRUE(player().autoBounce.autoBouncing);
+    EXPECT_FLOAT_EQ(player().autoBounce.bounceUpgrade, 2.0f);
 }
 
 TEST_F(AutoBounceTest, APressOnTheControlStartsTheBounceWithoutStartingAnAim) {
@@ -232,17 +232,17 @@ TEST_F(AutoBounceTest, APressOnTheControlStartsTheBounceWithoutStartingAnAim) {
     game.runFrames(2, kStep);
     game.input.hold(controlCentre(), 3);
     game.runFrames(1, kStep);
-    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_TRUE(player().autoBounce.autoBouncing);
     game.runFrames(2, kStep);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f) << "the press was not taken for an aim";
     game.input.idle();
     runSeconds(3.5f);
-    ASSERT_FALSE(player().autoBouncing);
+    ASSERT_FALSE(player().autoBounce.autoBouncing);
     EXPECT_EQ(controlTint(), kGrey);
     // Pressing while it cools down does nothing.
     game.input.hold(controlCentre());
     game.runFrames(1, kStep);
-    EXPECT_FALSE(player().autoBouncing);
+    EXPECT_FALSE(player().autoBounce.autoBouncing);
 }
 
 TEST_F(AutoBounceTest, APressOnTheControlIsNeverAnAimWhenNoBounceFollows) {
@@ -261,15 +261,15 @@ TEST_F(AutoBounceTest, APressOnTheControlIsNeverAnAimWhenNoBounceFollows) {
                    {"a press away from the control", open, true}};
     for (const auto& press : presses) {
         SCOPED_TRACE(press.why);
-        player().rb->setVelocity({0.0f, 0.0f});
+        player().rig.rb->setVelocity({0.0f, 0.0f});
         game.input.hold(press.at, 10);
         game.runFrames(10, kStep);
-        EXPECT_FALSE(player().autoBouncing);
+        EXPECT_FALSE(player().autoBounce.autoBouncing);
         EXPECT_EQ(game.engine->time().timeScale < 0.5f, press.aims);
-        EXPECT_EQ(player().lr->enabled(), press.aims) << "the path preview";
+        EXPECT_EQ(player().rig.lr->enabled(), press.aims) << "the path preview";
         game.input.idle();
         game.runFrames(2, kStep);
-        EXPECT_FALSE(player().readyToAuto);
+        EXPECT_FALSE(player().autoBounce.readyToAuto);
     }
 }
 
@@ -278,13 +278,13 @@ TEST_F(AutoBounceTest, TheNextRunHasItReadyAgain) {
     player().StartAutoBounce();
     game.runFrames(3, kStep);
     runSeconds(2.0f);
-    ASSERT_FALSE(player().readyToAuto);
+    ASSERT_FALSE(player().autoBounce.readyToAuto);
     player().KillPlayer("spike");
-    ASSERT_TRUE(player().deathHandled);
+    ASSERT_TRUE(player().health.deathHandled);
     EXPECT_FALSE(control().activeInHierarchy()) << "hidden at death";
     Game::GameController::Instance->StartGame();
-    EXPECT_TRUE(player().readyToAuto);
-    EXPECT_FALSE(player().invincible);
+    EXPECT_TRUE(player().autoBounce.readyToAuto);
+    EXPECT_FALSE(player().health.invincible);
     EXPECT_TRUE(control().activeInHierarchy());
     EXPECT_EQ(controlTint(), kWhite);
     // The old run's cool-down does not come back to grey it out.

@@ -7,7 +7,7 @@
 #include "game/GameController.h"
 #include "menus/FirstRunHint.h"
 #include "menus/PauseMenu.h"
-#include "platform/app/ReplayFile.h"
+#include "platform/app/ReplayReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -54,7 +54,7 @@ void startRun(testsupport::GameFixture& game, bool pull, platform::InputSource* 
     SaveManager::Instance->state.pull = pull;
     game.startRun();
     game.landPlayer();
-    ASSERT_TRUE(PlayerMovement::Instance->readyToJump);
+    ASSERT_TRUE(PlayerMovement::Instance->launch.readyToJump);
     game.runFrames(60);
     if (padInput != nullptr) {
         game.engine->setInputSource(padInput);
@@ -83,7 +83,7 @@ protected:
     }
 
     PlayerMovement& player() { return *PlayerMovement::Instance; }
-    Vec2 velocity() { return player().rb->velocity(); }
+    Vec2 velocity() { return player().rig.rb->velocity(); }
 
     PadInput input;
     std::unique_ptr<platform::VirtualGamepad> pad = std::make_unique<platform::VirtualGamepad>();
@@ -92,18 +92,18 @@ protected:
 
 TEST_F(GamepadPlayTest, TheTriggerAimsInSlowMotionAndLettingGoLaunches) {
     startRun(true);
-    const float health = player().currentHealth;
+    const float health = player().health.currentHealth;
     pad->setStick({-1.0f, 0.0f});
     pad->setButton(PadButton::Aim, true);
     game.runFrames(60);
     // The same slow motion and preview as a press on the screen.
     EXPECT_LT(game.engine->time().timeScale, 0.5f);
-    EXPECT_TRUE(player().lr->enabled());
-    EXPECT_LT(player().currentHealth, health);
+    EXPECT_TRUE(player().rig.lr->enabled());
+    EXPECT_LT(player().health.currentHealth, health);
     pad->setButton(PadButton::Aim, false);
     game.runFrames(1);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
-    EXPECT_FALSE(player().lr->enabled());
+    EXPECT_FALSE(player().rig.lr->enabled());
     // Pull controls: the stick pulled back all the way launches forward at full strength, as a drag
     // of 8 / 0.15 pixels would: 8 × jumpForce 100 × step 0.02 = 16.
     EXPECT_NEAR(velocity().x, 16.0f, 0.2f);
@@ -133,7 +133,7 @@ TEST(GamepadPlay, TheStickPointsWithTheControlsAndItsDeflectionSetsTheStrength) 
         game.runFrames(40);
         pad.setButton(PadButton::Aim, false);
         game.runFrames(1);
-        const Vec2 v = PlayerMovement::Instance->rb->velocity();
+        const Vec2 v = PlayerMovement::Instance->rig.rb->velocity();
         EXPECT_NEAR(v.x, c.launch.x, 0.3f) << c.stick.x << ", " << c.stick.y;
         EXPECT_NEAR(v.y, c.launch.y, 0.3f) << c.stick.x << ", " << c.stick.y;
     }
@@ -156,23 +156,25 @@ TEST_F(GamepadPlayTest, TheFirstRunsHintTellsThePadsWayAndGoesAtTheFirstLaunch) 
 
 TEST_F(GamepadPlayTest, ACentredStickIsATapThatLaunchesNothing) {
     startRun(true);
-    const float health = player().currentHealth;
+    const float health = player().health.currentHealth;
     const Vec2 before = velocity();
     aimAndLaunch({0.1f, -0.1f}, 3);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
     EXPECT_NEAR(velocity().x, before.x, 0.5f);
     // Aiming costs a little; only a launch costs 15.
-    EXPECT_GT(player().currentHealth, health - 15.0f);
+    EXPECT_GT(player().health.currentHealth, health - 15.0f);
 }
 
 TEST_F(GamepadPlayTest, XStartsTheAutoBounce) {
     SaveManager::Instance->state.autoUpgrade = 3;
     startRun(true);
+    // Something to bounce at, wherever the seeded world put its enemies.
+    game.engine->scene().instantiate("Enemy", player().gameObject().position() + Vec2{4.0f, 6.0f});
     pad->setButton(PadButton::West, true);
     game.runFrames(1);
     pad->setButton(PadButton::West, false);
     game.runFrames(1);
-    EXPECT_TRUE(player().autoBouncing);
+    EXPECT_TRUE(player().autoBounce.autoBouncing);
 }
 
 TEST_F(GamepadPlayTest, StartPausesAndResumes) {
@@ -203,7 +205,7 @@ TEST_F(GamepadPlayTest, UnpluggingThePadInPlayPausesTheRunAndDropsTheAim) {
     game.runFrames(2);
     EXPECT_TRUE(Game::GameController::Instance->paused);
     EXPECT_TRUE(Menus::PauseMenu::Instance->paused());
-    EXPECT_FALSE(player().lr->enabled());
+    EXPECT_FALSE(player().rig.lr->enabled());
     EXPECT_EQ(velocity(), before);
     // A pad plugged in again is picked up: its Start resumes, and nothing was launched.
     pad = std::make_unique<platform::VirtualGamepad>();
@@ -236,7 +238,7 @@ TEST(GamepadPlay, APadRunReplaysFrameForFrame) {
         aimAndLaunch({-0.7f, -0.7f}, 30);
         aimAndLaunch({1.0f, -0.2f}, 20);
         position = PlayerMovement::Instance->gameObject().position();
-        health = PlayerMovement::Instance->currentHealth;
+        health = PlayerMovement::Instance->health.currentHealth;
     }
 
     // The same frames, through a replay file's text, into a fresh game with the same seed.
@@ -254,7 +256,7 @@ TEST(GamepadPlay, APadRunReplaysFrameForFrame) {
     }
     again.runFrames(static_cast<int>(replay->frames.size()));
     EXPECT_EQ(PlayerMovement::Instance->gameObject().position(), position);
-    EXPECT_EQ(PlayerMovement::Instance->currentHealth, health);
+    EXPECT_EQ(PlayerMovement::Instance->health.currentHealth, health);
 }
 
 } // namespace

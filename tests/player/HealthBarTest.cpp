@@ -55,7 +55,7 @@ protected:
     // Health gone while the player is in the air, where nothing refills it.
     void emptyInTheAir() {
         player().gameObject().setPosition({0.0f, 40.0f});
-        player().currentHealth = 0.0f;
+        player().health.currentHealth = 0.0f;
         game.runFrames(1);
     }
 
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(HealthBarTest, FillAndIconTakeTheHealthColour) {
     ASSERT_NE(bar, nullptr);
-    player().currentHealth = player().maxHealth * 0.25f;
+    player().health.currentHealth = player().health.maxHealth * 0.25f;
     game.runFrames(1);
     const platform::Color low = HealthController::FillColor(player().GetHealthRatio());
     EXPECT_EQ(bar->fillImage->color(), low);
@@ -79,14 +79,14 @@ TEST_F(HealthBarTest, ARefusedPressPulsesAndTheFirstExplains) {
 
     // A press with health left launches or aims: nothing is refused.
     tap();
-    EXPECT_EQ(player().refusedPresses, 0);
+    EXPECT_EQ(player().health.refusedPresses, 0);
     EXPECT_EQ(bar->PulseLevel(), 0.0f);
 
     emptyInTheAir();
     const platform::Vec2 rest = named("Health Row").localScale();
     game.input.hold({640.0f, 300.0f}, 12);
     game.runFrames(12);
-    EXPECT_EQ(player().refusedPresses, 1) << "one press, however long it is held";
+    EXPECT_EQ(player().health.refusedPresses, 1) << "one press, however long it is held";
     EXPECT_GT(bar->PulseLevel(), 0.2f);
     EXPECT_GT(named("Health Row").localScale().x, rest.x * 1.03f) << "the bar beats";
     EXPECT_TRUE(bar->HintShown());
@@ -104,7 +104,7 @@ TEST_F(HealthBarTest, ARefusedPressPulsesAndTheFirstExplains) {
     // Later refusals pulse again but do not repeat the hint.
     emptyInTheAir();
     tap();
-    EXPECT_EQ(player().refusedPresses, 2);
+    EXPECT_EQ(player().health.refusedPresses, 2);
     EXPECT_GT(bar->PulseLevel(), 0.0f);
     game.runFrames(40);
     EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f);

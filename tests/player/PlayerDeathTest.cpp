@@ -27,7 +27,7 @@ protected:
     // Drops the player onto the lava sea beyond the left end of the ground.
     void dropIntoLava() {
         player().gameObject().setPosition({-2000.0f, -2.0f});
-        player().rb->setVelocity({0.0f, -5.0f});
+        player().rig.rb->setVelocity({0.0f, -5.0f});
     }
 
     testsupport::GameFixture game;
@@ -37,24 +37,24 @@ TEST_F(PlayerDeathTest, LavaKillsAndHandsTheDeathOverOnce) {
     dropIntoLava();
     game.runFrames(60);
     EXPECT_FALSE(controller().playing);
-    EXPECT_EQ(player().deathCause, "lava");
+    EXPECT_EQ(player().health.deathCause, "lava");
     EXPECT_FALSE(player().gameObject().activeSelf());
     EXPECT_EQ(controller().gameCounter, 1);
     // A second kill in the same run is not a second death.
     player().KillPlayer("spike");
     EXPECT_EQ(controller().gameCounter, 1);
-    EXPECT_EQ(player().deathCause, "lava");
+    EXPECT_EQ(player().health.deathCause, "lava");
 }
 
 TEST_F(PlayerDeathTest, AutoBouncingHoldsOffLava) {
-    player().autoBouncing = true;
+    player().autoBounce.autoBouncing = true;
     dropIntoLava();
     game.runFrames(60);
     EXPECT_TRUE(controller().playing);
 }
 
 TEST_F(PlayerDeathTest, InvincibilityHoldsOffLavaUntilItEnds) {
-    player().invincible = true;
+    player().health.invincible = true;
     dropIntoLava();
     game.runFrames(60);
     EXPECT_TRUE(controller().playing);
@@ -74,13 +74,14 @@ TEST_F(PlayerDeathTest, RestartPutsTheRunBack) {
     EXPECT_TRUE(controller().playing);
     EXPECT_FALSE(controller().cutscene);
     EXPECT_FALSE(controller().obstacle);
-    EXPECT_FALSE(player().readyToJump);
-    EXPECT_EQ(player().kills, 0);
+    EXPECT_FALSE(player().launch.readyToJump);
+    EXPECT_EQ(player().contacts.kills, 0);
     EXPECT_EQ(player().gameObject().position(), (platform::Vec2{0.0f, 0.0f}));
-    EXPECT_FLOAT_EQ(player().currentHealth, static_cast<float>(SaveManager::Instance->state.GetJuice()));
+    EXPECT_FLOAT_EQ(player().health.currentHealth,
+                    static_cast<float>(SaveManager::Instance->state.GetJuice()));
     EXPECT_FLOAT_EQ(player().GetHealthRatio(), 1.0f);
     // The gravity switch of the last run does not carry over.
-    EXPECT_FLOAT_EQ(player().rb->gravityScale(), player().deafultGravity);
+    EXPECT_FLOAT_EQ(player().rig.rb->gravityScale(), player().launch.deafultGravity);
     EXPECT_TRUE(player().gameObject().activeSelf());
 }
 
@@ -108,7 +109,7 @@ TEST_F(PlayerDeathTest, ARunGoingNowhereIsEndedByTheLavaWall) {
     platform::GameObject* trigger = game.engine->scene().find("Lava Wall Trigger");
     ASSERT_NE(trigger, nullptr);
     auto* lavaWall = trigger->getComponent<StartLavaWall>();
-    player().currentHealth = 0.0f;
+    player().health.currentHealth = 0.0f;
     const float frame = 1.0f / 30.0f;
     // 59 s: still waiting.
     game.runFrames(59 * 30, frame);
@@ -121,7 +122,7 @@ TEST_F(PlayerDeathTest, ARunGoingNowhereIsEndedByTheLavaWall) {
         game.runFrames(1, frame);
     }
     EXPECT_FALSE(controller().playing);
-    EXPECT_EQ(player().deathCause, "lava");
+    EXPECT_EQ(player().health.deathCause, "lava");
 }
 
 // Only a run can end in a death: a player resting in the lobby over lava (a layout may put some
@@ -132,9 +133,9 @@ TEST(PlayerDeathInLobby, LavaUnderTheLobbyCountsNoDeath) {
     ASSERT_NE(PlayerMovement::Instance, nullptr);
     PlayerMovement& player = *PlayerMovement::Instance;
     player.gameObject().setPosition({-2000.0f, -2.0f});
-    player.rb->setVelocity({0.0f, -5.0f});
+    player.rig.rb->setVelocity({0.0f, -5.0f});
     game.runFrames(60);
-    EXPECT_FALSE(player.deathHandled);
+    EXPECT_FALSE(player.health.deathHandled);
     EXPECT_EQ(SaveManager::Instance->state.deaths, 0);
     EXPECT_EQ(GameController::Instance->gameCounter, 0);
     // The run started afterwards ends in the lava once.

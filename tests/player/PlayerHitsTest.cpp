@@ -30,7 +30,7 @@ protected:
     // Puts the player in the air near the camera's view, at rest unless told.
     platform::Vec2 airborne(platform::Vec2 velocity = {}) {
         player().gameObject().setPosition({0.0f, 10.0f});
-        player().rb->setVelocity(velocity);
+        player().rig.rb->setVelocity(velocity);
         return {0.0f, 10.0f};
     }
 
@@ -45,13 +45,13 @@ TEST_F(PlayerHitsTest, FallingPlayerIsSentBackUpButRisingOrLevelKeepsItsVelocity
     for (const auto& c : cases) {
         airborne(c.before);
         player().HitEntity(run.spawn("Enemy"), true, false);
-        EXPECT_FLOAT_EQ(player().rb->velocity().x, c.after.x);
-        EXPECT_FLOAT_EQ(player().rb->velocity().y, c.after.y);
+        EXPECT_FLOAT_EQ(player().rig.rb->velocity().x, c.after.x);
+        EXPECT_FLOAT_EQ(player().rig.rb->velocity().y, c.after.y);
     }
     // A missile's hit never moves the player.
     airborne({0.0f, -10.0f});
     player().HitEntity(run.spawn("Enemy"), false, true);
-    EXPECT_FLOAT_EQ(player().rb->velocity().y, -10.0f);
+    EXPECT_FLOAT_EQ(player().rig.rb->velocity().y, -10.0f);
 }
 
 TEST_F(PlayerHitsTest, DroppingOntoAnEnemyBouncesScoresAndRemovesIt) {
@@ -59,13 +59,13 @@ TEST_F(PlayerHitsTest, DroppingOntoAnEnemyBouncesScoresAndRemovesIt) {
     platform::GameObject& enemy = run.spawn("Enemy", at + platform::Vec2{0.0f, -3.0f});
     const platform::ObjectHandle handle = enemy.handle();
     float highestUp = -100.0f;
-    for (int i = 0; i < 60 && player().kills == 0; ++i) {
+    for (int i = 0; i < 60 && player().contacts.kills == 0; ++i) {
         run.game.runFrames(1);
     }
-    ASSERT_EQ(player().kills, 1);
+    ASSERT_EQ(player().contacts.kills, 1);
     for (int i = 0; i < 6; ++i) {
         run.game.runFrames(1);
-        highestUp = std::max(highestUp, player().rb->velocity().y);
+        highestUp = std::max(highestUp, player().rig.rb->velocity().y);
     }
     EXPECT_GT(highestUp, 5.0f) << "the push sends the player back up";
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, 100.0f);
@@ -73,13 +73,13 @@ TEST_F(PlayerHitsTest, DroppingOntoAnEnemyBouncesScoresAndRemovesIt) {
 
     // The same enemy met from the side: no fall to reverse, the push still lifts.
     player().gameObject().setPosition({20.0f, 30.0f});
-    player().rb->setVelocity({12.0f, 0.0f});
+    player().rig.rb->setVelocity({12.0f, 0.0f});
     run.spawn("Enemy", {23.0f, 30.0f});
-    for (int i = 0; i < 60 && player().kills == 1; ++i) {
+    for (int i = 0; i < 60 && player().contacts.kills == 1; ++i) {
         run.game.runFrames(1);
     }
-    EXPECT_EQ(player().kills, 2);
-    EXPECT_GT(player().rb->velocity().x, 0.0f);
+    EXPECT_EQ(player().contacts.kills, 2);
+    EXPECT_GT(player().rig.rb->velocity().x, 0.0f);
 }
 
 TEST_F(PlayerHitsTest, CubeZoneDoublesThePoints) {
@@ -97,7 +97,7 @@ TEST_F(PlayerHitsTest, CubeZoneDoublesThePoints) {
 }
 
 TEST_F(PlayerHitsTest, SplittingMakesFourListedCopiesThatFlyApart) {
-    player().splitChance = 1.0f;
+    player().contacts.splitChance = 1.0f;
     platform::GameObject& golden = run.spawn("GoldenEnemy", {-40.0f, 60.0f});
     const std::size_t listed = Game::SpawnEnemies::Instance->entities.size();
     player().HitEntity(golden, true, false);
@@ -128,7 +128,7 @@ TEST_F(PlayerHitsTest, SplittingMakesFourListedCopiesThatFlyApart) {
 }
 
 TEST_F(PlayerHitsTest, ExplosionHitsNeighboursWithoutChainingAndRemovesEnemyMissiles) {
-    player().explosionChance = 1.0f;
+    player().contacts.explosionChance = 1.0f;
     const platform::Vec2 at{-40.0f, 60.0f};
     platform::GameObject& first = run.spawn("Enemy", at);
     const platform::ObjectHandle neighbour =
@@ -147,7 +147,7 @@ TEST_F(PlayerHitsTest, ExplosionHitsNeighboursWithoutChainingAndRemovesEnemyMiss
     run.game.runFrames(4);
     EXPECT_EQ(scene().get(neighbour), nullptr) << "the blast hits what it covers";
     EXPECT_EQ(scene().get(missileHandle), nullptr) << "the whole missile is removed";
-    EXPECT_EQ(player().kills, 2);
+    EXPECT_EQ(player().contacts.kills, 2);
     EXPECT_EQ(countNamed("Explosion"), 1u) << "the blast's own hit does not explode again";
     EXPECT_TRUE(Game::GameController::Instance->playing) << "a blast never lets a spike kill";
     run.game.runFrames(240);

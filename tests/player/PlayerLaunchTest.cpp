@@ -24,7 +24,7 @@ void startRunWithControls(testsupport::GameFixture& game, bool pull) {
     SaveManager::Instance->state.pull = pull;
     game.startRun();
     game.landPlayer();
-    ASSERT_TRUE(PlayerMovement::Instance->readyToJump);
+    ASSERT_TRUE(PlayerMovement::Instance->launch.readyToJump);
     game.runFrames(60);
 }
 
@@ -32,7 +32,7 @@ class PlayerLaunchTest : public ::testing::Test {
 protected:
     void startWithControls(bool pull) { startRunWithControls(game, pull); }
     PlayerMovement& player() { return *PlayerMovement::Instance; }
-    Vec2 velocity() { return player().rb->velocity(); }
+    Vec2 velocity() { return player().rig.rb->velocity(); }
 
     // Press at one point, hold at another long enough for the aim to settle, then release.
     void aimAndRelease(Vec2 press, Vec2 release, int settleFrames = 30) {
@@ -56,16 +56,16 @@ TEST_F(PlayerLaunchTest, HoldingSlowsTimeAndShowsThePreview) {
         previous = game.engine->time().timeScale;
     }
     // Without the slow-motion upgrade the aim settles at a time scale of 0.35.
-    EXPECT_FLOAT_EQ(player().slowmoScale, 0.35f);
+    EXPECT_FLOAT_EQ(player().launch.slowmoScale, 0.35f);
     EXPECT_NEAR(game.engine->time().timeScale, 0.35f, 0.01f);
-    EXPECT_TRUE(player().lr->enabled());
+    EXPECT_TRUE(player().rig.lr->enabled());
     // The music dulls and the screen effects take the slow-motion look while aiming.
     EXPECT_FLOAT_EQ(Audio::AudioManager::Instance->desiredFreq, 300.0f);
     EXPECT_FLOAT_EQ(PpController::Instance->chromaDesired, PpController::Instance->chromaSlowmo);
     game.input.idle();
     game.runFrames(1);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
-    EXPECT_FALSE(player().lr->enabled());
+    EXPECT_FALSE(player().rig.lr->enabled());
     EXPECT_FLOAT_EQ(Audio::AudioManager::Instance->desiredFreq, 22000.0f);
     EXPECT_FLOAT_EQ(PpController::Instance->chromaDesired, PpController::Instance->chromaDefault);
 }
@@ -79,23 +79,23 @@ TEST(PlayerLaunch, LaunchFollowsTheControlDirection) {
         testsupport::GameFixture fresh;
         startRunWithControls(fresh, c.pull);
         PlayerMovement& p = *PlayerMovement::Instance;
-        const float before = p.currentHealth;
+        const float before = p.health.currentHealth;
         // A 60-pixel drag to the left is 9 units of direction, bounded to the launch speed of 8.
         fresh.input.hold({100.0f, 100.0f});
         fresh.input.hold({40.0f, 100.0f}, 30);
         fresh.input.idle();
         fresh.runFrames(32);
-        EXPECT_NEAR(p.rb->velocity().x, c.expectedVx, 1e-3f) << "pull " << c.pull;
-        EXPECT_NEAR(p.rb->velocity().y, 0.0f, 1e-3f);
+        EXPECT_NEAR(p.rig.rb->velocity().x, c.expectedVx, 1e-3f) << "pull " << c.pull;
+        EXPECT_NEAR(p.rig.rb->velocity().y, 0.0f, 1e-3f);
         // The launch costs 15, the aim a little more.
-        EXPECT_LT(p.currentHealth, before - 15.0f);
+        EXPECT_LT(p.health.currentHealth, before - 15.0f);
     }
 }
 
 TEST_F(PlayerLaunchTest, DirectionIsBoundedPerAxisAlongItsOwnLine) {
     startWithControls(false);
     PlayerMovement& p = player();
-    p.startHoldPosition = {0.0f, 0.0f};
+    p.launch.startHoldPosition = {0.0f, 0.0f};
     // Raw direction (20, 40): the x rule leaves (20, 40), the y rule shrinks it to (4, 8).
     const Vec2 pointer{20.0f / 0.15f, 40.0f / 0.15f};
     Vec2 d;
@@ -109,16 +109,16 @@ TEST_F(PlayerLaunchTest, DirectionIsBoundedPerAxisAlongItsOwnLine) {
 TEST_F(PlayerLaunchTest, NoLaunchBeforeTheFirstGroundContact) {
     SaveManager::Instance->state.juiceUpgrade = 9;
     game.startRun();
-    ASSERT_FALSE(player().readyToJump);
+    ASSERT_FALSE(player().launch.readyToJump);
     aimAndRelease({100.0f, 100.0f}, {40.0f, 100.0f}, 3);
-    EXPECT_FALSE(player().lr->enabled());
+    EXPECT_FALSE(player().rig.lr->enabled());
     EXPECT_LE(velocity().x, 1e-3f);
     EXPECT_FLOAT_EQ(game.engine->time().timeScale, 1.0f);
 }
 
 TEST_F(PlayerLaunchTest, NoLaunchWithoutHealth) {
     startWithControls(true);
-    player().currentHealth = 0.0f;
+    player().health.currentHealth = 0.0f;
     // At 120 frames per second the ground gives nothing back, so the health stays at zero.
     aimAndRelease({100.0f, 100.0f}, {40.0f, 100.0f});
     EXPECT_NEAR(velocity().x, 0.0f, 1e-3f);
@@ -132,15 +132,15 @@ TEST_F(PlayerLaunchTest, GroundRefillCountsFramesAndTheAirDrains) {
         float gainPerFrame;
     } cases[] = {{1.0f / 120.0f, 0.0f}, {1.0f / 60.0f, 1.0f}, {0.034f, 3.0f}};
     for (const auto& c : cases) {
-        player().currentHealth = 10.0f;
+        player().health.currentHealth = 10.0f;
         game.runFrames(10, c.delta);
-        EXPECT_FLOAT_EQ(player().currentHealth, 10.0f + 10.0f * c.gainPerFrame) << "delta " << c.delta;
+        EXPECT_FLOAT_EQ(player().health.currentHealth, 10.0f + 10.0f * c.gainPerFrame) << "delta " << c.delta;
     }
     // High in the air: 3 health per second of game time.
     player().gameObject().setPosition({0.0f, 80.0f});
-    player().currentHealth = 50.0f;
+    player().health.currentHealth = 50.0f;
     game.runFrames(60);
-    EXPECT_NEAR(player().currentHealth, 50.0f - 3.0f * 0.5f, 0.05f);
+    EXPECT_NEAR(player().health.currentHealth, 50.0f - 3.0f * 0.5f, 0.05f);
 }
 
 } // namespace

@@ -47,31 +47,31 @@ TEST_F(PlayerMissileTest, PeriodicRocketsComeEveryThresholdPlusOneCountedFrames)
         SaveManager::Instance->state.missileUpgrade = c.level;
         fresh.startRun();
         PlayerMovement& p = *PlayerMovement::Instance;
-        EXPECT_EQ(p.missileThreshold, c.threshold) << "level " << c.level;
+        EXPECT_EQ(p.rockets.missileThreshold, c.threshold) << "level " << c.level;
         if (c.level == 0) {
             fresh.runFrames(1000);
-            EXPECT_TRUE(p.missiles.empty());
+            EXPECT_TRUE(p.rockets.missiles.empty());
             continue;
         }
         // Count from a fresh counter: a rocket on frame threshold + 1, and again as many frames later.
-        p.missileCounter = 0;
-        p.missiles.clear();
+        p.rockets.missileCounter = 0;
+        p.rockets.missiles.clear();
         fresh.runFrames(c.threshold);
-        EXPECT_EQ(p.missiles.size(), 0u) << "level " << c.level;
+        EXPECT_EQ(p.rockets.missiles.size(), 0u) << "level " << c.level;
         fresh.runFrames(1);
-        EXPECT_EQ(p.missiles.size(), 1u) << "level " << c.level;
+        EXPECT_EQ(p.rockets.missiles.size(), 1u) << "level " << c.level;
         fresh.runFrames(c.threshold + 1);
-        EXPECT_EQ(p.missiles.size(), 2u) << "level " << c.level;
+        EXPECT_EQ(p.rockets.missiles.size(), 2u) << "level " << c.level;
     }
 }
 
 TEST_F(PlayerMissileTest, ObstacleCoursesWrapTheCounterWithoutFiring) {
     startRun(7);
     Game::GameController::Instance->obstacle = true;
-    player().missileCounter = 0;
+    player().rockets.missileCounter = 0;
     game.runFrames(186);
-    EXPECT_EQ(player().missileCounter, 0);
-    EXPECT_TRUE(player().missiles.empty());
+    EXPECT_EQ(player().rockets.missileCounter, 0);
+    EXPECT_TRUE(player().rockets.missiles.empty());
 }
 
 TEST_F(PlayerMissileTest, AHitRollsForAnExtraRocketOnlyForBodyAndRocketHits) {
@@ -89,28 +89,28 @@ TEST_F(PlayerMissileTest, AHitRollsForAnExtraRocketOnlyForBodyAndRocketHits) {
                  {"explosion", 1.0f, false, false, false, 0},
                  {"body, no chance", 0.0f, true, false, false, 0}};
     for (const auto& c : cases) {
-        player().missiles.clear();
-        player().missileChance = c.chance;
+        player().rockets.missiles.clear();
+        player().contacts.missileChance = c.chance;
         Game::GameController::Instance->obstacle = c.obstacle;
         player().HitEntity(spawn("Enemy", playerAt() + Vec2{-40.0f, 40.0f}), c.byBody, c.byRocket);
-        EXPECT_EQ(player().missiles.size(), c.rockets) << c.who;
+        EXPECT_EQ(player().rockets.missiles.size(), c.rockets) << c.who;
     }
     // Three levels of the on-hit upgrade give 4.5 %.
     testsupport::GameFixture fresh;
     SaveManager::Instance->state.missileBounceUpgrade = 3;
     fresh.startRun();
-    EXPECT_FLOAT_EQ(PlayerMovement::Instance->missileChance, 0.045f);
+    EXPECT_FLOAT_EQ(PlayerMovement::Instance->contacts.missileChance, 0.045f);
 }
 
 TEST_F(PlayerMissileTest, ARocketLeavesWithPartOfThePlayersSpeedAndARandomPush) {
     startRun(7);
     player().gameObject().setPosition({0.0f, 60.0f});
-    player().rb->setGravityScale(0.0f);
-    player().rb->setVelocity({10.0f, 0.0f});
-    player().missileCounter = player().missileThreshold;
+    player().rig.rb->setGravityScale(0.0f);
+    player().rig.rb->setVelocity({10.0f, 0.0f});
+    player().rockets.missileCounter = player().rockets.missileThreshold;
     game.runFrames(1, kStep);
-    ASSERT_EQ(player().missiles.size(), 1u);
-    GameObject& rocket = *scene().get(player().missiles.front());
+    ASSERT_EQ(player().rockets.missiles.size(), 1u);
+    GameObject& rocket = *scene().get(player().rockets.missiles.front());
     EXPECT_NEAR(rocket.position().x, player().gameObject().position().x, 0.25f);
     game.runFrames(1, kStep);
     // 0.8 of the player's 10, plus 250 × 0.02 = 5 along x one way, the other or not at all.
@@ -157,7 +157,7 @@ TEST_F(PlayerMissileTest, ARocketIntoAnEnemyScoresAsARocketHitAndEnds) {
     runSeconds(1.0f);
     EXPECT_EQ(scene().get(enemy), nullptr);
     EXPECT_EQ(scene().get(rocketHandle), nullptr);
-    EXPECT_EQ(player().kills, 1);
+    EXPECT_EQ(player().contacts.kills, 1);
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, 100.0f);
     EXPECT_EQ(countNamed("MissileBlast"), 1u) << "near the camera it blows up visibly";
 }
@@ -170,7 +170,7 @@ TEST_F(PlayerMissileTest, ARocketIntoTheGroundBlowsUpWithoutScoring) {
     runSeconds(0.4f);
     EXPECT_EQ(scene().get(rocketHandle), nullptr);
     EXPECT_FLOAT_EQ(Score::Instance->totalScore, 0.0f);
-    EXPECT_EQ(player().kills, 0);
+    EXPECT_EQ(player().contacts.kills, 0);
     EXPECT_EQ(countNamed("MissileBlast"), 1u);
 }
 
@@ -211,17 +211,17 @@ TEST_F(PlayerMissileTest, HeartShapedPlayersFireHearts) {
 
 TEST_F(PlayerMissileTest, TheNextRunRemovesRocketsStillFlying) {
     startRun(7);
-    player().missileCounter = player().missileThreshold;
+    player().rockets.missileCounter = player().rockets.missileThreshold;
     game.runFrames(1, kStep);
-    ASSERT_EQ(player().missiles.size(), 1u);
-    const ObjectHandle rocket = player().missiles.front();
+    ASSERT_EQ(player().rockets.missiles.size(), 1u);
+    const ObjectHandle rocket = player().rockets.missiles.front();
     player().KillPlayer("spike");
     game.runFrames(1, kStep);
     EXPECT_NE(scene().get(rocket), nullptr) << "death leaves it flying";
     Game::GameController::Instance->StartGame();
     game.runFrames(1, kStep);
     EXPECT_EQ(scene().get(rocket), nullptr);
-    EXPECT_TRUE(player().missiles.empty());
+    EXPECT_TRUE(player().rockets.missiles.empty());
 }
 
 } // namespace

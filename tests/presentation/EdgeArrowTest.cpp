@@ -1,10 +1,18 @@
 // The edge arrow's placement: it points at the nearest place just out of view, sits inside the safe
-// area on the line towards it, stays out of the HUD's top rows, and hides when nothing is near.
+// area on the line towards it, stays out of the HUD's top rows, and hides when nothing is near; and
+// every portal the shipped world builds is one it may point at.
 
 #include "presentation/EdgeArrow.h"
 
+#include "GameFixture.h"
+#include "game/GameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "world/Teleport.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +67,25 @@ TEST(EdgeArrowTest, PointsAtTheNearestPlaceJustOutOfView) {
         EXPECT_NEAR(std::remainder(place->rotationDegrees - c.rotation, 360.0f), 0.0f, 1e-3f) << c.name;
         EXPECT_EQ(place->color, c.color) << c.name;
     }
+}
+
+TEST(EdgeArrowTest, EveryPortalOfTheWorldIsOneItMayPointAt) {
+    testsupport::GameFixture game;
+    game.runFrames(2);
+    ASSERT_NE(Game::GameController::Instance, nullptr);
+    std::vector<platform::ObjectHandle> portals;
+    game.engine->scene().forEachObject([&](platform::GameObject& o) {
+        if (o.getComponent<Teleport>() != nullptr) {
+            portals.push_back(o.handle());
+        }
+    });
+    // The shipped world's portals: those the layout places, the home portal and the courses' exits.
+    ASSERT_GE(portals.size(), 7u);
+    std::vector<platform::ObjectHandle> known = Game::GameController::Instance->portals;
+    const auto order = [](platform::ObjectHandle a, platform::ObjectHandle b) { return a.index < b.index; };
+    std::sort(portals.begin(), portals.end(), order);
+    std::sort(known.begin(), known.end(), order);
+    EXPECT_EQ(known, portals);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
 
     // Ends the run with these figures, as a deadly contact would.
     void die(int kills, int distance, float score) {
-        run.player().kills = kills;
+        run.player().contacts.kills = kills;
         Game::SpawnEnemies::Instance->SetDistTravelled(distance);
         Score::Instance->totalScore = score;
         run.player().KillPlayer("lava");

@@ -86,6 +86,21 @@ TEST(PlayerSave, UnlocksAndColourFlags) {
     EXPECT_EQ(s.GetColor(), (Game::Color{0.317f, 0.761f, 1.0f, 1.0f}));
 }
 
+// The record knows its shape sprite by itself, with no scene round it.
+TEST(PlayerSave, TheShapeSpriteFollowsTheChosenIndex) {
+    const std::pair<int, platform::SpriteId> table[] = {
+        {0, platform::SpriteId::Circle},   {1, platform::SpriteId::Square},
+        {2, platform::SpriteId::Triangle}, {3, platform::SpriteId::Pentagon},
+        {4, platform::SpriteId::Heart},    {5, platform::SpriteId::Blob},
+        {6, platform::SpriteId::Circle},   {-1, platform::SpriteId::Circle},
+    };
+    PlayerSave s;
+    for (const auto& [index, sprite] : table) {
+        s.currentShapeInt = index;
+        EXPECT_EQ(s.GetShape(), sprite) << index;
+    }
+}
+
 TEST(PlayerSave, KillEventCountsUpToItsGoalOnce) {
     const std::tuple<int, int, bool> table[] = {{2000, 1500, true}, {1500, 1500, true}, {1499, 1499, false}};
     for (const auto& [kills, count, face] : table) {

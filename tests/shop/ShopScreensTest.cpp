@@ -2,16 +2,19 @@
 // buttons' screen rectangles, as a player's finger would.
 
 #include "GameFixture.h"
+#include "LayoutCheck.h"
 #include "audio/AudioManager.h"
+#include "menus/OptionsManager.h"
 #include "menus/ScrollButtons.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "presentation/CameraShake.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 #include "save/SaveReader.h"
 #include "shop/CustomizeTab.h"
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -121,19 +126,12 @@ public:
         choose(item);
         click(safeArea("Buy"));
     }
-    bool playing(const std::string& sound) {
-        for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
-            if (s.name == sound) {
-                return s.source.isPlaying();
-            }
-        }
-        return false;
-    }
+    bool playing(const std::string& sound) const { return game.soundPlaying(sound); }
     void silence() {
         for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
             s.source.stop();
         }
-        CameraShake::shakeDuration = 0.0f;
+        testsupport::effects().shakeDuration = 0.0f;
     }
     std::string notice() { return UpgradeTab::Instance->notice->text(); }
     void back(const std::string& tab) { click(*object(tab).findChild("Safe Area")->findChild("Back")); }
@@ -170,15 +168,15 @@ TEST(ShopScreens, PricesAndPipsFollowTheLevel) {
     };
     // Prices computed by hand from base cost × growth ^ level, truncated.
     const Row rows[] = {
-        {"juice", &PlayerSave::juiceUpgrade, 0, "50$"},
-        {"juice", &PlayerSave::juiceUpgrade, 1, "150$"},
-        {"juice", &PlayerSave::juiceUpgrade, 8, "328050$"},
+        {"juice", &PlayerSave::juiceUpgrade, 0, "$50"},
+        {"juice", &PlayerSave::juiceUpgrade, 1, "$150"},
+        {"juice", &PlayerSave::juiceUpgrade, 8, "$328,050"},
         {"juice", &PlayerSave::juiceUpgrade, 9, "sold out.."},
-        {"combo", &PlayerSave::comboUpgrade, 1, "450$"},
-        {"autoBounce", &PlayerSave::autoUpgrade, 8, "13122000$"},
-        {"explosion", &PlayerSave::explosionUpgrade, 0, "50000$"},
-        {"explosion", &PlayerSave::explosionUpgrade, 1, "89999$"},
-        {"explosion", &PlayerSave::explosionUpgrade, 8, "5509979$"},
+        {"combo", &PlayerSave::comboUpgrade, 1, "$450"},
+        {"autoBounce", &PlayerSave::autoUpgrade, 8, "$13,122,000"},
+        {"explosion", &PlayerSave::explosionUpgrade, 0, "$50,000"},
+        {"explosion", &PlayerSave::explosionUpgrade, 1, "$89,999"},
+        {"explosion", &PlayerSave::explosionUpgrade, 8, "$5,509,979"},
         {"explosion", &PlayerSave::explosionUpgrade, 9, "sold out.."},
     };
     for (const Row& row : rows) {
@@ -198,9 +196,9 @@ TEST(ShopScreens, PricesAndPipsFollowTheLevel) {
 TEST_F(ShopScreensTest, ANewRecordShowsTheFirstPricesAndNoMoney) {
     openShop();
     const std::pair<const char*, const char*> prices[] = {
-        {"juice", "50$"},        {"slowmo", "50$"},   {"combo", "150$"},    {"speed", "50$"},
-        {"missile", "500$"},     {"split", "500$"},   {"bmissile", "500$"}, {"autoBounce", "2000$"},
-        {"explosion", "50000$"}, {"spike", "50000$"}, {"cube", "100000$"},  {"love", "10000000$"},
+        {"juice", "$50"},         {"slowmo", "$50"},    {"combo", "$150"},    {"speed", "$50"},
+        {"missile", "$500"},      {"split", "$500"},    {"bmissile", "$500"}, {"autoBounce", "$2,000"},
+        {"explosion", "$50,000"}, {"spike", "$50,000"}, {"cube", "$100,000"}, {"love", "$10,000,000"},
     };
     for (const auto& [name, price] : prices) {
         EXPECT_EQ(priceText(name), price) << name;
@@ -215,12 +213,15 @@ TEST(ShopScreens, BuyingNeedsThePriceInMoney) {
         int price;
         int money;
         bool bought;
+        const char* shownMoney;
+        const char* notice;
     };
     const Row rows[] = {
-        {"combo", 450, 449, false},
-        {"combo", 450, 450, true},
-        {"spike", 50000, 49999, false},
-        {"spike", 50000, 50000, true},
+        {"combo", 450, 449, false, "$449", "Not enough money: $1 more needed."},
+        {"combo", 450, 450, true, "$0", ""},
+        {"spike", 50000, 49999, false, "$49,999", "Not enough money: $1 more needed."},
+        {"spike", 50000, 50000, true, "$0", ""},
+        {"spike", 50000, 1500, false, "$1,500", "Not enough money: $48,500 more needed."},
     };
     for (const Row& row : rows) {
         ShopSession session;
@@ -241,9 +242,9 @@ TEST(ShopScreens, BuyingNeedsThePriceInMoney) {
         // Refused: the half-second shake; bought: the purchase's own shorter one.
         const float shake = row.bought ? (row.price == 450 ? 0.2f : 0.4f) : 0.5f;
         // The shake has already run for the frames after the click.
-        EXPECT_NEAR(CameraShake::shakeDuration, shake, 0.04f) << label;
-        EXPECT_EQ(session.notice().empty(), row.bought) << label;
-        EXPECT_EQ(UpgradeTab::Instance->money->text(), "$" + std::to_string(after.money)) << label;
+        EXPECT_NEAR(testsupport::effects().shakeDuration, shake, 0.04f) << label;
+        EXPECT_EQ(session.notice(), row.notice) << label;
+        EXPECT_EQ(UpgradeTab::Instance->money->text(), row.shownMoney) << label;
     }
 }
 
@@ -300,7 +301,7 @@ TEST_F(ShopScreensTest, AnOwnedShapeIsWornAgainAndOwnedLoveIsRefused) {
     EXPECT_TRUE(playing("Error"));
     EXPECT_FALSE(notice().empty());
     // The shake has run for the frames after the click.
-    EXPECT_NEAR(CameraShake::shakeDuration, 0.5f, 0.04f);
+    EXPECT_NEAR(testsupport::effects().shakeDuration, 0.5f, 0.04f);
 }
 
 TEST_F(ShopScreensTest, AnUpgradeAtTheTopLevelSellsNothingAndPlaysNothing) {
@@ -317,8 +318,13 @@ TEST_F(ShopScreensTest, AnUpgradeAtTheTopLevelSellsNothingAndPlaysNothing) {
     EXPECT_EQ(filledPips("slowmo"), 9);
 }
 
-TEST_F(ShopScreensTest, SelectionDimsTheItemAndLightsTheBuyButton) {
+TEST_F(ShopScreensTest, SelectionDimsTheItemRingsItAndLightsTheBuyButton) {
     openShop();
+    const auto ringed = [this](const std::string& item) {
+        const GameObject* ring = shopButton(item).findChild("Selection Ring");
+        return ring != nullptr && ring->activeInHierarchy();
+    };
+    EXPECT_FALSE(ringed("speed"));
     const platform::Image& buyImage = *UpgradeTab::Instance->buyBtn;
     EXPECT_EQ(buyImage.color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f}));
     choose("speed");
@@ -327,11 +333,40 @@ TEST_F(ShopScreensTest, SelectionDimsTheItemAndLightsTheBuyButton) {
     EXPECT_EQ(buyImage.color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(UpgradeTab::Instance->currentString, "speed");
     EXPECT_FALSE(UpgradeTab::Instance->shoptext->text().empty());
+    EXPECT_TRUE(ringed("speed"));
+    EXPECT_FALSE(ringed("juice"));
     choose("gold");
     EXPECT_EQ(shopButton("speed").getComponent<platform::Image>()->color(),
               (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(UpgradeTab::Instance->currentString, "gold");
+    EXPECT_TRUE(ringed("gold"));
+    pageTo("speed");
+    EXPECT_FALSE(ringed("speed")) << "the ring left the item with the selection";
 }
+
+class ShopPricesFit : public ::testing::TestWithParam<testsupport::LayoutSize> {};
+
+// Every price, the longest ("$10,000,000") included, lies inside its own card, in large text too.
+TEST_P(ShopPricesFit, InsideTheirCardsInLargeText) {
+    ShopSession session;
+    session.game.renderSystem.setScreenSize(GetParam().pixels);
+    Menus::OptionsManager::Instance->options.textSize = Game::TextSize::Large;
+    Menus::OptionsManager::Instance->Apply();
+    session.openShop();
+    session.game.runFrames(60);
+    const platform::RenderSystem& system = session.game.renderSystem;
+    for (const platform::ObjectHandle handle : session.pages().buttons) {
+        const GameObject& button = *session.scene().get(handle);
+        const platform::ScreenRect card =
+            button.getComponent<platform::UiRect>()->screenRect(system.screenSize(), system.uiScale());
+        const auto& price = *button.child(0).getComponent<platform::TextLabel>();
+        EXPECT_TRUE(testsupport::contains(card, testsupport::textBox(price, system)))
+            << button.name() << " " << price.text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopPricesFit, ::testing::ValuesIn(testsupport::kLayoutSizes),
+                         [](const auto& info) { return std::string("at_") + (info.param.name + 0); });
 
 // [SECTION] Customisation
 
@@ -387,6 +422,56 @@ TEST_F(CustomizeScreenTest, LockedShapesDoNothingAndUnlockedOnesAreSaved) {
     reopenCustomize();
     EXPECT_EQ(tintOf(shapeButton(5)), kSelected);
 }
+
+struct LockedTile {
+    const char* name;
+    const char* row;
+    int tile;
+    const char* answer;
+};
+
+class LockedTileTest : public ::testing::TestWithParam<LockedTile> {};
+
+// A press on a locked tile says where it comes from, sounds the refusal and shakes that tile alone,
+// which comes back to its place; a press on an open tile then clears the answer.
+TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
+    const LockedTile& c = GetParam();
+    ShopSession session;
+    session.openCustomize();
+    // The screen has eased in and rests.
+    session.game.runFrames(60);
+    const std::string before = session.game.store->getString("save");
+    session.silence();
+    GameObject& tile = session.object(c.row).child(static_cast<std::size_t>(c.tile));
+    GameObject& neighbour = session.object(c.row).child(0);
+    const platform::Vec2 rest = tile.getComponent<platform::UiRect>()->screenRect().min;
+    session.click(tile);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), c.answer);
+    EXPECT_TRUE(session.playing("Error"));
+    float swing = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        session.game.runFrames(1);
+        swing = std::max(swing, std::abs(tile.getComponent<platform::UiRect>()->screenRect().min.x - rest.x));
+        EXPECT_EQ(neighbour.localPosition().x, 0.0f) << "only the pressed tile shakes";
+    }
+    EXPECT_GT(swing, 2.0f) << "the tile did not shake";
+    session.game.runFrames(60);
+    EXPECT_EQ(tile.getComponent<platform::UiRect>()->screenRect().min.x, rest.x);
+    EXPECT_EQ(session.game.store->getString("save"), before);
+
+    session.click(neighbour);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, LockedTileTest,
+    ::testing::Values(LockedTile{"Cube", "Shapes", 1, "Buy the cube in the shop"},
+                      LockedTile{"Pentagon", "Shapes", 3, "Find the pentagon at the far end of the world"},
+                      LockedTile{"Heart", "Shapes", 4, "Buy Love in the shop to wear the heart"},
+                      LockedTile{"Blob", "Shapes", 5, "Find the blob resting on a ledge out in the world"},
+                      LockedTile{"EventFace", "Faces", 1, "Unlock with the kill event"},
+                      LockedTile{"LaterFace", "Faces", 4, "Not available yet"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomizeScreenTest, ColoursComeFromThePaletteByButtonName) {
     openCustomize();
@@ -552,19 +637,6 @@ TEST_F(ShopScreensTest, APressOnTheDimmedArrowDoesNothing) {
     EXPECT_EQ(pages().page(), -1);
     EXPECT_EQ(scroll.index, -1);
     EXPECT_FLOAT_EQ(scroll.desiredPos.x, rest);
-}
-
-TEST_F(ShopScreensTest, TheShapeSpriteFollowsTheChosenIndex) {
-    const std::pair<int, platform::SpriteId> table[] = {
-        {0, platform::SpriteId::Circle},   {1, platform::SpriteId::Square},
-        {2, platform::SpriteId::Triangle}, {3, platform::SpriteId::Pentagon},
-        {4, platform::SpriteId::Heart},    {5, platform::SpriteId::Blob},
-        {6, platform::SpriteId::Circle},   {-1, platform::SpriteId::Circle},
-    };
-    for (const auto& [index, sprite] : table) {
-        save().currentShapeInt = index;
-        EXPECT_EQ(save().GetShape(), sprite) << index;
-    }
 }
 
 TEST_F(ShopScreensTest, ThePurchaseBurstShowsWhereThePointerWas) {

@@ -1,6 +1,6 @@
-#include "shop/Colors.h"
+#include "save/Colors.h"
+#include "save/UpgradeCatalog.h"
 #include "shop/Purchases.h"
-#include "shop/UpgradeCatalog.h"
 
 #include "platform/core/Log.h"
 #include "save/SaveReader.h"

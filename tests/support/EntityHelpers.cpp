@@ -14,9 +14,9 @@ RunFixture::RunFixture(std::uint64_t seed) : game(seed) {
     game.startRun();
     game.landPlayer();
     Player::PlayerMovement& p = player();
-    p.explosionChance = 0.0f;
-    p.splitChance = 0.0f;
-    p.missileChance = 0.0f;
+    p.contacts.explosionChance = 0.0f;
+    p.contacts.splitChance = 0.0f;
+    p.contacts.missileChance = 0.0f;
 }
 
 Player::PlayerMovement& RunFixture::player() {

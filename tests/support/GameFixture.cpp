@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "audio/AudioManager.h"
 #include "game/GameController.h"
 #include "game/SampleScene.h"
 #include "platform/core/Log.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
+#include "run/EffectsContext.h"
 #include "save/SaveManager.h"
 
 #include <stdexcept>
@@ -96,12 +98,28 @@ bool GameFixture::shown(const std::string& name) const {
     return object(name).activeInHierarchy();
 }
 
+bool GameFixture::soundPlaying(const std::string& sound) const {
+    for (Audio::Sound& s : Audio::AudioManager::Instance->sounds) {
+        if (s.name == sound) {
+            return s.source.isPlaying();
+        }
+    }
+    return false;
+}
+
 Game::PlayerSave& save() {
     return SaveManager::Instance->state;
 }
 
+Run::EffectsContext& effects() {
+    if (Run::EffectsContext::Instance == nullptr) {
+        throw std::runtime_error("the scene has no effects context");
+    }
+    return *Run::EffectsContext::Instance;
+}
+
 void GameFixture::landPlayer(int maxFrames) {
-    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->readyToJump; ++i) {
+    for (int i = 0; i < maxFrames && !Player::PlayerMovement::Instance->launch.readyToJump; ++i) {
         runFrames(1);
     }
 }

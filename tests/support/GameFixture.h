@@ -18,6 +18,9 @@
 namespace Game {
 class PlayerSave;
 }
+namespace Run {
+class EffectsContext;
+}
 
 namespace testsupport {
 
@@ -48,6 +51,8 @@ public:
     /// Whether the scene's object of that name is active in its hierarchy. Throws when there is none,
     /// so that a misspelt name never reads as a hidden screen.
     bool shown(const std::string& name) const;
+    /// Whether the game's sound of that name is playing now.
+    bool soundPlaying(const std::string& sound) const;
 
     ScratchDir data{"game"};
     platform::Mixer mixer;
@@ -64,5 +69,7 @@ private:
 
 /// The live save record of the game being driven.
 Game::PlayerSave& save();
+/// The effects context of the scene being driven (the shake running, the comfort in force).
+Run::EffectsContext& effects();
 
 } // namespace testsupport

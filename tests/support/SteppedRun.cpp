@@ -12,7 +12,7 @@ void SteppedRun::startRun() {
     SaveManager::Instance->state.juiceUpgrade = 9;
     game.startRun();
     game.landPlayer();
-    player().explosionChance = player().splitChance = 0.0f;
+    player().contacts.explosionChance = player().contacts.splitChance = 0.0f;
     clearEnemies(game);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <vector>
 
 namespace testsupport {
@@ -36,6 +37,19 @@ public:
 
 private:
     platform::LogListener listener_;
+};
+
+/// Lowers the largest file this process may write, as a full disk would stop it, until it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
 };
 
 /// The whole file, byte for byte (empty when it cannot be read).

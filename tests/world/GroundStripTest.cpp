@@ -39,18 +39,19 @@ TEST(GroundStrip, RollingAcrossTheOldSegmentSeamsIsOneContact) {
     PlayerMovement& player = *PlayerMovement::Instance;
     auto& contacts = player.gameObject().addComponent<GroundContacts>();
     game.landPlayer();
-    ASSERT_TRUE(player.grounded);
+    ASSERT_TRUE(player.contacts.grounded);
     ASSERT_EQ(contacts.begins, 1);
     // The segments were 100 units long from x = -1000, so seams lay at 0, 100, 200 and 300.
     const float startX = player.gameObject().position().x;
     ASSERT_LT(startX, 0.5f);
     int frames = 0;
     while (player.gameObject().position().x < 360.0f && frames < 6000) {
-        const platform::Vec2 v = player.rb->velocity();
-        player.rb->setVelocity({24.0f, v.y});
+        const platform::Vec2 v = player.rig.rb->velocity();
+        player.rig.rb->setVelocity({24.0f, v.y});
         game.runFrames(1);
         ++frames;
-        ASSERT_TRUE(player.grounded) << "left the ground at x = " << player.gameObject().position().x;
+        ASSERT_TRUE(player.contacts.grounded)
+            << "left the ground at x = " << player.gameObject().position().x;
     }
     EXPECT_GE(player.gameObject().position().x, 360.0f);
     // A second begin would heal, play "Hit" and throw dust as a landing does.

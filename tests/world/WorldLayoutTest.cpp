@@ -28,6 +28,15 @@ TEST(WorldLayout, ReadsPiecesWithCommentsAndBlankLines) {
     EXPECT_EQ(layout->all("lava")[1]->line, 5);
 }
 
+TEST(WorldLayout, ReadsAFileAnEditorSavedWithAByteOrderMarkAndWindowsLineEnds) {
+    std::string error;
+    const auto layout = World::parseWorldLayout("\xEF\xBB\xBFplayer x=0 y=2\r\nsign x=4 says=hi\r\n", kSchema,
+                                                "world.txt", error);
+    ASSERT_TRUE(layout) << error;
+    EXPECT_FLOAT_EQ(layout->first("player")["y"], 2.0f);
+    EXPECT_EQ(layout->first("sign").text("says"), "hi");
+}
+
 TEST(WorldLayout, TextKeysKeepTheirTextAndOptionalKeysMayBeLeftOut) {
     std::string error;
     const auto layout = World::parseWorldLayout(

@@ -82,7 +82,7 @@ protected:
         // The spawner stays put, so the travelled distance changes only where a test says.
         Game::SpawnEnemies::Instance->follow = {};
         // No drain: the player may wait in the air as long as a test needs.
-        player().constantDamage = 0.0f;
+        player().health.constantDamage = 0.0f;
     }
 
     platform::Scene& scene() { return game.engine->scene(); }
@@ -92,7 +92,7 @@ protected:
     /// Puts the player at a place with a velocity, and runs frames.
     void fly(Vec2 from, Vec2 velocity, int frames) {
         player().gameObject().setPosition(from);
-        player().rb->setVelocity(velocity);
+        player().rig.rb->setVelocity(velocity);
         game.runFrames(frames);
     }
 
@@ -283,13 +283,13 @@ TEST_F(WorldPieceTest, APortalSendsThePlayerToItsDestinationAndClosesBehindIt) {
         ASSERT_TRUE(portal.gameObject().activeSelf());
         fly(c.portal + Vec2{-2.2f, 0.0f}, {}, 1);
         Game::SpawnEnemies::Instance->SetDistTravelled(c.travelledBefore);
-        player().rb->setVelocity({20.0f, 0.0f});
+        player().rig.rb->setVelocity({20.0f, 0.0f});
         for (int i = 0; i < 30 && portal.gameObject().activeSelf(); ++i) {
             game.runFrames(1);
         }
         EXPECT_FALSE(portal.gameObject().activeSelf());
         EXPECT_LT(platform::distance(player().gameObject().position(), c.destination), 0.3f);
-        EXPECT_NEAR(player().rb->velocity().x, 0.0f, 1e-4f);
+        EXPECT_NEAR(player().rig.rb->velocity().x, 0.0f, 1e-4f);
         EXPECT_EQ(Game::SpawnEnemies::Instance->GetDistTravelled(), c.travelledAfter);
         EXPECT_EQ(Game::GameController::Instance->obstacle, c.obstacle);
     }

@@ -93,6 +93,67 @@ TEST(WorldPieces, BrokenLinksAreRefusedWithTheirLineAndEntry) {
     }
 }
 
+// A course "c" leading to spot "a", its first row a start and a portal out (lines 1 to 3), then
+// `rows` rows of `row` each.
+std::string courseOf(int rows, const std::string& row) {
+    std::string text =
+        "spot name=a x=0 y=0\ncourse name=c x=0 y=0 cell=2 exit=a\ncourseRow course=c cells=s.o\n";
+    for (int i = 0; i < rows; ++i) {
+        text += "courseRow course=c cells=" + row + "\n";
+    }
+    return text;
+}
+
+std::string arenas(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += "arena x=" + std::to_string(i * 200) + " y=20 enemies=Enemy rows=50 columns=50 spacing=3\n";
+    }
+    return text;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+TEST(WorldPieces, WhatALayoutWouldBuildIsBoundedAtTheLineThatPassesTheBound) {
+    const std::string cells = "the courses would hold more than 100000 cells";
+    const std::string pieces = "the world would be built of more than 20000 pieces";
+    const std::string bodies = "the world would hold more than 5000 bodies";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        // 3 cells, then 1,000 a row: row 100 (line 103) passes 100,000.
+        {courseOf(120, std::string(1000, '.')), "world.txt:103: courseRow: " + cells},
+        // Ground and lava by turns are 1,000 runs a row; with the spot, the course and the portal out,
+        // row 20 (line 23) makes 20,003 pieces.
+        {courseOf(30, repeated("g~", 500)), "world.txt:23: courseRow: " + pieces},
+        // Each arena holds 2,500 enemies: the third passes 5,000.
+        {arenas(4), "world.txt:3: arena: " + bodies},
+        // Every spike is an enemy of its own; the portal out is a body too: 1 + 5 x 1,000.
+        {courseOf(8, std::string(1000, '^')), "world.txt:8: courseRow: " + bodies},
+        // Portals out as well.
+        {courseOf(8, std::string(1000, 'o')), "world.txt:8: courseRow: " + bodies},
+    };
+    for (const auto& c : cases) {
+        const std::string error = check(c.text);
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.message << "\ngot: " << error;
+    }
+}
+
+TEST(WorldPieces, AWorldAtTheBoundsPasses) {
+    // 5,000 enemies; and 100,000 cells in a course, its air and long runs of ground few pieces.
+    EXPECT_EQ(check(arenas(2)), "");
+    EXPECT_EQ(check(courseOf(99, std::string(500, 'g') + std::string(500, '.')) +
+                    "courseRow course=c cells=" + std::string(997, '~') + "\n"),
+              "");
+}
+
 TEST(WorldPieces, AKeyDroppedByAnotherPieceOpensItsKeyHole) {
     World::WorldPieceRules withBoss = rules();
     withBoss.keySources.emplace_back("dropper", "dropsKey");

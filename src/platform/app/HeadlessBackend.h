@@ -6,10 +6,13 @@
 
 namespace platform {
 
+/// The real seconds of every headless frame.
+inline constexpr float kHeadlessFrameDelta = 1.0f / 120.0f;
+
 class HeadlessBackend : public FrameBackend {
 public:
-    /// Frames of frameDelta real seconds each (1/120 s unless told otherwise).
-    explicit HeadlessBackend(float frameDelta = 1.0f / 120.0f) : frameDelta_(frameDelta) {}
+    /// Frames of frameDelta real seconds each (kHeadlessFrameDelta unless told otherwise).
+    explicit HeadlessBackend(float frameDelta = kHeadlessFrameDelta) : frameDelta_(frameDelta) {}
 
     bool pumpEvents() override { return true; }
     InputSource& inputSource() override { return idle_; }

@@ -15,7 +15,7 @@ constexpr bool isWindowSize(int width, int height) {
 }
 
 /// What a start of the program should do.
-enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, ProbePng, Exit };
+enum class LaunchMode { Play, SaveShow, SaveCheck, TestScene, Exit };
 
 struct LaunchOptions {
     LaunchMode mode = LaunchMode::Play;
@@ -46,6 +46,8 @@ struct LaunchOptions {
     /// test driving the window from outside can take it right after its last click: it waits until
     /// the input received before it has played out (the screens it opened have eased in).
     bool screenshotOnSignal = false;
+    /// Every frame lasts the headless run's fixed delta, whatever the real time.
+    bool fixedDelta = false;
     /// Log every press, release and key press the window reads, with its frame number.
     bool logInput = false;
     /// The screenshot is taken at a moment of play the game recognises by this name (and --frames,
@@ -55,6 +57,8 @@ struct LaunchOptions {
     std::string ads = "house";
     /// The bot plays, printing one line per finished run.
     bool autoplay = false;
+    /// The same lines for a game played by hand.
+    bool reportRuns = false;
     /// Write every frame's delta and input to a replay file; or play one back.
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
@@ -65,15 +69,16 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> world;
     /// File for `save check` ("-" reads standard input).
     std::string saveCheckFile;
-    /// Renderer checks: a fixed test scene, and one pixel of a PNG the game wrote.
+    /// Renderer checks: a fixed test scene.
     std::string testScene;
-    std::string probeFile;
-    int probeX = 0;
-    int probeY = 0;
 };
 
 /// Parses the arguments; prints help, the version text or a clear error itself (errors exit with
 /// status 2).
 LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText);
+
+/// The options of a start: the command line's, or in the browser those of the page's address (see
+/// PageQuery.h).
+LaunchOptions parseLaunch(int argc, char** argv, const char* versionText);
 
 } // namespace platform

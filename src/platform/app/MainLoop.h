@@ -26,4 +26,12 @@ struct RunLimits {
 std::uint64_t runMainLoop(Engine& engine, FrameBackend& backend, const RunLimits& limits,
                           const std::function<bool()>& keepRunning = {});
 
+/// The program's own loop: the same frames, then `finish`, whose result is the program's exit status.
+/// On a desktop it returns that status. In the browser the page runs one frame at each of its
+/// animation frames, which also pace them: this never returns (the caller's locals stay where they
+/// are for the frames to use), the page hears of its first frame drawn (Module.onFirstFrame), and
+/// once the loop has ended, `finish` runs and the page hears the status (Module.onGameEnd).
+int runProgramLoop(Engine& engine, FrameBackend& backend, const RunLimits& limits,
+                   const std::function<bool()>& keepRunning, const std::function<int()>& finish);
+
 } // namespace platform

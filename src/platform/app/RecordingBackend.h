@@ -5,6 +5,8 @@
 #include "platform/app/ReplayFile.h"
 #include "platform/input/InputSource.h"
 
+#include <functional>
+
 namespace platform {
 
 class RecordingBackend : public FrameBackend, private InputSource {
@@ -34,22 +36,32 @@ private:
 /// Feeds a recorded replay's deltas and input to the engine, drawing through an inner back end.
 class ReplayBackend : public FrameBackend, private InputSource {
 public:
-    ReplayBackend(FrameBackend& inner, const Replay& replay) : inner_(inner), replay_(replay) {}
+    /// Gives the next recorded frame, false after the last.
+    using Frames = std::function<bool(ReplayFrame&)>;
+
+    ReplayBackend(FrameBackend& inner, Frames frames) : inner_(inner), frames_(std::move(frames)) {}
+    /// Plays a replay held whole.
+    ReplayBackend(FrameBackend& inner, const Replay& replay);
 
     /// False once every recorded frame has been played.
-    bool pumpEvents() override { return next_ < replay_.frames.size() && inner_.pumpEvents(); }
+    bool pumpEvents() override;
     InputSource& inputSource() override { return *this; }
-    float nextFrameDelta() override { return replay_.frames[next_].delta; }
+    float nextFrameDelta() override { return frame_.delta; }
+    /// A recording writes no time for a frame its window spent without the focus (and only for
+    /// such a frame): the replay is without the focus there too, so the game pauses where it did.
+    bool focused() const override { return frame_.delta > 0.0f; }
     void present(Engine& engine) override { inner_.present(engine); }
     void skip(Engine& engine) override { inner_.skip(engine); }
     void pace(int targetFrameRate) override { inner_.pace(targetFrameRate); }
 
 private:
-    InputFrame poll() override { return replay_.frames[next_++].input; }
+    InputFrame poll() override;
 
     FrameBackend& inner_;
-    const Replay& replay_;
-    std::size_t next_ = 0;
+    Frames frames_;
+    // The frame about to play, taken when the loop asks whether there is one.
+    ReplayFrame frame_;
+    bool taken_ = false;
 };
 
 } // namespace platform

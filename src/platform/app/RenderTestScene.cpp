@@ -8,7 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/UiRect.h"
 
 #include <array>
-#include <cstdio>
 
 namespace platform {
 
@@ -144,18 +142,6 @@ int runRenderTestScene(std::string_view name, const SdlBackendOptions& options, 
     }
     runMainLoop(engine, *backend, limits);
     return options.screenshotFrame == 0 || backend->screenshotWritten() ? 0 : 1;
-}
-
-int probePngPixel(const std::string& path, int x, int y) {
-    const auto image = readPng(path);
-    if (!image || x < 0 || y < 0 || x >= image->width || y >= image->height) {
-        std::fprintf(stderr, "Cannot read pixel %d,%d of %s\n", x, y, path.c_str());
-        return 1;
-    }
-    const std::size_t at = image->offset(x, y);
-    std::printf("%d %d %d %d\n", image->rgba[at], image->rgba[at + 1], image->rgba[at + 2],
-                image->rgba[at + 3]);
-    return 0;
 }
 
 } // namespace platform

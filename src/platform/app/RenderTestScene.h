@@ -14,8 +14,4 @@ namespace platform {
 /// window could not be opened or the screenshot not written, 2 for an unknown scene name).
 int runRenderTestScene(std::string_view name, const SdlBackendOptions& options, std::uint64_t frames);
 
-/// Prints the red, green, blue and alpha of one pixel (x, y from the top-left) of a PNG this game
-/// wrote, as "R G B A"; returns the exit code (0, or 1 for an unreadable file or outside pixel).
-int probePngPixel(const std::string& path, int x, int y);
-
 } // namespace platform

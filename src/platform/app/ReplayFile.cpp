@@ -1,23 +1,27 @@
 #include "platform/app/ReplayFile.h"
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
 // Version 1 held the pointer and the keys; version 2 adds the gamepad; version 3 the window's size.
 // All three are read.
-constexpr const char* kMagicV1 = "skyfling-replay 1";
-constexpr const char* kMagicV2 = "skyfling-replay 2";
-constexpr const char* kMagic = "skyfling-replay 3";
+constexpr std::string_view kMagicV1 = "skyfling-replay 1";
+constexpr std::string_view kMagicV2 = "skyfling-replay 2";
+constexpr std::string_view kMagic = kReplayFormat;
 // Touch positions are screen pixels; anything beyond this is not from a screen.
 constexpr double kMaxCoordinate = 1.0e6;
 
@@ -44,25 +48,36 @@ template <typename T> bool parseWhole(std::string_view word, T& value) {
 
 // The whole word as a real in [low, high]; NaN fails every comparison and so every range.
 bool parseReal(std::string_view word, double low, double high, double& value) {
-    const std::string text(word);
+    // Every real we write is far shorter; copied to end in a zero for strtod.
+    char text[64] = {};
+    if (word.empty() || word.size() >= sizeof text) {
+        return false;
+    }
+    std::copy(word.begin(), word.end(), text);
     char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && value >= low && value <= high;
+    value = std::strtod(text, &end);
+    return end == text + word.size() && value >= low && value <= high;
 }
 
-bool parseSeedLine(const std::string& line, std::uint64_t& seed) {
+} // namespace
+
+int replayVersionOf(std::string_view firstLine) {
+    return firstLine == kMagic ? 3 : firstLine == kMagicV2 ? 2 : firstLine == kMagicV1 ? 1 : 0;
+}
+
+bool parseReplaySeed(std::string_view line, std::uint64_t& seed) {
     const std::vector<std::string_view> parts = words(line);
     return parts.size() == 2 && parts[0] == "seed" && parseWhole(parts[1], seed);
 }
 
-bool parseSizeLine(const std::string& line, int& width, int& height) {
+bool parseReplaySize(std::string_view line, int& width, int& height) {
     const std::vector<std::string_view> parts = words(line);
     return parts.size() == 3 && parts[0] == "size" && parseWhole(parts[1], width) &&
            parseWhole(parts[2], height) && isWindowSize(width, height);
 }
 
 // Version 1 frames: DELTA TOUCHES X Y KEYS. Version 2 adds PAD STICKX STICKY INUSE.
-std::optional<ReplayFrame> parseFrame(const std::string& line, int version) {
+std::optional<ReplayFrame> parseReplayFrame(std::string_view line, int version) {
     const std::vector<std::string_view> parts = words(line);
     const std::size_t fields = version == 1 ? 5 : 9;
     double delta = 0.0;
@@ -98,17 +113,67 @@ std::optional<ReplayFrame> parseFrame(const std::string& line, int version) {
     return frame;
 }
 
-} // namespace
-
-ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height) {
-    file_ = std::fopen(path.c_str(), "w");
-    ok_ = file_ != nullptr && std::fprintf(file_, "%s", replayHeader(seed, width, height).c_str()) > 0;
+ReplayWriter::ReplayWriter(const std::filesystem::path& path, std::uint64_t seed, int width, int height)
+    : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        failure_ = std::strerror(errno);
+        return;
+    }
+    append(replayHeader(seed, width, height));
 }
 
 ReplayWriter::~ReplayWriter() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
+    close();
+}
+
+void ReplayWriter::append(std::string_view bytes) {
+    std::size_t done = 0;
+    while (ok() && done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            stop(n < 0 ? std::strerror(errno) : "nothing more could be written");
+            return;
+        }
+        done += static_cast<std::size_t>(n);
     }
+    kept_ += done;
+}
+
+void ReplayWriter::stop(const std::string& why) {
+    failure_ = why;
+    // The line that did not fit goes, so the file reads to its end (a pipe cannot be cut, and need not be).
+    if (::ftruncate(fd_, static_cast<off_t>(kept_)) != 0 && errno != EINVAL) {
+        failure_ += "; its last line is cut short";
+    }
+}
+
+void ReplayWriter::write(const ReplayFrame& frame) {
+    if (!ok()) {
+        return;
+    }
+    append(formatReplayFrame(frame) + "\n");
+    if (ok()) {
+        ++frames_;
+        return;
+    }
+    log("The recording " + path_.string() + " stopped after " + std::to_string(frames_) +
+        " frames: " + failure_ + "; the game plays on unrecorded");
+}
+
+bool ReplayWriter::close() {
+    if (fd_ < 0) {
+        return ok();
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 && ok()) {
+        failure_ = std::strerror(errno);
+        log("The recording " + path_.string() + " could not be closed: " + failure_);
+    }
+    return ok();
 }
 
 std::string replayHeader(std::uint64_t seed, int width, int height) {
@@ -125,64 +190,6 @@ std::string formatReplayFrame(const ReplayFrame& frame) {
                   static_cast<double>(in.padStick.x), static_cast<double>(in.padStick.y),
                   in.padInUse ? 1 : 0);
     return line;
-}
-
-void ReplayWriter::write(const ReplayFrame& frame) {
-    if (!ok_) {
-        return;
-    }
-    std::fprintf(file_, "%s\n", formatReplayFrame(frame).c_str());
-    std::fflush(file_);
-}
-
-std::optional<Replay> parseReplay(std::string_view text, const std::string& sourceName, std::string& error) {
-    std::istringstream in{std::string(text)};
-    std::string line;
-    if (!std::getline(in, line) || (line != kMagic && line != kMagicV2 && line != kMagicV1)) {
-        error = sourceName + ":1: not a replay file (expected \"" + kMagic + "\")";
-        return std::nullopt;
-    }
-    const int version = line == kMagicV1 ? 1 : line == kMagicV2 ? 2 : 3;
-    Replay replay;
-    if (!std::getline(in, line) || !parseSeedLine(line, replay.seed)) {
-        error = sourceName + ":2: expected \"seed N\" with N a whole number from 0 to 2^64-1";
-        return std::nullopt;
-    }
-    int lineNumber = 2;
-    if (version >= 3) {
-        ++lineNumber;
-        if (!std::getline(in, line) || !parseSizeLine(line, replay.width, replay.height)) {
-            error = sourceName + ":3: expected \"size W H\" with sides from 64 to 16384 pixels";
-            return std::nullopt;
-        }
-    }
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (line.empty()) {
-            continue;
-        }
-        const std::optional<ReplayFrame> frame = parseFrame(line, version);
-        if (!frame) {
-            error =
-                sourceName + ":" + std::to_string(lineNumber) + ": bad frame \"" + line + "\" (expected " +
-                (version == 1 ? "DELTA TOUCHES X Y KEYS" : "DELTA TOUCHES X Y KEYS PAD STICKX STICKY INUSE") +
-                " with a delta of 0 to 1 s)";
-            return std::nullopt;
-        }
-        replay.frames.push_back(*frame);
-    }
-    return replay;
-}
-
-std::optional<Replay> readReplay(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open replay " + path.string();
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseReplay(text.str(), path.string(), error);
 }
 
 } // namespace platform

@@ -73,20 +73,6 @@ void AudioSource::setPan(float pan) {
     }
 }
 
-void AudioSource::setLoop(bool loop) {
-    loop_ = loop;
-    if (mixer_ != nullptr) {
-        mixer_->updateSlot(slot_, *this);
-    }
-}
-
-void AudioSource::setBypassListenerEffects(bool bypass) {
-    bypass_ = bypass;
-    if (mixer_ != nullptr) {
-        mixer_->updateSlot(slot_, *this);
-    }
-}
-
 void AudioSource::play(float volumeScale) {
     if (mixer_ != nullptr && clip_ != nullptr) {
         mixer_->startVoice(slot_, clip_, std::max(volumeScale, 0.0f), false);

@@ -60,8 +60,6 @@ public:
     void setPitch(float pitch);
     /// Current playback rate.
     float pitch() const { return pitch_; }
-    /// Sets whether play() loops; the sounding voice follows it.
-    void setLoop(bool loop);
     /// Whether play() loops.
     bool loop() const { return loop_; }
     /// Sets where later plays sit between the speakers, -1 (left) to 1 (right), at an equal loudness
@@ -69,8 +67,6 @@ public:
     void setPan(float pan);
     /// Where plays sit between the speakers.
     float pan() const { return pan_; }
-    /// Sets whether this source skips the listener's low-pass filter.
-    void setBypassListenerEffects(bool bypass);
     /// Whether this source skips the listener's low-pass filter.
     bool bypassListenerEffects() const { return bypass_; }
 

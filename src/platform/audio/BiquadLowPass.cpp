@@ -29,10 +29,6 @@ void BiquadLowPass::snapTo(double cutoffHz) {
     framesToNextUpdate_ = 0;
 }
 
-double BiquadLowPass::currentCutoff() const {
-    return std::exp(logCutoff_);
-}
-
 void BiquadLowPass::reset() {
     x1_[0] = x1_[1] = x2_[0] = x2_[1] = 0.0f;
     y1_[0] = y1_[1] = y2_[0] = y2_[1] = 0.0f;

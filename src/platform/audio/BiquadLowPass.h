@@ -21,8 +21,6 @@ public:
     void setTarget(double cutoffHz);
     /// Jumps straight to a cutoff (no glide), e.g. before the first block.
     void snapTo(double cutoffHz);
-    /// Cutoff in use right now (moves towards the target while processing).
-    double currentCutoff() const;
     /// Filters interleaved stereo samples in place.
     void process(float* interleaved, int frames);
     /// Forgets the signal history (silence in, silence out).

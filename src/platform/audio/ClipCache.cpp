@@ -3,34 +3,35 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kKind = "SKYCLIP1";
+// The clips as kept, 16 bits a sample.
+constexpr std::string_view kKind = "SKYCLIP2";
 
 } // namespace
 
 std::optional<std::vector<ClipPtr>> readClipCache(const std::filesystem::path& file, std::uint64_t key,
                                                   std::span<const std::string> names) {
     // Each clip's samples are read straight into the vector the clip then keeps.
-    std::vector<std::vector<float>> samples(names.size());
+    using Sample = std::int16_t;
+    std::vector<std::vector<Sample>> samples(names.size());
     std::vector<int> channels(names.size(), 1);
-    const bool read =
-        readCacheFile(file, kKind, key, names,
-                      [&](std::size_t index, std::uint32_t first, std::uint32_t,
-                          std::uint64_t size) -> std::optional<std::span<char>> {
-                          const std::uint64_t count = size / sizeof(float);
-                          if ((first != 1 && first != 2) || size % sizeof(float) != 0 || count % first != 0) {
-                              return std::nullopt;
-                          }
-                          channels[index] = static_cast<int>(first);
-                          samples[index].resize(count);
-                          return std::span<char>(reinterpret_cast<char*>(samples[index].data()), size);
-                      });
+    const bool read = readCacheFile(
+        file, kKind, key, names,
+        [&](std::size_t index, std::uint32_t first, std::uint32_t,
+            std::uint64_t size) -> std::optional<std::span<char>> {
+            const std::uint64_t count = size / sizeof(Sample);
+            if ((first != 1 && first != 2) || size % sizeof(Sample) != 0 || count % first != 0) {
+                return std::nullopt;
+            }
+            channels[index] = static_cast<int>(first);
+            samples[index].resize(count);
+            return std::span<char>(reinterpret_cast<char*>(samples[index].data()), size);
+        });
     if (!read) {
         return std::nullopt;
     }
     std::vector<ClipPtr> clips;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        clips.push_back(channels[i] == 1 ? AudioClip::mono(std::move(samples[i]))
-                                         : AudioClip::stereo(std::move(samples[i])));
+        clips.push_back(std::make_shared<const AudioClip>(std::move(samples[i]), channels[i]));
     }
     return clips;
 }
@@ -39,9 +40,10 @@ bool writeClipCache(const std::filesystem::path& file, std::uint64_t key,
                     std::span<const std::pair<std::string, ClipPtr>> clips) {
     std::vector<CacheEntry> entries;
     for (const auto& [name, clip] : clips) {
-        const auto* bytes = reinterpret_cast<const char*>(clip->samples().data());
+        const std::vector<std::int16_t>& kept = clip->kept();
+        const auto* bytes = reinterpret_cast<const char*>(kept.data());
         entries.push_back({name, static_cast<std::uint32_t>(clip->channels()), 0,
-                           std::string_view(bytes, clip->samples().size() * sizeof(float))});
+                           std::string_view(bytes, kept.size() * sizeof(std::int16_t))});
     }
     return writeCacheFile(file, kKind, key, entries);
 }

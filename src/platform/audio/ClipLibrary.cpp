@@ -729,12 +729,25 @@ constexpr std::chrono::seconds kLongestWaitToMake{1};
 
 ClipLibrary::ClipLibrary() : ClipLibrary({}, 0) {}
 
-ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout)
+ClipLibrary::ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout, Maker maker)
     : handout_(handout), mayMake_(handout == Handout::WhenMade) {
     std::vector<std::shared_ptr<AudioClip>> promised;
     for (std::string& name : recipeNames()) {
         promised.push_back(AudioClip::promised());
         clips_.emplace_back(std::move(name), promised.back());
+    }
+    if (handout == Handout::Unheard) {
+        for (const auto& clip : promised) {
+            clip->fill({}, 1);
+        }
+        return;
+    }
+    if (maker == Maker::InTurn) {
+        inTurn_ = [this, promised] { makeClips({}, 0, promised); };
+        if (handout == Handout::WhenMade) {
+            allowMaking();
+        }
+        return;
     }
     try {
         worker_ = std::async(std::launch::async, &ClipLibrary::makeClips, this, cacheFile, key, promised);
@@ -804,6 +817,11 @@ void ClipLibrary::allowMaking() const {
         mayMake_ = true;
     }
     makeSignal_.notify_all();
+    if (inTurn_) {
+        const std::function<void()> work = std::move(inTurn_);
+        inTurn_ = nullptr;
+        work();
+    }
 }
 
 void ClipLibrary::waitUntilMade() const {

@@ -2,11 +2,13 @@
 // Every sound of the game, synthesised by our own code when the library is built (no sound files).
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Threads.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -33,7 +35,17 @@ public:
         /// clips are read from the cache, or synthesised, once makeNow() is called (so that the window
         /// is made with the processors and the memory bus to itself), or at the latest a second on.
         AtOnce,
+        /// At once, every clip silent and empty, for a run that nobody hears (headless): nothing is read,
+        /// synthesised or cached. What plays is unchanged (the same sounds, takes and pitches); each
+        /// voice simply ends at once.
+        Unheard,
     };
+    /// Who makes the clips: a thread of the library's, or whoever first needs them (the browser,
+    /// which has no threads to spare), in turn, the moment makeNow is called or WhenMade answers.
+    /// Made in turn they are synthesised at each start and never cached: the browser reads its whole
+    /// storage before the first frame, and 18 MB of cached sounds would hold that frame up longer
+    /// than making them after it.
+    enum class Maker { OwnThread, InTurn };
 
     /// Starts synthesising every clip, side by side on short-lived threads, and returns at once:
     /// the work runs beside whatever the caller does next (opening the window, say). Deterministic.
@@ -42,7 +54,8 @@ public:
     /// the game; 0 caches nothing), and written there after synthesis when they were not found, so a
     /// later start of the same build reads them instead. The clips are the same either way. The write
     /// comes after every clip has been handed over, on the library's own thread.
-    ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout = Handout::WhenMade);
+    ClipLibrary(std::filesystem::path cacheFile, std::uint64_t key, Handout handout = Handout::WhenMade,
+                Maker maker = kOwnThreads ? Maker::OwnThread : Maker::InTurn);
     /// Clips whose synthesis has not begun are not made (they stay silent, and nothing is cached);
     /// then waits for the library's thread: the synthesis still running, or the cache's write.
     ~ClipLibrary();
@@ -74,6 +87,8 @@ private:
     mutable std::condition_variable makeSignal_;
     mutable bool mayMake_ = false;
     std::atomic<bool> stop_{false};
+    // Made in turn: the making, until someone asks for it.
+    mutable std::function<void()> inTurn_;
     // Last, so that it starts when everything it uses is there.
     std::future<void> worker_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -16,15 +17,19 @@ inline float interpolate(float s0, float s1, float s2, float s3, float t) {
     return ((a * t + b) * t + c) * t + s1;
 }
 
+// A clip's samples as it keeps them: the gains the mixer reads them at carry AudioClip::kStep, so
+// that a kept sample becomes a float only once, on its way into the bus.
+using Kept = std::int16_t;
+
 // Sample k of a channel, wrapping for loops and silent outside a one-shot clip.
-inline float fetch(const float* data, int channels, int channel, int frames, int k, bool loop) {
+inline float fetch(const Kept* data, int channels, int channel, int frames, int k, bool loop) {
     if (k < 0 || k >= frames) {
         if (!loop) {
             return 0.0f;
         }
         k = ((k % frames) + frames) % frames;
     }
-    return data[k * channels + channel];
+    return static_cast<float>(data[k * channels + channel]);
 }
 
 // Where a voice is in its clip and how loud it is, advanced frame by frame through a block, and what each
@@ -39,15 +44,27 @@ struct Cursor {
 
 // The cursor's fields are read into locals first: the bus is written through a float pointer, which the
 // compiler must otherwise assume could change them on every frame.
-template <int Channels> void copyRun(const float* data, Cursor& cursor, float* bus, int frames) {
-    const float* src = data + static_cast<int>(cursor.position) * Channels;
+template <int Channels> void copyRun(const Kept* data, Cursor& cursor, float* bus, int frames) {
+    const Kept* src = data + static_cast<int>(cursor.position) * Channels;
     float gain = cursor.gain;
     const float gainStep = cursor.gainStep;
     const float toLeft = cursor.left;
     const float toRight = cursor.right;
+    if (gainStep == 0.0f) {
+        // A voice at a steady level (most of the time): no ramp to follow, so the compiler reads the
+        // samples several at a time.
+        const float leftGain = gain * toLeft;
+        const float rightGain = gain * toRight;
+        for (int i = 0; i < frames; ++i) {
+            bus[2 * i] += static_cast<float>(src[Channels * i]) * leftGain;
+            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * rightGain;
+        }
+        cursor.position += frames;
+        return;
+    }
     for (int i = 0; i < frames; ++i) {
-        bus[2 * i] += src[Channels * i] * gain * toLeft;
-        bus[2 * i + 1] += src[Channels * i + Channels - 1] * gain * toRight;
+        bus[2 * i] += static_cast<float>(src[Channels * i]) * gain * toLeft;
+        bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain * toRight;
         gain += gainStep;
     }
     cursor.gain = gain;
@@ -55,20 +72,22 @@ template <int Channels> void copyRun(const float* data, Cursor& cursor, float* b
 }
 
 template <int Channels>
-void interpolateRun(const float* data, Cursor& cursor, double step, float* bus, int frames) {
+void interpolateRun(const Kept* data, Cursor& cursor, double step, float* bus, int frames) {
     double position = cursor.position;
     float gain = cursor.gain;
     const float gainStep = cursor.gainStep;
     const float toLeft = cursor.left;
     const float toRight = cursor.right;
+    const auto at = [](const Kept* p, int i) { return static_cast<float>(p[i]); };
     for (int i = 0; i < frames; ++i) {
         const int k = static_cast<int>(position);
         const float t = static_cast<float>(position - k);
-        const float* p = data + (k - 1) * Channels;
-        const float left = interpolate(p[0], p[Channels], p[2 * Channels], p[3 * Channels], t);
-        const float right =
-            Channels == 1 ? left
-                          : interpolate(p[1], p[Channels + 1], p[2 * Channels + 1], p[3 * Channels + 1], t);
+        const Kept* p = data + (k - 1) * Channels;
+        const float left =
+            interpolate(at(p, 0), at(p, Channels), at(p, 2 * Channels), at(p, 3 * Channels), t);
+        const float right = Channels == 1 ? left
+                                          : interpolate(at(p, 1), at(p, Channels + 1),
+                                                        at(p, 2 * Channels + 1), at(p, 3 * Channels + 1), t);
         bus[2 * i] += left * gain * toLeft;
         bus[2 * i + 1] += right * gain * toRight;
         gain += gainStep;
@@ -267,7 +286,7 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
     }
     voice.begun = true;
     const AudioClip& clip = *voice.clip;
-    const float* data = clip.samples().data();
+    const Kept* data = clip.kept().data();
     const int channels = clip.channels();
     const int clipFrames = clip.frames();
     const int count = voice.fading ? std::min(frames, voice.fadeLeft) : frames;
@@ -277,7 +296,8 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                        : voice.targetGain;
     const float gainStep = (endGain - startGain) / static_cast<float>(count);
     const double step = voice.pitch;
-    Cursor cursor{voice.position, startGain, gainStep, voice.panLeft, voice.panRight};
+    Cursor cursor{voice.position, startGain * AudioClip::kStep, gainStep * AudioClip::kStep, voice.panLeft,
+                  voice.panRight};
     bool ended = false;
     int i = 0;
     while (i < count) {

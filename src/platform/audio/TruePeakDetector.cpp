@@ -14,15 +14,9 @@ TruePeakDetector::TruePeakDetector() {
             const double t = static_cast<double>(k - (kHalfTaps - 1)) - offset;
             const double sinc = std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
             const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * t / (kHalfTaps + 0.5));
-            kernel_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(k)] =
-                static_cast<float>(sinc * window);
+            kernel_[static_cast<std::size_t>(k)][phase] = static_cast<float>(sinc * window);
         }
     }
-}
-
-void TruePeakDetector::reset() {
-    history_.fill(0.0f);
-    head_ = 0;
 }
 
 float TruePeakDetector::push(float sample) {
@@ -32,14 +26,13 @@ float TruePeakDetector::push(float sample) {
     head_ = (head_ + 1) % kTaps;
     const float* window = history_.data() + head_;
     // window[kHalfTaps - 1] starts the stretch reported now; window[kHalfTaps] ends it.
+    Phases values{};
+    for (int k = 0; k < kTaps; ++k) {
+        values += window[k] * kernel_[static_cast<std::size_t>(k)];
+    }
     float peak = std::abs(window[kHalfTaps - 1]);
     for (int phase = 1; phase < kPhases; ++phase) {
-        const auto& taps = kernel_[static_cast<std::size_t>(phase)];
-        float value = 0.0f;
-        for (int k = 0; k < kTaps; ++k) {
-            value += window[k] * taps[static_cast<std::size_t>(k)];
-        }
-        peak = std::max(peak, std::abs(value));
+        peak = std::max(peak, std::abs(values[phase]));
     }
     return peak;
 }

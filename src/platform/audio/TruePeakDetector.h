@@ -22,12 +22,12 @@ public:
     /// Feeds one sample; returns the peak magnitude of the stretch starting kDelayFrames samples ago.
     float push(float sample);
 
-    /// Forgets every sample fed so far.
-    void reset();
-
 private:
     static constexpr int kTaps = 2 * kHalfTaps;
-    std::array<std::array<float, kTaps>, kPhases> kernel_{};
+    // The four phases of one tap side by side (phase 0, the sample itself, has none), so that one
+    // vector of four sums runs through the taps: each phase is summed in the same order as alone.
+    using Phases = float __attribute__((vector_size(kPhases * sizeof(float))));
+    std::array<Phases, kTaps> kernel_{};
     std::array<float, 2 * kTaps> history_{};
     int head_ = 0;
 };

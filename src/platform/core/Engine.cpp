@@ -11,11 +11,28 @@ namespace {
 // Keeps the sound stream apart from the game's own draws for the same seed.
 constexpr std::uint64_t kSoundStream = 0x50F7D5A11EC7ull;
 
+// FNV-1a over the name: a named stream's distance from the seed, the same on every machine.
+std::uint64_t nameHash(std::string_view name) {
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    }
+    return hash;
+}
+
 } // namespace
 
 Engine::Engine(std::uint64_t seed)
-    : random_(seed), soundRandom_(seed ^ kSoundStream), physics_(std::make_unique<PhysicsWorld>(*this)),
-      scene_(std::make_unique<Scene>(*this)) {}
+    : seed_(seed), random_(seed), soundRandom_(seed ^ kSoundStream),
+      physics_(std::make_unique<PhysicsWorld>(*this)), scene_(std::make_unique<Scene>(*this)) {}
+
+Random& Engine::stream(std::string_view name) {
+    auto found = streams_.find(name);
+    if (found == streams_.end()) {
+        found = streams_.emplace(std::string(name), Random(seed_ ^ nameHash(name))).first;
+    }
+    return found->second;
+}
 
 Engine::~Engine() {
     // Objects go before the world their bodies live in.

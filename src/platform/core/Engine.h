@@ -9,7 +9,10 @@
 #include "platform/input/Input.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,7 +22,7 @@ class Scene;
 
 class Engine {
 public:
-    /// A fresh engine with an empty scene; both streams of random draws start from the seed.
+    /// A fresh engine with an empty scene; every stream of random draws starts from the seed.
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -27,10 +30,17 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    /// The game's own draws: whatever decides how a run plays, and nothing else.
     Random& random() { return random_; }
     /// A second seeded stream for the sounds' small per-play variations (a take, a slight pitch), so that
     /// how a sound is played never shifts what the game draws next, and muting changes nothing else.
     Random& soundRandom() { return soundRandom_; }
+    /// A seeded stream of its own for one consumer of chance that only changes what is seen (the
+    /// camera's shake, particles, the scenery), made at its first use: the same seed and name give
+    /// the same draws, and no draw from it shifts the game's own stream or another named one.
+    Random& stream(std::string_view name);
+    /// The seed every stream started from.
+    std::uint64_t seed() const { return seed_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     Layers& layers() { return layers_; }
     Input& input() { return input_; }
@@ -65,8 +75,10 @@ private:
     void runFixedSteps();
 
     Time time_;
+    std::uint64_t seed_ = 1;
     Random random_;
     Random soundRandom_;
+    std::map<std::string, Random, std::less<>> streams_;
     DelayedCalls delayedCalls_;
     Layers layers_;
     Input input_;

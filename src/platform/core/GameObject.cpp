@@ -14,8 +14,10 @@ namespace {
 
 Vec2 rotate(Vec2 v, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    // Most objects are never turned: the sine and cosine of (plus or minus) zero are known exactly.
+    const bool turned = radians != 0.0f;
+    const float c = turned ? std::cos(radians) : 1.0f;
+    const float s = turned ? std::sin(radians) : radians;
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -2,6 +2,7 @@
 // A node of the scene: name, tag, collision layer, active flag, transform, parent and children,
 // and the components attached to it. Objects live in the scene's pool; hold them by ObjectHandle.
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace platform {
-
-class Behaviour;
 
 class GameObject {
 public:
@@ -46,7 +45,6 @@ public:
     /// Marked for destruction at the end of this frame.
     bool destroyed() const { return destroyed_; }
     /// Kept when the scene is reloaded.
-    bool survivesSceneLoad() const { return survivesSceneLoad_; }
     void setSurvivesSceneLoad(bool keep) { survivesSceneLoad_ = keep; }
 
     /// Parent object, or nullptr at the root.
@@ -92,6 +90,9 @@ public:
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            static_cast<Behaviour&>(ref).hooks_ = HookProbe<T>::hooks();
+        }
         attach(std::move(component));
         return ref;
     }
@@ -128,8 +129,9 @@ public:
     }
     /// Every component attached, in attach order.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// Whether any behaviour is attached (contact delivery skips objects without one).
-    bool hasBehaviours() const { return !behaviours_.empty(); }
+    /// Whether a behaviour attached overrides one of these hooks (bits of `hooks`): persisting contacts
+    /// are gathered only for objects that hear them.
+    bool listensFor(unsigned hookBits) const { return (hooks_ & hookBits) != 0; }
 
 private:
     friend class Scene;
@@ -140,7 +142,6 @@ private:
     /// Whether a change of the transform put the object somewhere else or only turned or scaled it.
     enum class Change { Placed, Reshaped };
     void notifyTransformChanged(Change change = Change::Reshaped);
-    Vec2 parentRenderPosition(float alpha) const;
 
     Scene* scene_;
     ObjectHandle handle_;
@@ -163,6 +164,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     /// The behaviours among the components, in attach order, so hooks reach them without casts.
     std::vector<Behaviour*> behaviours_;
+    /// Every repeating hook one of them overrides.
+    unsigned hooks_ = 0;
 };
 
 } // namespace platform

@@ -18,8 +18,10 @@ struct ObjectHandle {
 
 } // namespace platform
 
+// Both halves in one 64-bit key, which the standard hash folds into a size_t of any width (the browser
+// build's is 32 bits, where shifting a size_t by 32 would be undefined).
 template <> struct std::hash<platform::ObjectHandle> {
     std::size_t operator()(const platform::ObjectHandle& h) const noexcept {
-        return (static_cast<std::size_t>(h.generation) << 32) ^ h.index;
+        return std::hash<std::uint64_t>{}((std::uint64_t{h.generation} << 32) | h.index);
     }
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace platform {
 
@@ -138,7 +139,12 @@ void Scene::release(GameObject& object) {
         unregisterBehaviour(*component);
     }
     if (object.parent_ != nullptr) {
-        std::erase(object.parent_->children_, &object);
+        // Looked for from the end, where a parent being emptied keeps the child it releases next: a
+        // parent of many children is emptied in time linear in their number.
+        std::vector<GameObject*>& siblings = object.parent_->children_;
+        const auto listed = std::find(siblings.rbegin(), siblings.rend(), &object);
+        assert(listed != siblings.rend() && "a child missing from its parent's list");
+        siblings.erase(std::prev(listed.base()));
         object.parent_ = nullptr;
     }
     const std::uint32_t index = object.handle_.index;
@@ -162,14 +168,18 @@ void Scene::sweep() {
         }
     }
     // Only the stretch after the first removal moves up.
-    if (firstGap_ != kNoGap) {
-        const auto from = behaviours_.begin() + static_cast<std::ptrdiff_t>(firstGap_);
-        behaviours_.erase(std::remove(from, behaviours_.end(), nullptr), behaviours_.end());
-        for (std::size_t i = firstGap_; i < behaviours_.size(); ++i) {
-            behaviours_[i]->listIndex_ = i;
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        PhaseList& list = phases_[p];
+        if (list.firstGap == kNoGap) {
+            continue;
         }
+        const auto from = list.behaviours.begin() + static_cast<std::ptrdiff_t>(list.firstGap);
+        list.behaviours.erase(std::remove(from, list.behaviours.end(), nullptr), list.behaviours.end());
+        for (std::size_t i = list.firstGap; i < list.behaviours.size(); ++i) {
+            list.behaviours[i]->listIndex_[p] = i;
+        }
+        list.firstGap = kNoGap;
     }
-    firstGap_ = kNoGap;
     if (!pendingScene_.empty()) {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -209,10 +219,6 @@ void Scene::forEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void Scene::registerTemplate(const std::string& name, Builder build) {
     templates_[name] = std::move(build);
-}
-
-bool Scene::hasTemplate(const std::string& name) const {
-    return templates_.contains(name);
 }
 
 GameObject* Scene::instantiate(const std::string& name, Vec2 position, float rotationDegrees,
@@ -271,19 +277,48 @@ void Scene::destroyAllExceptSurvivors() {
 
 // [SECTION] Behaviour bookkeeping and frame phases
 
+namespace {
+
+constexpr std::array<unsigned, kFramePhaseCount> kPhaseHooks{hooks::kUpdate, hooks::kLateUpdate,
+                                                             hooks::kFixedUpdate};
+constexpr unsigned kStayHooks = hooks::kCollisionStay | hooks::kTriggerStay;
+
+} // namespace
+
 void Scene::registerBehaviour(Component& component) {
-    if (Behaviour* behaviour = component.behaviour_) {
-        behaviour->listIndex_ = behaviours_.size();
-        behaviours_.push_back(behaviour);
-        component.owner_->behaviours_.push_back(behaviour);
+    Behaviour* behaviour = component.behaviour_;
+    if (behaviour == nullptr) {
+        return;
+    }
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        if ((behaviour->hooks_ & kPhaseHooks[p]) != 0) {
+            behaviour->listIndex_[p] = phases_[p].behaviours.size();
+            phases_[p].behaviours.push_back(behaviour);
+        }
+    }
+    component.owner_->behaviours_.push_back(behaviour);
+    component.owner_->hooks_ |= behaviour->hooks_;
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        ++stayListeners_;
     }
 }
 
 void Scene::unregisterBehaviour(Component& component) {
-    if (Behaviour* behaviour = component.behaviour_) {
-        assert(behaviours_[behaviour->listIndex_] == behaviour && "update list index out of step");
-        behaviours_[behaviour->listIndex_] = nullptr;
-        firstGap_ = std::min(firstGap_, behaviour->listIndex_);
+    Behaviour* behaviour = component.behaviour_;
+    if (behaviour == nullptr) {
+        return;
+    }
+    for (std::size_t p = 0; p < kFramePhaseCount; ++p) {
+        if ((behaviour->hooks_ & kPhaseHooks[p]) != 0) {
+            PhaseList& list = phases_[p];
+            const std::size_t at = behaviour->listIndex_[p];
+            assert(list.behaviours[at] == behaviour && "phase list index out of step");
+            list.behaviours[at] = nullptr;
+            list.firstGap = std::min(list.firstGap, at);
+        }
+    }
+    if ((behaviour->hooks_ & kStayHooks) != 0) {
+        --stayListeners_;
     }
 }
 
@@ -306,11 +341,13 @@ void Scene::runStartPhase() {
     }
 }
 
-template <class Hook> void Scene::runPhase(Hook hook) {
-    // Behaviours added during the phase join from the next frame on; the list only grows here.
-    const std::size_t count = behaviours_.size();
+template <class Hook> void Scene::runPhase(FramePhase phase, Hook hook) {
+    // Behaviours added during the phase join from the next frame on; the list only grows here (and
+    // may move as it grows, so it is indexed afresh each time).
+    const std::vector<Behaviour*>& list = phases_[static_cast<std::size_t>(phase)].behaviours;
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
             hook(*b);
         }
@@ -318,15 +355,15 @@ template <class Hook> void Scene::runPhase(Hook hook) {
 }
 
 void Scene::runUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onUpdate(); });
+    runPhase(FramePhase::Update, [](Behaviour& b) { b.onUpdate(); });
 }
 
 void Scene::runLateUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onLateUpdate(); });
+    runPhase(FramePhase::LateUpdate, [](Behaviour& b) { b.onLateUpdate(); });
 }
 
 void Scene::runFixedUpdatePhase() {
-    runPhase([](Behaviour& b) { b.onFixedUpdate(); });
+    runPhase(FramePhase::FixedUpdate, [](Behaviour& b) { b.onFixedUpdate(); });
 }
 
 // Behaviours added by these hooks hear from the next contact on; one destroyed by them hears no more.

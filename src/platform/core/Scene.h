@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -47,8 +48,6 @@ public:
 
     /// Registers (or replaces) a named template.
     void registerTemplate(const std::string& name, Builder build);
-    /// Whether a template of that name exists.
-    bool hasTemplate(const std::string& name) const;
     /// Builds a copy of a template at a world position and rotation, awake; nullptr (and a log line)
     /// for an unknown name.
     GameObject* instantiate(const std::string& name, Vec2 position, float rotationDegrees = 0.0f,
@@ -81,6 +80,9 @@ public:
     /// Destroys everything marked this frame, then performs a requested scene load.
     void sweep();
 
+    /// Whether any behaviour of the scene hears persisting contacts or trigger overlaps: when none
+    /// does, physics gathers none.
+    bool hasStayListeners() const { return stayListeners_ > 0; }
     /// Delivers a contact hook to every behaviour of the object (physics calls this after the step).
     void dispatchCollision(GameObject& object, ContactPhase phase, const Collision& collision);
     /// Delivers a trigger hook to every behaviour of the object.
@@ -101,17 +103,23 @@ private:
     void markDestroyed(GameObject& object);
     void release(GameObject& object);
     void destroyAllExceptSurvivors();
-    template <class Hook> void runPhase(Hook hook);
+    template <class Hook> void runPhase(FramePhase phase, Hook hook);
     template <class Hook> void forEachListening(GameObject& object, Hook hook);
 
     Engine* engine_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::size_t liveCount_ = 0;
-    std::vector<Behaviour*> behaviours_;
-    /// The lowest place in behaviours_ emptied since the last sweep, if any.
     static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
-    std::size_t firstGap_ = kNoGap;
+    /// Each frame phase's list: the behaviours whose type overrides its hook, in the order attached.
+    struct PhaseList {
+        std::vector<Behaviour*> behaviours;
+        /// The lowest place emptied since the last sweep, if any.
+        std::size_t firstGap = kNoGap;
+    };
+    std::array<PhaseList, kFramePhaseCount> phases_;
+    /// Behaviours that override a stay hook, attached and not yet swept.
+    std::size_t stayListeners_ = 0;
     struct PendingStart {
         ObjectHandle owner;
         Behaviour* behaviour = nullptr;

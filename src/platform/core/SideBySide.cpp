@@ -1,5 +1,7 @@
 #include "platform/core/SideBySide.h"
 
+#include "platform/core/Threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -11,6 +13,9 @@
 namespace platform {
 
 unsigned sideBySideThreads() {
+    if (!kOwnThreads) {
+        return 1;
+    }
     return std::max(2u, std::thread::hardware_concurrency() / 2);
 }
 

@@ -11,7 +11,7 @@
 namespace platform {
 
 /// How many threads runSideBySide uses at most: half the machine's processors (at least two), so
-/// the main thread and the system keep the rest.
+/// the main thread and the system keep the rest; one (the caller's) in a build without threads.
 unsigned sideBySideThreads();
 
 /// Runs work(0) ... work(count - 1), each exactly once, on up to `threads` threads, the caller's among

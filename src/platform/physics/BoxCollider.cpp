@@ -2,11 +2,6 @@
 
 namespace platform {
 
-void BoxCollider::setSize(Vec2 size) {
-    size_ = size;
-    refreshShape();
-}
-
 Collider::Shape BoxCollider::shape() const {
     const Vec2 h = size_ * 0.5f;
     Shape s;

@@ -10,7 +10,6 @@ public:
     /// A box of the given full width and height (world units at scale 1).
     explicit BoxCollider(Vec2 size = {1.0f, 1.0f}) : size_(size) {}
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size);
 
 protected:
     Shape shape() const override;

@@ -2,11 +2,6 @@
 
 namespace platform {
 
-void CircleCollider::setRadius(float radius) {
-    radius_ = radius;
-    refreshShape();
-}
-
 Collider::Shape CircleCollider::shape() const {
     Shape s;
     s.circle = true;

@@ -10,7 +10,6 @@ public:
     /// A circle of the given radius (world units at scale 1).
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
 protected:
     Shape shape() const override;

@@ -46,10 +46,18 @@ Collider* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
 
-/// Whether a contact of this collider has anyone to tell (walls and grounds often have no behaviour).
-bool hasListener(const Collider& c) {
+/// Whether a persisting contact of this collider has anyone to tell, on its object or the one carrying
+/// its body: most behaviours only hear contacts begin and end, and walls and grounds have none.
+bool hearsStay(const Collider& c, unsigned hook) {
     const RigidBody* body = c.attachedRigidBody();
-    return c.gameObject().hasBehaviours() || (body != nullptr && body->gameObject().hasBehaviours());
+    return c.gameObject().listensFor(hook) || (body != nullptr && body->gameObject().listensFor(hook));
+}
+
+bool hearsStay(b2Contact& contact) {
+    b2Fixture* a = contact.GetFixtureA();
+    b2Fixture* b = contact.GetFixtureB();
+    const unsigned hook = a->IsSensor() || b->IsSensor() ? hooks::kTriggerStay : hooks::kCollisionStay;
+    return hearsStay(*colliderOf(a), hook) || hearsStay(*colliderOf(b), hook);
 }
 
 } // namespace
@@ -328,13 +336,14 @@ void PhysicsWorld::dispatchContacts() {
     Callbacks& cb = *callbacks_;
     // Persisting contacts are read before any hook runs: hooks may add or remove shapes, which
     // changes Box2D's contact list.
-    std::sort(cb.begun.begin(), cb.begun.end());
     cb.staying.clear();
-    for (b2Contact* c = world_->GetContactList(); c != nullptr; c = c->GetNext()) {
-        if (c->IsTouching() &&
-            (hasListener(*colliderOf(c->GetFixtureA())) || hasListener(*colliderOf(c->GetFixtureB()))) &&
-            !std::binary_search(cb.begun.begin(), cb.begun.end(), c)) {
-            cb.staying.push_back(Callbacks::record(c, ContactPhase::Stay));
+    if (engine_.scene().hasStayListeners()) {
+        std::sort(cb.begun.begin(), cb.begun.end());
+        for (b2Contact* c = world_->GetContactList(); c != nullptr; c = c->GetNext()) {
+            if (c->IsTouching() && hearsStay(*c) &&
+                !std::binary_search(cb.begun.begin(), cb.begun.end(), c)) {
+                cb.staying.push_back(Callbacks::record(c, ContactPhase::Stay));
+            }
         }
     }
     cb.begun.clear();

@@ -14,7 +14,6 @@ public:
     /// A polygon through the given points, in order around the outline.
     explicit PolygonCollider(std::vector<Vec2> points = {}) : points_(std::move(points)) {}
     const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points);
 
 protected:
     Shape shape() const override;

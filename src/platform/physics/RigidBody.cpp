@@ -264,13 +264,8 @@ void RigidBody::setFreezeRotation(bool freeze) {
     }
 }
 
-void RigidBody::setInterpolation(bool interpolate) {
-    interpolation_ = interpolate;
-    updateInterpolationFlag();
-}
-
 void RigidBody::updateInterpolationFlag() {
-    gameObject().setInterpolated(interpolation_ && type_ == BodyType::Dynamic);
+    gameObject().setInterpolated(type_ == BodyType::Dynamic);
 }
 
 void RigidBody::addForce(Vec2 force) {

@@ -17,10 +17,9 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
 public:
-    /// A body of the given kind; dynamic bodies are interpolated for drawing unless turned off.
+    /// A body of the given kind; dynamic bodies are interpolated for drawing.
     explicit RigidBody(BodyType type = BodyType::Dynamic) : type_(type) {}
 
-    BodyType bodyType() const { return type_; }
     void setBodyType(BodyType type);
 
     /// Linear velocity in world units per second.
@@ -30,10 +29,8 @@ public:
     float angularVelocity() const;
     void setAngularVelocity(float degreesPerSecond);
     /// Linear drag: velocity decays by the factor 1 / (1 + step × drag) every step.
-    float linearDrag() const { return linearDrag_; }
     void setLinearDrag(float drag);
     /// Angular drag, applied the same way to the angular velocity.
-    float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float drag);
     /// Multiplier of the world's gravity on this body (0 floats).
     float gravityScale() const { return gravityScale_; }
@@ -42,12 +39,8 @@ public:
     /// the mass follows the solid colliders' areas (triggers weigh nothing).
     float mass() const;
     void setMass(float mass);
-    /// Whether turning is switched off.
-    bool freezeRotation() const { return freezeRotation_; }
+    /// Switches turning off (or on again).
     void setFreezeRotation(bool freeze);
-    /// Whether drawing interpolates the object between the last two steps (dynamic bodies only).
-    bool interpolation() const { return interpolation_; }
-    void setInterpolation(bool interpolate);
 
     /// A force at the centre of mass, acting during the next step only (call every step to keep it).
     void addForce(Vec2 force);
@@ -94,7 +87,6 @@ private:
     /// Explicit mass, or 0 while the mass comes from the shapes.
     float mass_ = 0.0f;
     bool freezeRotation_ = false;
-    bool interpolation_ = true;
     /// Index in the world's list of simulated bodies, or kNotListed.
     static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
     std::size_t listIndex_ = kNotListed;

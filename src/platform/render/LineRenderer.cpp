@@ -8,10 +8,6 @@ void LineRenderer::setPositionCount(int count) {
     points_.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
 
-Vec2 LineRenderer::position(int index) const {
-    return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)] : Vec2{};
-}
-
 void LineRenderer::setPosition(int index, Vec2 world) {
     if (index >= 0 && index < positionCount()) {
         points_[static_cast<std::size_t>(index)] = world;

@@ -17,8 +17,7 @@ public:
     /// Number of points drawn; growing it adds points at the origin, shrinking keeps the first ones.
     int positionCount() const { return static_cast<int>(points_.size()); }
     void setPositionCount(int count);
-    /// The point at an index (0-based) in world units; out-of-range indexes are ignored.
-    Vec2 position(int index) const;
+    /// Sets the point at an index (0-based) in world units; out-of-range indexes are ignored.
     void setPosition(int index, Vec2 world);
     /// Replaces every point.
     void setPositions(std::span<const Vec2> points);

@@ -32,28 +32,11 @@ void ParticleSystem::play() {
     lastEmitterPosition_ = gameObject().position();
 }
 
-void ParticleSystem::stop() {
-    emitting_ = false;
-}
-
-void ParticleSystem::clear() {
-    emitting_ = false;
-    liveCount_ = 0;
-}
-
-void ParticleSystem::emit(int count) {
-    ensurePool();
-    const Vec2 origin = gameObject().position();
-    for (int i = 0; i < count; ++i) {
-        emitOne(origin);
-    }
-}
-
 void ParticleSystem::emitOne(Vec2 origin) {
     if (liveCount_ >= static_cast<int>(pool_.size())) {
         return;
     }
-    Random& random = settings_.ownRandom ? ownRandom_ : engine().random();
+    Random& random = settings_.ownRandom ? ownRandom_ : engine().stream("particles");
     const float half = settings_.arcWidth * 0.5f;
     const float angle = (settings_.arcDirection + random.range(-half, half)) * kDegreesToRadians;
     const float speed = random.range(settings_.speedMin, settings_.speedMax);

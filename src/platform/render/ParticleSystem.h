@@ -2,7 +2,8 @@
 // A pooled particle effect in world space: bursts at set times, a steady stream per second, and a
 // trail per world unit the emitter moves (a jump made by game code leaves none). Particles are drawn
 // with one sprite, shrink and fade over their life, and draw their randomness from the engine's
-// generator, so a seeded run repeats.
+// stream kept for particles (never the game's own draws), so a seeded run repeats and an effect shown
+// or not never changes how it plays.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -61,8 +62,9 @@ struct ParticleSettings {
     float ratePerUnit = 0.0f;
     std::vector<ParticleBurst> bursts;
     SpriteId sprite = SpriteId::GlowDot;
-    /// Draws its randomness from a stream of its own instead of the engine's, so that a purely
-    /// decorative effect can be added without shifting any draw the game's seeded play depends on.
+    /// Draws its randomness from a stream of its own, seeded by where the effect appears, instead of
+    /// the one all particles share. For an effect whose end times play (an explosion lasts as long as
+    /// its bursts), so that no other effect, shown or not, shifts it.
     bool ownRandom = false;
     int sortOrder = 0;
 };
@@ -92,14 +94,6 @@ public:
 
     /// Starts (or restarts) the emission cycle from its beginning.
     void play();
-    /// Stops emitting; particles already alive finish their lives.
-    void stop();
-    /// Stops emitting and removes every particle at once.
-    void clear();
-    /// Emits a number of particles right now.
-    void emit(int count);
-    /// Still emitting this cycle.
-    bool isEmitting() const { return emitting_; }
     /// Neither emitting nor showing any particle.
     bool isStopped() const { return !emitting_ && liveCount_ == 0; }
     /// Particles alive now.

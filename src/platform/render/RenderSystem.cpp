@@ -10,6 +10,12 @@
 #include <limits>
 
 namespace platform {
+namespace {
+
+// The shorter side of the screen the interface is laid out for (1280x720).
+constexpr float kReferenceShortSide = 720.0f;
+
+} // namespace
 
 RenderSystem* RenderSystem::of(Engine& engine) {
     return engine.services().find<RenderSystem>();
@@ -23,8 +29,7 @@ void RenderSystem::setScreenSize(Vec2 pixels) {
 }
 
 float RenderSystem::uiScale() const {
-    const float reference = std::min(referenceResolution_.x, referenceResolution_.y);
-    return reference > 0.0f ? std::min(screenSize_.x, screenSize_.y) / reference : 1.0f;
+    return std::min(screenSize_.x, screenSize_.y) / kReferenceShortSide;
 }
 
 void RenderSystem::addCamera(Camera& camera) {
@@ -37,17 +42,35 @@ void RenderSystem::removeCamera(Camera& camera) {
 }
 
 void RenderSystem::addWorld(DrawKind kind, const void* item) {
-    world_.push_back({0, nextSequence_++, kind, item});
+    add(false, kind, item);
 }
 
 void RenderSystem::addInterface(DrawKind kind, const void* item) {
-    interface_.push_back({0, nextSequence_++, kind, item});
+    add(true, kind, item);
+}
+
+void RenderSystem::add(bool interface, DrawKind kind, const void* item) {
+    remove(item);
+    std::vector<DrawItem>& list = interface ? interface_ : world_;
+    places_[item] = {interface, list.size()};
+    list.push_back({0, nextSequence_++, kind, item});
 }
 
 void RenderSystem::remove(const void* item) {
-    const auto matches = [item](const DrawItem& entry) { return entry.item == item; };
-    std::erase_if(world_, matches);
-    std::erase_if(interface_, matches);
+    // The lists are sorted where they are drawn, so the last entry may fill the gap: removing is as
+    // cheap with a hundred thousand items as with ten.
+    const auto place = places_.find(item);
+    if (place == places_.end()) {
+        return;
+    }
+    std::vector<DrawItem>& list = place->second.interface ? interface_ : world_;
+    const std::size_t index = place->second.index;
+    places_.erase(place);
+    if (index + 1 != list.size()) {
+        list[index] = list.back();
+        places_[list[index].item].index = index;
+    }
+    list.pop_back();
 }
 
 void RenderSystem::addButton(Button& button) {
@@ -80,9 +103,9 @@ DrawItem RenderSystem::drawOrderOf(const Button& button) const {
     if (graphic == nullptr) {
         return {std::numeric_limits<int>::min(), 0};
     }
-    const auto found = std::find_if(interface_.begin(), interface_.end(),
-                                    [graphic](const DrawItem& item) { return item.item == graphic; });
-    return {graphic->sortOrder(), found != interface_.end() ? found->sequence : 0};
+    const auto place = places_.find(graphic);
+    const bool listed = place != places_.end() && place->second.interface;
+    return {graphic->sortOrder(), listed ? interface_[place->second.index].sequence : 0};
 }
 
 bool RenderSystem::insideModal(const Button& button) const {

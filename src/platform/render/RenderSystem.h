@@ -9,6 +9,7 @@
 #include "platform/render/DrawItem.h"
 #include "platform/render/PostProcessProfile.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -28,11 +29,9 @@ public:
     /// Sets the screen size and passes it on to every camera.
     void setScreenSize(Vec2 pixels);
 
-    /// Screen size the interface is laid out for; offsets and sizes in reference pixels scale
-    /// with the shorter screen side, so a layout keeps its proportions in portrait and landscape.
-    Vec2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vec2 pixels) { referenceResolution_ = pixels; }
-    /// Screen pixels per reference pixel.
+    /// Screen pixels per reference pixel. The interface is laid out for a 1280x720 screen; offsets and
+    /// sizes in reference pixels scale with the shorter screen side, so a layout keeps its
+    /// proportions in portrait and landscape.
     float uiScale() const;
     /// How much larger than designed the interface's text is drawn (1, or more for large text); each
     /// label still keeps within its rectangle's width (TextLabel::shownPixelSize).
@@ -92,15 +91,21 @@ public:
 private:
     /// Where a button's graphic stands in the interface's draw order.
     DrawItem drawOrderOf(const Button& button) const;
+    void add(bool interface, DrawKind kind, const void* item);
 
     Vec2 screenSize_{1280.0f, 720.0f};
     float textScale_ = 1.0f;
-    Vec2 referenceResolution_{1280.0f, 720.0f};
     PostProcessProfile postProcess_;
     Backdrop backdrop_;
     std::vector<Camera*> cameras_;
     std::vector<DrawItem> world_;
     std::vector<DrawItem> interface_;
+    /// Which list holds each registered item, and where in it.
+    struct Place {
+        bool interface = false;
+        std::size_t index = 0;
+    };
+    std::unordered_map<const void*, Place> places_;
     bool insideModal(const Button& button) const;
 
     std::vector<Button*> buttons_;

@@ -421,11 +421,12 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     const Vec2 scale = object.lossyScale();
     const float ppu = camera.pixelsPerUnit();
     const Vec2 size{std::abs(sprite.size().x * scale.x) * ppu, std::abs(sprite.size().y * scale.y) * ppu};
+    // A negative scale mirrors the sprite on that axis.
     int flip = SDL_FLIP_NONE;
-    if (sprite.flipX() != (scale.x < 0.0f)) {
+    if (scale.x < 0.0f) {
         flip |= SDL_FLIP_HORIZONTAL;
     }
-    if (sprite.flipY() != (scale.y < 0.0f)) {
+    if (scale.y < 0.0f) {
         flip |= SDL_FLIP_VERTICAL;
     }
     const Vec2 position = object.renderPosition(alpha);

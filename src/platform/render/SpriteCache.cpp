@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCache.h"
 
 #include "platform/core/SideBySide.h"
+#include "platform/core/Threads.h"
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/storage/CacheFile.h"
 
@@ -25,31 +26,6 @@ std::vector<std::string> spriteNames() {
 
 bool cacheUsable(int side, const std::filesystem::path& file, std::uint64_t key) {
     return !file.empty() && key != 0 && side > 0;
-}
-
-// The sprites as the cache holds them, when it holds every one whole at this side; each is read
-// straight into its own pixels.
-std::optional<std::vector<Pixmap>> cachedSprites(int side, const std::filesystem::path& file,
-                                                 std::uint64_t key) {
-    const auto want = static_cast<std::uint32_t>(side);
-    std::vector<Pixmap> sprites(static_cast<std::size_t>(kSpriteCount));
-    const bool read =
-        readCacheFile(file, kSpriteCacheKind, key, spriteNames(),
-                      [&](std::size_t index, std::uint32_t width, std::uint32_t height,
-                          std::uint64_t size) -> std::optional<std::span<char>> {
-                          if (width != want || height != want || size != std::uint64_t{width} * height * 4) {
-                              return std::nullopt;
-                          }
-                          Pixmap& pixels = sprites[index];
-                          pixels.width = side;
-                          pixels.height = side;
-                          pixels.rgba.resize(size);
-                          return std::span<char>(reinterpret_cast<char*>(pixels.rgba.data()), size);
-                      });
-    if (!read) {
-        return std::nullopt;
-    }
-    return sprites;
 }
 
 // The sprites are independent, so they are drawn side by side: start-up waits for about the slowest
@@ -77,11 +53,34 @@ void keepSprites(const std::filesystem::path& file, std::uint64_t key, const std
 
 } // namespace
 
+std::optional<std::vector<Pixmap>> readSpriteCache(int side, const std::filesystem::path& file,
+                                                   std::uint64_t key) {
+    const auto want = static_cast<std::uint32_t>(side);
+    std::vector<Pixmap> sprites(static_cast<std::size_t>(kSpriteCount));
+    const bool read =
+        readCacheFile(file, kSpriteCacheKind, key, spriteNames(),
+                      [&](std::size_t index, std::uint32_t width, std::uint32_t height,
+                          std::uint64_t size) -> std::optional<std::span<char>> {
+                          if (width != want || height != want || size != std::uint64_t{width} * height * 4) {
+                              return std::nullopt;
+                          }
+                          Pixmap& pixels = sprites[index];
+                          pixels.width = side;
+                          pixels.height = side;
+                          pixels.rgba.resize(size);
+                          return std::span<char>(reinterpret_cast<char*>(pixels.rgba.data()), size);
+                      });
+    if (!read) {
+        return std::nullopt;
+    }
+    return sprites;
+}
+
 std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cacheFile, std::uint64_t key) {
     if (!cacheUsable(side, cacheFile, key)) {
         return drawnSprites(side);
     }
-    if (auto cached = cachedSprites(side, cacheFile, key)) {
+    if (auto cached = readSpriteCache(side, cacheFile, key)) {
         return std::move(*cached);
     }
     std::vector<Pixmap> sprites = drawnSprites(side);
@@ -90,6 +89,10 @@ std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cach
 }
 
 SpritesAhead::SpritesAhead(int side, std::filesystem::path cacheFile, std::uint64_t key) : side_(side) {
+    if (!kOwnThreads) {
+        // Nothing to overlap with: take() answers null and the renderer makes the sprites itself.
+        return;
+    }
     std::promise<std::shared_ptr<const std::vector<Pixmap>>> made;
     sprites_ = made.get_future();
     const auto work = [side, file = std::move(cacheFile), key](auto& handOver) {
@@ -97,7 +100,7 @@ SpritesAhead::SpritesAhead(int side, std::filesystem::path cacheFile, std::uint6
         Sprites sprites;
         try {
             const bool usable = cacheUsable(side, file, key);
-            if (auto cached = usable ? cachedSprites(side, file, key) : std::nullopt) {
+            if (auto cached = usable ? readSpriteCache(side, file, key) : std::nullopt) {
                 handOver.set_value(std::make_shared<const std::vector<Pixmap>>(std::move(*cached)));
                 return;
             }

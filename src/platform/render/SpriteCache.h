@@ -10,9 +10,15 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
+
+/// The sprites as the cache `file` holds them under `key`, each read straight into its own pixels;
+/// nothing unless it holds every one, whole, at this side.
+std::optional<std::vector<Pixmap>> readSpriteCache(int side, const std::filesystem::path& file,
+                                                   std::uint64_t key);
 
 /// Every sprite, indexed by SpriteId, `side` pixels square. With a cache file and a non-zero key they
 /// are read from the file when it holds them all, whole, at that side for that key; otherwise drawn
@@ -23,7 +29,8 @@ std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cach
 /// The same sprites made ahead, on a thread of their own, from the moment this is built: the game
 /// starts them before it opens its window (at the side that window's height asks for), so that the
 /// drawing overlaps the window's making. Drawn sprites are written to the cache on that thread after
-/// they have been handed over, so the first frame never waits for the write.
+/// they have been handed over, so the first frame never waits for the write. A build without threads
+/// makes nothing ahead.
 class SpritesAhead {
 public:
     SpritesAhead(int side, std::filesystem::path cacheFile = {}, std::uint64_t key = 0);

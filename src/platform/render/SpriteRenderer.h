@@ -25,11 +25,6 @@ public:
     /// Width and height in world units before the object's scale.
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
-    /// Mirrors the sprite horizontally or vertically.
-    bool flipX() const { return flipX_; }
-    void setFlipX(bool flip) { flipX_ = flip; }
-    bool flipY() const { return flipY_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
     /// Size in world units (before the object's scale) of one repeat of the sprite: the sprite is then
     /// drawn as a pattern of such tiles over its whole size rather than stretched once. (0, 0): stretched.
     /// Tiles are drawn only while the object is not turned.
@@ -53,8 +48,6 @@ private:
     Color color_;
     int sortOrder_ = 0;
     Vec2 size_{1.0f, 1.0f};
-    bool flipX_ = false;
-    bool flipY_ = false;
     bool screenEffects_ = true;
     Vec2 tile_{};
     Vec2 tileOffset_{};

@@ -42,11 +42,6 @@ float lavaAlpha(float u, float v) {
 
 } // namespace
 
-bool isWorldSurface(SpriteId id) {
-    return id == SpriteId::GroundTile || id == SpriteId::LavaTile || id == SpriteId::HeatUp ||
-           id == SpriteId::HeatSide;
-}
-
 float worldSurfaceAlpha(SpriteId id, float x, float y) {
     const float u = (x + 1.0f) * 0.5f;
     const float v = (1.0f - y) * 0.5f;

@@ -12,9 +12,6 @@
 
 namespace platform {
 
-/// Whether the sprite is one of the world's surfaces.
-bool isWorldSurface(SpriteId id);
-
 /// The surface's opacity at a point of its tile, x and y in [-1, 1] with y up; the value at x = -1
 /// equals the value at x = 1 (and for the lava also at y = -1 and y = 1), so tiles meet unseen.
 float worldSurfaceAlpha(SpriteId id, float x, float y);

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
 #include "platform/storage/NewFile.h"
+#include "platform/storage/PersistStorage.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +15,9 @@
 #if __has_include(<link.h>)
 #include <link.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace platform {
 namespace {
@@ -23,6 +27,8 @@ constexpr std::size_t kKindLength = 8;
 constexpr std::size_t kMaxCacheBytes = 64u << 20;
 constexpr std::size_t kMaxProgramBytes = 512u << 20;
 constexpr std::uint32_t kMaxNameLength = 64;
+// A cache is written to "<cache>.part-<random tag>" and renamed into place once whole.
+const std::string kPartInfix = ".part-";
 
 static_assert(std::endian::native == std::endian::little, "caches are written in this machine's byte order");
 
@@ -34,6 +40,10 @@ public:
     explicit Checksum(std::uint64_t size) : h_(0x9E3779B97F4A7C15ull ^ size) {}
 
     void add(std::string_view bytes) {
+        // An entry of no bytes may have no address either (an empty vector's), which memcpy may not see.
+        if (bytes.empty()) {
+            return;
+        }
         if (pending_ > 0) {
             const std::size_t take = std::min(bytes.size(), sizeof word_ - pending_);
             std::memcpy(word_ + pending_, bytes.data(), take);
@@ -75,11 +85,14 @@ private:
     std::size_t pending_ = 0;
 };
 
+#ifndef __EMSCRIPTEN__
+// Of the program's own bytes; the browser's page hashes them itself.
 std::uint64_t checksum(std::string_view bytes) {
     Checksum sum(bytes.size());
     sum.add(bytes);
     return sum.finish();
 }
+#endif
 
 template <class T> void put(std::string& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -196,7 +209,7 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
     put(tail, sum.finish());
     pieces.push_back(tail);
     // No fsync: a cache cut short by a crash fails its checksum and is made again.
-    const std::filesystem::path temp = file.string() + ".part-" + randomTag();
+    const std::filesystem::path temp = file.string() + kPartInfix + randomTag();
     if (!writeNewFile(temp, pieces, 0644, false)) {
         return false;
     }
@@ -205,11 +218,28 @@ bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, st
         std::remove(temp.c_str());
         return false;
     }
+    persistStorage();
     return true;
+}
+
+void removeStaleCacheParts(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t infix = name.rfind(kPartInfix);
+        const bool part =
+            infix != std::string::npos && name.size() - infix - kPartInfix.size() == kRandomTagLength &&
+            name.find_first_not_of("0123456789abcdef", infix + kPartInfix.size()) == std::string::npos;
+        if (part && !entry.is_directory(error)) {
+            std::filesystem::remove(entry.path(), error);
+            log("Removed " + entry.path().string() + ", a cache a stopped game never finished writing");
+        }
+    }
 }
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // The linker's build ID of the running program (a hash of everything it linked), read from the
 // program's notes in memory: no file to read, so it costs nothing at start-up. Nothing when it was
 // linked without one.
@@ -254,10 +284,20 @@ std::optional<std::uint64_t> buildIdFingerprint() {
     return std::nullopt;
 #endif
 }
+#endif
 
 } // namespace
 
 std::uint64_t programFingerprint() {
+#ifdef __EMSCRIPTEN__
+    // The page hashes the program's bytes as it loads them (web/index.html): two 32-bit halves.
+    const auto half = [](int which) {
+        return static_cast<std::uint32_t>(
+            EM_ASM_INT({ return Module.programFingerprint ? Module.programFingerprint[$0] : 0; }, which));
+    };
+    const std::uint64_t id = (std::uint64_t{half(0)} << 32) | half(1);
+    return id != 0 ? id | 1u : 0;
+#else
     // Never 0, so that a readable program always has a key.
     if (const auto id = buildIdFingerprint()) {
         return *id | 1u;
@@ -276,6 +316,7 @@ std::uint64_t programFingerprint() {
     const bool whole = std::ferror(self) == 0 && bytes.size() <= kMaxProgramBytes && !bytes.empty();
     std::fclose(self);
     return whole ? checksum(bytes) | 1u : 0;
+#endif
 }
 
 } // namespace platform

@@ -45,6 +45,11 @@ bool readCacheFile(const std::filesystem::path& file, std::string_view kind, std
 bool writeCacheFile(const std::filesystem::path& file, std::string_view kind, std::uint64_t key,
                     std::span<const CacheEntry> entries);
 
+/// Removes the partial files that a write of any cache in `directory` left behind when the game was
+/// killed in the middle of it ("<cache>.part-<random>", never renamed into place). Call it only while
+/// holding the folder: another game's write in progress looks the same.
+void removeStaleCacheParts(const std::filesystem::path& directory);
+
 /// A fingerprint of the running program, different for every build: its linker build ID, or else a
 /// checksum of its own file; 0 when neither can be had, which callers take as "cache nothing".
 std::uint64_t programFingerprint();

@@ -8,9 +8,8 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-std::string kindOf(mode_t mode) {
+std::string kindOfFile(mode_t mode) {
     if (S_ISDIR(mode)) {
         return "a directory";
     }
@@ -26,6 +25,13 @@ std::string kindOf(mode_t mode) {
     return "not a plain file";
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
+namespace {
+
 FileRead failure(FileRead::Status status, std::string reason) {
     FileRead result;
     result.status = status;
@@ -33,14 +39,15 @@ FileRead failure(FileRead::Status status, std::string reason) {
     return result;
 }
 
-// Opens `path` for reading when it is a regular file (never through a link, never waiting on a
-// FIFO); -1, with `outcome` saying why, otherwise.
-int openRegular(const std::filesystem::path& path, FileRead& outcome, struct stat& info) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+// Opens `path` for reading when it is a regular file (never waiting on a FIFO, and in the data folder
+// never through a link); -1, with `outcome` saying why, otherwise.
+int openRegular(const std::filesystem::path& path, FileOrigin origin, FileRead& outcome, struct stat& info) {
+    const int links = origin == FileOrigin::DataFolder ? O_NOFOLLOW : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | links | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             outcome = failure(FileRead::Status::Missing, std::strerror(errno));
-        } else if (errno == ELOOP) {
+        } else if (errno == ELOOP && origin == FileOrigin::DataFolder) {
             // O_NOFOLLOW answers a symbolic link with ELOOP.
             outcome = failure(FileRead::Status::NotRegular, "not a regular file (a symbolic link)");
         } else {
@@ -54,7 +61,8 @@ int openRegular(const std::filesystem::path& path, FileRead& outcome, struct sta
         return -1;
     }
     if (!S_ISREG(info.st_mode)) {
-        outcome = failure(FileRead::Status::NotRegular, "not a regular file (" + kindOf(info.st_mode) + ")");
+        outcome =
+            failure(FileRead::Status::NotRegular, "not a regular file (" + kindOfFile(info.st_mode) + ")");
         ::close(fd);
         return -1;
     }
@@ -67,10 +75,10 @@ std::string tooLarge(std::size_t limit) {
 
 } // namespace
 
-FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit, FileOrigin origin) {
     FileRead result;
     struct stat info {};
-    const int fd = openRegular(path, result, info);
+    const int fd = openRegular(path, origin, result, info);
     if (fd < 0) {
         return result;
     }
@@ -100,10 +108,11 @@ FileRead readRegularFile(const std::filesystem::path& path, std::size_t limit) {
     return result;
 }
 
-RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t limit) {
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t limit,
+                                     FileOrigin origin) {
     FileRead outcome;
     struct stat info {};
-    fd_ = openRegular(path, outcome, info);
+    fd_ = openRegular(path, origin, outcome, info);
     if (fd_ < 0) {
         status_ = outcome.status;
         reason_ = std::move(outcome.reason);
@@ -129,19 +138,49 @@ RegularFileReader::~RegularFileReader() {
 bool RegularFileReader::read(std::span<char> into) {
     std::size_t done = 0;
     while (fd_ >= 0 && done < into.size()) {
-        const ssize_t n = ::read(fd_, into.data() + done, into.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            // An error, or the file is shorter than it was: nothing after this can be trusted.
+        const std::size_t n = readSome(into.subspan(done));
+        if (n == 0) {
+            // The file is shorter than it was: nothing after this can be trusted.
             ::close(fd_);
             fd_ = -1;
             break;
         }
-        done += static_cast<std::size_t>(n);
+        done += n;
     }
     return done == into.size();
+}
+
+std::size_t RegularFileReader::readSome(std::span<char> into) {
+    const std::uint64_t left = size_ - std::min(offset_, size_);
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(into.size(), left));
+    while (fd_ >= 0 && wanted > 0) {
+        const ssize_t n = ::read(fd_, into.data(), wanted);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            fail(std::strerror(errno));
+            break;
+        }
+        offset_ += static_cast<std::uint64_t>(n);
+        return static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+bool RegularFileReader::rewind() {
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    offset_ = 0;
+    return true;
+}
+
+void RegularFileReader::fail(const std::string& why) {
+    status_ = FileRead::Status::Failed;
+    reason_ = why;
+    ::close(fd_);
+    fd_ = -1;
 }
 
 } // namespace platform

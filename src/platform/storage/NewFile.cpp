@@ -60,13 +60,28 @@ std::string randomTag() {
     static constexpr char kHex[] = "0123456789abcdef";
     std::random_device device;
     std::string tag;
-    for (int i = 0; i < 4; ++i) {
+    while (tag.size() < kRandomTagLength) {
         const unsigned bits = device();
         for (int shift = 0; shift < 32; shift += 4) {
             tag += kHex[(bits >> shift) & 0x0F];
         }
     }
     return tag;
+}
+
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no such call; a page's files are its own, so nobody can make
+    // the name between the look and the rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#endif
 }
 
 } // namespace platform

@@ -19,8 +19,15 @@ bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, mod
 bool writeNewFile(const std::filesystem::path& path, std::span<const std::string_view> pieces, mode_t mode,
                   bool durable = true);
 
+/// How many hex digits randomTag gives.
+inline constexpr std::size_t kRandomTagLength = 32;
+
 /// Thirty-two hex digits from the system's random source: part of a temporary file's name, so a link
 /// planted beforehand cannot be the one opened.
 std::string randomTag();
+
+/// Renames `from` to `to` unless `to` exists (errno EEXIST then), in one step where the system
+/// allows; true when renamed.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace platform

@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/FileRead.h"
+#include "platform/storage/MoveAside.h"
 #include "platform/storage/NewFile.h"
+#include "platform/storage/PersistStorage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -70,40 +72,6 @@ bool replaceDurably(const std::filesystem::path& directory, const std::string& f
     return true;
 }
 
-// Renames `from` to stem + extension, or with a counter after the stem, never over an existing name.
-std::optional<std::filesystem::path> renameToFreeName(const std::filesystem::path& from,
-                                                      const std::string& stem,
-                                                      std::string_view extension = {}) {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::string target = stem;
-        if (attempt > 0) {
-            target += '-';
-            target += std::to_string(attempt);
-        }
-        target += extension;
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-            return std::filesystem::path(target);
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// A key file that cannot be read as a value (owned by another user, a directory, a link, a pipe, too
-// large) is renamed out of the way rather than left to be replaced by the next set, so nothing in it
-// is lost.
-void moveUnreadableAside(const std::filesystem::path& path, const std::string& reason) {
-    const std::string aside = path.string() + ".unreadable-" + std::to_string(std::time(nullptr));
-    const std::optional<std::filesystem::path> moved = renameToFreeName(path, aside);
-    if (moved) {
-        log("Could not read " + path.string() + " (" + reason + "); it was moved to " + moved->string());
-    } else {
-        log("Could not read " + path.string() + " (" + reason + ")");
-    }
-}
-
 // Ours and left over by a write that a kill interrupted: the value it held never counted.
 bool isStaleTemporary(const std::string& name) {
     return name.ends_with(std::string(kTempInfix)) ||
@@ -130,7 +98,8 @@ std::filesystem::path defaultDataDirectory() {
     return std::filesystem::path(homeDirectory()) / ".local" / "share" / "skyfling";
 }
 
-PreferencesStore::PreferencesStore(std::filesystem::path directory) : directory_(std::move(directory)) {
+PreferencesStore::PreferencesStore(std::filesystem::path directory, Writer writer)
+    : directory_(std::move(directory)), writerKind_(writer) {
     std::error_code error;
     std::filesystem::create_directories(directory_, error);
     usable_ = std::filesystem::is_directory(directory_, error);
@@ -139,11 +108,16 @@ PreferencesStore::PreferencesStore(std::filesystem::path directory) : directory_
     } else {
         removeStaleTemporaries();
     }
-    writer_ = std::thread([this] { writerLoop(); });
+    if (writerKind_ == Writer::OwnThread) {
+        writer_ = std::thread([this] { writerLoop(); });
+    }
 }
 
 PreferencesStore::~PreferencesStore() {
     flush();
+    if (writerKind_ == Writer::InTurn) {
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -193,6 +167,7 @@ std::optional<std::string> PreferencesStore::readFile(const std::string& fileNam
     case FileRead::Status::Failed:
         break;
     }
+    // Out of the way rather than left to be replaced by the next set, so nothing in it is lost.
     moveUnreadableAside(path, read.reason);
     return std::nullopt;
 }
@@ -250,6 +225,11 @@ void PreferencesStore::setString(std::string_view key, std::string_view value) {
         pending_[std::move(*fileName)] = std::string(value);
         requeueUnwritten();
     }
+    if (writerKind_ == Writer::InTurn) {
+        std::lock_guard io(ioMutex_);
+        writePending();
+        return;
+    }
     wake_.notify_one();
 }
 
@@ -282,9 +262,19 @@ void PreferencesStore::deleteAll() {
         }
     }
     syncDirectory(directory_);
+    persistStorage();
 }
 
 bool PreferencesStore::flush() {
+    if (writerKind_ == Writer::InTurn) {
+        std::lock_guard io(ioMutex_);
+        {
+            std::lock_guard lock(mutex_);
+            requeueUnwritten();
+        }
+        writePending();
+        return unwritten_.empty();
+    }
     std::unique_lock lock(mutex_);
     if (!unwritten_.empty()) {
         requeueUnwritten();
@@ -326,42 +316,45 @@ void PreferencesStore::writerLoop() {
         // The file lock comes first so that deleteAll, holding it, sees either this whole batch on disk
         // or none of it still queued.
         std::lock_guard io(ioMutex_);
-        std::map<std::string, std::string> batch;
-        {
-            std::lock_guard lock(mutex_);
-            batch.swap(pending_);
-            busy_ = !batch.empty();
-        }
-        std::map<std::string, std::string> failed;
-        if (!batch.empty()) {
-            // A data directory removed while the game runs is made again rather than losing the save.
-            std::error_code ignored;
-            std::filesystem::create_directories(directory_, ignored);
-            for (auto& [fileName, value] : batch) {
-                if (!replaceDurably(directory_, fileName, value, kNewFileMode)) {
-                    log("The latest value of " + (directory_ / fileName).string() +
-                        " is kept in memory and written again at the next save");
-                    failed.emplace(fileName, std::move(value));
-                }
-            }
-            syncDirectory(directory_);
-        }
-        {
-            std::lock_guard lock(mutex_);
-            for (auto& [fileName, value] : failed) {
-                if (!pending_.contains(fileName)) {
-                    unwritten_[fileName] = std::move(value);
-                }
-            }
-            for (const auto& entry : batch) {
-                if (!failed.contains(entry.first)) {
-                    unwritten_.erase(entry.first);
-                }
-            }
-            busy_ = false;
-        }
+        writePending();
         idle_.notify_all();
     }
+}
+
+void PreferencesStore::writePending() {
+    std::map<std::string, std::string> batch;
+    {
+        std::lock_guard lock(mutex_);
+        batch.swap(pending_);
+        busy_ = !batch.empty();
+    }
+    std::map<std::string, std::string> failed;
+    if (!batch.empty()) {
+        // A data directory removed while the game runs is made again rather than losing the save.
+        std::error_code ignored;
+        std::filesystem::create_directories(directory_, ignored);
+        for (auto& [fileName, value] : batch) {
+            if (!replaceDurably(directory_, fileName, value, kNewFileMode)) {
+                log("The latest value of " + (directory_ / fileName).string() +
+                    " is kept in memory and written again at the next save");
+                failed.emplace(fileName, std::move(value));
+            }
+        }
+        syncDirectory(directory_);
+        persistStorage();
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& [fileName, value] : failed) {
+        if (!pending_.contains(fileName)) {
+            unwritten_[fileName] = std::move(value);
+        }
+    }
+    for (const auto& entry : batch) {
+        if (!failed.contains(entry.first)) {
+            unwritten_.erase(entry.first);
+        }
+    }
+    busy_ = false;
 }
 
 std::optional<std::filesystem::path>
@@ -396,6 +389,7 @@ PreferencesStore::keepAside(std::string_view label, std::string_view contents, s
         return std::nullopt;
     }
     syncDirectory(directory_);
+    persistStorage();
     return kept;
 }
 

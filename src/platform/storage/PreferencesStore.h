@@ -1,7 +1,8 @@
 #pragma once
 // The preferences store: string values by key, one UTF-8 file per key in the data directory.
 //
-// A set is visible to gets at once (an in-memory cache) and is written by a writer thread: a new
+// A set is visible to gets at once (an in-memory cache) and is written by a writer thread (or, in a
+// build without threads, before setString returns, the same way): a new
 // temporary file under a random name (created exclusively, never through a link), fsync, rename over
 // the old file, fsync of the directory. A kill at any instant therefore leaves either the previous or
 // the new value, whole; temporary files such a kill leaves behind are removed when the store opens.
@@ -19,6 +20,8 @@
 // of at most kMaxValueBytes. A key file that exists but cannot be read so (another user's, a directory,
 // a link, a pipe, too large) is renamed to "<file>.unreadable-<seconds>" and logged, so that the next
 // set of the key cannot replace bytes nobody has read.
+
+#include "platform/core/Threads.h"
 
 #include <condition_variable>
 #include <filesystem>
@@ -52,8 +55,13 @@ public:
     /// The largest value stored or read; a save text is under two kilobytes.
     static constexpr std::size_t kMaxValueBytes = 1u << 20;
 
-    /// Opens (creating if needed) the store in `directory` and starts its writer thread.
-    explicit PreferencesStore(std::filesystem::path directory);
+    /// Where values are written: on a writer thread of the store's, or by the caller before each
+    /// set returns (the browser, which has no threads to spare).
+    enum class Writer { OwnThread, InTurn };
+
+    /// Opens (creating if needed) the store in `directory` and starts its writer thread, if it has one.
+    explicit PreferencesStore(std::filesystem::path directory,
+                              Writer writer = kOwnThreads ? Writer::OwnThread : Writer::InTurn);
     /// Flushes every queued write, then stops the writer thread.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
@@ -94,6 +102,8 @@ public:
 
 private:
     void writerLoop();
+    // Writes what is pending as one batch; ioMutex_ must be held.
+    void writePending();
     std::optional<std::string> readFile(const std::string& fileName) const;
     void removeStaleTemporaries();
     // Moves unwritten_ back into pending_; mutex_ must be held.
@@ -115,6 +125,7 @@ private:
     std::map<std::string, std::string> unwritten_;
     bool busy_ = false;
     bool stopping_ = false;
+    Writer writerKind_;
     std::thread writer_;
 };
 

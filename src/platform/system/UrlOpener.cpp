@@ -9,6 +9,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace platform {
@@ -36,6 +40,13 @@ bool UrlOpener::open(std::string_view address) {
         log("Refused to open a link that is not a plain https address: " + text);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A new tab of the page's own browser, with no way back to the game's page. The click that asked
+    // for it was moments ago, so the browser still counts the opening as the player's.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, text.c_str());
+    log("Opening " + text);
+    return true;
+#else
     std::string program = program_;
     std::string argument = text;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -48,6 +59,7 @@ bool UrlOpener::open(std::string_view address) {
     children_.push_back(pid);
     log("Opening " + text);
     return true;
+#endif
 }
 
 void UrlOpener::reap() {

@@ -5,7 +5,8 @@
 // characters without spaces are opened; anything else is refused and logged. When the opener cannot
 // be started (none installed) that is logged and the game carries on.
 //
-// Finished children are reaped, without waiting, at the next open and when the opener goes.
+// Finished children are reaped, without waiting, at the next open and when the opener goes. In the
+// browser the page opens the address in a new tab instead, after the same check.
 
 #include <string>
 #include <string_view>

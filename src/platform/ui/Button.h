@@ -20,8 +20,6 @@ class Button : public Behaviour {
 public:
     /// Adds a function called on every click, after those added before it.
     void addClickListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    /// Forgets every click listener.
-    void removeAllListeners() { listeners_.clear(); }
     /// Calls the click listeners as a click would.
     void click();
     /// Presses the button from the keyboard or a gamepad: it shows its pressed look for a moment and
@@ -37,8 +35,7 @@ public:
     /// Held down by the pointer right now.
     bool pressed() const { return pressed_; }
 
-    /// The graphic tinted to show the state; the image or label on the same object unless set.
-    void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
+    /// The graphic tinted to show the state: the image or label on the same object.
     const Graphic* targetGraphic() const { return target_; }
     /// Tints for the four states: hovered is a resting mouse over it.
     Color normalTint{1.0f, 1.0f, 1.0f, 1.0f};

@@ -32,7 +32,6 @@ public:
     TextAlignment alignment() const { return alignment_; }
     void setAlignment(TextAlignment alignment) { alignment_ = alignment; }
     /// Drawn among the world's renderers at the object's position instead of on the interface.
-    bool worldSpace() const { return worldSpace_; }
     void setWorldSpace(bool world);
 
     /// The font's pixel size on a screen with the given reference-pixel scale.

@@ -41,7 +41,6 @@ public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
     /// Stretches the element over its whole parent (offset and size then ignored), as an overlay does.
-    bool fillsParent() const { return fillsParent_; }
     void setFillsParent(bool fill) { fillsParent_ = fill; }
 
     /// The rectangle on a screen of the given size with the given reference-pixel scale.

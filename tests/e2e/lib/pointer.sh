@@ -179,5 +179,5 @@ seed_save() {
 
 # The red, green and blue of one pixel of a PNG.
 pixel() {
-    "$bin" --probe-png "$1" "$2" "$3"
+    "$(dirname "$bin")/skyfling_pngcount" "$1" "$2" "$3"
 }

@@ -1,0 +1,101 @@
+// The lobby's layout: the title over the player's figure, level and money in the corner, the hint
+// and the row of entry buttons under the figure.
+
+#include "menus/Lobby.h"
+#include "menus/MenuKit.h"
+#include "menus/MenuScreens.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/AnimateLobbyPlayer.h"
+
+#include <algorithm>
+
+namespace Menus {
+namespace {
+
+namespace anchors = platform::anchors;
+using namespace Game::MenuKit;
+using platform::GameObject;
+using platform::Vec2;
+
+const platform::Color kTitleColor{0.317f, 0.761f, 1.0f, 1.0f};
+const platform::Color kFaceColor{0.05f, 0.05f, 0.1f, 1.0f};
+
+constexpr float kTitleY = units(24.0f);
+constexpr float kFigureY = units(6.0f);
+constexpr float kFigureSize = units(39.0f);
+constexpr float kHintY = -units(9.0f);
+
+// The entry buttons of the lobby: a row four units under the hint, held clear of START and of the
+// player standing on the ground below, five to a row across the safe area, wrapping onto a second
+// row beneath the first past five entries.
+constexpr int kEntriesPerRow = 5;
+constexpr float kEntryGap = units(2.0f);
+constexpr float kEntryRowWidth = 720.0f - 2.0f * kSafeInset;
+constexpr Vec2 kEntrySize{(kEntryRowWidth - (kEntriesPerRow - 1) * kEntryGap) / kEntriesPerRow,
+                          kButtonHeight};
+constexpr float kEntryRowY = kHintY - lineHeight(kBodySize) * 0.5f - units(4.0f) - kButtonHeight * 0.5f;
+
+} // namespace
+
+LobbyParts buildLobby(platform::Scene& scene) {
+    GameObject& lobby = scene.createObject("Lobby");
+    lobby.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& panel = lobby.addComponent<Lobby>();
+
+    text(scene, "Title", &lobby, anchors::kCenter, {0.0f, kTitleY}, "SKYFLING", kTitleSize, kTitleColor)
+        .setBold(true);
+    text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, kHintY},
+         "Press START, then drag and release to fling", kBodySize, kSecondaryText);
+
+    // The figure is drawn at half scale: the lobby animation squashes it to a quarter and back.
+    GameObject& figure = Game::SceneKit::panel(scene, "Lobby Player", &lobby, anchors::kCenter,
+                                               {0.0f, kFigureY}, {kFigureSize, kFigureSize});
+    figure.setLocalScale({0.5f, 0.5f});
+    auto& shape = figure.addComponent<platform::Image>(platform::SpriteId::Circle);
+    shape.setSortOrder(kCardTextOrder);
+    figure.addComponent<::AnimateLobbyPlayer>();
+    GameObject& face = scene.createObject("Lobby Face", &figure);
+    face.addComponent<platform::UiRect>().setFillsParent(true);
+    auto& faceImage = face.addComponent<platform::Image>(platform::SpriteId::None);
+    faceImage.setSortOrder(kCardTextOrder + 1);
+    faceImage.setColor(kFaceColor);
+
+    // Level and money in the top-left corner of the safe area.
+    panel.levelText = &text(scene, "Level Text", &lobby, anchors::kTopLeft, {kSafeInset, -kSafeInset},
+                            "lvl 1", kHeadingSize);
+    panel.levelText->setBold(true);
+    panel.moneyText =
+        &text(scene, "Money Text", &lobby, anchors::kTopLeft,
+              {kSafeInset, -kSafeInset - lineHeight(kHeadingSize)}, "$0", kBodySize, Game::SceneKit::kGold);
+    panel.playerSprite = &shape;
+    panel.extraSprite = &faceImage;
+
+    GameObject& entries = Game::SceneKit::panel(scene, "Lobby Entries", &lobby, anchors::kCenter,
+                                                {0.0f, kEntryRowY}, {kEntryRowWidth, kButtonHeight});
+    return {lobby, entries};
+}
+
+GameObject& addLobbyEntry(platform::Scene& scene, GameObject& entries, const std::string& name,
+                          const std::string& caption, std::function<void()> onClick) {
+    return button(scene, name, &entries, anchors::kTop, {}, kEntrySize, caption, kMenuButton, kSmallSize,
+                  std::move(onClick));
+}
+
+void layOutLobbyEntries(GameObject& entries) {
+    const int count = static_cast<int>(entries.childCount());
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kEntriesPerRow;
+        const int inRow = std::min(kEntriesPerRow, count - row * kEntriesPerRow);
+        const float column = static_cast<float>(i % kEntriesPerRow) - static_cast<float>(inRow - 1) * 0.5f;
+        entries.child(static_cast<std::size_t>(i))
+            .getComponent<platform::UiRect>()
+            ->setOffset(
+                {column * (kEntrySize.x + kEntryGap), static_cast<float>(row) * (kButtonHeight + kEntryGap)});
+    }
+}
+
+} // namespace Menus

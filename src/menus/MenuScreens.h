@@ -1,0 +1,50 @@
+#pragma once
+// The builders of the menu screens, each in the layout file beside its screen's behaviour
+// (LobbyLayout.cpp beside Lobby.cpp, ...). Sizes come from the type scale and spacing unit of the
+// interface kit (MenuKit, SceneKit): reference pixels, where the window's shorter side is 720.
+
+#include "platform/core/Handle.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Scene;
+} // namespace platform
+
+namespace Menus {
+
+class RunScreens;
+
+/// The lobby panel and the row of its entry buttons (shop, settings, ...).
+struct LobbyParts {
+    platform::GameObject& panel;
+    platform::GameObject& entries;
+};
+/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
+LobbyParts buildLobby(platform::Scene& scene);
+/// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
+platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
+                                    const std::string& name, const std::string& caption,
+                                    std::function<void()> onClick);
+/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
+void layOutLobbyEntries(platform::GameObject& entries);
+/// The first-start screen (shown on a new save); returns its screen object.
+platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
+/// The settings screen with its accessibility and keys screens inside, closed; returns its screen object.
+platform::ObjectHandle buildSettings(platform::Scene& scene);
+/// The about screen with the links of this file, closed; returns its screen object.
+platform::ObjectHandle buildAbout(platform::Scene& scene, const std::filesystem::path& linksFile);
+/// The player's options, read from the store and applied at start.
+void buildOptions(platform::Scene& scene);
+/// The pause screen (with the keys of the menus) and the question asked before quitting.
+void buildPause(platform::Scene& scene, RunScreens& screens, platform::ObjectHandle settings,
+                platform::ObjectHandle firstStart);
+/// The focus ring and the keys and d-pad of the menus, over every screen built before it.
+void buildMenuFocus(platform::Scene& scene, RunScreens& screens);
+/// The first run's hint beside the player.
+void buildFirstRunHint(platform::Scene& scene);
+
+} // namespace Menus
