@@ -64,14 +64,17 @@ TEST(MixRecorder, KeepsTheMixAtTheGamesPaceAndNotesWhereEachSoundIsHeard) {
 TEST(MixRecorder, KeepsHowDeepTheLimiterPulls) {
     platform::Mixer mixer;
     platform::MixRecorder recorder(mixer);
-    // A sine twice the limiter's ceiling for a tenth of a second: it pulls 6 dB while it lasts.
+    // Two sines at the limiter's ceiling, together twice it, for a tenth of a second: it pulls 6 dB while
+    // they last. (A clip holds no sample beyond full scale.)
     std::vector<float> tone(kRate / 10);
     for (std::size_t i = 0; i < tone.size(); ++i) {
         tone[i] =
-            2.0f * platform::PeakLimiter::kCeiling *
+            platform::PeakLimiter::kCeiling *
             static_cast<float>(std::sin(2.0 * 3.14159265358979 * 1000.0 * static_cast<double>(i) / kRate));
     }
-    platform::AudioSource loud = mixer.createSource({.clip = platform::AudioClip::mono(tone)});
+    const platform::ClipPtr clip = platform::AudioClip::mono(tone);
+    platform::AudioSource loud = mixer.createSource({.clip = clip});
+    platform::AudioSource louder = mixer.createSource({.clip = clip});
     for (int frame = 0; frame < 120; ++frame) {
         recorder.advance(kFrameSeconds);
     }

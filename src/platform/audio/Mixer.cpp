@@ -32,52 +32,52 @@ inline float fetch(const Kept* data, int channels, int channel, int frames, int 
     return static_cast<float>(data[k * channels + channel]);
 }
 
-// Where a voice is in its clip and how loud it is, advanced frame by frame through a block, and what each
-// speaker takes of it.
+// Where a voice is in its clip and how loud it is on each speaker (its gain times what the speaker takes of
+// it), advanced frame by frame through a block.
 struct Cursor {
     double position;
-    float gain;
-    float gainStep;
     float left;
     float right;
+    float leftStep;
+    float rightStep;
 };
 
 // The cursor's fields are read into locals first: the bus is written through a float pointer, which the
 // compiler must otherwise assume could change them on every frame.
 template <int Channels> void copyRun(const Kept* data, Cursor& cursor, float* bus, int frames) {
     const Kept* src = data + static_cast<int>(cursor.position) * Channels;
-    float gain = cursor.gain;
-    const float gainStep = cursor.gainStep;
-    const float toLeft = cursor.left;
-    const float toRight = cursor.right;
-    if (gainStep == 0.0f) {
+    float left = cursor.left;
+    float right = cursor.right;
+    const float leftStep = cursor.leftStep;
+    const float rightStep = cursor.rightStep;
+    if (leftStep == 0.0f && rightStep == 0.0f) {
         // A voice at a steady level (most of the time): no ramp to follow, so the compiler reads the
         // samples several at a time.
-        const float leftGain = gain * toLeft;
-        const float rightGain = gain * toRight;
         for (int i = 0; i < frames; ++i) {
-            bus[2 * i] += static_cast<float>(src[Channels * i]) * leftGain;
-            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * rightGain;
+            bus[2 * i] += static_cast<float>(src[Channels * i]) * left;
+            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * right;
         }
         cursor.position += frames;
         return;
     }
     for (int i = 0; i < frames; ++i) {
-        bus[2 * i] += static_cast<float>(src[Channels * i]) * gain * toLeft;
-        bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain * toRight;
-        gain += gainStep;
+        bus[2 * i] += static_cast<float>(src[Channels * i]) * left;
+        bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * right;
+        left += leftStep;
+        right += rightStep;
     }
-    cursor.gain = gain;
+    cursor.left = left;
+    cursor.right = right;
     cursor.position += frames;
 }
 
 template <int Channels>
 void interpolateRun(const Kept* data, Cursor& cursor, double step, float* bus, int frames) {
     double position = cursor.position;
-    float gain = cursor.gain;
-    const float gainStep = cursor.gainStep;
-    const float toLeft = cursor.left;
-    const float toRight = cursor.right;
+    float toLeft = cursor.left;
+    float toRight = cursor.right;
+    const float leftStep = cursor.leftStep;
+    const float rightStep = cursor.rightStep;
     const auto at = [](const Kept* p, int i) { return static_cast<float>(p[i]); };
     for (int i = 0; i < frames; ++i) {
         const int k = static_cast<int>(position);
@@ -88,12 +88,14 @@ void interpolateRun(const Kept* data, Cursor& cursor, double step, float* bus, i
         const float right = Channels == 1 ? left
                                           : interpolate(at(p, 1), at(p, Channels + 1),
                                                         at(p, 2 * Channels + 1), at(p, 3 * Channels + 1), t);
-        bus[2 * i] += left * gain * toLeft;
-        bus[2 * i + 1] += right * gain * toRight;
-        gain += gainStep;
+        bus[2 * i] += left * toLeft;
+        bus[2 * i + 1] += right * toRight;
+        toLeft += leftStep;
+        toRight += rightStep;
         position += step;
     }
-    cursor.gain = gain;
+    cursor.left = toLeft;
+    cursor.right = toRight;
     cursor.position = position;
 }
 
@@ -296,8 +298,11 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                        : voice.targetGain;
     const float gainStep = (endGain - startGain) / static_cast<float>(count);
     const double step = voice.pitch;
-    Cursor cursor{voice.position, startGain * AudioClip::kStep, gainStep * AudioClip::kStep, voice.panLeft,
-                  voice.panRight};
+    // A kept sample times kStep is the sample; the speakers' shares of the voice are folded in as well.
+    const float toLeft = voice.panLeft * AudioClip::kStep;
+    const float toRight = voice.panRight * AudioClip::kStep;
+    Cursor cursor{voice.position, startGain * toLeft, startGain * toRight, gainStep * toLeft,
+                  gainStep * toRight};
     bool ended = false;
     int i = 0;
     while (i < count) {
@@ -336,9 +341,10 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                 fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
                                 fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
             }
-            dst[0] += sides[0] * cursor.gain * cursor.left;
-            dst[1] += sides[channels - 1] * cursor.gain * cursor.right;
-            cursor.gain += cursor.gainStep;
+            dst[0] += sides[0] * cursor.left;
+            dst[1] += sides[channels - 1] * cursor.right;
+            cursor.left += cursor.leftStep;
+            cursor.right += cursor.rightStep;
             cursor.position += step;
             ++i;
         }
