@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("synthesised %zu clips in %.1f ms\n", library.all().size(), took.count());
     for (const auto& [name, clip] : library.all()) {
+        // A take is named after its sound ("hit/2"), so it lands in the sound's own folder.
         const auto path = dir / (name + ".wav");
+        std::filesystem::create_directories(path.parent_path(), error);
         if (!writeClip(path, *clip)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
