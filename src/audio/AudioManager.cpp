@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Audio {
 namespace {
@@ -60,6 +61,10 @@ void AudioManager::onCreate() {
 }
 
 void AudioManager::onUpdate() {
+    if (musicUnder_) {
+        musicUnder_ = musicUnderBig() < 1.0f;
+        applyMusicVolume();
+    }
     if (filter == nullptr) {
         return;
     }
@@ -118,6 +123,12 @@ int pickAnother(platform::Random& random, std::size_t count, int last) {
     return (last + 1 + random.range(0, choices - 1)) % choices;
 }
 
+// The share of its volume a sound keeps in a moment led by a sound of `rank`: its own share once for each
+// rank it sits below, so the bell under a hit goes further down when a blast comes with them.
+float shareUnder(const Sound& s, int rank) {
+    return std::pow(s.under, static_cast<float>(rank - s.rank));
+}
+
 } // namespace
 
 bool AudioManager::crowded(double playedAt) const {
@@ -171,8 +182,13 @@ void AudioManager::joinMoment(Sound& s) {
         stepUnder(s.rank);
         momentRank_ = s.rank;
     } else if (s.rank < momentRank_ && s.under < 1.0f) {
-        s.source.setVolume(s.volume * s.under);
+        s.source.setVolume(s.volume * shareUnder(s, momentRank_));
         s.ducked = true;
+    }
+    if (s.rank >= kBigRank) {
+        bigAt_ = now;
+        musicUnder_ = true;
+        applyMusicVolume();
     }
 }
 
@@ -181,9 +197,8 @@ void AudioManager::stepUnder(int rank) {
     // a few frames earlier glides there under the bigger sound's onset.
     for (std::vector<Sound>* table : {&sounds, &explosions}) {
         for (Sound& s : *table) {
-            if (s.rank < rank && s.under < 1.0f && s.playedAt >= momentAt_ && !s.ducked &&
-                s.source.isPlaying()) {
-                s.source.setVolume(s.volume * s.under);
+            if (s.rank < rank && s.under < 1.0f && s.playedAt >= momentAt_ && s.source.isPlaying()) {
+                s.source.setVolume(s.volume * shareUnder(s, rank));
                 s.ducked = true;
             }
         }
@@ -258,8 +273,14 @@ void AudioManager::DimMusic(bool dim) {
 
 void AudioManager::applyMusicVolume() {
     if (Sound* s = find("Song")) {
-        s->source.setVolume(s->volume * (musicDimmed_ ? kDimmedMusic : 1.0f));
+        s->source.setVolume(s->volume * (musicDimmed_ ? kDimmedMusic : 1.0f) * musicUnderBig());
     }
+}
+
+float AudioManager::musicUnderBig() const {
+    const double since = engine().time().unscaledTime - bigAt_;
+    const double back = std::clamp((since - kMusicUnderSeconds) / kMusicReturnSeconds, 0.0, 1.0);
+    return kMusicUnderBig + (1.0f - kMusicUnderBig) * static_cast<float>(back);
 }
 
 void AudioManager::MuteMusic() {

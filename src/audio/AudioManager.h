@@ -55,6 +55,13 @@ public:
     /// Lowers the music behind an advert card, or brings it back; the volume the game set is kept.
     void DimMusic(bool dim);
 
+    /// The share of its volume the music keeps under the start of a blast, a death or a beaten boss, and
+    /// for how long (real seconds) before it glides back over kMusicReturnSeconds: the big moment has the
+    /// room the music's own peaks would take.
+    static constexpr float kMusicUnderBig = 0.75f;
+    static constexpr double kMusicUnderSeconds = 0.25;
+    static constexpr double kMusicReturnSeconds = 0.5;
+
     /// How far towards a speaker a sound at the edge of the view sits (1: on the speaker).
     static constexpr float kPlacement = 0.35f;
     /// The share of its volume the hit sound keeps when an enemy's hit sound comes with it: the pair is
@@ -86,8 +93,10 @@ protected:
 private:
     /// The first sound of that name, or null.
     Sound* find(const std::string& n);
-    /// Gives the music's source its volume, dimmed or not.
+    /// Gives the music's source its volume, dimmed or not, and stepped back under a big moment.
     void applyMusicVolume();
+    /// The share of its volume the music keeps now, after a big moment that began at bigAt_.
+    float musicUnderBig() const;
 
     /// Where a point of the world is heard between the speakers, by where it is in the view (0 without
     /// a camera).
@@ -115,6 +124,9 @@ private:
     /// When the last moment began (real seconds), and the highest rank of what started in it.
     double momentAt_ = -1.0e9;
     int momentRank_ = 0;
+    /// When the last big moment began (real seconds), and whether the music is still stepped back for it.
+    double bigAt_ = -1.0e9;
+    bool musicUnder_ = false;
 };
 
 } // namespace Audio

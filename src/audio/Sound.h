@@ -9,6 +9,11 @@
 
 namespace Audio {
 
+/// The ranks of the sounds that make a moment (see Sound::rank): a hit, and a blast, a death or a beaten
+/// boss.
+inline constexpr int kHitRank = 1;
+inline constexpr int kBigRank = 2;
+
 /// A named sound; the manager copies clip, volume, pitch, loop and bypass to `source` when it starts.
 struct Sound {
     /// The key by which the sound is played (compared exactly).
@@ -29,7 +34,8 @@ struct Sound {
     float pitchSpread = 0.0f;
     /// How big a moment the sound makes (0 for most, 1 a hit, 2 a blast, a death or a beaten boss), and the
     /// share of its volume it keeps when something bigger starts with it (within a tenth of a second,
-    /// whichever comes first): what comes with a moment is heard under what makes it.
+    /// whichever comes first), once for each rank it sits below: what comes with a moment is heard under
+    /// what makes it.
     int rank = 0;
     float under = 1.0f;
     /// The sound this one ends when it starts (empty: none): the launch ends the sound of the slowdown.

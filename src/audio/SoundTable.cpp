@@ -33,12 +33,12 @@ constexpr float kToneDownFourthUp[] = {0.0f, -2.0f, 5.0f};
 // (cash, a golden enemy, a direction enemy's zip) ring under the hit's knock and pop, and so do the aim's and
 // the launch's whooshes, the fuse and the sigh of a lost combo; a hit sits under the blast (a missile's
 // too), the death or the boss's end it comes with.
-constexpr int kHit = 1;
-constexpr int kBig = 2;
+constexpr int kHit = kHitRank;
+constexpr int kBig = kBigRank;
 constexpr float kBellUnder = 0.45f;
 constexpr float kChimeUnder = 0.5f;
 constexpr float kEffectUnder = 0.6f;
-constexpr float kHitUnderBig = 0.4f;
+constexpr float kHitUnderBig = 0.3f;
 
 constexpr SoundTable::Entry kSounds[] = {
     {"Song", "music", 0.7f, 1.0f, true, false},

@@ -336,6 +336,45 @@ TEST_F(AudioManagerTest, WhatStartsWithAMomentIsHeardUnderWhatMakesIt) {
     EXPECT_FLOAT_EQ(hit.source.volume(), hit.volume);
 }
 
+TEST_F(AudioManagerTest, ABigMomentTakesTheBellFurtherDownAndTheMusicStepsBackForItsStart) {
+    AudioManager& manager = create();
+    Sound& bell = named(manager, "Combo2");
+    Sound& song = named(manager, "Song");
+    const float music = song.source.volume();
+    ASSERT_GT(music, 0.0f);
+    // A hit and its bell leave the music alone.
+    manager.PlayHitEnemy();
+    manager.Play("Combo2");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under);
+    EXPECT_FLOAT_EQ(song.source.volume(), music);
+    // A blast joins the moment: the bell sits under the hit and the blast both, and the music steps back.
+    engine.runFrame(1.0f / 120.0f);
+    manager.Play("Explosion");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under * bell.under);
+    EXPECT_FLOAT_EQ(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    // It stays back through the blast's start, glides up, and is where it was once the glide ends.
+    // In frames of a tenth of a second and what is left (a frame is capped at a third of one).
+    const auto wait = [this](double seconds) {
+        for (; seconds > 0.1; seconds -= 0.1) {
+            engine.runFrame(0.1f);
+        }
+        engine.runFrame(static_cast<float>(seconds));
+    };
+    wait(AudioManager::kMusicUnderSeconds / 2.0);
+    EXPECT_FLOAT_EQ(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    wait(AudioManager::kMusicUnderSeconds / 2.0 + AudioManager::kMusicReturnSeconds / 2.0);
+    EXPECT_GT(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    EXPECT_LT(song.source.volume(), music);
+    wait(AudioManager::kMusicReturnSeconds);
+    EXPECT_FLOAT_EQ(song.source.volume(), music);
+    // The volume the game sets meanwhile is the one it comes back to.
+    manager.Play("KillPlayer");
+    manager.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f * AudioManager::kMusicUnderBig);
+    wait(AudioManager::kMusicUnderSeconds + AudioManager::kMusicReturnSeconds + 0.01);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f);
+}
+
 // The loudest sample of the next `seconds` of the mix.
 float peakOfNext(platform::Mixer& mixer, double seconds) {
     std::vector<float> out(2 * static_cast<std::size_t>(seconds * platform::kAudioSampleRate));

@@ -552,7 +552,8 @@ ClipPtr bossKill() {
                    .vibratoHz = 5.0,
                    .vibratoDepth = 0.004});
     }
-    return heardAt(s, 1.0f, kStandOut, 2.0f);
+    // Rounded harder than the other booms: its crest comes with the killing hit, its bell and the music.
+    return heardAt(s, 1.0f, kStandOut, 3.0f);
 }
 
 // Gibberish: short vowel-ish blips at hopping pitches, like a character talking.
