@@ -6,7 +6,7 @@ bin="$1"
 scratch="$2"
 rm -rf "$scratch" && mkdir -p "$scratch"
 fail=0
-seconds=40
+seconds=60
 
 "$bin" --headless --autoplay --seed 7 --seconds $seconds --data-dir "$scratch/plain" >"$scratch/plain.txt" 2>/dev/null
 "$bin" --headless --autoplay --seed 7 --seconds $seconds --data-dir "$scratch/kept" --mix-out "$scratch/mix" \
