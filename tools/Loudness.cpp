@@ -60,8 +60,8 @@ double tailDb(const Rendered& sound) {
 // effect, the whole of the music).
 double smallSpeakerLoss(const Rendered& sound, bool music) {
     const auto loudness = [music](const std::vector<float>& stereo) {
-        const platform::LoudnessTrace trace(stereo, 2);
-        return music ? trace.integratedLufs() : trace.loudestWindowLufs();
+        return music ? LoudnessMeter::programme(stereo, 2).integratedLufs
+                     : LoudnessMeter::loudestWindowLufs(stereo, 2);
     };
     return loudness(sound.stereo) - loudness(LoudnessMeter::highPassed(sound.stereo, 2, 250.0));
 }

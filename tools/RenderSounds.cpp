@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, error);
     const auto start = std::chrono::steady_clock::now();
     const platform::ClipLibrary library;
+    library.waitUntilMade();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("synthesised %zu clips in %.1f ms\n", library.all().size(), took.count());
     for (const auto& [name, clip] : library.all()) {

@@ -55,7 +55,7 @@ double deepestPull(const RecordedMix& mix, long long first, long long frames) {
     return 20.0 * std::log10(static_cast<double>(lowest));
 }
 
-std::vector<HeardMoment> momentsOf(const RecordedMix& mix, const platform::LoudnessTrace& trace) {
+std::vector<HeardMoment> momentsOf(const RecordedMix& mix) {
     std::vector<HeardMoment> moments;
     const std::vector<RecordedPlay>& plays = mix.plays;
     for (std::size_t first = 0; first < plays.size();) {
@@ -71,7 +71,8 @@ std::vector<HeardMoment> momentsOf(const RecordedMix& mix, const platform::Loudn
             const long long at = plays[first].frame;
             // The limiter starts to turn a peak down as far ahead of it as it looks.
             const long long lead = platform::PeakLimiter::kLatencyFrames;
-            moments.push_back({*kind, at, trace.lufs(at, kMomentFrames),
+            moments.push_back({*kind, at,
+                               platform::LoudnessMeter::stretchLufs(mix.stereo, 2, at, kMomentFrames),
                                deepestPull(mix, at - lead, kMomentFrames + lead)});
         }
         first = next;
@@ -129,27 +130,27 @@ std::string_view momentName(Moment moment) {
 
 MixReport measureMix(const RecordedMix& mix) {
     MixReport report;
-    const platform::LoudnessTrace trace(mix.stereo, 2);
-    report.seconds = static_cast<double>(trace.frames()) / platform::kAudioSampleRate;
-    report.integratedLufs = trace.integratedLufs();
-    report.rangeLu = trace.rangeLu();
-    report.truePeakDb = platform::LoudnessMeter::truePeakDb(mix.stereo, 2);
+    using platform::LoudnessMeter;
+    const auto frames = static_cast<long long>(mix.stereo.size() / 2);
+    report.seconds = static_cast<double>(frames) / platform::kAudioSampleRate;
+    const platform::ProgrammeLoudness whole = LoudnessMeter::programme(mix.stereo, 2);
+    report.integratedLufs = whole.integratedLufs;
+    report.rangeLu = whole.rangeLu;
+    report.truePeakDb = LoudnessMeter::truePeakDb(mix.stereo, 2);
     const auto acting = static_cast<float>(std::pow(10.0, -kLimiterActsDb / 20.0));
     const auto pulled = std::count_if(mix.limiterGain.begin(), mix.limiterGain.end(),
                                       [acting](float gain) { return gain < acting; });
     report.limitingShare = mix.limiterGain.empty()
                                ? 0.0
                                : static_cast<double>(pulled) / static_cast<double>(mix.limiterGain.size());
-    report.deepestPullDb = deepestPull(mix, 0, trace.frames());
-    report.monoLossLu =
-        report.integratedLufs -
-        platform::LoudnessTrace(platform::LoudnessMeter::foldedToMono(mix.stereo), 2).integratedLufs();
-    report.sideUnderMidDb = platform::LoudnessMeter::sideUnderMidDb(mix.stereo);
+    report.deepestPullDb = deepestPull(mix, 0, frames);
+    report.monoLossLu = report.integratedLufs -
+                        LoudnessMeter::programme(LoudnessMeter::foldedToMono(mix.stereo), 2).integratedLufs;
+    report.sideUnderMidDb = LoudnessMeter::sideUnderMidDb(mix.stereo);
     report.smallSpeakerLossLu =
         report.integratedLufs -
-        platform::LoudnessTrace(platform::LoudnessMeter::highPassed(mix.stereo, 2, 250.0), 2)
-            .integratedLufs();
-    report.moments = momentsOf(mix, trace);
+        LoudnessMeter::programme(LoudnessMeter::highPassed(mix.stereo, 2, 250.0), 2).integratedLufs;
+    report.moments = momentsOf(mix);
     report.sounds = soundsOf(mix.plays);
     return report;
 }

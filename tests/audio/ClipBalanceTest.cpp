@@ -202,8 +202,8 @@ TEST_F(ClipBalance, EverySoundKeepsItsLoudnessOnASmallSpeakerAndNothingBuzzesAbo
         }
     }
     const double musicLost =
-        platform::LoudnessTrace(music, 2).integratedLufs() -
-        platform::LoudnessTrace(LoudnessMeter::highPassed(music, 2, 250.0), 2).integratedLufs();
+        LoudnessMeter::programme(music, 2).integratedLufs -
+        LoudnessMeter::programme(LoudnessMeter::highPassed(music, 2, 250.0), 2).integratedLufs;
     EXPECT_LE(musicLost, 2.0);
     EXPECT_LE(LoudnessMeter::topOctaveUnderPeakDb(music, 2), -30.0);
 }
@@ -213,8 +213,8 @@ TEST_F(ClipBalance, TheMusicIsWideButFoldsToOneSpeaker) {
     const double side = LoudnessMeter::sideUnderMidDb(music);
     EXPECT_GT(side, -16.0);
     EXPECT_LT(side, -6.0);
-    const double mono = platform::LoudnessTrace(LoudnessMeter::foldedToMono(music), 2).integratedLufs();
-    EXPECT_LE(platform::LoudnessTrace(music, 2).integratedLufs() - mono, 1.0);
+    const double mono = LoudnessMeter::programme(LoudnessMeter::foldedToMono(music), 2).integratedLufs;
+    EXPECT_LE(LoudnessMeter::programme(music, 2).integratedLufs - mono, 1.0);
 }
 
 TEST_F(ClipBalance, NoiseStaysUnderTenKilohertzAndTheMusicsTopBandIsQuiet) {

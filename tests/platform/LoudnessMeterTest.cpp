@@ -144,7 +144,7 @@ std::vector<float> programme(std::initializer_list<Stretch> stretches) {
 
 // The test programmes published with the broadcast loudness standard, with the readings every compliant
 // meter must give: integrated loudness within 0.1 unit, loudness range within one.
-TEST(LoudnessTrace, GatedProgrammeMeasuresReadAsTheStandardsTestSignalsRequire) {
+TEST(LoudnessMeter, GatedProgrammeMeasuresReadAsTheStandardsTestSignalsRequire) {
     struct Integrated {
         std::initializer_list<Stretch> signal;
         double lufs;
@@ -159,8 +159,9 @@ TEST(LoudnessTrace, GatedProgrammeMeasuresReadAsTheStandardsTestSignalsRequire) 
         {{{20.0, -26.0}, {20.1, -20.0}, {20.0, -26.0}}, -23.0},
     };
     for (const Integrated& row : integrated) {
-        const platform::LoudnessTrace trace(programme(row.signal), 2);
-        EXPECT_NEAR(trace.integratedLufs(), row.lufs, 0.1) << row.signal.size() << " stretches";
+        EXPECT_NEAR(platform::LoudnessMeter::programme(programme(row.signal), 2).integratedLufs, row.lufs,
+                    0.1)
+            << row.signal.size() << " stretches";
     }
     struct Range {
         std::initializer_list<Stretch> signal;
@@ -174,22 +175,22 @@ TEST(LoudnessTrace, GatedProgrammeMeasuresReadAsTheStandardsTestSignalsRequire) 
         {{{20.0, -50.0}, {20.0, -35.0}, {20.0, -20.0}, {20.0, -35.0}, {20.0, -50.0}}, 15.0},
     };
     for (const Range& row : ranges) {
-        const platform::LoudnessTrace trace(programme(row.signal), 2);
-        EXPECT_NEAR(trace.rangeLu(), row.lu, 1.0)
+        EXPECT_NEAR(platform::LoudnessMeter::programme(programme(row.signal), 2).rangeLu, row.lu, 1.0)
             << row.signal.size() << " stretches from " << row.signal.begin()->db << " dB";
     }
-    EXPECT_EQ(platform::LoudnessTrace(std::vector<float>(2 * kRate, 0.0f), 2).integratedLufs(), -200.0);
+    EXPECT_EQ(platform::LoudnessMeter::programme(std::vector<float>(2 * kRate, 0.0f), 2).integratedLufs,
+              -200.0);
 }
 
-TEST(LoudnessTrace, AStretchReadsItsOwnLoudnessAndSilenceAround) {
+TEST(LoudnessMeter, AStretchReadsItsOwnLoudnessAndSilenceAround) {
     // Two seconds of silence, one of a sine at -20 dB on both channels, two of silence.
     const std::vector<float> x = programme({{2.0, -200.0}, {1.0, -20.0}, {2.0, -200.0}});
-    const platform::LoudnessTrace trace(x, 2);
-    EXPECT_NEAR(trace.lufs(2 * kRate, kRate * 4 / 10), -20.0, 0.05);
+    using platform::LoudnessMeter;
+    EXPECT_NEAR(LoudnessMeter::stretchLufs(x, 2, 2 * kRate, kRate * 4 / 10), -20.0, 0.05);
     // Half of a window over the tone reads 3 units under it; a window past the end reads silence.
-    EXPECT_NEAR(trace.lufs(2 * kRate - kRate / 5, kRate * 4 / 10), -23.0, 0.1);
-    EXPECT_EQ(trace.lufs(5 * kRate, kRate * 4 / 10), -200.0);
-    EXPECT_NEAR(trace.loudestWindowLufs(), -20.0, 0.05);
+    EXPECT_NEAR(LoudnessMeter::stretchLufs(x, 2, 2 * kRate - kRate / 5, kRate * 4 / 10), -23.0, 0.1);
+    EXPECT_EQ(LoudnessMeter::stretchLufs(x, 2, 5 * kRate, kRate * 4 / 10), -200.0);
+    EXPECT_NEAR(LoudnessMeter::loudestWindowLufs(x, 2), -20.0, 0.05);
 }
 
 TEST(LoudnessMeter, SmallSpeakerHighPassFollowsItsFourthOrderSlope) {
@@ -236,8 +237,8 @@ TEST(LoudnessMeter, FoldingToMonoKeepsTheCentreAndCancelsWhatIsOutOfPhase) {
             x[i] *= row.left;
         }
         const std::vector<float> mono = platform::LoudnessMeter::foldedToMono(x);
-        const double stereoLufs = platform::LoudnessTrace(x, 2).integratedLufs();
-        const double monoLufs = platform::LoudnessTrace(mono, 2).integratedLufs();
+        const double stereoLufs = platform::LoudnessMeter::programme(x, 2).integratedLufs;
+        const double monoLufs = platform::LoudnessMeter::programme(mono, 2).integratedLufs;
         const std::string what = std::to_string(row.left) + " / " + std::to_string(row.right);
         if (row.sideUnderMid > -200.0 && row.sideUnderMid < 200.0) {
             EXPECT_NEAR(platform::LoudnessMeter::sideUnderMidDb(x), row.sideUnderMid, 0.01) << what;

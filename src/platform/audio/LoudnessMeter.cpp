@@ -2,37 +2,86 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <iterator>
+#include <new>
 #include <numbers>
 
 namespace platform {
 namespace {
 
-// One biquad section, direct form I in double precision.
-struct Section {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-
-    double run(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
+// One libebur128 measurement of interleaved float frames at the clip rate.
+class Ebur128 {
+public:
+    Ebur128(int channels, int mode)
+        : state_(ebur128_init(static_cast<unsigned int>(channels), kAudioSampleRate, mode)),
+          channels_(channels) {
+        if (state_ == nullptr) {
+            throw std::bad_alloc();
+        }
     }
-};
+    ~Ebur128() { ebur128_destroy(&state_); }
+    Ebur128(const Ebur128&) = delete;
+    Ebur128& operator=(const Ebur128&) = delete;
 
-// The K-weighting of broadcast loudness at 48 kHz: a high shelf for the head, then a high-pass.
-Section shelf() {
-    return {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585};
-}
-Section highPass() {
-    return {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
-}
+    void add(const float* frames, std::size_t count) {
+        if (count > 0 && ebur128_add_frames_float(state_, frames, count) != EBUR128_SUCCESS) {
+            throw std::bad_alloc();
+        }
+    }
+    void addSilence(std::size_t count) {
+        const std::vector<float> silence(count * static_cast<std::size_t>(channels_), 0.0f);
+        add(silence.data(), count);
+    }
+    /// Lets window() read stretches up to this long.
+    void setWindow(unsigned long milliseconds) {
+        const int result = ebur128_set_max_window(state_, milliseconds);
+        if (result != EBUR128_SUCCESS && result != EBUR128_ERROR_NO_CHANGE) {
+            throw std::bad_alloc();
+        }
+    }
+    /// Loudness of the last `milliseconds`, in LUFS (-HUGE_VAL for silence).
+    double window(unsigned long milliseconds) const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_window(state_, milliseconds, &lufs);
+        return lufs;
+    }
+    /// The gated integrated loudness of everything added, LUFS (-HUGE_VAL for silence).
+    double integrated() const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_global(state_, &lufs);
+        return lufs;
+    }
+    /// The loudness range of everything added, LU.
+    double range() const {
+        double lu = 0.0;
+        ebur128_loudness_range(state_, &lu);
+        return lu;
+    }
+    /// Loudness of the last 400 ms, in LUFS (-HUGE_VAL for silence).
+    double momentary() const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_momentary(state_, &lufs);
+        return lufs;
+    }
+    /// The largest true peak of any channel, as a magnitude.
+    double truePeak() const {
+        double peak = 0.0;
+        for (int channel = 0; channel < channels_; ++channel) {
+            double value = 0.0;
+            ebur128_true_peak(state_, static_cast<unsigned int>(channel), &value);
+            peak = std::max(peak, value);
+        }
+        return peak;
+    }
+
+private:
+    ebur128_state* state_;
+    int channels_;
+};
 
 // In-place radix-2 transform; the size is a power of two.
 void fft(std::vector<std::complex<double>>& x) {
@@ -67,10 +116,20 @@ double toDb(double level) {
     return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
 }
 
-// Mean K-weighted power to loudness units; silence reads as -200.
-double powerToLufs(double meanSquare) {
-    return meanSquare > 0.0 ? -0.691 + 10.0 * std::log10(meanSquare) : -200.0;
-}
+// One biquad section, direct form I in double precision.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+
+    double run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
 
 // An RBJ high-pass section of the given Q at 48 kHz.
 Section highPassSection(double hz, double q) {
@@ -83,137 +142,56 @@ Section highPassSection(double hz, double q) {
 
 } // namespace
 
-LoudnessTrace::LoudnessTrace(const std::vector<float>& samples, int channels)
-    : frames_(static_cast<long long>(samples.size() / static_cast<std::size_t>(channels))) {
-    const auto blocks = static_cast<std::size_t>((frames_ + kBlockFrames - 1) / kBlockFrames);
-    std::vector<double> energy(blocks, 0.0);
-    for (int channel = 0; channel < channels; ++channel) {
-        Section first = shelf();
-        Section second = highPass();
-        for (long long i = 0; i < frames_; ++i) {
-            const double y = second.run(first.run(samples[static_cast<std::size_t>(i * channels + channel)]));
-            energy[static_cast<std::size_t>(i / kBlockFrames)] += y * y;
-        }
-    }
-    sums_.assign(blocks + 1, 0.0);
-    for (std::size_t i = 0; i < blocks; ++i) {
-        sums_[i + 1] = sums_[i] + energy[i];
-    }
+ProgrammeLoudness LoudnessMeter::programme(const std::vector<float>& samples, int channels) {
+    Ebur128 meter(channels, EBUR128_MODE_I | EBUR128_MODE_LRA);
+    meter.add(samples.data(), samples.size() / static_cast<std::size_t>(channels));
+    const double integrated = meter.integrated();
+    const double range = meter.range();
+    return {std::isfinite(integrated) ? integrated : -200.0, std::isfinite(range) ? range : 0.0};
 }
 
-double LoudnessTrace::energy(long long first, long long count) const {
-    const auto blocks = static_cast<long long>(sums_.size()) - 1;
-    const long long from = std::clamp(first, 0LL, blocks);
-    const long long to = std::clamp(first + count, 0LL, blocks);
-    return sums_[static_cast<std::size_t>(to)] - sums_[static_cast<std::size_t>(from)];
-}
-
-double LoudnessTrace::lufs(long long first, long long frames) const {
-    const long long count = frames / kBlockFrames;
-    if (count <= 0) {
+double LoudnessMeter::stretchLufs(const std::vector<float>& samples, int channels, long long first,
+                                  long long frames) {
+    const auto total = static_cast<long long>(samples.size()) / channels;
+    const auto windowMs = static_cast<unsigned long>(frames * 1000 / kAudioSampleRate);
+    if (windowMs == 0 || first < 0 || first >= total) {
         return -200.0;
     }
-    return powerToLufs(energy(first / kBlockFrames, count) / static_cast<double>(count * kBlockFrames));
-}
-
-std::vector<double> LoudnessTrace::windows(long long window, long long hop) const {
-    std::vector<double> out;
-    for (long long start = 0; (start + window) * kBlockFrames <= frames_; start += hop) {
-        out.push_back(powerToLufs(energy(start, window) / static_cast<double>(window * kBlockFrames)));
+    Ebur128 meter(channels, EBUR128_MODE_M);
+    meter.setWindow(windowMs);
+    // The weighting filters run over what comes before as a meter playing along would have them.
+    const long long from = std::max(0LL, first - kAudioSampleRate / 10);
+    const long long to = std::min(total, first + frames);
+    if (to > from) {
+        meter.add(&samples[static_cast<std::size_t>(from * channels)], static_cast<std::size_t>(to - from));
     }
-    return out;
-}
-
-double LoudnessTrace::loudestWindowLufs() const {
-    constexpr long long kWindow = 400;
-    const std::vector<double> all = windows(kWindow, 10);
-    if (all.empty()) {
-        return powerToLufs(energy(0, kWindow) / static_cast<double>(kWindow * kBlockFrames));
-    }
-    return *std::max_element(all.begin(), all.end());
-}
-
-namespace {
-
-// The mean of loudness values taken as powers, back in loudness units.
-double powerMean(const std::vector<double>& lufs) {
-    double sum = 0.0;
-    for (const double l : lufs) {
-        sum += std::pow(10.0, (l + 0.691) / 10.0);
-    }
-    return lufs.empty() ? -200.0 : powerToLufs(sum / static_cast<double>(lufs.size()));
-}
-
-// The values above both the absolute gate and `relative` units under the power mean of those above it.
-std::vector<double> gated(const std::vector<double>& lufs, double relative) {
-    constexpr double kAbsoluteGate = -70.0;
-    std::vector<double> heard;
-    std::copy_if(lufs.begin(), lufs.end(), std::back_inserter(heard),
-                 [](double l) { return l > kAbsoluteGate; });
-    const double gate = powerMean(heard) - relative;
-    std::vector<double> kept;
-    std::copy_if(heard.begin(), heard.end(), std::back_inserter(kept), [gate](double l) { return l > gate; });
-    return kept;
-}
-
-} // namespace
-
-double LoudnessTrace::integratedLufs() const {
-    return powerMean(gated(windows(400, 100), 10.0));
-}
-
-double LoudnessTrace::rangeLu() const {
-    std::vector<double> kept = gated(windows(3000, 100), 20.0);
-    if (kept.empty()) {
-        return 0.0;
-    }
-    std::sort(kept.begin(), kept.end());
-    const auto at = [&kept](double share) {
-        return kept[static_cast<std::size_t>(std::lround(share * static_cast<double>(kept.size() - 1)))];
-    };
-    return at(0.95) - at(0.10);
+    meter.addSilence(static_cast<std::size_t>(first + frames - std::max(from, to)));
+    const double lufs = meter.window(windowMs);
+    return std::isfinite(lufs) ? lufs : -200.0;
 }
 
 double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
-    return LoudnessTrace(samples, channels).loudestWindowLufs();
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    const auto window = static_cast<std::size_t>(kWindowSeconds * kAudioSampleRate);
+    const std::size_t hop = kAudioSampleRate / 100;
+    Ebur128 meter(channels, EBUR128_MODE_M);
+    std::size_t added = std::min(window, frames);
+    meter.add(samples.data(), added);
+    meter.addSilence(window - added);
+    double loudest = meter.momentary();
+    for (; added + hop <= frames; added += hop) {
+        meter.add(&samples[added * static_cast<std::size_t>(channels)], hop);
+        loudest = std::max(loudest, meter.momentary());
+    }
+    return std::isfinite(loudest) ? loudest : -200.0;
 }
 
 double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels) {
-    constexpr int kOversample = 8;
-    constexpr int kHalf = 32;
-    // Kernel values for each fractional point and each neighbour, Blackman-windowed.
-    std::vector<double> kernel(static_cast<std::size_t>(kOversample * 2 * kHalf), 0.0);
-    for (int phase = 1; phase < kOversample; ++phase) {
-        for (int k = 0; k < 2 * kHalf; ++k) {
-            const double t = static_cast<double>(phase) / kOversample + (kHalf - 1 - k);
-            const double u = (t + kHalf) / (2.0 * kHalf);
-            const double window = 0.42 - 0.5 * std::cos(2.0 * std::numbers::pi * u) +
-                                  0.08 * std::cos(4.0 * std::numbers::pi * u);
-            kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)] =
-                std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window;
-        }
-    }
-    const auto frames = static_cast<long>(samples.size() / static_cast<std::size_t>(channels));
-    double peak = 0.0;
-    for (int channel = 0; channel < channels; ++channel) {
-        auto at = [&](long i) {
-            return i < 0 || i >= frames
-                       ? 0.0
-                       : static_cast<double>(samples[static_cast<std::size_t>(i * channels + channel)]);
-        };
-        for (long i = 0; i < frames; ++i) {
-            peak = std::max(peak, std::abs(at(i)));
-            for (int phase = 1; phase < kOversample; ++phase) {
-                double value = 0.0;
-                for (int k = 0; k < 2 * kHalf; ++k) {
-                    value +=
-                        at(i - (kHalf - 1) + k) * kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)];
-                }
-                peak = std::max(peak, std::abs(value));
-            }
-        }
-    }
-    return toDb(peak);
+    Ebur128 meter(channels, EBUR128_MODE_TRUE_PEAK);
+    meter.add(samples.data(), samples.size() / static_cast<std::size_t>(channels));
+    // Silence after the end lets the oversampling filter reach the last samples.
+    meter.addSilence(kAudioSampleRate / 100);
+    return toDb(meter.truePeak());
 }
 
 namespace {

@@ -1,48 +1,22 @@
 #pragma once
 // Measures of how loud a sound is to a listener and how clean it stays: the loudness unit of broadcast
-// metering (K-weighted, in LUFS), the level between samples, and the distortion a gain change leaves behind.
-// Used by the loudness report and by the tests that keep the mix balanced.
-
-#include "platform/audio/AudioClip.h"
+// metering (K-weighted, in LUFS) and the level between samples, both read by libebur128, the reference
+// meter of EBU R128; and our own measures of a band's level, a sound's rise and the distortion a gain
+// change leaves behind. Used to level every clip as it is made, by the loudness report and by the tests
+// that keep the mix balanced.
 
 #include <vector>
 
 namespace platform {
 
-/// The K-weighted power of a signal summed over its channels a millisecond at a time: what the loudness of
-/// any stretch of it is read from, and the gated measures of a whole programme (broadcast metering's
-/// integrated loudness and loudness range).
-class LoudnessTrace {
-public:
-    /// Frames of one step of the trace.
-    static constexpr int kBlockFrames = kAudioSampleRate / 1000;
-
-    /// The trace of interleaved float audio at the clip rate.
-    LoudnessTrace(const std::vector<float>& samples, int channels);
-
-    /// Frames traced.
-    long long frames() const { return frames_; }
-    /// The loudness of `frames` frames from `first` (both taken to whole milliseconds), in LUFS; what lies
-    /// past the end counts as silence. Silence reads as -200.
-    double lufs(long long first, long long frames) const;
-    /// The loudest 400 ms stretch (stepped every 10 ms; a shorter signal is one window padded with silence).
-    double loudestWindowLufs() const;
-    /// The integrated loudness of the whole: the mean of its 400 ms blocks (stepped every 100 ms) that read
-    /// above -70 LUFS and above 10 units under the mean of those.
-    double integratedLufs() const;
-    /// The loudness range: how far apart its quieter (10th percentile) and louder (95th) 3 s stretches
-    /// (stepped every 100 ms) lie, of those above -70 LUFS and above 20 units under their mean, in LU.
-    double rangeLu() const;
-
-private:
-    /// The K-weighted energy of the blocks [first, first + count), past the end counting as silence.
-    double energy(long long first, long long count) const;
-    /// The mean-square loudness of every `window` blocks stepped by `hop`, for whole windows only.
-    std::vector<double> windows(long long window, long long hop) const;
-
-    // Running sums of the blocks' energies; the last block may be partly filled.
-    std::vector<double> sums_;
-    long long frames_ = 0;
+/// The loudness of a whole programme, gated as broadcast meters gate it.
+struct ProgrammeLoudness {
+    /// The integrated loudness: the mean of its 400 ms blocks (stepped every 100 ms) above -70 LUFS and
+    /// above 10 units under the mean of those; -200 for silence.
+    double integratedLufs = -200.0;
+    /// The loudness range: how far apart its quieter (10th percentile) and louder (95th) 3 s stretches lie,
+    /// of those above -70 LUFS and above 20 units under their mean, in LU.
+    double rangeLu = 0.0;
 };
 
 /// Offline measurements of interleaved float audio at the clip rate.
@@ -55,8 +29,16 @@ public:
     /// padded with silence). Silence reads as -200.
     static double loudestWindowLufs(const std::vector<float>& samples, int channels);
 
-    /// The largest magnitude on or between the samples of any channel, drawn eight times per sample from a
-    /// long windowed sinc; in dB relative to full scale.
+    /// The integrated loudness and loudness range of the whole signal.
+    static ProgrammeLoudness programme(const std::vector<float>& samples, int channels);
+
+    /// The loudness of `frames` frames from `first` (a whole number of milliseconds), in LUFS; what lies
+    /// past the end counts as silence. Silence reads as -200.
+    static double stretchLufs(const std::vector<float>& samples, int channels, long long first,
+                              long long frames);
+
+    /// The largest magnitude on or between the samples of any channel (the true peak of EBU R128, read
+    /// four times per sample at the clip rate); in dB relative to full scale.
     static double truePeakDb(const std::vector<float>& samples, int channels);
 
     /// The largest sample magnitude in dB relative to full scale.

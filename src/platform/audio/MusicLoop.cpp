@@ -218,7 +218,7 @@ public:
         blockDc(0);
         blockDc(1);
         roundCrests();
-        const double measured = LoudnessTrace(mix_, 2).integratedLufs();
+        const double measured = LoudnessMeter::programme(mix_, 2).integratedLufs;
         const auto scale = static_cast<float>(std::pow(10.0, (lufs - measured) / 20.0));
         for (float& sample : mix_) {
             sample *= scale;
