@@ -275,8 +275,12 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     const Vec2 safe = frame.safe;
     const float u = frame.unit;
     layOutTabFrame(parts.frame, frame);
-    // The player's look sits just after the short title.
-    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u + 128.0f, -4.0f}, {48.0f, 48.0f});
+    // The player's look sits just before the title, so that a title of any length in any language
+    // follows it.
+    constexpr float kBadge = 48.0f;
+    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u, -4.0f}, {kBadge, kBadge});
+    SceneKit::place(*parts.frame.title, anchors::kTopLeft, {kBackWidth + 3.0f * u + kBadge + 2.0f * u, 0.0f},
+                    {kTitleWidth, kTabHeaderHeight});
     SceneKit::place(*parts.coin, anchors::kTopRight, {0.0f, -10.0f}, {36.0f, 36.0f});
     SceneKit::place(*parts.money, anchors::kTopRight, {-36.0f - u, 0.0f}, {safe.x * 0.4f, kTabHeaderHeight});
 

@@ -40,12 +40,6 @@ Words::Words(const char* message, std::initializer_list<Words> arguments) : Word
     arguments_ = arguments;
 }
 
-Words Words::inContext(const char* context, const char* message, std::initializer_list<Words> arguments) {
-    Words w(message, arguments);
-    w.context_ = context;
-    return w;
-}
-
 Words Words::counted(std::int64_t count, const char* one, const char* many,
                      std::initializer_list<Words> arguments) {
     Words w(one);
@@ -139,10 +133,6 @@ void Words::collectMessages(std::vector<const Words*>& into) const {
     for (const Words& argument : arguments_) {
         argument.collectMessages(into);
     }
-}
-
-std::string tr(const char* message, std::initializer_list<Words> arguments) {
-    return Words(message, arguments).resolve();
 }
 
 } // namespace platform

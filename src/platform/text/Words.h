@@ -26,9 +26,6 @@ public:
     Words(const char* message); // NOLINT(google-explicit-constructor): a literal is a message
     /// A message with its placeholders' arguments.
     Words(const char* message, std::initializer_list<Words> arguments);
-    /// A message of a context, for English words that say different things in different places.
-    static Words inContext(const char* context, const char* message,
-                           std::initializer_list<Words> arguments = {});
     /// A counted message: `one` for a count of one in English, `many` for the rest; the count is {0}.
     static Words counted(std::int64_t count, const char* one, const char* many,
                          std::initializer_list<Words> arguments = {});
@@ -53,9 +50,6 @@ public:
     const std::string& context() const { return context_; }
     /// A counted message's English form for many; empty for any other.
     const std::string& pluralSource() const { return plural_; }
-    /// Whether this is a message of the catalogue (counted or not).
-    bool isMessage() const { return kind_ == Kind::Message; }
-    const std::vector<Words>& arguments() const { return arguments_; }
     /// Every message among these words and their arguments, this one first.
     void collectMessages(std::vector<const Words*>& into) const;
 
@@ -73,9 +67,5 @@ private:
     std::int64_t count_ = 0;
     std::vector<Words> arguments_;
 };
-
-/// A message filled in and written in the shown language at once, for text that is used where it
-/// is made (a speech typed out letter by letter).
-std::string tr(const char* message, std::initializer_list<Words> arguments = {});
 
 } // namespace platform
