@@ -5,6 +5,7 @@
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/text/EmbeddedCatalogues.h"
+#include "platform/text/Language.h"
 #include "platform/text/PoFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -16,6 +17,10 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+
+void platform::PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
 
 namespace testsupport {
 namespace {

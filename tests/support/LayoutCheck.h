@@ -26,6 +26,9 @@
 #include <vector>
 
 namespace platform {
+struct Language;
+/// Test names print a language's code, not its bytes.
+void PrintTo(const Language& language, std::ostream* out);
 class GameObject;
 class RenderSystem;
 class TextLabel;
