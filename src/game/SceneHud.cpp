@@ -5,7 +5,8 @@
 // - top right: the health icon and bar, and under them the hint of a refused press; at death the
 //   record ("Highscore: ...") and the "NEW BEST!" marker take that corner, since the bar is gone.
 // On a narrow window (portrait) the right column starts one row lower, beside the "BEST" line, so
-// that the longest score never runs into the bar. The frame-time readout keeps the bottom-left
+// that the longest score never runs into the bar; in a narrow landscape window the record keeps the
+// top row, clear of the run summary's card. The frame-time readout keeps the bottom-left
 // corner, which nothing here comes near.
 //
 // All of it sits on the run's layer, which menus/RunScreens shows during the run and its summary and
@@ -153,9 +154,16 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     marker.gameObject().setActive(false);
 
     auto* columnRect = column.getComponent<platform::UiRect>();
-    column.addComponent<platform::ResponsiveLayout>().layout = [columnRect](Vec2 reference) {
+    // The record lies over the column, lifted back to the top row where the column drops in a narrow
+    // landscape window: it comes with the run summary, whose card reaches close under that corner.
+    // (A portrait window has room above the card, and there the score may run as wide as the window.)
+    auto* recordRect = record.getComponent<platform::UiRect>();
+    recordRect->setFillsParent(false);
+    SceneKit::place(record, anchors::kTopRight, {}, {kHintWidth, kScoreLine * 2.0f});
+    column.addComponent<platform::ResponsiveLayout>().layout = [columnRect, recordRect](Vec2 reference) {
         const float drop = reference.x < kNarrow ? kScoreLine : 0.0f;
         columnRect->setOffset({-kSafeInset, -kSafeInset - drop});
+        recordRect->setOffset({0.0f, reference.x >= reference.y ? drop : 0.0f});
     };
     return labels;
 }

@@ -107,6 +107,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     Menus::buildPause(scene, screens, settings, firstStart);
     Menus::buildMenuFocus(scene, screens);
     Menus::buildFirstRunHint(scene);
+    SceneKit::shareTextSizes(scene);
     return labels;
 }
 

@@ -275,8 +275,13 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     const Vec2 safe = frame.safe;
     const float u = frame.unit;
     layOutTabFrame(parts.frame, frame);
-    // The player's look sits just after the short title.
-    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u + 128.0f, -4.0f}, {48.0f, 48.0f});
+    // The player's look sits just after the short title, whose box ends a unit before it so that
+    // large text never runs under the look.
+    const float titleRoom = 128.0f;
+    SceneKit::place(*parts.frame.title, anchors::kTopLeft, {kBackWidth + 3.0f * u, 0.0f},
+                    {titleRoom - u, kTabHeaderHeight});
+    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u + titleRoom, -4.0f},
+                    {48.0f, 48.0f});
     SceneKit::place(*parts.coin, anchors::kTopRight, {0.0f, -10.0f}, {36.0f, 36.0f});
     SceneKit::place(*parts.money, anchors::kTopRight, {-36.0f - u, 0.0f}, {safe.x * 0.4f, kTabHeaderHeight});
 

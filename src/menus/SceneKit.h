@@ -102,6 +102,12 @@ platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& paren
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
                           float fontSize, platform::TextAlignment alignment, int sortOrder);
 
+/// Makes neighbouring labels grow alike under large text: labels of one font size and weight that
+/// hold the same place in parents standing side by side (the captions of a row of buttons, the
+/// names of a card's rows) share their texts as size samples, beside any samples they already have.
+/// Run once the interface is built.
+void shareTextSizes(platform::Scene& scene);
+
 /// Moves an element: anchored (and pivoted) at a point of its parent, offset and sized.
 void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
+#include <string>
 #include <vector>
 
 namespace Menus {
@@ -132,6 +133,11 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     arrows(scene, difficulty, "Difficulty", kControlsLeft, kFiveBars,
            [&settings](int s) { settings.ChangeDifficulty(s); });
     settings.diffValue = &figure(scene, difficulty, "Difficulty Value", kValueLeft, kValueWidth);
+    // The two readouts side by side grow alike under large text, whatever they read.
+    std::vector<std::string> readouts{"5/5"};
+    readouts.insert(readouts.end(), Settings::kDifficultyNames.begin(), Settings::kDifficultyNames.end());
+    settings.senValue->setSizeSamples(readouts);
+    settings.diffValue->setSizeSamples(readouts);
 
     const auto volumeRow = [&](const std::string& name, int line, bool music) {
         GameObject& rowObject = row(scene, card, name, line, name);

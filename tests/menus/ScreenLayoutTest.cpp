@@ -1,10 +1,12 @@
-// Every screen laid out at every window size of the layout check: buttons apart, text inside the
-// window, the readout's corner clear. Screens register themselves (see LayoutCheck.h); the lobby,
+// Every screen laid out at every window size of the layout check, with text as designed and large:
+// buttons apart, text inside the window and its button's margin, no text covered, neighbours at one
+// size, the readout's corner clear. Screens register themselves (see LayoutCheck.h); the lobby,
 // the run and the run summary are registered here.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "game/GameController.h"
+#include "menus/OptionsManager.h"
 #include "player/PlayerMovement.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@ namespace {
 using testsupport::GameFixture;
 using testsupport::LayoutScreen;
 using testsupport::LayoutSize;
+using testsupport::LayoutTextSize;
+using Case = std::tuple<LayoutScreen, LayoutSize, LayoutTextSize>;
 
 const bool lobbyRegistered = testsupport::registerLayoutScreen("lobby", [](GameFixture&) {});
 const bool runRegistered = testsupport::registerLayoutScreen("run", [](GameFixture& game) {
@@ -29,13 +33,20 @@ const bool summaryRegistered = testsupport::registerLayoutScreen("run summary", 
     Player::PlayerMovement::Instance->KillPlayer("spike");
 });
 
-class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<LayoutScreen, LayoutSize>> {};
+// The text size as the accessibility screen would set it.
+void chooseTextSize(Game::TextSize size) {
+    Menus::OptionsManager::Instance->options.textSize = size;
+    Menus::OptionsManager::Instance->Apply();
+}
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
-    const auto& [screen, size] = GetParam();
+    const auto& [screen, size, text] = GetParam();
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
     game.runFrames(1);
+    chooseTextSize(text.size);
     if (!screen.fromNewSave) {
         game.passFirstStart();
     }
@@ -46,11 +57,12 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     for (const std::string& problem : testsupport::layoutProblems(game.renderSystem)) {
         report += "\n  " + problem;
     }
-    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ":" << report;
+    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ", " << text.name << ":" << report;
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<LayoutScreen, LayoutSize>>& info) {
-    std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name + "_" +
+                       std::get<2>(info.param).name;
     for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
@@ -61,7 +73,8 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<LayoutScreen, Lay
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(testsupport::layoutScreens()),
-                                            ::testing::ValuesIn(testsupport::kLayoutSizes)),
+                                            ::testing::ValuesIn(testsupport::kLayoutSizes),
+                                            ::testing::ValuesIn(testsupport::kLayoutTextSizes)),
                          caseName);
 
 } // namespace

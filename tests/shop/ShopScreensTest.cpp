@@ -352,6 +352,8 @@ TEST_P(ShopPricesFit, InsideTheirCardsInLargeText) {
     session.game.renderSystem.setScreenSize(GetParam().pixels);
     Menus::OptionsManager::Instance->options.textSize = Game::TextSize::Large;
     Menus::OptionsManager::Instance->Apply();
+    // The lobby lays itself out for the new window in a frame, before anyone can press in it.
+    session.game.runFrames(1);
     session.openShop();
     session.game.runFrames(60);
     const platform::RenderSystem& system = session.game.renderSystem;

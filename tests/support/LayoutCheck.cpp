@@ -5,10 +5,12 @@
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -49,6 +51,13 @@ platform::FontCache& fonts() {
     return cache;
 }
 
+// The rectangle a label's text is placed in: its own, or the whole screen.
+platform::ScreenRect areaOf(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+    return layout != nullptr ? layout->screenRect(system.screenSize(), system.uiScale())
+                             : platform::ScreenRect{{}, system.screenSize()};
+}
+
 std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
     std::vector<Placed> placed;
     for (const platform::Button* button : system.buttons()) {
@@ -61,8 +70,26 @@ std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
     return placed;
 }
 
-std::vector<Placed> textRects(const platform::RenderSystem& system) {
-    std::vector<Placed> placed;
+// A label as drawn: its text box, the pixel size it is drawn at, and where it stands in the draw order.
+struct ShownText {
+    const platform::TextLabel* label;
+    platform::ScreenRect box;
+    int pixels;
+    platform::DrawItem order;
+};
+
+platform::DrawItem drawOrder(const platform::DrawItem& item, const platform::Graphic& graphic) {
+    platform::DrawItem now = item;
+    now.sortOrder = graphic.sortOrder();
+    return now;
+}
+
+std::string quoted(const platform::TextLabel& label) {
+    return "\"" + label.text() + "\"";
+}
+
+std::vector<ShownText> shownTexts(const platform::RenderSystem& system) {
+    std::vector<ShownText> shown;
     for (const platform::DrawItem& item : system.interfaceItems()) {
         if (item.kind != platform::DrawKind::Text) {
             continue;
@@ -70,11 +97,176 @@ std::vector<Placed> textRects(const platform::RenderSystem& system) {
         const auto& label =
             *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
         const platform::ScreenRect box = textBox(label, system);
-        if (box.size.x > 0.0f) {
-            placed.push_back({"\"" + label.text() + "\"", box});
+        if (box.size.x > 0.0f && label.drawColor().a > 0.0f) {
+            shown.push_back({&label, box, textPixels(label, system), drawOrder(item, label)});
         }
     }
+    return shown;
+}
+
+std::vector<Placed> textRects(const std::vector<ShownText>& texts) {
+    std::vector<Placed> placed;
+    for (const ShownText& t : texts) {
+        placed.push_back({quoted(*t.label), t.box});
+    }
     return placed;
+}
+
+// The button a label is part of: the nearest object above it (or itself) with an active button.
+const platform::GameObject* buttonOf(const platform::TextLabel& label) {
+    for (const platform::GameObject* o = &label.gameObject(); o != nullptr; o = o->parent()) {
+        const auto* button = o->getComponent<platform::Button>();
+        if (button != nullptr && button->isActiveAndEnabled()) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t childIndex(const platform::GameObject& o) {
+    const platform::GameObject* parent = o.parent();
+    for (std::size_t i = 0; parent != nullptr && i < parent->childCount(); ++i) {
+        if (&parent->child(i) == &o) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool sameSize(const platform::ScreenRect& a, const platform::ScreenRect& b) {
+    return std::abs(a.size.x - b.size.x) <= kSlack && std::abs(a.size.y - b.size.y) <= kSlack;
+}
+
+bool isAncestor(const platform::GameObject& maybe, const platform::GameObject& of) {
+    for (const platform::GameObject* o = of.parent(); o != nullptr; o = o->parent()) {
+        if (o == &maybe) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A caption keeps a margin of one spacing unit (1 % of the shorter side) from its button's sides,
+// and stays within its height.
+void textOutsideButtons(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                        std::vector<std::string>& problems) {
+    const platform::Vec2 screen = system.screenSize();
+    const float margin = 0.01f * std::min(screen.x, screen.y);
+    for (const ShownText& t : texts) {
+        const platform::GameObject* button = buttonOf(*t.label);
+        if (button == nullptr) {
+            continue;
+        }
+        platform::ScreenRect room =
+            button->getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+        room.min.x += margin;
+        room.size.x -= 2.0f * margin;
+        if (!contains(room, t.box)) {
+            problems.push_back(quoted(*t.label) + " " + describe(t.box) +
+                               " leaves the margin of its button " + button->name() + " " + describe(room));
+        }
+    }
+}
+
+struct ShownImage {
+    const platform::Image* image;
+    platform::ScreenRect rect;
+    platform::DrawItem order;
+};
+
+std::vector<ShownImage> shownImages(const platform::RenderSystem& system) {
+    std::vector<ShownImage> shown;
+    for (const platform::DrawItem& item : system.interfaceItems()) {
+        if (item.kind != platform::DrawKind::Image) {
+            continue;
+        }
+        const auto& image =
+            *static_cast<const platform::Image*>(static_cast<const platform::Graphic*>(item.item));
+        const auto* layout = image.gameObject().getComponent<platform::UiRect>();
+        if (layout != nullptr && image.drawColor().a > 0.0f) {
+            shown.push_back(
+                {&image, layout->screenRect(system.screenSize(), system.uiScale()), drawOrder(item, image)});
+        }
+    }
+    return shown;
+}
+
+// Whether an element shows at its own size: one that pops, beats or fills (scaled away from 1) is in
+// motion over the layout, not part of it.
+bool atRest(const platform::GameObject& o) {
+    const platform::Vec2 scale = o.lossyScale();
+    return std::abs(std::abs(scale.x) - 1.0f) < 0.01f && std::abs(std::abs(scale.y) - 1.0f) < 0.01f;
+}
+
+// The texts of the layout in front: at rest, and not hidden whole by a panel drawn after them (a
+// card and its veil over the screen behind, which the player reads again once the card goes).
+std::vector<ShownText> textsInFront(const std::vector<ShownText>& texts,
+                                    const std::vector<ShownImage>& images) {
+    std::vector<ShownText> front;
+    for (const ShownText& t : texts) {
+        if (!atRest(t.label->gameObject())) {
+            continue;
+        }
+        const bool hidden = std::any_of(images.begin(), images.end(), [&t](const ShownImage& i) {
+            return t.order < i.order && contains(i.rect, t.box) &&
+                   !isAncestor(i.image->gameObject(), t.label->gameObject());
+        });
+        if (!hidden) {
+            front.push_back(t);
+        }
+    }
+    return front;
+}
+
+// Two texts never share pixels, and no picture drawn over a text hides part of it. A picture is an
+// image of its own size at rest (not a backdrop stretched over its parent, nor an effect in motion)
+// outside the text's own branch.
+void textsCovered(const std::vector<ShownText>& texts, const std::vector<ShownImage>& images,
+                  std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (overlap(texts[i].box, texts[j].box)) {
+                problems.push_back(quoted(*texts[i].label) + " " + describe(texts[i].box) + " overlaps " +
+                                   quoted(*texts[j].label) + " " + describe(texts[j].box));
+            }
+        }
+    }
+    for (const ShownImage& i : images) {
+        const platform::GameObject& picture = i.image->gameObject();
+        if (picture.getComponent<platform::UiRect>()->fillsParent() || !atRest(picture)) {
+            continue;
+        }
+        for (const ShownText& t : texts) {
+            if (t.order < i.order && overlap(i.rect, t.box) && !isAncestor(picture, t.label->gameObject())) {
+                problems.push_back(picture.name() + " " + describe(i.rect) + " covers " + quoted(*t.label) +
+                                   " " + describe(t.box));
+            }
+        }
+    }
+}
+
+// Neighbours read as one set: labels of one design size and weight, in boxes of one size, that hold
+// the same place in parents standing side by side (the captions of a row of like buttons, the names
+// of a card's rows) are drawn at one size.
+void neighboursApart(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                     std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const platform::TextLabel& a = *texts[i].label;
+        const platform::GameObject* parentA = a.gameObject().parent();
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const platform::TextLabel& b = *texts[j].label;
+            const platform::GameObject* parentB = b.gameObject().parent();
+            const bool cousins = parentA != nullptr && parentB != nullptr && parentA != parentB &&
+                                 parentA->parent() == parentB->parent() &&
+                                 childIndex(a.gameObject()) == childIndex(b.gameObject());
+            if (cousins && a.fontSize() == b.fontSize() && a.bold() == b.bold() &&
+                sameSize(areaOf(a, system), areaOf(b, system)) && texts[i].pixels != texts[j].pixels) {
+                problems.push_back(quoted(a) + " is drawn at " + std::to_string(texts[i].pixels) +
+                                   " px, its neighbour " + quoted(b) + " at " +
+                                   std::to_string(texts[j].pixels) + " px");
+            }
+        }
+    }
 }
 
 // Where an element shows: the text a label draws, or the rectangle of anything else.
@@ -129,16 +321,16 @@ bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inn
            inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
 }
 
-platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
-    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-    const platform::ScreenRect area = layout != nullptr
-                                          ? layout->screenRect(system.screenSize(), system.uiScale())
-                                          : platform::ScreenRect{{}, system.screenSize()};
+int textPixels(const platform::TextLabel& label, const platform::RenderSystem& system) {
     // Large text is measured at the size it is drawn: grown, but only as far as its box allows.
-    const int pixels = label.shownPixelSize(system.uiScale(), system.textScale(), area.size.x, [&](int size) {
-        return fonts().measure(label.text(), label.bold(), size).x;
-    });
-    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), pixels);
+    return label.shownPixelSize(
+        system.uiScale(), system.textScale(), areaOf(label, system).size,
+        [&](const std::string& text, int size) { return fonts().measure(text, label.bold(), size); });
+}
+
+platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const platform::ScreenRect area = areaOf(label, system);
+    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), textPixels(label, system));
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 
@@ -146,7 +338,8 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;
     const platform::Vec2 screen = system.screenSize();
     const std::vector<Placed> buttons = buttonRects(system);
-    const std::vector<Placed> texts = textRects(system);
+    const std::vector<ShownText> shown = shownTexts(system);
+    const std::vector<Placed> texts = textRects(shown);
     if (!fonts().ready()) {
         problems.emplace_back("text cannot be measured: the font library did not start");
     }
@@ -170,6 +363,11 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
             }
         }
     }
+    textOutsideButtons(system, shown, problems);
+    const std::vector<ShownImage> images = shownImages(system);
+    const std::vector<ShownText> front = textsInFront(shown, images);
+    textsCovered(front, images, problems);
+    neighboursApart(system, front, problems);
     return problems;
 }
 
@@ -179,6 +377,10 @@ void PrintTo(const LayoutSize& size, std::ostream* out) {
 
 void PrintTo(const LayoutScreen& screen, std::ostream* out) {
     *out << screen.name;
+}
+
+void PrintTo(const LayoutTextSize& size, std::ostream* out) {
+    *out << size.name;
 }
 
 bool registerLayoutScreen(std::string name, ScreenOpener open, bool fromNewSave) {

@@ -847,14 +847,15 @@ void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect,
     if (textScale > 1.0f) {
         // Measuring is dear: the fitted size is worked out again only when what it depends on changes.
         if (entry.fitVersion != label.version() || entry.fitUiScale != uiScale ||
-            entry.fitTextScale != textScale || entry.fitWidth != rect.size.x || entry.fitPixels == 0) {
-            entry.fitPixels = label.shownPixelSize(uiScale, textScale, rect.size.x, [&](int size) {
-                return fonts_.measure(label.text(), label.bold(), size).x;
-            });
+            entry.fitTextScale != textScale || entry.fitRoom != rect.size || entry.fitPixels == 0) {
+            entry.fitPixels =
+                label.shownPixelSize(uiScale, textScale, rect.size, [&](const std::string& text, int size) {
+                    return fonts_.measure(text, label.bold(), size);
+                });
             entry.fitVersion = label.version();
             entry.fitUiScale = uiScale;
             entry.fitTextScale = textScale;
-            entry.fitWidth = rect.size.x;
+            entry.fitRoom = rect.size;
         }
         pixels = entry.fitPixels;
     }

@@ -77,12 +77,12 @@ private:
         TextAlignment alignment = TextAlignment::Left;
         int width = 0;
         int height = 0;
-        // The size chosen for large text, and what it was chosen for (text, scales, width).
+        // The size chosen for large text, and what it was chosen for (text, scales, room).
         int fitPixels = 0;
         std::uint32_t fitVersion = 0;
         float fitUiScale = 0.0f;
         float fitTextScale = 0.0f;
-        float fitWidth = 0.0f;
+        Vec2 fitRoom;
     };
 
     /// A texture of the sprite drawn at exactly this many pixels for a spacing unit of this many (see
