@@ -43,21 +43,20 @@ constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f};
 // Rows of the card, in spacing units from its top edge: the top of each line's box (the middle of
 // the level row's), each box clear of the next, so that large text, which grows as far as its box
 // allows, never runs into its neighbours.
-constexpr float kRowHeading = 2.0f;
-constexpr float kRowCause = 9.0f;
-constexpr float kRowCaption = 13.5f;
-constexpr float kRowCount = 17.0f;
-constexpr float kRowXp = 21.5f;
-constexpr float kRowXpCaption = 31.6f;
-constexpr float kRowLevel = 39.2f;
-constexpr float kRowBar = 41.5f;
-constexpr float kRowEarned = 45.2f;
-constexpr float kRowTrackCaption = 48.6f;
-constexpr float kRowTrack = 53.9f;
+constexpr float kRowHeading = 1.5f;
+constexpr float kRowCause = 8.5f;
+constexpr float kRowCaption = 13.0f;
+constexpr float kRowCount = 16.3f;
+constexpr float kRowXp = 20.8f;
+constexpr float kRowXpCaption = 29.5f;
+constexpr float kRowLevel = 35.1f;
+constexpr float kRowBar = 37.4f;
+constexpr float kRowEarned = 41.0f;
+constexpr float kRowTrackCaption = 44.3f;
+constexpr float kRowTrack = 49.5f;
 // Pop-ups start clear of what they announce: the level-up banner between the level and the money,
-// enlarged clear of the bar and rising no further than the XP caption; the money's a line above the
-// money.
-constexpr float kRowLevelUp = 38.6f;
+// enlarged clear of the bar; the money's a line above the money.
+constexpr float kRowLevelUp = 34.5f;
 constexpr float kMoneyPopAbove = 7.0f;
 // The level keeps to the left of the banner's path.
 constexpr float kLevelWidth = 150.0f;
@@ -259,6 +258,8 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
                                        "+0", kBig, 400.0f);
     xp.setBold(true);
     xp.setColor(Player::Colors::green.Color().toPlatform());
+    // The big number's box is only as high as its figures, which leaves the rows below their room.
+    xp.gameObject().getComponent<platform::UiRect>()->setSize({400.0f, 1.2f * kBig});
     summary.text = &xp;
     SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -kRowXpCaption * kUnit}, "XP", kSmall,
                        200.0f)
