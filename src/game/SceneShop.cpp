@@ -24,6 +24,7 @@
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/InterfaceLook.h"
 #include "presentation/Pulse.h"
 #include "save/Colors.h"
 #include "save/SaveManager.h"
@@ -416,6 +417,7 @@ GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& screens) {
     GameObject& face =
         SceneKit::image(scene, "Face", parts.badge, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);
+    parts.badge->addComponent<InterfaceLook>().shape = parts.badge->getComponent<platform::Image>();
     auto& look = parts.badge->addComponent<LookPreview>();
     look.shape = parts.badge->getComponent<platform::Image>();
     look.face = face.getComponent<platform::Image>();

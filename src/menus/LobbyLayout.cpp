@@ -11,6 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/AnimateLobbyPlayer.h"
+#include "presentation/InterfaceLook.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ const platform::Color kFaceColor{0.05f, 0.05f, 0.1f, 1.0f};
 
 constexpr float kTitleY = units(24.0f);
 constexpr float kFigureY = units(6.0f);
-constexpr float kFigureSize = units(39.0f);
+constexpr float kFigureSize = units(19.5f);
 constexpr float kHintY = -units(9.0f);
 
 // The entry buttons of the lobby: a row four units under the hint, held clear of START and of the
@@ -72,13 +73,13 @@ LobbyParts buildLobby(platform::Scene& scene) {
     text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, kHintY},
          "Press START, then drag and release to fling", kBodySize, kSecondaryText);
 
-    // The figure is drawn at half scale: the lobby animation squashes it to a quarter and back.
+    // The figure as it looks in play (rim, highlight, face), idling gently.
     GameObject& figure = Game::SceneKit::panel(scene, "Lobby Player", &lobby, anchors::kCenter,
                                                {0.0f, kFigureY}, {kFigureSize, kFigureSize});
-    figure.setLocalScale({0.5f, 0.5f});
     auto& shape = figure.addComponent<platform::Image>(platform::SpriteId::Circle);
     shape.setSortOrder(kCardTextOrder);
     figure.addComponent<::AnimateLobbyPlayer>();
+    figure.addComponent<::InterfaceLook>().shape = &shape;
     GameObject& face = scene.createObject("Lobby Face", &figure);
     face.addComponent<platform::UiRect>().setFillsParent(true);
     auto& faceImage = face.addComponent<platform::Image>(platform::SpriteId::None);
