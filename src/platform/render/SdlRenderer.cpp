@@ -60,6 +60,26 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// A colour as ReadyCopies takes it: red in the top byte, alpha in the bottom one.
+std::uint32_t packed(Color c) {
+    return static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(channel(c.b)) << 8 | channel(c.a);
+}
+
+// Whether a sprite is drawn white, to be tinted (the others have colours of their own).
+bool paintedWhite(SpriteId id) {
+    switch (id) {
+    case SpriteId::Panel:
+    case SpriteId::PanelGo:
+    case SpriteId::LavaTile:
+    case SpriteId::HeatUp:
+    case SpriteId::HeatSide:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(texture, channel(c.a));
@@ -117,6 +137,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCac
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                 std::string_view(info.name) == "software";
+    if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        copies_ = std::make_unique<ReadyCopies>(renderer_);
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -180,6 +203,10 @@ void SdlRenderer::createSpriteTextures() {
 }
 
 void SdlRenderer::destroySpriteTextures() {
+    // The copies are made from the sprites' textures.
+    if (copies_ != nullptr) {
+        copies_->clear();
+    }
     for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
         for (SDL_Texture*& texture : *set) {
             SDL_DestroyTexture(texture);
@@ -298,6 +325,9 @@ void SdlRenderer::layOut(RenderSystem& system) {
 void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     layOut(system);
     ++frame_;
+    if (copies_ != nullptr) {
+        copies_->endFrame();
+    }
     forgetUnusedSizes();
     matchPixelDensity();
     const Camera* camera = system.mainCamera();
@@ -366,12 +396,11 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
     }
 }
 
-namespace {
-
-// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly off
-// screen.
-bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
-                 Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
+bool SdlRenderer::drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize,
+                              float rotation, int flipFlags, const ReadyCopies::Request* copy) {
+    const int screenWidth = outputWidth_;
+    const int screenHeight = outputHeight_;
+    const auto flip = static_cast<SDL_RendererFlip>(flipFlags);
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
@@ -379,6 +408,25 @@ bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
         y - reach > static_cast<float>(screenHeight)) {
         return false;
     }
+    if (copy != nullptr && copies_ != nullptr) {
+        ReadyCopies::Request request = *copy;
+        request.texture = texture;
+        request.width = static_cast<int>(std::lround(pixelSize.x));
+        request.height = static_cast<int>(std::lround(pixelSize.y));
+        // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+        request.degrees = -rotation;
+        request.flip = flip;
+        int width = 0;
+        int height = 0;
+        if (SDL_Texture* ready = copies_->find(request, width, height)) {
+            const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(width) * 0.5f)),
+                              static_cast<int>(std::lround(y - static_cast<float>(height) * 0.5f)), width,
+                              height};
+            SDL_RenderCopy(renderer_, ready, nullptr, &at);
+            return true;
+        }
+    }
+    SDL_Renderer* renderer = renderer_;
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
     if (rotation == 0.0f && flip == SDL_FLIP_NONE) {
@@ -409,8 +457,6 @@ bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
     }
     return true;
 }
-
-} // namespace
 
 void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha) {
     SDL_Texture* texture = sprites_[static_cast<std::size_t>(sprite.sprite())];
@@ -448,8 +494,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
-    if (drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_,
-                    outputHeight_)) {
+    const ReadyCopies::Request copy{.tint = packed(sprite.color())};
+    if (drawCentred(texture, camera, position, size, rotation, flip, paintedWhite(sprite.sprite()) ? &copy : nullptr)) {
         ++spritesDrawn_;
     }
 }
@@ -538,10 +584,10 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
         // The glow adds light in the sprite's own colour around it, as bright things bloom.
         SDL_Texture* dot = sprites_[static_cast<std::size_t>(SpriteId::GlowDot)];
         const float diameter = kGlowScale * std::max(size.x, size.y);
-        SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(dot, software_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
         tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
-        drawCentred(renderer_, dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
-                    outputHeight_);
+        const ReadyCopies::Request copy{.tint = packed(color.withAlpha(color.a * effects_.glow * brightness))};
+        drawCentred(dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
         SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_BLEND);
     }
     if (effects_.fringe <= 0.0f) {
@@ -564,9 +610,11 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
             texture = sprites_[index];
             tint(texture, ghostColor.withAlpha(ghostColor.a * color.a));
         }
-        drawCentred(renderer_, texture, camera,
-                    {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size, rotation, flip,
-                    outputWidth_, outputHeight_);
+        // A ghost's pixels are all in its colour, which its copy's edge keeps.
+        const ReadyCopies::Request copy{.tint = packed(Color{1.0f, 1.0f, 1.0f, color.a}),
+                                        .edge = packed(ghostColor.withAlpha(1.0f))};
+        drawCentred(texture, camera, {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size,
+                    rotation, flip, ghosts[index] != nullptr ? &copy : nullptr);
     };
     ghost(outerGhosts_, kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
@@ -638,8 +686,7 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
         }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
-        drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE,
-                    outputWidth_, outputHeight_);
+        drawCentred(disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
     }
 }
 
@@ -658,8 +705,7 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
         const float t = total > 0.0f ? along / total : 0.0f;
         const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
         tint(disc, lerp(line.color(), line.endColor(), t));
-        drawCentred(renderer_, disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
-                    outputHeight_);
+        drawCentred(disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
     };
     dot(points[0], 0.0f);
     float walked = 0.0f;
@@ -691,8 +737,7 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
         const float size = particle.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t) * ppu;
         const float alpha = particle.color.a * (1.0f + (settings.endAlphaFactor - 1.0f) * t);
         tint(texture, particle.color.withAlpha(alpha));
-        drawCentred(renderer_, texture, camera, particle.position, {size, size}, particle.rotation,
-                    SDL_FLIP_NONE, outputWidth_, outputHeight_);
+        drawCentred(texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE);
     }
 }
 
@@ -717,8 +762,7 @@ void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, fl
                                                                     : 0.0f;
     world.x += shift * size.x / camera.pixelsPerUnit();
     tint(entry.texture, label.drawColor());
-    drawCentred(renderer_, entry.texture, camera, world, size, object.renderRotation(alpha), SDL_FLIP_NONE,
-                outputWidth_, outputHeight_);
+    drawCentred(entry.texture, camera, world, size, object.renderRotation(alpha), SDL_FLIP_NONE);
 }
 
 // [SECTION] Post-processing

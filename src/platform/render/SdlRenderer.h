@@ -11,12 +11,14 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/render/ReadyCopies.h"
 #include "platform/render/SdlBackdrop.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +110,11 @@ private:
     void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha, float textScale);
+    /// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly
+    /// off screen. With a copy request (the tint and the colour of the texture's own pixels, as
+    /// ReadyCopies takes them) the software renderer draws its ready copy once there is one.
+    bool drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, float rotation,
+                     int flip, const ReadyCopies::Request* copy = nullptr);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
     void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
                    Vec2 offset);
@@ -139,6 +146,8 @@ private:
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
+    // The software renderer's ready-made copies (null elsewhere).
+    std::unique_ptr<ReadyCopies> copies_;
     int spritesDrawn_ = 0;
     int spriteSide_ = 0;
     int outputWidth_ = 0;
