@@ -73,10 +73,11 @@ SDL_Texture* ReadyCopies::find(const Request& request, int& copyWidth, int& copy
     SDL_GetTextureBlendMode(request.texture, &blend);
     int steps = static_cast<int>(std::lround(request.degrees / kDegreesPerStep)) % 360;
     steps += steps < 0 ? 360 : 0;
-    const Key key{request.texture,
-                  static_cast<std::uint32_t>(request.width) | static_cast<std::uint32_t>(request.height) << 10 |
-                      static_cast<std::uint32_t>(request.flip & 3) << 20 | static_cast<std::uint32_t>(blend) << 22,
-                  request.tint, steps};
+    const Key key{
+        request.texture,
+        static_cast<std::uint32_t>(request.width) | static_cast<std::uint32_t>(request.height) << 10 |
+            static_cast<std::uint32_t>(request.flip & 3) << 20 | static_cast<std::uint32_t>(blend) << 22,
+        request.tint, steps};
     auto [found, added] = copies_.try_emplace(key);
     Copy& copy = found->second;
     if (added) {
@@ -138,8 +139,8 @@ bool ReadyCopies::make(const Request& request, int steps, Copy& copy) {
                            byteAt(request.tint, 8));
     SDL_SetTextureAlphaMod(request.texture, byteAt(request.tint, 0));
     const SDL_FRect place{static_cast<float>(width - request.width) * 0.5f,
-                          static_cast<float>(height - request.height) * 0.5f, static_cast<float>(request.width),
-                          static_cast<float>(request.height)};
+                          static_cast<float>(height - request.height) * 0.5f,
+                          static_cast<float>(request.width), static_cast<float>(request.height)};
     drawn = drawn && SDL_RenderCopyExF(renderer_, request.texture, nullptr, &place, degrees, nullptr,
                                        static_cast<SDL_RendererFlip>(request.flip)) == 0;
 

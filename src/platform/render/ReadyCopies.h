@@ -54,7 +54,8 @@ public:
     static constexpr int kMadePerFrame = 128;
     /// Frames a copy is kept after it was last drawn.
     static constexpr std::uint64_t kIdleFrames = 90;
-    /// Larger copies are never made (the lava wall, the ground): the renderer draws only their part on screen.
+    /// Larger copies are never made (the lava wall, the ground): the renderer draws only their part on
+    /// screen.
     static constexpr int kLargestSide = 512;
 
 private:

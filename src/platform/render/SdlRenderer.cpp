@@ -495,7 +495,8 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     }
     tint(texture, sprite.color());
     const ReadyCopies::Request copy{.tint = packed(sprite.color())};
-    if (drawCentred(texture, camera, position, size, rotation, flip, paintedWhite(sprite.sprite()) ? &copy : nullptr)) {
+    if (drawCentred(texture, camera, position, size, rotation, flip,
+                    paintedWhite(sprite.sprite()) ? &copy : nullptr)) {
         ++spritesDrawn_;
     }
 }
@@ -586,7 +587,8 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
         const float diameter = kGlowScale * std::max(size.x, size.y);
         SDL_SetTextureBlendMode(dot, software_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
         tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
-        const ReadyCopies::Request copy{.tint = packed(color.withAlpha(color.a * effects_.glow * brightness))};
+        const ReadyCopies::Request copy{.tint =
+                                            packed(color.withAlpha(color.a * effects_.glow * brightness))};
         drawCentred(dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
         SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_BLEND);
     }
