@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kSweepEveryFrames = 30;
+constexpr std::uint32_t kWhite = 0xffffffffU;
 
 std::uint8_t byteAt(std::uint32_t rgba, int shift) {
     return static_cast<std::uint8_t>((rgba >> shift) & 0xffU);
@@ -64,37 +65,48 @@ void ReadyCopies::endFrame() {
     });
 }
 
-SDL_Texture* ReadyCopies::find(const Request& request, int& copyWidth, int& copyHeight) {
+ReadyCopies::Found ReadyCopies::find(const Request& request) {
     if (request.texture == nullptr || request.width <= 0 || request.height <= 0 ||
         request.width > kLargestSide || request.height > kLargestSide) {
-        return nullptr;
+        return {};
     }
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(request.texture, &blend);
     int steps = static_cast<int>(std::lround(request.degrees / kDegreesPerStep)) % 360;
     steps += steps < 0 ? 360 : 0;
-    const Key key{
-        request.texture,
+    const std::uint32_t size =
         static_cast<std::uint32_t>(request.width) | static_cast<std::uint32_t>(request.height) << 10 |
-            static_cast<std::uint32_t>(request.flip & 3) << 20 | static_cast<std::uint32_t>(blend) << 22,
-        request.tint, steps};
-    auto [found, added] = copies_.try_emplace(key);
+        static_cast<std::uint32_t>(request.flip & 3) << 20 | static_cast<std::uint32_t>(blend) << 22;
+    if (const Copy* copy = ready(request, steps, size)) {
+        return {copy->texture, copy->width, copy->height, true};
+    }
+    if (request.tint == kWhite) {
+        return {};
+    }
+    Request white = request;
+    white.tint = kWhite;
+    if (const Copy* copy = ready(white, steps, size)) {
+        return {copy->texture, copy->width, copy->height, false};
+    }
+    return {};
+}
+
+ReadyCopies::Copy* ReadyCopies::ready(const Request& request, int steps, std::uint32_t size) {
+    auto [found, added] = copies_.try_emplace(Key{request.texture, size, request.tint, steps});
     Copy& copy = found->second;
     if (added) {
         copy.firstAsked = frame_;
     }
     copy.lastAsked = frame_;
     if (copy.texture == nullptr) {
-        // Asked for the first time this frame, or too many made already: drawn the usual way for now.
+        // Asked for the first time this frame, or too many made already: not ready yet.
         if (copy.failed || copy.firstAsked == frame_ || madeThisFrame_ >= kMadePerFrame ||
             !make(request, steps, copy)) {
             return nullptr;
         }
         ++madeThisFrame_;
     }
-    copyWidth = copy.width;
-    copyHeight = copy.height;
-    return copy.texture;
+    return &copy;
 }
 
 bool ReadyCopies::make(const Request& request, int steps, Copy& copy) {

@@ -39,9 +39,17 @@ public:
         std::uint32_t edge = 0xffffffffU;
     };
 
-    /// The ready copy for the request, or null (draw it the usual way) when it is not made yet. A
-    /// copy of a turned texture is the size of the turned rectangle's bounding box, centred on it.
-    SDL_Texture* find(const Request& request, int& copyWidth, int& copyHeight);
+    /// A ready copy: its texture (null when there is none yet: draw the usual way), its size, and
+    /// whether it is already in the request's colour; if not it is the white copy of the same size
+    /// and angle, to be tinted as it is drawn (a plain tinted blend still costs less than a stretch).
+    /// A copy of a turned texture is the size of the turned rectangle's bounding box, centred on it.
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool tinted = false;
+    };
+    Found find(const Request& request);
     /// Ends a frame: frees the copies not asked for in the last while.
     void endFrame();
     /// Frees every copy (the device lost its textures).
@@ -79,6 +87,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    Copy* ready(const Request& request, int steps, std::uint32_t size);
     bool make(const Request& request, int steps, Copy& copy);
 
     SDL_Renderer* renderer_;

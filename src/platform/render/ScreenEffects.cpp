@@ -27,28 +27,17 @@ float glowWeight(Color color) {
     return std::clamp((luminance - kThreshold) / (1.0f - kThreshold), 0.0f, 1.0f);
 }
 
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength) {
-    Pixmap image;
-    image.width = std::max(width, 1);
-    image.height = std::max(height, 1);
-    image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0);
-    const bool across = edge == ScreenEdge::Left || edge == ScreenEdge::Right;
-    const int depth = across ? image.width : image.height;
-    // One alpha per step inwards from the screen's edge, then laid along the strip.
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(depth));
-    for (int inward = 0; inward < depth; ++inward) {
-        const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(depth);
+std::vector<std::uint8_t> edgeShadeAlpha(int depth, ScreenEdge edge, float strength) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(std::max(depth, 1)));
+    const int steps = static_cast<int>(alpha.size());
+    const bool fromFar = edge == ScreenEdge::Bottom || edge == ScreenEdge::Right;
+    for (int inward = 0; inward < steps; ++inward) {
+        const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(steps);
         const float shade = (1.0f - t) * (1.0f - t) * std::clamp(strength, 0.0f, 1.0f);
-        const bool fromFar = edge == ScreenEdge::Bottom || edge == ScreenEdge::Right;
-        alpha[static_cast<std::size_t>(fromFar ? depth - 1 - inward : inward)] =
+        alpha[static_cast<std::size_t>(fromFar ? steps - 1 - inward : inward)] =
             static_cast<std::uint8_t>(std::lround(shade * 255.0f));
     }
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            image.rgba[image.offset(x, y) + 3] = alpha[static_cast<std::size_t>(across ? x : y)];
-        }
-    }
-    return image;
+    return alpha;
 }
 
 } // namespace platform

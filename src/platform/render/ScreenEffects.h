@@ -9,7 +9,9 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
-#include "platform/render/Pixmap.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -42,8 +44,9 @@ enum class ScreenEdge { Top, Bottom, Left, Right };
 /// Steps the vignette's strength is rounded to: the strips are redrawn only when it crosses one.
 inline constexpr int kVignetteLevels = 64;
 
-/// A black strip of the given size whose alpha is `strength` (0 to 1) at its edge and falls smoothly
-/// to 0 inwards.
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength);
+/// The alpha of a vignette strip `depth` pixels deep at each step from its screen-side end (the first
+/// for the top and left strips, the last for the bottom and right): `strength` at the edge, falling
+/// smoothly to 0 inwards.
+std::vector<std::uint8_t> edgeShadeAlpha(int depth, ScreenEdge edge, float strength);
 
 } // namespace platform

@@ -279,28 +279,51 @@ int SdlRenderer::vignetteDepth() const {
 
 void SdlRenderer::ensureEdgeShades(int level) {
     // On the software renderer the strips are drawn at the screen's exact size with the strength in
-    // them, so each is a plain blend with no stretching or modulation. Elsewhere both are free: short
-    // strips at full strength are stretched along the edge and faded by their alpha, which keeps
-    // them small and never redraws them as the strength changes.
+    // them, so each is a plain blend with no stretching or modulation; a new strength rewrites their
+    // pixels in place, row by row, and only a new screen size makes new textures. Elsewhere both are
+    // free: short strips at full strength are stretched along the edge and faded by their alpha,
+    // which keeps them small and never redraws them as the strength changes.
     const int bakedLevel = software_ ? level : kVignetteLevels;
-    if (edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_ &&
-        bakedLevel == shadeLevel_) {
+    const bool sized =
+        edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_;
+    if (sized && bakedLevel == shadeLevel_) {
         return;
     }
-    destroyEdgeShades();
     const int depth = vignetteDepth();
     const int width = software_ ? outputWidth_ : kShortShadeLength;
     const int height = software_ ? outputHeight_ : kShortShadeLength;
+    if (!sized) {
+        destroyEdgeShades();
+        for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
+            const bool across = i >= 2;
+            edgeShades_[i] = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                               across ? depth : width, across ? height : depth);
+            SDL_SetTextureBlendMode(edgeShades_[i], SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(edgeShades_[i], SDL_ScaleModeLinear);
+        }
+        shadeWidth_ = outputWidth_;
+        shadeHeight_ = outputHeight_;
+    }
     const float strength = static_cast<float>(bakedLevel) / static_cast<float>(kVignetteLevels);
     const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
-        const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
-        edgeShades_[i] =
-            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth,
-                                                      edges[i], strength));
+        const bool across = i >= 2;
+        const int w = across ? depth : width;
+        const int h = across ? height : depth;
+        // Black in the textures' channel order (alpha in the top byte).
+        const std::vector<std::uint8_t> alpha = edgeShadeAlpha(depth, edges[i], strength);
+        shadePixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row =
+                shadePixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w; ++x) {
+                row[x] = static_cast<std::uint32_t>(alpha[static_cast<std::size_t>(across ? x : y)]) << 24;
+            }
+        }
+        if (edgeShades_[i] != nullptr) {
+            SDL_UpdateTexture(edgeShades_[i], nullptr, shadePixels_.data(), w * 4);
+        }
     }
-    shadeWidth_ = outputWidth_;
-    shadeHeight_ = outputHeight_;
     shadeLevel_ = bakedLevel;
 }
 
@@ -416,13 +439,18 @@ bool SdlRenderer::drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 w
         // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
         request.degrees = -rotation;
         request.flip = flip;
-        int width = 0;
-        int height = 0;
-        if (SDL_Texture* ready = copies_->find(request, width, height)) {
-            const SDL_Rect at{static_cast<int>(std::lround(centre.x - static_cast<float>(width) * 0.5f)),
-                              static_cast<int>(std::lround(y - static_cast<float>(height) * 0.5f)), width,
-                              height};
-            SDL_RenderCopy(renderer_, ready, nullptr, &at);
+        const ReadyCopies::Found ready = copies_->find(request);
+        if (ready.texture != nullptr) {
+            // A white copy serves every tint of its size and angle: tinted as it is drawn.
+            const std::uint32_t tintNow = ready.tinted ? 0xffffffffU : request.tint;
+            SDL_SetTextureColorMod(ready.texture, static_cast<Uint8>(tintNow >> 24),
+                                   static_cast<Uint8>(tintNow >> 16), static_cast<Uint8>(tintNow >> 8));
+            SDL_SetTextureAlphaMod(ready.texture, static_cast<Uint8>(tintNow));
+            const SDL_Rect at{
+                static_cast<int>(std::lround(centre.x - static_cast<float>(ready.width) * 0.5f)),
+                static_cast<int>(std::lround(y - static_cast<float>(ready.height) * 0.5f)), ready.width,
+                ready.height};
+            SDL_RenderCopy(renderer_, ready.texture, nullptr, &at);
             return true;
         }
     }
@@ -682,13 +710,15 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     const bool oneColor = line.color() == line.endColor();
     const bool opaque = line.color().a >= 1.0f && line.endColor().a >= 1.0f;
     tint(disc, line.color());
+    ReadyCopies::Request copy{.tint = packed(line.color())};
     for (std::size_t i = 0; i < (opaque ? points.size() : 1); ++i) {
         if (!oneColor) {
             tint(disc, colorAt(i));
+            copy.tint = packed(colorAt(i));
         }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
-        drawCentred(disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
+        drawCentred(disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
     }
 }
 
@@ -706,8 +736,10 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
     const auto dot = [&](Vec2 at, float along) {
         const float t = total > 0.0f ? along / total : 0.0f;
         const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
-        tint(disc, lerp(line.color(), line.endColor(), t));
-        drawCentred(disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
+        const Color color = lerp(line.color(), line.endColor(), t);
+        tint(disc, color);
+        const ReadyCopies::Request copy{.tint = packed(color)};
+        drawCentred(disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
     };
     dot(points[0], 0.0f);
     float walked = 0.0f;
@@ -739,7 +771,9 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
         const float size = particle.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t) * ppu;
         const float alpha = particle.color.a * (1.0f + (settings.endAlphaFactor - 1.0f) * t);
         tint(texture, particle.color.withAlpha(alpha));
-        drawCentred(texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE);
+        const ReadyCopies::Request copy{.tint = packed(particle.color.withAlpha(alpha))};
+        drawCentred(texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE,
+                    paintedWhite(settings.sprite) ? &copy : nullptr);
     }
 }
 

@@ -146,6 +146,7 @@ private:
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
+    std::vector<std::uint32_t> shadePixels_;
     // The software renderer's ready-made copies (null elsewhere).
     std::unique_ptr<ReadyCopies> copies_;
     int spritesDrawn_ = 0;
