@@ -120,6 +120,7 @@ void runOurs(benchmark::State& state, Post post) {
         system.postProcess().bloom.enabled = post == Post::Full;
     }
     platform::SdlRenderer drawer(canvas.renderer);
+    drawer.drawsInto(canvas.surface);
     // Timed as a frame a moment into a run, once the renderer has what it keeps from frame to frame
     // (the software renderer's ready copies of tinted and turned sprites, a few score a frame).
     for (int frame = 0; frame < kSettlingFrames; ++frame) {

@@ -40,4 +40,52 @@ std::vector<std::uint8_t> edgeShadeAlpha(int depth, ScreenEdge edge, float stren
     return alpha;
 }
 
+namespace {
+
+// Scales a pixel's three colour bytes by keep / 256, two bytes at a time in one multiply.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t keep) {
+    const std::uint32_t redBlue = ((pixel & 0xff00ffU) * keep >> 8) & 0xff00ffU;
+    const std::uint32_t green = ((pixel & 0x00ff00U) * keep >> 8) & 0x00ff00U;
+    return (pixel & 0xff000000U) | redBlue | green;
+}
+
+} // namespace
+
+void darkenBorder(std::uint32_t* pixels, int pitchPixels, int width, int height,
+                  std::span<const std::uint8_t> edgeAlpha) {
+    const int depth = static_cast<int>(edgeAlpha.size());
+    // What each distance from an edge keeps of a pixel, out of 256.
+    std::vector<std::uint32_t> keep(edgeAlpha.size());
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+        keep[i] = 256U - (static_cast<std::uint32_t>(edgeAlpha[i]) * 256U + 127U) / 255U;
+    }
+    // Distance from the nearer edge, or -1 beyond the strips.
+    const auto fromEdge = [depth](int at, int size) {
+        const int distance = std::min(at, size - 1 - at);
+        return distance < depth ? distance : -1;
+    };
+    const int side = std::min(depth, width);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        const int rowEdge = fromEdge(y, height);
+        if (rowEdge >= 0) {
+            const std::uint32_t rowKeep = keep[static_cast<std::size_t>(rowEdge)];
+            for (int x = 0; x < width; ++x) {
+                const int columnEdge = fromEdge(x, width);
+                const std::uint32_t both =
+                    columnEdge >= 0 ? rowKeep * keep[static_cast<std::size_t>(columnEdge)] >> 8 : rowKeep;
+                row[x] = scaled(row[x], both);
+            }
+            continue;
+        }
+        // Between the top and bottom strips only the side strips darken.
+        for (int x = 0; x < side; ++x) {
+            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
+        }
+        for (int x = std::max(side, width - side); x < width; ++x) {
+            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
+        }
+    }
+}
+
 } // namespace platform

@@ -810,6 +810,20 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
     if (level == 0) {
         return;
     }
+    if (SDL_Surface* picture = softwareSurface()) {
+        // In software the strips' blend is a quarter of a frame: darkening the picture's border in
+        // place, row by row, does the same for a fraction of it.
+        const std::vector<std::uint8_t> alpha =
+            edgeShadeAlpha(vignetteDepth(), ScreenEdge::Top,
+                           static_cast<float>(level) / static_cast<float>(kVignetteLevels));
+        SDL_RenderFlush(renderer_);
+        if (SDL_LockSurface(picture) == 0) {
+            darkenBorder(static_cast<std::uint32_t*>(picture->pixels), picture->pitch / 4, picture->w,
+                         picture->h, alpha);
+            SDL_UnlockSurface(picture);
+            return;
+        }
+    }
     ensureEdgeShades(level);
     // The strips overlap in the corners, which darken the most, as a lens's corners do.
     const int depth = vignetteDepth();
@@ -825,6 +839,20 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
             SDL_RenderCopy(renderer_, edgeShades_[i], nullptr, &places[i]);
         }
     }
+}
+
+SDL_Surface* SdlRenderer::softwareSurface() {
+    if (!software_) {
+        return nullptr;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* picture = window != nullptr ? SDL_GetWindowSurface(window) : ownSurface_;
+    // Only a picture of four-byte pixels the renderer's size is drawn on.
+    if (picture == nullptr || picture->format->BytesPerPixel != 4 || picture->w != outputWidth_ ||
+        picture->h != outputHeight_) {
+        return nullptr;
+    }
+    return picture;
 }
 
 // [SECTION] The interface

@@ -25,6 +25,7 @@
 #include <vector>
 
 struct SDL_FRect;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -60,6 +61,9 @@ public:
     /// What draw does besides drawing, for a frame that is not drawn: passes the output size to the
     /// render system as the screen size, and frees the textures of labels removed since.
     void layOut(RenderSystem& system);
+    /// The surface a software renderer made for one (SDL_CreateSoftwareRenderer) draws into, so
+    /// that the vignette can darken it in place; a window's software renderer finds its own.
+    void drawsInto(SDL_Surface* surface) { ownSurface_ = surface; }
     /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
     /// Sprites of the world drawn in the last frame (those off screen are skipped).
@@ -121,6 +125,8 @@ private:
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);
+    /// The software renderer's picture, for drawing on in place, or null.
+    SDL_Surface* softwareSurface();
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
     void drawPlate(SpriteId id, const SDL_FRect& dst, Color color);
@@ -136,6 +142,7 @@ private:
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.
     bool software_ = false;
+    SDL_Surface* ownSurface_ = nullptr;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
     // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
     std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
