@@ -165,19 +165,6 @@ SdlRenderer::~SdlRenderer() {
     destroyTextures();
 }
 
-// A copy of a white sprite already in the fringe's colour and opacity, so drawing a ghost needs no
-// colour modulation (the software renderer's modulated blend is several times slower).
-Pixmap ghostOf(const Pixmap& sprite, Color color) {
-    Pixmap ghost = sprite;
-    for (std::size_t at = 0; at < ghost.rgba.size(); at += 4) {
-        ghost.rgba[at] = channel(color.r);
-        ghost.rgba[at + 1] = channel(color.g);
-        ghost.rgba[at + 2] = channel(color.b);
-        ghost.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(ghost.rgba[at + 3] * color.a));
-    }
-    return ghost;
-}
-
 void SdlRenderer::createSpriteTextures() {
     // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
     // uploaded; a lost device or a new screen size makes them again.
@@ -193,12 +180,6 @@ void SdlRenderer::createSpriteTextures() {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         const Pixmap& pixels = (*made)[i];
         sprites_[i] = textureFrom(renderer_, pixels);
-        // Only the software renderer needs the fringe's ghosts as textures of their own: elsewhere a
-        // tinted copy of the sprite costs the same to draw and no memory.
-        if (software_) {
-            outerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kOuterGhost));
-            innerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kInnerGhost));
-        }
     }
 }
 
@@ -207,11 +188,9 @@ void SdlRenderer::destroySpriteTextures() {
     if (copies_ != nullptr) {
         copies_->clear();
     }
-    for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
-        for (SDL_Texture*& texture : *set) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+    for (SDL_Texture*& texture : sprites_) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
 }
 
@@ -630,25 +609,18 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     }
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
-    const auto index = static_cast<std::size_t>(id);
-    const auto ghost = [&](const std::array<SDL_Texture*, kSpriteCount>& ghosts, Color ghostColor,
-                           float side) {
-        SDL_Texture* texture = ghosts[index];
-        if (texture != nullptr) {
-            SDL_SetTextureAlphaMod(texture, channel(color.a));
-        } else {
-            texture = sprites_[index];
-            tint(texture, ghostColor.withAlpha(ghostColor.a * color.a));
-        }
-        // A ghost's pixels are all in its colour, which its copy's edge keeps.
-        const ReadyCopies::Request copy{.tint = packed(Color{1.0f, 1.0f, 1.0f, color.a}),
-                                        .edge = packed(ghostColor.withAlpha(1.0f))};
+    SDL_Texture* texture = sprites_[static_cast<std::size_t>(id)];
+    const auto ghost = [&](Color ghostColor, float side) {
+        // A white sprite tinted: the software renderer keeps a ready copy in the ghost's colour.
+        const Color shown = ghostColor.withAlpha(ghostColor.a * color.a);
+        tint(texture, shown);
+        const ReadyCopies::Request copy{.tint = packed(shown)};
         drawCentred(texture, camera, {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size,
-                    rotation, flip, ghosts[index] != nullptr ? &copy : nullptr);
+                    rotation, flip, paintedWhite(id) ? &copy : nullptr);
     };
-    ghost(outerGhosts_, kOuterGhost, 1.0f);
+    ghost(kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
-        ghost(innerGhosts_, kInnerGhost, -1.0f);
+        ghost(kInnerGhost, -1.0f);
     }
 }
 

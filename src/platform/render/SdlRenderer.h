@@ -144,9 +144,6 @@ private:
     bool software_ = false;
     SDL_Surface* ownSurface_ = nullptr;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
-    std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
-    std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
     // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
     // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};
