@@ -22,6 +22,10 @@ std::array<std::uint8_t, 4> bytesOf(Color c) {
     return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)};
 }
 
+bool allAre(std::span<const std::uint8_t> values, std::uint8_t value) {
+    return std::all_of(values.begin(), values.end(), [value](std::uint8_t v) { return v == value; });
+}
+
 } // namespace
 
 SdlBackdrop::~SdlBackdrop() {
@@ -92,13 +96,11 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
                          static_cast<std::size_t>(tileWidth));
         };
         tile.firstRow = 0;
-        while (tile.firstRow < tileHeight &&
-               std::ranges::all_of(row(tile.firstRow), [](std::uint8_t a) { return a == 0; })) {
+        while (tile.firstRow < tileHeight && allAre(row(tile.firstRow), 0)) {
             ++tile.firstRow;
         }
         tile.solidFrom = tileHeight;
-        while (tile.solidFrom > tile.firstRow &&
-               std::ranges::all_of(row(tile.solidFrom - 1), [](std::uint8_t a) { return a == 255; })) {
+        while (tile.solidFrom > tile.firstRow && allAre(row(tile.solidFrom - 1), 255)) {
             --tile.solidFrom;
         }
     }
