@@ -69,8 +69,8 @@ TEST(ScreenEffects, VignetteStripFadesInwardsFromItsEdge) {
         if (depth > 10) {
             EXPECT_LE(top.back(), 1) << depth;
         }
-        for (const auto [near, far] : {std::pair{ScreenEdge::Top, ScreenEdge::Bottom},
-                                       std::pair{ScreenEdge::Left, ScreenEdge::Right}}) {
+        for (const auto& [near, far] : {std::pair{ScreenEdge::Top, ScreenEdge::Bottom},
+                                        std::pair{ScreenEdge::Left, ScreenEdge::Right}}) {
             const auto a = platform::edgeShadeAlpha(depth, near, 0.5f);
             const auto b = platform::edgeShadeAlpha(depth, far, 0.5f);
             EXPECT_TRUE(std::equal(a.begin(), a.end(), b.rbegin())) << depth;
