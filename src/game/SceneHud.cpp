@@ -54,8 +54,6 @@ constexpr float kHintHeight = kSmall * 2.0f;
 // Below this width (reference pixels) the right column moves down a row.
 constexpr float kNarrow = 1000.0f;
 
-const platform::Color kHealthBarBack{0.02f, 0.03f, 0.08f, 0.85f};
-const platform::Color kHealthBarFrame{0.85f, 0.88f, 1.0f, 0.45f};
 const platform::Color kIcon{0.95f, 0.96f, 1.0f, 1.0f};
 const platform::Color kHintPlate{1.0f, 1.0f, 1.0f, 0.92f};
 const platform::Color kHintText{1.0f, 0.88f, 0.62f, 1.0f};
@@ -71,9 +69,9 @@ GameObject& buildHealth(platform::Scene& scene, GameObject& column, GameControll
     SceneKit::place(icon, anchors::kLeft, {}, {kIconSide, kIconSide});
     // A faint light frame keeps an empty bar visible against a dark sky.
     SceneKit::panel(scene, "Health Frame", &row, anchors::kRight, {},
-                    {kHealthBarWidth + 2.0f, kHealthBarHeight + 2.0f}, &kHealthBarFrame, kHudOrder - 1);
+                    {kHealthBarWidth + 2.0f, kHealthBarHeight + 2.0f}, &SceneKit::kBarFrame, kHudOrder - 1);
     GameObject& bar = SceneKit::panel(scene, "Health Bar", &row, anchors::kRight, {-1.0f, 0.0f},
-                                      {kHealthBarWidth, kHealthBarHeight}, &kHealthBarBack, kHudOrder);
+                                      {kHealthBarWidth, kHealthBarHeight}, &SceneKit::kBarWell, kHudOrder);
     const platform::Color full = UI::HealthController::FillColor(1.0f);
     GameObject& fill = SceneKit::panel(
         scene, "Fill", &bar, anchors::kLeft, {kHealthBarMargin, 0.0f},
