@@ -88,8 +88,8 @@ void addTestingFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
     onSignalOpt->needs(screenshotOpt);
     // The contact sheet (scripts/screens): the screenshot waits for a moment of play the game names.
     app.add_option("--screenshot-moment", o.screenshotMoment,
-                   "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary "
-                   "or summary-rest")
+                   "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary, "
+                   "summary-rest or recharge")
         ->type_name("NAME")
         ->needs(screenshotOpt)
         ->excludes(onSignalOpt);
