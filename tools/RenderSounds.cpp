@@ -139,10 +139,13 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, error);
     const auto start = std::chrono::steady_clock::now();
     const platform::ClipLibrary library;
+    library.waitUntilMade();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("synthesised %zu clips in %.1f ms\n", library.all().size(), took.count());
     for (const auto& [name, clip] : library.all()) {
         const auto path = dir / (name + ".wav");
+        // Variations are named like "bounce/2": each set in a folder of its own.
+        std::filesystem::create_directories(path.parent_path(), error);
         if (!writeWav(path, *clip)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;

@@ -292,7 +292,10 @@ void LevelController::AddMoney(int levelMoney) {
 }
 
 void LevelController::UpdateRewards() {
-    show(moneyRewardText, prefixed("+ $", LevelCurve::MoneyForLevel(currentLevel + 1)));
+    // The video lifts the XP already saved, run included, so the offer names the bonus of the level
+    // after that one; the level before the run would understate it whenever the run levelled up.
+    const float saved = SaveManager::Instance != nullptr ? SaveManager::Instance->state.xp : totalXp;
+    show(moneyRewardText, prefixed("+ $", LevelCurve::MoneyForLevel(LevelCurve::PanelLevel(saved) + 1)));
 }
 
 float LevelController::TrackPosition(float distance) const {

@@ -121,7 +121,8 @@ TEST_F(SummaryTest, RunEndCreditsXpMoneyAndStatisticsAndTheBonusLiftsExactlyOneL
     EXPECT_EQ(save().distanceTravelled, 2500);
     EXPECT_EQ(save().totalScore, 12345);
     EXPECT_EQ(save().eventKills, 40);
-    EXPECT_EQ(summary().moneyRewardText->text(), "+ $881");
+    // The run reached level 4, so the video lifts it to 5 and the offer names m(5), not m(4).
+    EXPECT_EQ(summary().moneyRewardText->text(), "+ $1251");
     // The display starts without the level money; the level-up during the fill adds it.
     EXPECT_EQ(summary().moneyText->text(), "$413");
     EXPECT_EQ(summary().levelText->text(), "level 3");
@@ -137,7 +138,7 @@ TEST_F(SummaryTest, RunEndCreditsXpMoneyAndStatisticsAndTheBonusLiftsExactlyOneL
     ASSERT_EQ(summary().GetRewardXp(), 142);
     summary().SetXp(summary().GetRewardXp(), summary().GetCash());
     EXPECT_FLOAT_EQ(save().xp, 1555.0f);
-    EXPECT_EQ(save().money, 1294 + 2502);
+    EXPECT_EQ(save().money, 1294 + 2 * 1251) << "the bonus named on the offer, and the level money";
     EXPECT_EQ(save().GetLevel(), 5);
     EXPECT_EQ(summary().text->text(), "+142");
     EXPECT_EQ(SaveStore::Deserialize(run.game.store->getString("save")).money, 1294 + 2502);

@@ -2,36 +2,61 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <new>
 #include <numbers>
 
 namespace platform {
 namespace {
 
-// One biquad section, direct form I in double precision.
-struct Section {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-
-    double run(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
+// One libebur128 measurement of interleaved float frames at the clip rate.
+class Ebur128 {
+public:
+    Ebur128(int channels, int mode)
+        : state_(ebur128_init(static_cast<unsigned int>(channels), kAudioSampleRate, mode)),
+          channels_(channels) {
+        if (state_ == nullptr) {
+            throw std::bad_alloc();
+        }
     }
-};
+    ~Ebur128() { ebur128_destroy(&state_); }
+    Ebur128(const Ebur128&) = delete;
+    Ebur128& operator=(const Ebur128&) = delete;
 
-// The K-weighting of broadcast loudness at 48 kHz: a high shelf for the head, then a high-pass.
-Section shelf() {
-    return {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585};
-}
-Section highPass() {
-    return {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
-}
+    void add(const float* frames, std::size_t count) {
+        if (count > 0 && ebur128_add_frames_float(state_, frames, count) != EBUR128_SUCCESS) {
+            throw std::bad_alloc();
+        }
+    }
+    void addSilence(std::size_t count) {
+        const std::vector<float> silence(count * static_cast<std::size_t>(channels_), 0.0f);
+        add(silence.data(), count);
+    }
+    /// Loudness of the last 400 ms, in LUFS (-HUGE_VAL for silence).
+    double momentary() const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_momentary(state_, &lufs);
+        return lufs;
+    }
+    /// The largest true peak of any channel, as a magnitude.
+    double truePeak() const {
+        double peak = 0.0;
+        for (int channel = 0; channel < channels_; ++channel) {
+            double value = 0.0;
+            ebur128_true_peak(state_, static_cast<unsigned int>(channel), &value);
+            peak = std::max(peak, value);
+        }
+        return peak;
+    }
+
+private:
+    ebur128_state* state_;
+    int channels_;
+};
 
 // In-place radix-2 transform; the size is a power of two.
 void fft(std::vector<std::complex<double>>& x) {
@@ -69,70 +94,27 @@ double toDb(double level) {
 } // namespace
 
 double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
-    const auto frames = samples.size() / static_cast<std::size_t>(channels);
-    // Running sum of the K-weighted power of every channel, frame by frame.
-    std::vector<double> power(frames + 1, 0.0);
-    for (int channel = 0; channel < channels; ++channel) {
-        Section first = shelf();
-        Section second = highPass();
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double y = second.run(first.run(
-                samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
-            power[i + 1] += y * y;
-        }
-    }
-    for (std::size_t i = 1; i <= frames; ++i) {
-        power[i] += power[i - 1];
-    }
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     const auto window = static_cast<std::size_t>(kWindowSeconds * kAudioSampleRate);
     const std::size_t hop = kAudioSampleRate / 100;
-    double loudest = 0.0;
-    if (frames <= window) {
-        loudest = power[frames];
+    Ebur128 meter(channels, EBUR128_MODE_M);
+    std::size_t added = std::min(window, frames);
+    meter.add(samples.data(), added);
+    meter.addSilence(window - added);
+    double loudest = meter.momentary();
+    for (; added + hop <= frames; added += hop) {
+        meter.add(&samples[added * static_cast<std::size_t>(channels)], hop);
+        loudest = std::max(loudest, meter.momentary());
     }
-    for (std::size_t start = 0; start + window <= frames; start += hop) {
-        loudest = std::max(loudest, power[start + window] - power[start]);
-    }
-    const double mean = loudest / static_cast<double>(window);
-    return mean > 0.0 ? -0.691 + 10.0 * std::log10(mean) : -200.0;
+    return std::isfinite(loudest) ? loudest : -200.0;
 }
 
 double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels) {
-    constexpr int kOversample = 8;
-    constexpr int kHalf = 32;
-    // Kernel values for each fractional point and each neighbour, Blackman-windowed.
-    std::vector<double> kernel(static_cast<std::size_t>(kOversample * 2 * kHalf), 0.0);
-    for (int phase = 1; phase < kOversample; ++phase) {
-        for (int k = 0; k < 2 * kHalf; ++k) {
-            const double t = static_cast<double>(phase) / kOversample + (kHalf - 1 - k);
-            const double u = (t + kHalf) / (2.0 * kHalf);
-            const double window = 0.42 - 0.5 * std::cos(2.0 * std::numbers::pi * u) +
-                                  0.08 * std::cos(4.0 * std::numbers::pi * u);
-            kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)] =
-                std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window;
-        }
-    }
-    const auto frames = static_cast<long>(samples.size() / static_cast<std::size_t>(channels));
-    double peak = 0.0;
-    for (int channel = 0; channel < channels; ++channel) {
-        auto at = [&](long i) {
-            return i < 0 || i >= frames
-                       ? 0.0
-                       : static_cast<double>(samples[static_cast<std::size_t>(i * channels + channel)]);
-        };
-        for (long i = 0; i < frames; ++i) {
-            peak = std::max(peak, std::abs(at(i)));
-            for (int phase = 1; phase < kOversample; ++phase) {
-                double value = 0.0;
-                for (int k = 0; k < 2 * kHalf; ++k) {
-                    value +=
-                        at(i - (kHalf - 1) + k) * kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)];
-                }
-                peak = std::max(peak, std::abs(value));
-            }
-        }
-    }
-    return toDb(peak);
+    Ebur128 meter(channels, EBUR128_MODE_TRUE_PEAK);
+    meter.add(samples.data(), samples.size() / static_cast<std::size_t>(channels));
+    // Silence after the end lets the oversampling filter reach the last samples.
+    meter.addSilence(kAudioSampleRate / 100);
+    return toDb(meter.truePeak());
 }
 
 double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channels, double lowHz,

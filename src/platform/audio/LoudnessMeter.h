@@ -1,7 +1,9 @@
 #pragma once
 // Measures of how loud a sound is to a listener and how clean it stays: the loudness unit of broadcast
-// metering (K-weighted, in LUFS), the level between samples, and the distortion a gain change leaves behind.
-// Used by the loudness report and by the tests that keep the mix balanced.
+// metering (K-weighted, in LUFS) and the level between samples, both read by libebur128, the reference
+// meter of EBU R128; and our own measures of a band's level, a sound's rise and the distortion a gain
+// change leaves behind. Used to level every clip as it is made, by the loudness report and by the tests
+// that keep the mix balanced.
 
 #include <vector>
 
@@ -17,8 +19,8 @@ public:
     /// padded with silence). Silence reads as -200.
     static double loudestWindowLufs(const std::vector<float>& samples, int channels);
 
-    /// The largest magnitude on or between the samples of any channel, drawn eight times per sample from a
-    /// long windowed sinc; in dB relative to full scale.
+    /// The largest magnitude on or between the samples of any channel (the true peak of EBU R128, read
+    /// four times per sample at the clip rate); in dB relative to full scale.
     static double truePeakDb(const std::vector<float>& samples, int channels);
 
     /// The largest sample magnitude in dB relative to full scale.
