@@ -123,11 +123,16 @@ void HouseAdScene::Hide(std::size_t from) {
     }
 }
 
-void HouseAdScene::ShowBounce() {
-    // The ground along the stage's foot, three enemies over it, the shape hopping across their tops.
+float HouseAdScene::Ground() {
     const float floor = -stage.y * 0.5f + kGroundHeight;
     Place(0, SpriteId::Block, kGround, {0.0f, floor - kGroundHeight * 0.5f}, {stage.x, kGroundHeight});
     Place(1, SpriteId::Block, kGroundEdge, {0.0f, floor - 1.0f}, {stage.x, 2.0f});
+    return floor;
+}
+
+void HouseAdScene::ShowBounce() {
+    // The ground along the stage's foot, three enemies over it, the shape hopping across their tops.
+    const float floor = Ground();
     const std::array<Vec2, 3> enemies{
         {{-130.0f, floor + 62.0f}, {10.0f, floor + 88.0f}, {150.0f, floor + 58.0f}}};
     std::array<Vec2, 5> stops{};
@@ -164,9 +169,7 @@ void HouseAdScene::ShowBounce() {
 void HouseAdScene::ShowBoss() {
     // The boss hovers right of the middle with its crown breathing; the shape hops from the ground onto
     // its head and back, and the boss flashes at every strike.
-    const float floor = -stage.y * 0.5f + kGroundHeight;
-    Place(0, SpriteId::Block, kGround, {0.0f, floor - kGroundHeight * 0.5f}, {stage.x, kGroundHeight});
-    Place(1, SpriteId::Block, kGroundEdge, {0.0f, floor - 1.0f}, {stage.x, 2.0f});
+    const float floor = Ground();
     const Vec2 boss{70.0f, floor + kBossSide * 0.5f + 4.0f};
     const std::array<Vec2, 3> stops{{{-stage.x * 0.5f + 50.0f, floor + kShapeSide * 0.5f},
                                      boss + Vec2{0.0f, (kBossSide + kShapeSide) * 0.5f},

@@ -56,6 +56,8 @@ protected:
 
 private:
     void Show();
+    /// Lays the ground along the stage's foot (the first two things) and gives its top.
+    float Ground();
     void ShowBounce();
     void ShowBoss();
     void ShowShop();
