@@ -38,6 +38,9 @@ const std::vector<CommandLineFlag> kFlags{
     {"--no-post", "", FlagGroup::Tests, "Draw without post-processing"},
     {"--frame-times", "FILE", FlagGroup::Tests,
      "Write each frame's busy milliseconds and sprites drawn to FILE, one line a frame"},
+    {"--mix-out", "DIR", FlagGroup::Tests,
+     "With --headless: keep what the mixer puts out and write it into DIR at the end (the mix, the "
+     "limiter's gains, what played when)"},
     {"--test-scene",
      "NAME",
      FlagGroup::Tests,

@@ -25,6 +25,7 @@ struct ValueText {
     std::string replay;
     std::string fastForward;
     std::string frameTimes;
+    std::string mixOut;
     std::string world;
     bool windowed = false;
 };
@@ -89,6 +90,8 @@ void addTestFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
     // Frame-cost measurement (scripts/frametime).
     add(app, "--no-post", o.noPostProcessing);
     add(app, "--frame-times", text.frameTimes)->excludes(app.get_option("--headless"));
+    // The mix as heard (scripts/loudness).
+    add(app, "--mix-out", text.mixOut)->needs(app.get_option("--headless"));
     // Checks of the renderer (tests/e2e/render_scene.sh).
     add(app, "--test-scene", o.testScene);
 }
@@ -177,6 +180,9 @@ bool readValues(const CLI::App& app, const ValueText& text, LaunchOptions& o) {
     }
     if (app.count("--frame-times") > 0) {
         o.frameTimes = text.frameTimes;
+    }
+    if (app.count("--mix-out") > 0) {
+        o.mixOut = text.mixOut;
     }
     if (app.count("--world") > 0) {
         o.world = text.world;
