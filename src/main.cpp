@@ -18,6 +18,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/MixRecorder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -113,8 +114,8 @@ bool readRunInputs(platform::LaunchOptions& options, RunInputs& inputs) {
     if (!options.screenshotMoment.empty()) {
         inputs.moment = Game::MomentShot::Parse(options.screenshotMoment);
         if (!inputs.moment) {
-            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death, summary or "
-                         "summary-rest, not \""
+            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death, summary, "
+                         "summary-rest or recharge, not \""
                       << options.screenshotMoment << "\"\n";
             return false;
         }
@@ -193,7 +194,7 @@ struct BackEnds {
     // A replay that fast-forwards mixes the sounds of its unseen frames as they come, unheard: for it,
     // as for a headless run, the sound card is found before the first frame, and its sounds are made
     // then too, since they are heard from the end of the fast-forward on. A headless run plays the same
-    // sounds, but nothing ever takes what the mixer puts out: it makes none.
+    // sounds, but nothing takes what the mixer puts out unless it records the mix: else it makes none.
     const bool soundBeforeFirstFrame;
     platform::ClipLibrary clips;
     platform::RenderSystem renderSystem;
@@ -202,6 +203,8 @@ struct BackEnds {
     platform::UrlOpener links;
     platform::KeyBindings keys;
     std::unique_ptr<platform::AudioDevice> audio;
+    // Measuring the mix (--mix-out): a headless run keeps what the mixer puts out instead of dropping it.
+    platform::MixRecorder* recorder = nullptr;
     std::unique_ptr<platform::FrameBackend> device;
     // The same back end when it is a window (for its size and its screenshot), else nullptr.
     const platform::SdlBackend* windowed = nullptr;
@@ -211,16 +214,20 @@ BackEnds::BackEnds(const platform::LaunchOptions& options, const std::filesystem
     : spriteCache(dataDir / "sprites-cache.bin"), spritesAhead(drawSpritesAhead(options, spriteCache, build)),
       soundBeforeFirstFrame(options.headless || options.fastForward > 0),
       clips(dataDir / "sounds-cache.bin", build,
-            options.headless        ? platform::ClipLibrary::Handout::Unheard
-            : soundBeforeFirstFrame ? platform::ClipLibrary::Handout::WhenMade
-                                    : platform::ClipLibrary::Handout::AtOnce) {}
+            options.headless && !options.mixOut ? platform::ClipLibrary::Handout::Unheard
+            : soundBeforeFirstFrame             ? platform::ClipLibrary::Handout::WhenMade
+                                                : platform::ClipLibrary::Handout::AtOnce) {}
 
 // Opens the sound card (when it is wanted before the first frame) and the window, or the headless
 // stand-in; false (said why) when no display could be opened.
 bool openDevices(const platform::LaunchOptions& options, BackEnds& ends) {
     // Finding a sound card can take a tenth of a second (more with none to find), so a window opens it
     // once its first frame is on screen; until then the mixer's voices wait at their start.
-    if (options.mute || ends.soundBeforeFirstFrame) {
+    if (options.mixOut) {
+        auto kept = std::make_unique<platform::MixRecorder>(ends.mixer);
+        ends.recorder = kept.get();
+        ends.audio = std::move(kept);
+    } else if (options.mute || ends.soundBeforeFirstFrame) {
         ends.audio = platform::AudioDevice::open(ends.mixer, options.mute || options.headless);
     }
     if (options.headless) {
@@ -253,6 +260,9 @@ void provideServices(platform::Engine& engine, BackEnds& ends, platform::Prefere
     engine.services().provide(&ends.renderSystem);
     engine.services().provide(&ends.mixer);
     engine.services().provide(&ends.clips);
+    if (ends.recorder != nullptr) {
+        engine.services().provide(ends.recorder);
+    }
     engine.services().provide(&store);
     if (options.ads == "house") {
         engine.services().provide<platform::AdService>(&ends.houseAds);
@@ -360,10 +370,10 @@ int runFrames(platform::Engine& engine, platform::FrameBackend& backend, BackEnd
                                     keepRunning, finish);
 }
 
-// Ends the report, saves what is left, closes the recording and says whether the screenshot asked
-// for was written: the exit status of the run.
+// Ends the report, saves what is left, closes the recording, writes the recorded mix and says whether
+// the screenshot asked for was written: the exit status of the run.
 int finishRun(Game::RunReport* report, platform::PreferencesStore& store,
-              const platform::LaunchOptions& options, const platform::SdlBackend* windowed,
+              const platform::LaunchOptions& options, const BackEnds& ends,
               std::optional<platform::ReplayWriter>& writer) {
     if (report != nullptr) {
         report->writeStop();
@@ -385,7 +395,11 @@ int finishRun(Game::RunReport* report, platform::PreferencesStore& store,
     if (writer && !writer->close()) {
         status = 1;
     }
-    if (options.screenshot && (windowed == nullptr || !windowed->screenshotWritten())) {
+    if (ends.recorder != nullptr && !platform::writeRecordedMix(ends.recorder->mix(), *options.mixOut)) {
+        std::cerr << "The mix could not be written to " << *options.mixOut << "\n";
+        status = 1;
+    }
+    if (options.screenshot && (ends.windowed == nullptr || !ends.windowed->screenshotWritten())) {
         std::cerr << "The screenshot " << *options.screenshot << " was not written\n";
         status = 1;
     }
@@ -443,7 +457,7 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     engine.setInputSource(wrapped.wrapper ? &wrapped.wrapper->inputSource() : &liveInput);
 
     return runFrames(engine, backend, ends, options,
-                     [&] { return finishRun(report, *store, options, ends.windowed, wrapped.writer); });
+                     [&] { return finishRun(report, *store, options, ends, wrapped.writer); });
 }
 
 } // namespace

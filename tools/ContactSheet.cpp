@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         }
         top += t.rows * (t.height + kGap);
     }
-    if (!platform::writeCompactPng(argv[2], sheet)) {
+    if (!platform::writePng(argv[2], sheet)) {
         std::fprintf(stderr, "%s: could not be written\n", argv[2]);
         return 1;
     }

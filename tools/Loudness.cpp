@@ -1,6 +1,9 @@
 // skyfling_loudness: plays every named sound through the mixer at its table volume and pitch, the music
 // at its start-up volume, and a pile-up of 32 sounds struck in one frame, and prints how loud and how
-// clean each one comes out.
+// clean each one comes out, and what a small speaker leaves of it. Given the folders of recorded
+// stretches of play (skyfling --mix-out DIR), it measures those instead (see SessionReport.h).
+
+#include "SessionReport.h"
 
 #include "audio/SoundTable.h"
 #include "platform/audio/ClipLibrary.h"
@@ -53,12 +56,23 @@ double tailDb(const Rendered& sound) {
     return LoudnessMeter::samplePeakDb(end) - LoudnessMeter::samplePeakDb(sound.stereo);
 }
 
-void printRow(const std::string& name, const Rendered& sound) {
-    std::printf("| %-18s | %6.2f | %7.1f | %7.1f | %7.1f | %7.1f | %9.1f |\n", name.c_str(),
+// What a small speaker takes off: the loss through a 250 Hz high-pass, in LU (the loudest 400 ms of an
+// effect, the whole of the music).
+double smallSpeakerLoss(const Rendered& sound, bool music) {
+    const auto loudness = [music](const std::vector<float>& stereo) {
+        return music ? LoudnessMeter::programme(stereo, 2).integratedLufs
+                     : LoudnessMeter::loudestWindowLufs(stereo, 2);
+    };
+    return loudness(sound.stereo) - loudness(LoudnessMeter::highPassed(sound.stereo, 2, 250.0));
+}
+
+void printRow(const std::string& name, const Rendered& sound, bool music = false) {
+    std::printf("| %-18s | %6.2f | %7.1f | %7.1f | %7.1f | %7.1f | %9.1f | %7.1f | %7.1f |\n", name.c_str(),
                 static_cast<double>(sound.frames) / platform::kAudioSampleRate,
                 LoudnessMeter::samplePeakDb(sound.stereo), LoudnessMeter::loudestWindowLufs(sound.stereo, 2),
                 LoudnessMeter::truePeakDb(sound.stereo, 2), tailDb(sound),
-                1000.0 * LoudnessMeter::riseSeconds(sound.stereo, 2));
+                1000.0 * LoudnessMeter::riseSeconds(sound.stereo, 2), smallSpeakerLoss(sound, music),
+                LoudnessMeter::topOctaveUnderPeakDb(sound.stereo, 2));
 }
 
 // Thirty-two sounds struck in the same frame, the table cycled; returns the mix heard and the same mix
@@ -88,9 +102,7 @@ std::pair<std::vector<float>, std::vector<float>> pileUp(const std::vector<const
     return {heard, reference};
 }
 
-} // namespace
-
-int main() {
+void printClips() {
     const platform::ClipLibrary library;
     const std::vector<Audio::Sound> named = Audio::SoundTable::build(Audio::SoundTable::sounds(), library);
     const std::vector<Audio::Sound> hits = Audio::SoundTable::build(Audio::SoundTable::explosions(), library);
@@ -101,11 +113,13 @@ int main() {
         }
     }
 
-    std::printf("| %-18s | %6s | %7s | %7s | %7s | %7s | %9s |\n", "sound", "s", "peak", "LUFS", "dBTP",
-                "tail dB", "attack ms");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(20, '-').c_str(), std::string(8, '-').c_str(),
-                std::string(9, '-').c_str(), std::string(9, '-').c_str(), std::string(9, '-').c_str(),
-                std::string(9, '-').c_str(), std::string(11, '-').c_str());
+    std::printf("| %-18s | %6s | %7s | %7s | %7s | %7s | %9s | %7s | %7s |\n", "sound", "s", "peak", "LUFS",
+                "dBTP", "tail dB", "attack ms", "250 Hz", "top dB");
+    std::printf("|%s|", std::string(20, '-').c_str());
+    for (const int width : {8, 9, 9, 9, 9, 11, 9, 9}) {
+        std::printf("%s|", std::string(static_cast<std::size_t>(width), '-').c_str());
+    }
+    std::printf("\n");
     std::vector<const Audio::Sound*> effects;
     Rendered music;
     for (const Audio::Sound* entry : sounds) {
@@ -115,7 +129,7 @@ int main() {
         }
         if (sound.loop) {
             music = play(sound, kMusicVolume, kOpenCutoff);
-            printRow(sound.name + " (music)", music);
+            printRow(sound.name + " (music)", music, true);
             continue;
         }
         effects.push_back(entry);
@@ -136,5 +150,19 @@ int main() {
     std::printf("music above 16 kHz against its 4-8 kHz band: %.1f dB\n",
                 LoudnessMeter::bandLevelDb(music.stereo, 2, 16000.0, 24000.0) -
                     LoudnessMeter::bandLevelDb(music.stereo, 2, 4000.0, 8000.0));
-    return 0;
+    const double all = LoudnessMeter::bandLevelDb(music.stereo, 2, 0.0, 24000.0);
+    std::printf("music below 250 Hz: %.1f %% of its power; its side channel %.1f dB under the centre\n",
+                100.0 *
+                    std::pow(10.0, (LoudnessMeter::bandLevelDb(music.stereo, 2, 0.0, 250.0) - all) / 10.0),
+                LoudnessMeter::sideUnderMidDb(music.stereo));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 1) {
+        printClips();
+        return 0;
+    }
+    return printSessions(std::vector<std::string>(argv + 1, argv + argc)) ? 0 : 1;
 }

@@ -16,8 +16,13 @@ skyfling_web_library(SDL2::SDL2 libSDL2.a ${SKYFLING_WEB_DEPS}/include/SDL2)
 skyfling_web_library(skyfling_web_freetype libfreetype.a ${SKYFLING_WEB_DEPS}/include/freetype2)
 skyfling_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a ${SKYFLING_WEB_DEPS}/include/SDL2)
 set_target_properties(SDL2_ttf::SDL2_ttf PROPERTIES INTERFACE_LINK_LIBRARIES "skyfling_web_freetype;SDL2::SDL2")
+set_target_properties(skyfling_web_freetype PROPERTIES INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
 skyfling_web_library(box2d::box2d libbox2d.a ${SKYFLING_WEB_DEPS}/include)
 skyfling_web_library(pugixml::pugixml libpugixml.a ${SKYFLING_WEB_DEPS}/include)
+skyfling_web_library(ZLIB::ZLIB libz.a ${SKYFLING_WEB_DEPS}/include)
+skyfling_web_library(PNG::PNG libpng16.a ${SKYFLING_WEB_DEPS}/include)
+set_target_properties(PNG::PNG PROPERTIES INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
+skyfling_web_library(ebur128::ebur128 libebur128.a ${SKYFLING_WEB_DEPS}/include)
 
 # Copied beside the build, so the compiler is never shown the host's whole include folder.
 find_path(SKYFLING_CLI11_HEADERS CLI/CLI.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)

@@ -9,6 +9,11 @@ class ButtonSound : public platform::Behaviour {
 public:
     /// The click sound.
     platform::ClipPtr sound;
+    /// How far each click's pitch strays from the clip's, as a fraction.
+    static constexpr float kPitchSpread = 0.03f;
+
+    /// The source the clicks play on.
+    const platform::AudioSource& clickSource() const { return source_; }
 
 protected:
     void onStart() override;

@@ -27,6 +27,15 @@ public:
         bool bypass = false;
         /// How far each play's pitch may stray, as a fraction (see Sound::pitchSpread).
         float pitchSpread = 0.0f;
+        /// Steps in semitones that keep the sound's notes in the music's key, one picked each play (see
+        /// Sound::pitchSteps); empty: none.
+        std::span<const float> steps = {};
+        /// How big a moment it makes, and the share of its volume it keeps under a bigger one (see
+        /// Sound::rank and Sound::under).
+        int rank = 0;
+        float under = 1.0f;
+        /// The sound it ends when it starts (see Sound::ends).
+        std::string_view ends = {};
     };
 
     /// Every sound the game plays by name, the music first.

@@ -344,7 +344,7 @@ void Boss::onCollisionEnter(const platform::Collision& collision) {
         }
     }
     if (other->isOnLayer("Ground") && run() != nullptr && run()->playing) {
-        Audio::AudioManager::PlayIfPresent("Hit");
+        Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
         Run::EffectsContext::ShakeIfPresent(0.4f, 12.0f);
     }
 }
@@ -377,7 +377,7 @@ void Boss::DamageBoss() {
     health -= 1.0f;
     Run::EffectsContext::ShakeIfPresent(0.3f, 6.0f);
     if (Audio::AudioManager::Instance != nullptr) {
-        Audio::AudioManager::Instance->PlayHitEnemy();
+        Audio::AudioManager::Instance->PlayHitEnemy(gameObject().position());
     }
     if (Player::PlayerMovement::Instance != nullptr) {
         Player::PlayerMovement::Instance->Heal(kHealPerHit);

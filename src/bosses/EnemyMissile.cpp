@@ -73,7 +73,7 @@ void EnemyMissile::GetReady() {
         return;
     }
     ready = true;
-    Audio::AudioManager::PlayIfPresent("Hiss");
+    Audio::AudioManager::PlayIfPresent("Hiss", gameObject().position());
     if (myCollider != nullptr) {
         engine().physics().ignoreCollision(*myCollider, *targetCollider, false);
     }
@@ -112,7 +112,7 @@ void EnemyMissile::onCollisionEnter(const platform::Collision& collision) {
     const platform::Camera* camera = platform::Camera::main(engine());
     if (camera != nullptr && platform::distance(here, camera->position()) < kBlastRange) {
         scene().instantiate(explosion, here);
-        Audio::AudioManager::PlayIfPresent("Rocket");
+        Audio::AudioManager::PlayIfPresent("Rocket", here);
     }
     Remove();
 }

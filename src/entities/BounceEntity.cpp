@@ -64,8 +64,8 @@ platform::Color BounceEntity::GetColor() const {
     return renderer != nullptr ? renderer->color() : platform::Color{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-void BounceEntity::Play(const char* name) {
-    Audio::AudioManager::PlayIfPresent(name);
+void BounceEntity::Play(const char* name) const {
+    Audio::AudioManager::PlayIfPresent(name, gameObject().position());
 }
 
 } // namespace Entities

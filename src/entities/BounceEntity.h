@@ -26,8 +26,8 @@ protected:
     void onStart() override;
     /// Cubes in the cube zone, hearts for a heart-shaped player; otherwise the template's sprite.
     void ApplyLook();
-    /// Plays a named sound when the game has sound.
-    static void Play(const char* name);
+    /// Plays a named sound when the game has sound, heard from where the entity is.
+    void Play(const char* name) const;
 
     static constexpr int kHitHeal = 25;
 };

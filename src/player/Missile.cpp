@@ -85,7 +85,7 @@ void Missile::FindTarget() {
 
 void Missile::GetReady() {
     ready = true;
-    Audio::AudioManager::PlayIfPresent("Hiss");
+    Audio::AudioManager::PlayIfPresent("Hiss", gameObject().position());
 }
 
 void Missile::onCollisionEnter(const platform::Collision& collision) {
@@ -101,7 +101,7 @@ void Missile::onCollisionEnter(const platform::Collision& collision) {
         Player::Neighbours::strikeBoss(*other);
     }
     if (ExplodeWithin(kHitBlastRange)) {
-        Audio::AudioManager::PlayIfPresent("Rocket");
+        Audio::AudioManager::PlayIfPresent("Rocket", gameObject().position());
     }
     Remove();
 }

@@ -61,7 +61,7 @@ void PlayerMovement::onCollisionEnter(const platform::Collision& collision) {
     if (other->isOnLayer("Ground")) {
         contacts.grounded = true;
         launch.readyToJump = true;
-        Audio::AudioManager::PlayIfPresent("Hit");
+        Audio::AudioManager::PlayIfPresent("Hit", gameObject().position());
         scene().instantiate(templates.dust, gameObject().position());
         Heal(kGroundHeal);
     }
@@ -128,7 +128,7 @@ void PlayerMovement::HitEntity(platform::GameObject& entity, bool hitPlayer, boo
             Run::EffectsContext::ShakeIfPresent(kShakeSeconds, kShakeStrength);
         }
         if (Audio::AudioManager::Instance != nullptr) {
-            Audio::AudioManager::Instance->PlayHitEnemy();
+            Audio::AudioManager::Instance->PlayHitEnemy(e);
         }
         if (platform::GameObject* pop = scene().instantiate(templates.scoreFx, e)) {
             Run::Feedback::PopUpText(*pop, pointsText(p));
@@ -189,7 +189,7 @@ void PlayerMovement::MakeExplosion(platform::Vec2 position) {
             holder.child(i).setLocalScale({contacts.explosionScale, contacts.explosionScale});
         }
     }
-    Audio::AudioManager::PlayIfPresent("Explosion");
+    Audio::AudioManager::PlayIfPresent("Explosion", position);
 }
 
 void PlayerMovement::SquashPlayer() {

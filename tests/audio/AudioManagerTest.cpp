@@ -11,6 +11,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -96,18 +98,26 @@ TEST_F(AudioManagerTest, CreationStartsTheLoopingMusicUnderTheDullLobbyFilter) {
 TEST_F(AudioManagerTest, EveryPlayedNameSoundsThroughItsOwnSource) {
     AudioManager& manager = create();
     for (const char* name : kPlayedNames) {
+        // Each on its own, apart from the one before: sounds that start together share a moment.
+        engine.runFrame(0.25f);
         Sound& s = named(manager, name);
         s.source.stop();
         manager.Play(name);
         EXPECT_TRUE(s.source.isPlaying()) << name;
         ASSERT_NE(s.clip, nullptr) << name;
-        // One of the sound's takes, at its pitch give or take its spread.
+        // One of the sound's takes, at its pitch (or one of its steps) give or take its spread.
         ASSERT_FALSE(s.takes.empty()) << name;
         EXPECT_EQ(s.takes.front(), s.clip) << name;
         EXPECT_NE(std::find(s.takes.begin(), s.takes.end(), s.source.clip()), s.takes.end()) << name;
         EXPECT_FLOAT_EQ(s.source.volume(), s.volume) << name;
-        EXPECT_GE(s.source.pitch(), s.pitch * (1.0f - s.pitchSpread) - 1e-6f) << name;
-        EXPECT_LE(s.source.pitch(), s.pitch * (1.0f + s.pitchSpread) + 1e-6f) << name;
+        const std::vector<float> steps = s.pitchSteps.empty() ? std::vector<float>{1.0f} : s.pitchSteps;
+        EXPECT_TRUE(std::any_of(steps.begin(), steps.end(),
+                                [&s](float step) {
+                                    const float pitch = s.pitch * step;
+                                    return s.source.pitch() >= pitch * (1.0f - s.pitchSpread) - 1e-6f &&
+                                           s.source.pitch() <= pitch * (1.0f + s.pitchSpread) + 1e-6f;
+                                }))
+            << name << " at " << s.source.pitch();
         EXPECT_EQ(s.source.bypassListenerEffects(), s.bypass) << name;
         manager.Stop(name);
         EXPECT_FALSE(s.source.isPlaying()) << name;
@@ -234,6 +244,210 @@ TEST_F(AudioManagerTest, EachPlayPicksATakeAndAPitchThatASeedReplays) {
     // A bell tuned to the music keeps its pitch.
     for (std::size_t i = 2; i < first.pitches.size(); i += 4) {
         EXPECT_FLOAT_EQ(first.pitches[i], named(manager, "Combo3").pitch);
+    }
+}
+
+TEST_F(AudioManagerTest, SoundsAreHeardFromWhereTheyHappenInTheView) {
+    AudioManager& manager = create();
+    // Without a camera nothing can be placed.
+    manager.PlayAt("Cash", {100.0f, 0.0f});
+    EXPECT_EQ(named(manager, "Cash").source.pan(), 0.0f);
+
+    platform::RenderSystem renderSystem;
+    engine.services().provide(&renderSystem);
+    platform::GameObject& view = engine.scene().createObject("Camera");
+    view.setPosition({10.0f, 3.0f});
+    auto& camera = view.addComponent<platform::Camera>();
+    camera.setOrthographicSize(5.0f);
+    camera.setScreenSize({1280.0f, 720.0f});
+    engine.scene().awaken(view);
+    const float half = camera.halfExtents().x;
+    struct Row {
+        float x;
+        float pan;
+    };
+    // The middle of the view, halfway to its right edge, its left edge, and far beyond it.
+    for (const Row row :
+         {Row{10.0f, 0.0f}, Row{10.0f + 0.5f * half, 0.5f * AudioManager::kPlacement},
+          Row{10.0f - half, -AudioManager::kPlacement}, Row{500.0f, AudioManager::kPlacement}}) {
+        engine.runFrame(0.25f);
+        manager.PlayAt("Cash", {row.x, -40.0f});
+        EXPECT_NEAR(named(manager, "Cash").source.pan(), row.pan, 1e-5f) << row.x;
+        engine.runFrame(0.25f);
+        for (Sound& s : manager.explosions) {
+            s.source.stop();
+        }
+        manager.PlayHitEnemy({row.x, 8.0f});
+        EXPECT_NEAR(named(manager, "Hit").source.pan(), row.pan, 1e-5f) << row.x;
+        for (const Sound& s : manager.explosions) {
+            if (s.source.isPlaying()) {
+                EXPECT_NEAR(s.source.pan(), row.pan, 1e-5f) << s.name << " " << row.x;
+            }
+        }
+    }
+    // A sound with no place is heard from the middle again.
+    manager.Play("Cash");
+    EXPECT_EQ(named(manager, "Cash").source.pan(), 0.0f);
+    engine.scene().destroy(view);
+    engine.runFrame(0.0f);
+    engine.services().remove<platform::RenderSystem>();
+}
+
+TEST_F(AudioManagerTest, WhatStartsWithAMomentIsHeardUnderWhatMakesIt) {
+    AudioManager& manager = create();
+    Sound& bell = named(manager, "Combo2");
+    Sound& hit = named(manager, "Hit");
+    Sound& buy = named(manager, "Buy");
+    ASSERT_LT(bell.under, 1.0f);
+    ASSERT_LT(hit.under, 1.0f);
+    ASSERT_LT(bell.rank, hit.rank);
+    const auto playingHit = [&manager]() -> Sound& {
+        return *std::find_if(manager.explosions.begin(), manager.explosions.end(),
+                             [](const Sound& s) { return s.source.isPlaying(); });
+    };
+    // The bell before the hit in the same frame, and after it: either way it rings under the hit, while a
+    // sound that has no part in moments keeps its volume.
+    manager.Play("Combo2");
+    manager.Play("Buy");
+    manager.PlayHitEnemy();
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under);
+    EXPECT_FLOAT_EQ(buy.source.volume(), buy.volume);
+    EXPECT_FLOAT_EQ(hit.source.volume(), hit.volume);
+    engine.runFrame(0.25f);
+    for (Sound& s : manager.explosions) {
+        s.source.stop();
+    }
+    manager.PlayHitEnemy();
+    engine.runFrame(1.0f / 120.0f);
+    manager.Play("Combo2");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under);
+    // A blast a few frames after a hit: the hit steps under it.
+    engine.runFrame(1.0f / 120.0f);
+    manager.Play("Explosion");
+    EXPECT_FLOAT_EQ(hit.source.volume(), hit.volume * hit.under);
+    Sound& enemyHit = playingHit();
+    EXPECT_FLOAT_EQ(enemyHit.source.volume(), enemyHit.volume * enemyHit.under);
+    // Apart from any moment, every sound plays at its own volume again.
+    engine.runFrame(0.25f);
+    manager.Play("Combo2");
+    engine.runFrame(0.25f);
+    manager.Play("Hit");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume);
+    EXPECT_FLOAT_EQ(hit.source.volume(), hit.volume);
+}
+
+TEST_F(AudioManagerTest, ABigMomentTakesTheBellFurtherDownAndTheMusicStepsBackForItsStart) {
+    AudioManager& manager = create();
+    Sound& bell = named(manager, "Combo2");
+    Sound& song = named(manager, "Song");
+    const float music = song.source.volume();
+    ASSERT_GT(music, 0.0f);
+    // A hit and its bell leave the music alone.
+    manager.PlayHitEnemy();
+    manager.Play("Combo2");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under);
+    EXPECT_FLOAT_EQ(song.source.volume(), music);
+    // A blast joins the moment: the bell sits under the hit and the blast both, and the music steps back.
+    engine.runFrame(1.0f / 120.0f);
+    manager.Play("Explosion");
+    EXPECT_FLOAT_EQ(bell.source.volume(), bell.volume * bell.under * bell.under);
+    EXPECT_FLOAT_EQ(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    // It stays back through the blast's start, glides up, and is where it was once the glide ends.
+    // In frames of a tenth of a second and what is left (a frame is capped at a third of one).
+    const auto wait = [this](double seconds) {
+        for (; seconds > 0.1; seconds -= 0.1) {
+            engine.runFrame(0.1f);
+        }
+        engine.runFrame(static_cast<float>(seconds));
+    };
+    wait(AudioManager::kMusicUnderSeconds / 2.0);
+    EXPECT_FLOAT_EQ(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    wait(AudioManager::kMusicUnderSeconds / 2.0 + AudioManager::kMusicReturnSeconds / 2.0);
+    EXPECT_GT(song.source.volume(), music * AudioManager::kMusicUnderBig);
+    EXPECT_LT(song.source.volume(), music);
+    wait(AudioManager::kMusicReturnSeconds);
+    EXPECT_FLOAT_EQ(song.source.volume(), music);
+    // The volume the game sets meanwhile is the one it comes back to.
+    manager.Play("KillPlayer");
+    manager.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f * AudioManager::kMusicUnderBig);
+    wait(AudioManager::kMusicUnderSeconds + AudioManager::kMusicReturnSeconds + 0.01);
+    EXPECT_FLOAT_EQ(song.source.volume(), 0.5f);
+}
+
+// The loudest sample of the next `seconds` of the mix.
+float peakOfNext(platform::Mixer& mixer, double seconds) {
+    std::vector<float> out(2 * static_cast<std::size_t>(seconds * platform::kAudioSampleRate));
+    mixer.render(out.data(), static_cast<int>(out.size() / 2));
+    float peak = 0.0f;
+    for (const float sample : out) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+TEST_F(AudioManagerTest, ARunOfHitsIsQuieterThanHitsApart) {
+    AudioManager& manager = create();
+    manager.Stop("Song");
+    peakOfNext(mixer, 0.1);
+    // Hits a second apart, then each a fifth of a second after the last.
+    std::vector<float> apart;
+    std::vector<float> run;
+    for (int i = 0; i < 12; ++i) {
+        const bool inRun = i >= 6;
+        engine.runFrame(inRun ? 0.2f : 1.0f / 3.0f);
+        if (!inRun) {
+            engine.runFrame(1.0f / 3.0f);
+            engine.runFrame(1.0f / 3.0f);
+        }
+        manager.PlayHitEnemy();
+        (inRun ? run : apart).push_back(peakOfNext(mixer, 0.05));
+        peakOfNext(mixer, inRun ? 0.15 : 1.0);
+    }
+    // Their takes and pitches differ a little; a run's hits (after its first) are well under all of them.
+    const float quietestApart = *std::min_element(apart.begin(), apart.end());
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        EXPECT_LT(run[i], 0.8f * quietestApart) << "hit " << i + 1 << " of the run";
+    }
+}
+
+TEST_F(AudioManagerTest, TheLaunchEndsTheSlowdownAndAHitTheSighOfALostCombo) {
+    AudioManager& manager = create();
+    manager.Play("slowmo");
+    manager.Play("Jump");
+    EXPECT_FALSE(named(manager, "slowmo").source.isPlaying());
+    EXPECT_TRUE(named(manager, "Jump").source.isPlaying());
+    engine.runFrame(0.25f);
+    manager.Play("ComboLost");
+    manager.PlayHitEnemy();
+    EXPECT_FALSE(named(manager, "ComboLost").source.isPlaying());
+}
+
+TEST_F(AudioManagerTest, NoSoundPlaysTwiceInARowAlike) {
+    AudioManager& manager = create();
+    for (const char* name : kPlayedNames) {
+        // The music loops once started; the button's pitch is drawn afresh by PlayButton.
+        if (std::string(name) == "Song" || std::string(name) == "Button") {
+            continue;
+        }
+        Sound& s = named(manager, name);
+        std::set<const platform::AudioClip*> clips;
+        std::set<float> pitches;
+        const platform::AudioClip* lastClip = nullptr;
+        float lastPitch = 0.0f;
+        for (int i = 0; i < 30; ++i) {
+            engine.runFrame(0.25f);
+            manager.Play(name);
+            const platform::AudioClip* clip = s.source.clip().get();
+            EXPECT_FALSE(clip == lastClip && s.source.pitch() == lastPitch) << name << " play " << i + 1;
+            lastClip = clip;
+            lastPitch = s.source.pitch();
+            clips.insert(clip);
+            pitches.insert(lastPitch);
+        }
+        // Every take and every step is heard.
+        EXPECT_EQ(clips.size(), s.takes.size()) << name;
+        EXPECT_GE(pitches.size(), s.pitchSteps.size()) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 
@@ -31,6 +32,30 @@ TEST(ButtonSound, EachClickPlaysTheClipOnceOverlappingTheLast) {
     button.click();
     button.click();
     EXPECT_EQ(mixer.activeVoices(), 2);
+    engine.scene().destroy(object);
+    engine.runFrame(0.0f);
+}
+
+TEST(ButtonSound, EveryClickIsAShadeHigherOrLowerFromTheSoundsOwnDraws) {
+    platform::Mixer mixer;
+    platform::Engine engine(5);
+    engine.services().provide(&mixer);
+    platform::GameObject& object = engine.scene().createObject("Button");
+    platform::Button& button = object.addComponent<platform::Button>();
+    object.addComponent<ButtonSound>().sound = platform::AudioClip::mono(std::vector<float>(480, 0.1f));
+    engine.scene().awaken(object);
+    engine.runFrame(1.0f / 60.0f);
+    const platform::AudioSource& source = object.getComponent<ButtonSound>()->clickSource();
+    float last = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        button.click();
+        EXPECT_NE(source.pitch(), last) << "click " << i + 1;
+        EXPECT_GE(source.pitch(), 1.0f - ButtonSound::kPitchSpread) << "click " << i + 1;
+        EXPECT_LE(source.pitch(), 1.0f + ButtonSound::kPitchSpread) << "click " << i + 1;
+        last = source.pitch();
+    }
+    // The game's own draws are untouched.
+    EXPECT_EQ(engine.random().value(), platform::Random(5).value());
     engine.scene().destroy(object);
     engine.runFrame(0.0f);
 }

@@ -1,6 +1,6 @@
 // The balance of the clip library as the player hears it: every named sound played alone through the mixer
-// at its table volume and pitch (every take, and at both ends of its per-play pitch spread), measured as the
-// loudness report measures it.
+// at its table volume and pitch (every take, at each of its pitch steps and at both ends of its per-play
+// pitch spread), measured as the loudness report measures it.
 
 #include "audio/SoundTable.h"
 
@@ -74,19 +74,23 @@ protected:
         library.reset();
     }
 
-    // Every take of the sound at its table pitch and at both ends of its spread.
+    // Every take of the sound at each of its steps, at its table pitch and at both ends of its spread.
     static std::vector<Heard> everyWay(const Audio::Sound& sound) {
         std::vector<Heard> ways;
+        const std::vector<float> steps =
+            sound.pitchSteps.empty() ? std::vector<float>{1.0f} : sound.pitchSteps;
         for (std::size_t take = 0; take < sound.takes.size(); ++take) {
-            for (const float stray : {-sound.pitchSpread, 0.0f, sound.pitchSpread}) {
-                const float pitch = sound.pitch * (1.0f + stray);
-                ways.push_back({sound.name, static_cast<int>(take), pitch,
-                                platform::renderSolo({.clip = sound.takes[take],
-                                                      .volume = sound.volume,
-                                                      .pitch = pitch,
-                                                      .bypassListenerEffects = sound.bypass})});
-                if (sound.pitchSpread == 0.0f) {
-                    break;
+            for (const float step : steps) {
+                for (const float stray : {-sound.pitchSpread, 0.0f, sound.pitchSpread}) {
+                    const float pitch = sound.pitch * step * (1.0f + stray);
+                    ways.push_back({sound.name, static_cast<int>(take), pitch,
+                                    platform::renderSolo({.clip = sound.takes[take],
+                                                          .volume = sound.volume,
+                                                          .pitch = pitch,
+                                                          .bypassListenerEffects = sound.bypass})});
+                    if (sound.pitchSpread == 0.0f) {
+                        break;
+                    }
                 }
             }
         }
@@ -181,6 +185,36 @@ TEST_F(ClipBalance, HitsOpenWithABrightKnockThatStandsOverTheMusic) {
         }
     }
     EXPECT_EQ(hits, 5);
+}
+
+TEST_F(ClipBalance, EverySoundKeepsItsLoudnessOnASmallSpeakerAndNothingBuzzesAboveTwelveKilohertz) {
+    // A laptop's or a phone's speaker: a 250 Hz high-pass. It may take at most 3 units off an effect's
+    // loudest 400 ms, 2 off the music's integrated loudness; the top octave stays 30 dB under the main band.
+    for (const Audio::Sound& sound : effects) {
+        for (const Heard& way : everyWay(sound)) {
+            const std::string what =
+                way.name + " take " + std::to_string(way.take + 1) + " at pitch " + std::to_string(way.pitch);
+            const double lost =
+                LoudnessMeter::loudestWindowLufs(way.stereo, 2) -
+                LoudnessMeter::loudestWindowLufs(LoudnessMeter::highPassed(way.stereo, 2, 250.0), 2);
+            EXPECT_LE(lost, 3.0) << what;
+            EXPECT_LE(LoudnessMeter::topOctaveUnderPeakDb(way.stereo, 2), -30.0) << what;
+        }
+    }
+    const double musicLost =
+        LoudnessMeter::programme(music, 2).integratedLufs -
+        LoudnessMeter::programme(LoudnessMeter::highPassed(music, 2, 250.0), 2).integratedLufs;
+    EXPECT_LE(musicLost, 2.0);
+    EXPECT_LE(LoudnessMeter::topOctaveUnderPeakDb(music, 2), -30.0);
+}
+
+TEST_F(ClipBalance, TheMusicIsWideButFoldsToOneSpeaker) {
+    // Its pad, arpeggio and hats spread out; the bass and the kick hold the middle.
+    const double side = LoudnessMeter::sideUnderMidDb(music);
+    EXPECT_GT(side, -16.0);
+    EXPECT_LT(side, -6.0);
+    const double mono = LoudnessMeter::programme(LoudnessMeter::foldedToMono(music), 2).integratedLufs;
+    EXPECT_LE(LoudnessMeter::programme(music, 2).integratedLufs - mono, 1.0);
 }
 
 TEST_F(ClipBalance, NoiseStaysUnderTenKilohertzAndTheMusicsTopBandIsQuiet) {

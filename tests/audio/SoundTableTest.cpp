@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -41,6 +42,57 @@ TEST(SoundTable, NamesAreUniqueAndOnlyTheMusicLoopsUnderTheFilter) {
         EXPECT_EQ(entry.loop, music) << entry.name;
         // The music dulls under slow motion; effects must stay clear.
         EXPECT_EQ(entry.bypass, !music) << entry.name;
+    }
+}
+
+TEST(SoundTable, StepsStayInTheKeyAndMomentsAreLedByTheirBiggestSounds) {
+    std::set<std::string_view> names;
+    for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
+        for (const Audio::SoundTable::Entry& entry : rows) {
+            names.insert(entry.name);
+        }
+    }
+    for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
+        for (const Audio::SoundTable::Entry& entry : rows) {
+            // Whole semitones, the sound's own pitch among them, none twice, never more than a fifth away:
+            // a step is another chord of the key, not another sound.
+            if (!entry.steps.empty()) {
+                EXPECT_GE(entry.steps.size(), 3u) << entry.name;
+                EXPECT_NE(std::find(entry.steps.begin(), entry.steps.end(), 0.0f), entry.steps.end())
+                    << entry.name;
+                EXPECT_EQ(std::set<float>(entry.steps.begin(), entry.steps.end()).size(), entry.steps.size())
+                    << entry.name;
+                for (const float step : entry.steps) {
+                    EXPECT_EQ(step, std::round(step)) << entry.name;
+                    EXPECT_LE(std::abs(step), 7.0f) << entry.name;
+                }
+                // A stepped sound is tuned: it does not stray as well.
+                EXPECT_EQ(entry.pitchSpread, 0.0f) << entry.name;
+            }
+            EXPECT_GT(entry.under, 0.0f) << entry.name;
+            EXPECT_LE(entry.under, 1.0f) << entry.name;
+            EXPECT_TRUE(entry.ends.empty() || (names.contains(entry.ends) && entry.ends != entry.name))
+                << entry.name << " ends " << entry.ends;
+        }
+    }
+    // The big moments lead the hits, and the hits everything that comes with them.
+    const auto rankOf = [](std::string_view name) {
+        for (auto rows : {Audio::SoundTable::sounds(), Audio::SoundTable::explosions()}) {
+            for (const Audio::SoundTable::Entry& entry : rows) {
+                if (entry.name == name) {
+                    return entry.rank;
+                }
+            }
+        }
+        return -1;
+    };
+    for (const char* big : {"Explosion", "KillPlayer", "BossKill"}) {
+        for (const char* hit : {"Hit", "EnemyHit1", "EnemyHit4"}) {
+            EXPECT_GT(rankOf(big), rankOf(hit)) << big << " over " << hit;
+            for (const char* small : {"Combo2", "Cash", "Jump"}) {
+                EXPECT_GT(rankOf(hit), rankOf(small)) << hit << " over " << small;
+            }
+        }
     }
 }
 

@@ -26,7 +26,7 @@ deb="$(ls "$scratch"/dist/skyfling_*.deb 2>/dev/null | head -n 1)"
 
 # What the package says of itself: its name, and the libraries and fonts it needs.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libbox2d2 libpugixml1v5 fonts-dejavu-core; do
+for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libbox2d2 libpugixml1v5 libpng16-16 libebur128-1 fonts-dejavu-core; do
     case "$depends" in
         *"$needed"*) ;;
         *) echo "FAIL: the package does not depend on $needed (Depends: $depends)"; fail=1 ;;
@@ -37,7 +37,8 @@ for file in ./usr/bin/skyfling ./usr/share/skyfling/world.txt ./usr/share/applic
     ./usr/share/metainfo/io.github.skyfling.Skyfling.metainfo.xml \
     ./usr/share/icons/hicolor/64x64/apps/io.github.skyfling.Skyfling.png \
     ./usr/share/icons/hicolor/128x128/apps/io.github.skyfling.Skyfling.png \
-    ./usr/share/icons/hicolor/256x256/apps/io.github.skyfling.Skyfling.png; do
+    ./usr/share/icons/hicolor/256x256/apps/io.github.skyfling.Skyfling.png \
+    ./usr/share/man/man6/skyfling.6 ./usr/share/bash-completion/completions/skyfling; do
     grep -qF " $file" <<<"$contents" || { echo "FAIL: $file is not in the package"; fail=1; }
 done
 

@@ -1,8 +1,8 @@
 // The two layers stay apart: only src/platform/ includes the libraries the engine is built on (SDL,
-// Box2D, pugixml, CLI11, and ALSA for its error hook). The benchmarks are the one other place allowed to,
-// because each measures our code beside the bare library doing the same work. The lowest floors
-// include nothing above them: the engine only itself, the run's context only the engine and itself.
-// Above them the game stands on the floors of tests/layering/floors.txt: a header never includes a
+// Box2D, pugixml, CLI11, libpng and zlib, libebur128, and ALSA for its error hook). The benchmarks are the
+// one other place allowed to, because each measures our code beside the bare library doing the same work. The
+// lowest floors include nothing above them: the engine only itself, the run's context only the engine and
+// itself. Above them the game stands on the floors of tests/layering/floors.txt: a header never includes a
 // floor above its own, and a .cpp file only for one of the rule calls listed there.
 
 #include "TestSupport.h"
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 // An include of an engine library's header, in angle brackets or quotes.
 bool includesEngineLibrary(const std::string& line) {
     static const std::regex pattern(
-        R"(^\s*#\s*include\s*[<"](SDL[^/>"]*|SDL2/[^>"]*|box2d/[^>"]*|pugixml\.hpp|pugiconfig\.hpp|CLI/[^>"]*|CLI11\.hpp|alsa/[^>"]*)[>"])");
+        R"(^\s*#\s*include\s*[<"](SDL[^/>"]*|SDL2/[^>"]*|box2d/[^>"]*|pugixml\.hpp|pugiconfig\.hpp|CLI/[^>"]*|CLI11\.hpp|png\.h|zlib\.h|ebur128\.h|alsa/[^>"]*)[>"])");
     return std::regex_search(line, pattern);
 }
 
@@ -41,6 +41,8 @@ TEST(LayeringTest, RecognisesIncludesOfEngineLibraries) {
           Case{"  #  include <box2d/box2d.h>", true}, Case{"#include <box2d/b2_body.h>", true},
           Case{"#include <pugixml.hpp>", true}, Case{"#include <CLI/CLI.hpp>", true},
           Case{"#include \"CLI11.hpp\"", true}, Case{"#include <alsa/asoundlib.h>", true},
+          Case{"#include <png.h>", true}, Case{"#include <zlib.h>", true}, Case{"#include <ebur128.h>", true},
+          Case{"#include \"platform/render/PngFile.h\"", false},
           Case{"#include \"platform/physics/RigidBody.h\"", false},
           Case{"#include \"save/SaveReader.h\"", false}, Case{"#include <string>", false},
           Case{"// #include <SDL.h> is what platform/ does", false}}) {

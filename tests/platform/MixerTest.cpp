@@ -22,10 +22,6 @@ platform::ClipPtr sineClip(double hz, int frames, float amplitude) {
     return platform::AudioClip::mono(std::move(samples));
 }
 
-platform::ClipPtr constantClip(float value, int frames) {
-    return platform::AudioClip::mono(std::vector<float>(static_cast<std::size_t>(frames), value));
-}
-
 // Interleaved stereo output of the mixer.
 std::vector<float> render(platform::Mixer& mixer, int frames) {
     std::vector<float> out(2 * static_cast<std::size_t>(frames), 0.0f);
@@ -292,6 +288,19 @@ TEST(Mixer, AbruptChangesRampInsteadOfStepping) {
     }
 }
 
+TEST(Mixer, AVolumeSetBeforeAPlayIsHeardStartsItAtThatVolume) {
+    // Turned down before the mixer reached it: its very first sample is already at the new volume. Once it
+    // has been heard, a change glides instead (see above).
+    platform::Mixer mixer;
+    platform::AudioSource source =
+        mixer.createSource({.clip = constantClip(0.5f, kRate), .playOnCreation = false});
+    source.play();
+    source.setVolume(0.25f);
+    const std::vector<float> out = channel(render(mixer, 100 + kLatency), 0);
+    EXPECT_FLOAT_EQ(out[kLatency], 0.125f);
+    EXPECT_FLOAT_EQ(out[kLatency + 50], 0.125f);
+}
+
 TEST(Mixer, MonoFeedsBothSidesAndStereoKeepsThem) {
     platform::Mixer mixer;
     platform::AudioSource mono = mixer.createSource({.clip = constantClip(0.25f, 500)});
@@ -307,6 +316,40 @@ TEST(Mixer, MonoFeedsBothSidesAndStereoKeepsThem) {
     const std::vector<float> out = render(mixer, 100 + kLatency);
     EXPECT_FLOAT_EQ(out[2 * kLatency + 100], 0.5f);
     EXPECT_FLOAT_EQ(out[2 * kLatency + 101], 0.1875f);
+}
+
+TEST(Mixer, PanPlacesASoundAtAnEqualLoudnessAndKeepsItWhereItStarted) {
+    // Where a sound sits, and the share of its power each speaker takes: cos² and sin² of (pan + 1) π / 4.
+    for (const float pan : {-1.0f, -0.4f, 0.0f, 0.25f, 1.0f}) {
+        platform::Mixer mixer;
+        platform::AudioSource source =
+            mixer.createSource({.clip = sineClip(440.0, kRate / 2, 0.3f), .playOnCreation = false});
+        source.setPan(pan);
+        source.play();
+        // Moved on while it plays: this play stays where it started.
+        source.setPan(-pan);
+        const std::vector<float> out = render(mixer, kRate / 4 + kLatency);
+        const double left = rms(channel(out, 0), kLatency);
+        const double right = rms(channel(out, 1), kLatency);
+        const double angle = (pan + 1.0) * std::numbers::pi / 4.0;
+        // The sine's own power, 0.3² / 2, shared between the speakers as it is for a sound in the middle.
+        const double whole = 2.0 * 0.045;
+        EXPECT_NEAR(left * left, whole * std::cos(angle) * std::cos(angle), 1e-4) << pan;
+        EXPECT_NEAR(right * right, whole * std::sin(angle) * std::sin(angle), 1e-4) << pan;
+        EXPECT_NEAR(left * left + right * right, whole, 1e-4) << pan;
+        EXPECT_FLOAT_EQ(source.pan(), -pan);
+    }
+    // Beyond the speakers is clamped to them; in the middle both play the clip as it is.
+    platform::Mixer mixer;
+    platform::AudioSource source =
+        mixer.createSource({.clip = constantClip(0.25f, 500), .playOnCreation = false});
+    source.setPan(3.0f);
+    EXPECT_FLOAT_EQ(source.pan(), 1.0f);
+    source.setPan(0.0f);
+    source.play();
+    const std::vector<float> out = render(mixer, 100 + kLatency);
+    EXPECT_EQ(out[2 * kLatency + 50], 0.25f);
+    EXPECT_EQ(out[2 * kLatency + 51], 0.25f);
 }
 
 // Advancing without mixing must end, wrap and fade voices exactly when mixing them would: a run

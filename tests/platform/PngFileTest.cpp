@@ -1,5 +1,4 @@
 #include "platform/render/PngFile.h"
-#include "platform/render/Deflate.h"
 #include "platform/render/SpriteRasterizer.h"
 
 #include "TestSupport.h"
@@ -15,7 +14,7 @@ namespace {
 
 TEST(PngFileTest, RoundTripsLargeImagesAndRejectsDamage) {
     testsupport::ScratchDir dir("png");
-    // Wider than one stored deflate block per row set, so several blocks are written.
+    // Noise that compresses little, so the damage below falls among its pixels.
     platform::Pixmap image;
     image.width = 300;
     image.height = 170;
@@ -60,11 +59,13 @@ platform::Pixmap screenLike(int width, int height) {
     return image;
 }
 
-TEST(PngFileTest, CompactFilesRoundTripAndAreSmaller) {
+TEST(PngFileTest, FilesRoundTripCompressedAsTheirPicturesAllow) {
     testsupport::ScratchDir dir("png");
     struct Case {
         const char* name;
         platform::Pixmap image;
+        // The file's size at most, as a share of the pixels' own bytes.
+        double largestShare;
     };
     platform::Pixmap noisy;
     noisy.width = 97;
@@ -76,56 +77,45 @@ TEST(PngFileTest, CompactFilesRoundTripAndAreSmaller) {
     flat.width = 700;
     flat.height = 90;
     flat.rgba.assign(static_cast<std::size_t>(700 * 90 * 4), 17);
-    const Case cases[] = {{"screen", screenLike(320, 240)}, {"noise", noisy}, {"flat", flat}};
+    // Screens are mostly flat colour and gradients, far smaller than their pixels; noise stays near its size.
+    const Case cases[] = {
+        {"screen", screenLike(320, 240), 0.2}, {"noise", noisy, 1.05}, {"flat", flat, 0.01}};
     for (const Case& c : cases) {
-        const auto plain = dir.path() / (std::string(c.name) + "-plain.png");
-        const auto compact = dir.path() / (std::string(c.name) + "-compact.png");
-        ASSERT_TRUE(platform::writePng(plain, c.image));
-        ASSERT_TRUE(platform::writeCompactPng(compact, c.image));
-        const auto back = platform::readPng(compact);
+        const auto path = dir.path() / (std::string(c.name) + ".png");
+        ASSERT_TRUE(platform::writePng(path, c.image));
+        const auto back = platform::readPng(path);
         ASSERT_TRUE(back.has_value()) << c.name;
         EXPECT_EQ(back->width, c.image.width);
         EXPECT_EQ(back->rgba, c.image.rgba) << c.name;
-        EXPECT_LT(std::filesystem::file_size(compact), std::filesystem::file_size(plain)) << c.name;
+        EXPECT_LT(static_cast<double>(std::filesystem::file_size(path)),
+                  c.largestShare * static_cast<double>(c.image.rgba.size()))
+            << c.name;
     }
-    // Screens are mostly flat colour: far smaller than stored.
-    EXPECT_LT(std::filesystem::file_size(dir.path() / "screen-compact.png") * 5,
-              std::filesystem::file_size(dir.path() / "screen-plain.png"));
-    EXPECT_LT(std::filesystem::file_size(dir.path() / "flat-compact.png") * 100,
-              std::filesystem::file_size(dir.path() / "flat-plain.png"));
 }
 
-TEST(DeflateTest, RoundTripsAndRefusesDamageAndOversize) {
-    std::vector<std::vector<std::uint8_t>> inputs;
-    inputs.emplace_back();
-    inputs.push_back({42});
-    std::vector<std::uint8_t> run(70000, 3);
-    inputs.push_back(run);
-    std::vector<std::uint8_t> mixed;
-    // Repeats further back than the window, literals of every value, overlapping copies.
-    for (int i = 0; i < 40000; ++i) {
-        mixed.push_back(static_cast<std::uint8_t>((i * 31) ^ (i >> 7)));
-    }
-    mixed.insert(mixed.end(), mixed.begin(), mixed.begin() + 5000);
-    for (int i = 0; i < 256; ++i) {
-        mixed.push_back(static_cast<std::uint8_t>(i));
-    }
-    inputs.push_back(mixed);
-    for (const auto& input : inputs) {
-        const std::vector<std::uint8_t> packed = platform::deflateFixed(input);
-        const auto back = platform::inflateSimple(packed.data(), packed.size(), input.size());
-        ASSERT_TRUE(back.has_value()) << input.size();
-        EXPECT_EQ(*back, input);
-    }
-    const std::vector<std::uint8_t> packed = platform::deflateFixed(run);
-    EXPECT_LT(packed.size(), 1000u);
-    EXPECT_FALSE(platform::inflateSimple(packed.data(), packed.size(), run.size() - 1).has_value())
-        << "never grows past the size it was told";
-    EXPECT_FALSE(platform::inflateSimple(packed.data(), packed.size() / 2, run.size()).has_value())
-        << "a cut stream";
-    // Block type 2 (dynamic codes) is not ours.
-    const std::uint8_t dynamic[] = {0x05, 0x00, 0x00};
-    EXPECT_FALSE(platform::inflateSimple(dynamic, sizeof dynamic, 100).has_value());
+TEST(PngFileTest, ForeignFilesAreReadAsRgbaAndBadOnesRefused) {
+    testsupport::ScratchDir dir("png");
+    // A 2x1 greyscale file without alpha, as another program writes it: black then white.
+    const unsigned char grey[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0xd1, 0x49, 0x20, 0x56, 0x00,
+        0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0xf8, 0x0f, 0x00, 0x01, 0x02, 0x01,
+        0x00, 0x42, 0xbe, 0xbc, 0x68, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const auto greyPath = dir.path() / "grey.png";
+    std::ofstream(greyPath, std::ios::binary).write(reinterpret_cast<const char*>(grey), sizeof grey);
+    const auto back = platform::readPng(greyPath);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width, 2);
+    EXPECT_EQ(back->rgba, (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255, 255, 255}));
+
+    // Not a PNG at all, and a PNG cut short in its pixels.
+    std::ofstream(dir.path() / "text.png") << "not a picture";
+    EXPECT_FALSE(platform::readPng(dir.path() / "text.png").has_value());
+    const auto cutPath = dir.path() / "cut.png";
+    std::ofstream(cutPath, std::ios::binary).write(reinterpret_cast<const char*>(grey), sizeof grey - 20);
+    EXPECT_FALSE(platform::readPng(cutPath).has_value());
+    // An image with no pixels is not written.
+    EXPECT_FALSE(platform::writePng(dir.path() / "empty.png", platform::Pixmap{}));
 }
 
 TEST(PngFileTest, GeneratedSpritesAreWhiteWithSoftEdges) {

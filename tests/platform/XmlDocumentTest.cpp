@@ -71,6 +71,17 @@ std::string utf16(std::u16string_view text, bool bigEndian) {
     return bytes;
 }
 
+// UTF-32 little-endian bytes, from a literal the compiler encoded.
+std::string utf32(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t unit : text) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes += static_cast<char>((unit >> shift) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
 TEST(XmlDocument, ReadsTheEncodingsAPeerMayWrite) {
     struct Case {
         const char* what;
@@ -91,6 +102,10 @@ TEST(XmlDocument, ReadsTheEncodingsAPeerMayWrite) {
          "<?xml version='1.0' encoding = 'Windows-1252'?>\n<r>\n<a>\x80 caf\xE9 \x93q\x94</a></r>",
          "\xE2\x82\xAC caf\xC3\xA9 \xE2\x80\x9Cq\xE2\x80\x9D", 3},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF<r>\n<a>\xC3\xA9</a></r>", "\xC3\xA9", 2},
+        {"Shift_JIS as declared", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<r>\n<a>\x82\xA0</a></r>",
+         "\xE3\x81\x82", 3},
+        {"UTF-32 little endian with its mark", utf32(U"\uFEFF<r>\n<a>\u00E9\U0001F600</a></r>"),
+         "\xC3\xA9\xF0\x9F\x98\x80", 2},
         {"stored as UTF-8 though the declaration says utf-16",
          "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<r>\n<a>\xC3\xA9</a></r>", "\xC3\xA9", 3},
     };
@@ -122,8 +137,12 @@ TEST(XmlDocument, TextsThatDoNotDecodeAreRefusedWithTheirLine) {
         {"a NUL in UTF-16", utf16(u"\uFEFF<r>\n<a>\0</a></r>"sv, false), "NUL", 2},
         {"a NUL in ISO-8859-1", std::string("<?xml version=\"1.0\" encoding=\"latin1\"?><r>\n\0</r>"sv),
          "NUL", 2},
-        {"bytes that are not UTF-8 under another name",
-         "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\n<r>\x82\xA0</r>", "not valid UTF-8", 2},
+        {"bytes that are not Shift_JIS as declared",
+         "<?xml version=\"1.0\" encoding=\"shift_jis\"?>\n<r>\x82\x20</r>", "not valid shift_jis", 2},
+        {"bytes that are not UTF-8 under a name nothing knows",
+         "<?xml version=\"1.0\" encoding=\"x-no-such-code\"?>\n<r>\x82\xA0</r>", "not valid UTF-8", 2},
+        {"a UTF-32 text cut in the middle of a character", std::string("\xFF\xFE\0\0<\0\0\0r"sv),
+         "ends inside a UTF-32 character", 1},
         {"malformed XML in UTF-16", utf16(u"\uFEFF<r>\n<a>\u00E9\u00E9</a>\n<b></r>", false),
          "not well-formed", 3},
     };

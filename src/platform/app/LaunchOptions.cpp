@@ -1,5 +1,6 @@
 #include "platform/app/LaunchOptions.h"
 
+#include "platform/app/CommandLineFlags.h"
 #include "platform/app/CommandLineValues.h"
 
 #include <CLI/CLI.hpp>
@@ -24,101 +25,86 @@ struct ValueText {
     std::string replay;
     std::string fastForward;
     std::string frameTimes;
+    std::string mixOut;
     std::string world;
     bool windowed = false;
 };
 
+// Sets an option's help, value kind, group and fixed values from its row of the flag table.
+CLI::Option* described(CLI::Option* option, const CommandLineFlag& row) {
+    option->description(std::string(row.help))->group(std::string(flagGroupTitle(row.group)));
+    if (!row.value.empty()) {
+        option->type_name(std::string(row.value));
+    }
+    if (!row.choices.empty()) {
+        option->check(CLI::IsMember(std::vector<std::string>(row.choices.begin(), row.choices.end())));
+    }
+    return option;
+}
+
+// A flag of the table that takes no value, or one that takes its value as text.
+CLI::Option* add(CLI::App& app, std::string_view name, bool& target) {
+    const CommandLineFlag& row = commandLineFlag(name);
+    return described(app.add_flag(std::string(row.name), target), row);
+}
+CLI::Option* add(CLI::App& app, std::string_view name, std::string& target) {
+    const CommandLineFlag& row = commandLineFlag(name);
+    return described(app.add_option(std::string(row.name), target), row);
+}
+
 void addPlayFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
-    app.option_defaults()->group("Play");
-    app.add_flag("--headless", o.headless, "Run without a window or audio device");
-    app.add_option("--frames", text.frames, "Stop after N frames (1 to 1000000000)")->type_name("N");
-    app.add_option("--seconds", text.seconds,
-                   "Stop after S seconds of unscaled game time (0.001 to 10000000)")
-        ->type_name("S");
-    app.add_option("--seed", text.seed, "Seed of the random draws (a seeded headless run is reproducible)")
-        ->type_name("N");
-    app.add_option("--data-dir", text.dataDir, "Folder of the save, preferences and log")->type_name("DIR");
-    app.add_flag("--mute", o.mute, "No sound");
-    app.add_option("--ads", o.ads, "Adverts: house (our own, no network) or off")
-        ->type_name("NAME")
-        ->check(CLI::IsMember({"house", "off"}));
-    app.add_flag("--autoplay", o.autoplay, "Let the bot play; prints one line per finished run");
-    app.add_flag("--report-runs", o.reportRuns,
-                 "Print the bot's line per finished run for a game played by hand");
-    app.add_option("--world", text.world, "World layout file to build the scene from")->type_name("FILE");
+    add(app, "--headless", o.headless);
+    add(app, "--frames", text.frames);
+    add(app, "--seconds", text.seconds);
+    add(app, "--seed", text.seed);
+    add(app, "--data-dir", text.dataDir);
+    add(app, "--mute", o.mute);
+    add(app, "--ads", o.ads);
+    add(app, "--autoplay", o.autoplay);
+    add(app, "--report-runs", o.reportRuns);
+    add(app, "--world", text.world);
 }
 
 void addWindowFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
-    app.option_defaults()->group("Window");
-    auto* windowedOpt = app.add_flag("--windowed", text.windowed, "Start in a window");
-    auto* fullscreenOpt = app.add_flag("--fullscreen", o.fullscreen, "Start in desktop fullscreen");
-    windowedOpt->excludes(fullscreenOpt);
-    app.add_option("--size", text.size, "Window size in pixels, WxH (for example 720x1280)")
-        ->type_name("WxH");
-    app.add_flag("--fps", o.showFps, "Show the frame time");
-    app.add_option("--render-driver", o.renderDriver, "SDL render driver (software, opengl, ...)")
-        ->type_name("NAME");
+    add(app, "--windowed", text.windowed)->excludes(add(app, "--fullscreen", o.fullscreen));
+    add(app, "--size", text.size);
+    add(app, "--fps", o.showFps);
+    add(app, "--render-driver", o.renderDriver);
 }
 
 void addRecordingFlags(CLI::App& app, ValueText& text) {
-    app.option_defaults()->group("Recording");
-    auto* recordOpt =
-        app.add_option("--record", text.record, "Record the seed, every frame's input and delta to FILE")
-            ->type_name("FILE");
-    auto* replayOpt = app.add_option("--replay", text.replay, "Play back a recorded FILE to the same result")
-                          ->type_name("FILE");
-    replayOpt->excludes(recordOpt);
-    app.add_option("--fast-forward", text.fastForward,
-                   "With --replay: play its first N frames at once, unseen, then on")
-        ->type_name("N")
-        ->needs(replayOpt);
-    app.add_option("--screenshot", text.screenshot, "Write frame --frames N to this PNG file, then exit")
-        ->type_name("FILE")
-        ->excludes(app.get_option("--headless"));
+    CLI::Option* record = add(app, "--record", text.record);
+    CLI::Option* replay = add(app, "--replay", text.replay)->excludes(record);
+    add(app, "--fast-forward", text.fastForward)->needs(replay);
+    add(app, "--screenshot", text.screenshot)->excludes(app.get_option("--headless"));
 }
 
 // For the scripts and end-to-end cases that drive or measure the game, not for play.
-void addTestingFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
-    app.option_defaults()->group("Testing");
-    CLI::Option* screenshotOpt = app.get_option("--screenshot");
-    CLI::Option* headless = app.get_option("--headless");
-    auto* onSignalOpt = app.add_flag("--screenshot-on-signal", o.screenshotOnSignal,
-                                     "Write the --screenshot PNG when sent SIGUSR1 (once the input before "
-                                     "it has played out), then exit");
-    onSignalOpt->needs(screenshotOpt);
+void addTestFlags(CLI::App& app, LaunchOptions& o, ValueText& text) {
+    CLI::Option* screenshot = app.get_option("--screenshot");
+    CLI::Option* onSignal = add(app, "--screenshot-on-signal", o.screenshotOnSignal)->needs(screenshot);
     // The contact sheet (scripts/screens): the screenshot waits for a moment of play the game names.
-    app.add_option("--screenshot-moment", o.screenshotMoment,
-                   "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary "
-                   "or summary-rest")
-        ->type_name("NAME")
-        ->needs(screenshotOpt)
-        ->excludes(onSignalOpt);
-    app.add_flag("--log-input", o.logInput,
-                 "Log every press, release and key press the window takes, with its frame number");
-    app.add_flag("--fixed-delta", o.fixedDelta,
-                 "Give each frame the headless run's fixed 1/120 s, whatever the real time, so a window "
-                 "plays the same run as --headless");
+    add(app, "--screenshot-moment", o.screenshotMoment)->needs(screenshot)->excludes(onSignal);
+    add(app, "--log-input", o.logInput);
+    add(app, "--fixed-delta", o.fixedDelta);
     // Frame-cost measurement (scripts/frametime).
-    app.add_flag("--no-post", o.noPostProcessing, "Draw without post-processing");
-    app.add_option("--frame-times", text.frameTimes,
-                   "Write each frame's busy milliseconds and sprites drawn to FILE, one line a frame")
-        ->type_name("FILE")
-        ->excludes(headless);
+    add(app, "--no-post", o.noPostProcessing);
+    add(app, "--frame-times", text.frameTimes)->excludes(app.get_option("--headless"));
+    // The mix as heard (scripts/loudness).
+    add(app, "--mix-out", text.mixOut)->needs(app.get_option("--headless"));
     // Checks of the renderer (tests/e2e/render_scene.sh).
-    app.add_option("--test-scene", o.testScene,
-                   "Show the renderer's check scene render or render-post instead of the game")
-        ->type_name("NAME");
+    add(app, "--test-scene", o.testScene);
 }
 
 void addSaveCommand(CLI::App& app, LaunchOptions& o, ValueText& text) {
-    app.option_defaults()->group("Options");
     auto* saveCommand = app.add_subcommand("save", "Inspect the save text");
     saveCommand->require_subcommand(1);
-    auto* show = saveCommand->add_subcommand("show", "Print the stored save text exactly as stored");
-    show->add_option("--data-dir", text.dataDir, "Folder of the save, preferences and log")->type_name("DIR");
-    auto* check =
-        saveCommand->add_subcommand("check", "Read a save text and print what the game would store");
-    check->add_option("FILE", o.saveCheckFile, "Save text to read, or - for standard input")
+    const CommandLineCommand& showRow = commandLineCommand("save show");
+    const CommandLineCommand& checkRow = commandLineCommand("save check");
+    auto* show = saveCommand->add_subcommand("show", std::string(showRow.help));
+    add(*show, showRow.argument, text.dataDir)->group("Options");
+    auto* check = saveCommand->add_subcommand("check", std::string(checkRow.help));
+    check->add_option(std::string(checkRow.argument), o.saveCheckFile, std::string(checkRow.argumentHelp))
         ->type_name("")
         ->required();
 }
@@ -195,6 +181,9 @@ bool readValues(const CLI::App& app, const ValueText& text, LaunchOptions& o) {
     if (app.count("--frame-times") > 0) {
         o.frameTimes = text.frameTimes;
     }
+    if (app.count("--mix-out") > 0) {
+        o.mixOut = text.mixOut;
+    }
     if (app.count("--world") > 0) {
         o.world = text.world;
     }
@@ -211,7 +200,7 @@ LaunchOptions parseCommandLine(int argc, char** argv, const char* versionText) {
     addPlayFlags(app, o, text);
     addWindowFlags(app, o, text);
     addRecordingFlags(app, text);
-    addTestingFlags(app, o, text);
+    addTestFlags(app, o, text);
     addSaveCommand(app, o, text);
 
     try {

@@ -37,6 +37,9 @@ struct LaunchOptions {
     /// Measuring: draw without post-processing, and write each frame's busy time to a file.
     bool noPostProcessing = false;
     std::optional<std::filesystem::path> frameTimes;
+    /// Measuring the mix (headless only): keep everything the mixer puts out, and what played when, and
+    /// write it into this folder at the end.
+    std::optional<std::filesystem::path> mixOut;
     std::string renderDriver;
     std::optional<std::filesystem::path> screenshot;
     /// The screenshot is taken when the process receives SIGUSR1 rather than at a frame number, so a

@@ -8,6 +8,18 @@ namespace platform {
 
 class Mixer;
 
+/// Turns the real time each frame took into whole frames of output for a device that pulls the mix itself,
+/// carrying the fractions of a frame over so that no time is lost to rounding.
+class OutputClock {
+public:
+    /// The frames due after `seconds` more; a stall (a debugger, a slow first frame) counts as at most a
+    /// quarter of a second, so that one call never asks for minutes of sound.
+    int framesDue(double seconds);
+
+private:
+    double pending_ = 0.0;
+};
+
 /// A consumer of the mixer's output.
 class AudioDevice {
 public:

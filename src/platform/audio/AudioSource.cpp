@@ -18,8 +18,8 @@ AudioSource::~AudioSource() {
 
 AudioSource::AudioSource(AudioSource&& other) noexcept
     : mixer_(std::exchange(other.mixer_, nullptr)), slot_(std::exchange(other.slot_, -1)),
-      clip_(std::move(other.clip_)), volume_(other.volume_), pitch_(other.pitch_), loop_(other.loop_),
-      bypass_(other.bypass_) {}
+      clip_(std::move(other.clip_)), volume_(other.volume_), pitch_(other.pitch_), pan_(other.pan_),
+      loop_(other.loop_), bypass_(other.bypass_) {}
 
 AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
     if (this != &other) {
@@ -29,6 +29,7 @@ AudioSource& AudioSource::operator=(AudioSource&& other) noexcept {
         clip_ = std::move(other.clip_);
         volume_ = other.volume_;
         pitch_ = other.pitch_;
+        pan_ = other.pan_;
         loop_ = other.loop_;
         bypass_ = other.bypass_;
     }
@@ -65,9 +66,16 @@ void AudioSource::setPitch(float pitch) {
     }
 }
 
-void AudioSource::play() {
+void AudioSource::setPan(float pan) {
+    pan_ = std::clamp(pan, -1.0f, 1.0f);
+    if (mixer_ != nullptr) {
+        mixer_->updateSlot(slot_, *this);
+    }
+}
+
+void AudioSource::play(float volumeScale) {
     if (mixer_ != nullptr && clip_ != nullptr) {
-        mixer_->startVoice(slot_, clip_, 1.0f, false);
+        mixer_->startVoice(slot_, clip_, std::max(volumeScale, 0.0f), false);
     }
 }
 

@@ -62,11 +62,17 @@ public:
     float pitch() const { return pitch_; }
     /// Whether play() loops.
     bool loop() const { return loop_; }
+    /// Sets where later plays sit between the speakers, -1 (left) to 1 (right), at an equal loudness
+    /// (clamped); a sound already playing stays where it started.
+    void setPan(float pan);
+    /// Where plays sit between the speakers.
+    float pan() const { return pan_; }
     /// Whether this source skips the listener's low-pass filter.
     bool bypassListenerEffects() const { return bypass_; }
 
-    /// Plays the clip from its start, replacing this source's previous play() (one-shots keep sounding).
-    void play();
+    /// Plays the clip from its start, replacing this source's previous play() (one-shots keep sounding);
+    /// this play sounds at `volumeScale` times the source's volume for as long as it lasts.
+    void play(float volumeScale = 1.0f);
     /// Plays a clip once on a voice of its own, overlapping anything else this source plays.
     void playOneShot(ClipPtr clip, float volumeScale = 1.0f);
     /// Stops every voice of this source (with a few milliseconds' fade so nothing clicks).
@@ -84,6 +90,7 @@ private:
     ClipPtr clip_;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
+    float pan_ = 0.0f;
     bool loop_ = false;
     bool bypass_ = false;
 };

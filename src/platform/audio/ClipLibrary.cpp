@@ -3,7 +3,6 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
-#include "platform/core/SideBySide.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,14 +27,23 @@ using Envelope = Synth::Envelope;
 // to stand out a few units above), so a knock, a chime and a boom are all heard, and none of them shouts.
 constexpr double kHeardLufs = -17.0;
 // How far an explosion, a death or a beaten boss stands above the rest.
-constexpr double kStandOut = 3.0;
+constexpr double kStandOut = 3.5;
+// How far the sounds that come thickest sit under the rest: a hit plays the contact's knock, the enemy's pop
+// and the combo's bell together, which together must stay well under the big moments; and taps come in
+// quick runs.
+constexpr double kTucked = -2.5;
 // A mono clip plays on both speakers, which reads 3 dB louder than one channel.
 constexpr double kBothSpeakersDb = 3.0103;
 // No effect's peak goes above this: several at once plus the music still leave the limiter little to do.
 constexpr float kCeiling = 0.8f;
 
+// Where every effect is rolled off: above it square and saw tones only buzz and noise only hisses, and a
+// small speaker's tweeter makes that harsh.
+constexpr double kEffectCeilingHz = 8000.0;
+
 // The finished clip, as loud as it should be heard at the sound table's `volume` (plus `lift`).
-ClipPtr heardAt(const Synth& s, float volume, double lift = 0.0, float drive = 0.0f) {
+ClipPtr heardAt(Synth s, float volume, double lift = 0.0, float drive = 0.0f) {
+    s.lowPass(kEffectCeilingHz);
     const double lufs = kHeardLufs + lift - kBothSpeakersDb - 20.0 * std::log10(volume);
     return AudioClip::mono(s.finishedAt(lufs, kCeiling, drive));
 }
@@ -48,67 +56,81 @@ double ringsOutBy(double start, const Envelope& envelope) {
 // The attack of tonal sounds: soft enough not to click, quick enough to stay on the beat.
 constexpr double kToneAttack = 0.004;
 
-// A springy pop: the pitch jumps up as the player rebounds, with a bright snap on top so it cuts through the
-// music's low end. Takes differ in the snap's noise and colour.
+// A springy pop: the pitch jumps up as the player rebounds, with a bright knock on top so it cuts through the
+// music's low end. The pop itself sits above 250 Hz, so a small speaker keeps it. It only ever sounds with
+// the contact's hit, and answers it a few milliseconds later, as a spring does: still one hit to the ear,
+// but the two snaps do not add up into one sharp peak. Takes differ in the knock's noise and colour.
 ClipPtr bounce(double pitch, int take) {
+    constexpr double kAnswer = 0.006;
     const double colour = 1.0 + 0.05 * (take - 1);
-    const Envelope body{.attack = 0.001, .decay = 0.05};
-    Synth s(ringsOutBy(0.0, body), static_cast<std::uint32_t>(1 + 10 * take + static_cast<int>(pitch * 100)));
-    s.add(Tone{.length = ringsOutBy(0.0, body),
-               .from = 180.0 * pitch,
-               .to = 520.0 * pitch,
-               .amplitude = 0.8f,
+    const Envelope body{.attack = 0.001, .decay = 0.045};
+    Synth s(kAnswer + ringsOutBy(0.0, body),
+            static_cast<std::uint32_t>(1 + 10 * take + static_cast<int>(pitch * 100)));
+    s.add(Tone{.start = kAnswer,
+               .length = ringsOutBy(0.0, body),
+               .from = 300.0 * pitch,
+               .to = 720.0 * pitch,
+               .amplitude = 0.6f,
                .envelope = body});
-    s.add(Tone{.length = 0.12,
-               .from = 360.0 * pitch,
-               .to = 1040.0 * pitch,
+    s.add(Tone{.start = kAnswer,
+               .length = 0.12,
+               .from = 600.0 * pitch,
+               .to = 1440.0 * pitch,
                .wave = Wave::Triangle,
                .amplitude = 0.25f,
-               .envelope = {.attack = 0.001, .decay = 0.02}});
-    s.add(Tone{.length = 0.12,
+               .envelope = {.attack = 0.001, .decay = 0.025}});
+    s.add(Tone{.start = kAnswer,
+               .length = 0.15,
                .from = 2100.0 * pitch * colour,
                .to = 1600.0 * pitch * colour,
                .wave = Wave::Triangle,
-               .amplitude = 0.6f,
-               .envelope = {.attack = 0.0005, .decay = 0.018}});
-    s.add(Noise{.length = 0.08,
-                .amplitude = 0.9f,
-                .envelope = {.attack = 0.0003, .decay = 0.01},
+               .amplitude = 0.7f,
+               .envelope = {.attack = 0.0005, .decay = 0.04}});
+    s.add(Noise{.start = kAnswer,
+                .length = 0.1,
+                .amplitude = 0.55f,
+                .envelope = {.attack = 0.0003, .decay = 0.014},
                 .band = Band::BandPass,
                 .cutoffFrom = 3200.0 * pitch * colour,
                 .cutoffTo = 1600.0 * pitch * colour,
                 .q = 1.2});
-    return heardAt(s, 0.6f, 0.0, 2.5f);
+    return heardAt(s, 0.6f, kTucked, 2.5f);
 }
 
-// A solid thump for contacts, with a knock in the 1-4 kHz range on top so it is heard over the music's bass.
-// Takes differ in the knock's pitch and noise.
+// A solid knock for contacts: a short thump with a wooden body, and most of its weight in a knock in the
+// 1-4 kHz range, so it is heard over the music's bass and on a small speaker. Takes differ in the knock's
+// pitch and noise.
 ClipPtr hit(int take) {
     const double colour = 1.0 + 0.06 * (take - 1);
-    const Envelope body{.attack = 0.001, .decay = 0.055};
+    const Envelope body{.attack = 0.001, .decay = 0.04};
     Synth s(ringsOutBy(0.0, body), static_cast<std::uint32_t>(11 + 10 * take));
     s.add(Tone{
-        .length = ringsOutBy(0.0, body), .from = 190.0, .to = 55.0, .amplitude = 0.9f, .envelope = body});
+        .length = ringsOutBy(0.0, body), .from = 240.0, .to = 110.0, .amplitude = 0.45f, .envelope = body});
+    s.add(Tone{.length = ringsOutBy(0.0, body),
+               .from = 520.0 * colour,
+               .to = 380.0 * colour,
+               .amplitude = 0.4f,
+               .envelope = {.attack = 0.001, .decay = 0.03}});
     s.add(Noise{.length = 0.06,
                 .amplitude = 0.6f,
                 .envelope = {.attack = 0.0005, .decay = 0.01},
                 .band = Band::LowPass,
                 .cutoffFrom = 2500.0,
                 .cutoffTo = 600.0});
-    s.add(Tone{.length = 0.12,
-               .from = 1700.0 * colour,
-               .to = 1200.0 * colour,
+    s.add(Tone{.length = 0.16,
+               .from = 1800.0 * colour,
+               .to = 1300.0 * colour,
                .wave = Wave::Triangle,
-               .amplitude = 0.6f,
-               .envelope = {.attack = 0.0005, .decay = 0.02}});
-    s.add(Noise{.length = 0.07,
-                .amplitude = 0.9f,
-                .envelope = {.attack = 0.0003, .decay = 0.01},
+               .amplitude = 0.8f,
+               .envelope = {.attack = 0.0005, .decay = 0.04}});
+    s.add(Noise{.length = 0.1,
+                .amplitude = 0.55f,
+                .envelope = {.attack = 0.0003, .decay = 0.014},
                 .band = Band::BandPass,
                 .cutoffFrom = 2600.0 * colour,
                 .cutoffTo = 2600.0 * colour,
                 .q = 1.2});
-    return heardAt(s, 0.6f, 0.0, 2.5f);
+    return heardAt(s, 0.6f, kTucked, 2.5f);
 }
 
 // Two bright notes a fourth apart, the classic pick-up chime; `pitch` raises it and `pace` makes it quicker
@@ -140,24 +162,26 @@ ClipPtr coin(double pitch, double pace, float volume, std::uint32_t seed) {
     return heardAt(s, volume);
 }
 
-// A rising whoosh as the sling lets go.
-ClipPtr launch() {
-    const Envelope whoosh{.attack = 0.03, .hold = 0.05, .decay = 0.07};
-    Synth s(ringsOutBy(0.0, whoosh), 13);
+// A rising whoosh as the sling lets go. Takes rise to different heights through other noise.
+ClipPtr launch(int take) {
+    const Envelope whoosh{.attack = 0.04, .hold = 0.04, .decay = 0.07};
+    const double reach = 1.0 + 0.12 * (take - 1);
+    Synth s(ringsOutBy(0.0, whoosh), static_cast<std::uint32_t>(13 + 100 * take));
     s.add(Noise{.length = ringsOutBy(0.0, whoosh),
                 .amplitude = 1.0f,
                 .envelope = whoosh,
                 .band = Band::BandPass,
                 .cutoffFrom = 500.0,
-                .cutoffTo = 6000.0,
+                .cutoffTo = 5600.0 * reach,
                 .q = 2.0});
     s.add(Tone{.length = 0.3,
-               .from = 220.0,
-               .to = 700.0,
+               .from = 220.0 * reach,
+               .to = 700.0 * reach,
                .wave = Wave::Triangle,
                .amplitude = 0.3f,
-               .envelope = {.attack = 0.01, .decay = 0.045}});
-    return heardAt(s, 0.8f, 0.0, 2.0f);
+               .envelope = {.attack = 0.015, .decay = 0.045}});
+    // Every launch plays it, often just before a hit: it sits a little under the rest.
+    return heardAt(s, 0.8f, kTucked / 2.0, 2.0f);
 }
 
 // A deep boom: falling low-passed noise over a sub thump, and a crack at the front. `size` below 1 makes a
@@ -189,7 +213,7 @@ Synth blast(double size, std::uint32_t seed) {
 }
 
 ClipPtr explosion() {
-    return heardAt(blast(1.0, 14), 1.0f, kStandOut, 2.5f);
+    return heardAt(blast(1.0, 14), 1.0f, kStandOut, 5.0f);
 }
 
 ClipPtr rocket() {
@@ -247,7 +271,9 @@ ClipPtr click(float volume) {
                 .cutoffFrom = 5000.0,
                 .cutoffTo = 5000.0,
                 .q = 1.5});
-    return heardAt(s, volume, 0.0, 1.5f);
+    // Taps come in quick runs (through a menu, twice on a button), each click on top of the last: a
+    // dense, short tick, under the rest as the hits are.
+    return heardAt(s, volume, kTucked, 2.0f);
 }
 
 // A gentle rising shimmer: a sweep with a few bell partials.
@@ -304,41 +330,82 @@ ClipPtr powerUp() {
     return heardAt(s, 0.9f);
 }
 
-// A long falling "whum" as time slows down.
-ClipPtr slowmo() {
+// A long falling "whum" as time slows down. Takes fall from different heights through other air.
+ClipPtr slowmo(int take) {
     const Envelope whum{.attack = 0.02, .hold = 0.2, .decay = 0.1};
     const Envelope air{.attack = 0.05, .hold = 0.15, .decay = 0.1};
+    const double height = 1.0 + 0.08 * (take - 1);
     const double length = std::max(ringsOutBy(0.0, whum), ringsOutBy(0.0, air));
-    Synth s(length, 19);
-    s.add(Tone{.length = length, .from = 520.0, .to = 90.0, .amplitude = 0.7f, .envelope = whum});
+    Synth s(length, static_cast<std::uint32_t>(19 + 100 * take));
+    s.add(Tone{
+        .length = length, .from = 520.0 * height, .to = 90.0 / height, .amplitude = 0.7f, .envelope = whum});
     s.add(Noise{.length = length,
                 .amplitude = 0.5f,
                 .envelope = air,
                 .band = Band::BandPass,
-                .cutoffFrom = 2500.0,
+                .cutoffFrom = 2500.0 * height,
                 .cutoffTo = 250.0,
                 .q = 1.5});
     return heardAt(s, 0.35f);
 }
 
-// One bell note at `hz`: each combo level rings a pentatonic step higher.
-ClipPtr combo(double hz, std::uint32_t seed) {
+// How one take of a bell is struck: its partials' levels and a slight doubling that makes it shimmer.
+struct BellTake {
+    float octave;
+    float twelfth;
+    // An inharmonic partial at 4.2 times the note, the metal's own ring.
+    float metal;
+    double shimmer;
+};
+
+constexpr BellTake kBellTakes[] = {
+    {0.25f, 0.12f, 0.0f, 0.0},
+    {0.32f, 0.08f, 0.06f, 0.0},
+    {0.18f, 0.14f, 0.0f, 0.0025},
+};
+
+// One bell note at `hz`: each combo level rings a pentatonic step higher. It rings just after the hit that
+// brings it, over the hit's fading knock rather than on top of its snap. Its takes are the same note struck
+// a little differently.
+ClipPtr combo(double hz, std::uint32_t seed, int take) {
+    constexpr double kAfterTheHit = 0.02;
+    const BellTake& strike = kBellTakes[take];
     const Envelope ring{.attack = kToneAttack, .hold = 0.03, .decay = 0.11};
     const double length = ringsOutBy(0.0, ring);
-    Synth s(length, seed);
-    s.add(Tone{.length = length, .from = hz, .to = hz, .amplitude = 0.6f, .envelope = ring});
-    s.add(Tone{.length = 0.3,
+    Synth s(kAfterTheHit + length, seed);
+    s.add(Tone{
+        .start = kAfterTheHit, .length = length, .from = hz, .to = hz, .amplitude = 0.6f, .envelope = ring});
+    if (strike.shimmer > 0.0) {
+        const double doubled = hz * (1.0 + strike.shimmer);
+        s.add(Tone{.start = kAfterTheHit,
+                   .length = length,
+                   .from = doubled,
+                   .to = doubled,
+                   .amplitude = 0.2f,
+                   .envelope = ring});
+    }
+    s.add(Tone{.start = kAfterTheHit,
+               .length = 0.3,
                .from = 2.0 * hz,
                .to = 2.0 * hz,
-               .amplitude = 0.25f,
+               .amplitude = strike.octave,
                .envelope = {.attack = kToneAttack, .decay = 0.05}});
-    s.add(Tone{.length = 0.15,
+    s.add(Tone{.start = kAfterTheHit,
+               .length = 0.15,
                .from = 3.0 * hz,
                .to = 3.0 * hz,
                .wave = Wave::Triangle,
-               .amplitude = 0.12f,
+               .amplitude = strike.twelfth,
                .envelope = {.attack = kToneAttack, .decay = 0.025}});
-    return heardAt(s, 0.6f);
+    if (strike.metal > 0.0f) {
+        s.add(Tone{.start = kAfterTheHit,
+                   .length = 0.1,
+                   .from = 4.2 * hz,
+                   .to = 4.2 * hz,
+                   .amplitude = strike.metal,
+                   .envelope = {.attack = kToneAttack, .decay = 0.015}});
+    }
+    return heardAt(s, 0.6f, kTucked);
 }
 
 // The combo bell's note and the pentatonic steps above it, one a level.
@@ -347,24 +414,27 @@ double comboHz(int level) {
     return Synth::noteHz(72.0) * kSteps[level - 1];
 }
 
-// Two falling notes, a little deflated.
-ClipPtr comboLost() {
+// Two falling notes, a little deflated; takes sag a little more or less, and the last one also breathes.
+ClipPtr comboLost(int take) {
     const Envelope sigh{.attack = kToneAttack, .hold = 0.1, .decay = 0.07};
+    const double sag = 0.5 + 0.2 * (take - 1);
     const double length = ringsOutBy(0.16, sigh);
-    Synth s(length, 21);
+    Synth s(length, static_cast<std::uint32_t>(21 + 100 * take));
     s.add(Tone{.length = 0.16,
                .from = Synth::noteHz(67.0),
-               .to = Synth::noteHz(66.5),
+               .to = Synth::noteHz(67.0 - sag),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
                .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.05}});
     s.add(Tone{.start = 0.16,
                .length = length - 0.16,
                .from = Synth::noteHz(63.0),
-               .to = Synth::noteHz(60.5),
+               .to = Synth::noteHz(63.0 - 5.0 * sag),
                .wave = Wave::Triangle,
                .amplitude = 0.5f,
-               .envelope = sigh});
+               .envelope = sigh,
+               .vibratoHz = take == 2 ? 5.0 : 0.0,
+               .vibratoDepth = take == 2 ? 0.006 : 0.0});
     return heardAt(s, 0.32f);
 }
 
@@ -406,10 +476,11 @@ ClipPtr dirChange() {
                .amplitude = 0.3f,
                .envelope = zip});
     s.add(Tone{.length = length, .from = 175.0, .to = 800.0, .amplitude = 0.4f, .envelope = zip});
-    return heardAt(s, 0.45f, 0.0, 1.5f);
+    return heardAt(s, 0.6f, 0.0, 1.5f);
 }
 
-// A missile's fuse: high noise that swells and fades.
+// A missile's fuse: a band of noise that swells and fades, rising as it catches; kept under 6 kHz, where a
+// hiss turns into sizzle.
 ClipPtr hiss() {
     const Envelope fuse{.attack = 0.08, .hold = 0.15, .decay = 0.09};
     const double length = ringsOutBy(0.0, fuse);
@@ -417,20 +488,21 @@ ClipPtr hiss() {
     s.add(Noise{.length = length,
                 .amplitude = 1.0f,
                 .envelope = fuse,
-                .band = Band::HighPass,
-                .cutoffFrom = 3500.0,
-                .cutoffTo = 6000.0,
-                .q = 0.8});
-    return heardAt(s, 0.35f);
+                .band = Band::BandPass,
+                .cutoffFrom = 2600.0,
+                .cutoffTo = 4200.0,
+                .q = 0.9});
+    return heardAt(s, 0.5f);
 }
 
-// A low, ominous swell of a detuned fifth: a boss arrives.
+// A low, ominous swell of a detuned fifth, low enough to loom and high enough for a small speaker: a boss
+// arrives.
 ClipPtr bossSpawn() {
     const Envelope swell{.attack = 0.5, .hold = 0.6, .decay = 0.2};
     const Envelope rumble{.attack = 0.6, .hold = 0.4, .decay = 0.2};
     const double length = ringsOutBy(0.0, swell);
     Synth s(length, 25);
-    for (double note : {33.0, 33.1, 40.0, 45.0}) {
+    for (double note : {45.0, 45.1, 52.0, 57.0}) {
         s.add(Tone{.length = length,
                    .from = Synth::noteHz(note),
                    .to = Synth::noteHz(note - 0.3),
@@ -444,8 +516,8 @@ ClipPtr bossSpawn() {
                 .amplitude = 0.4f,
                 .envelope = rumble,
                 .band = Band::LowPass,
-                .cutoffFrom = 200.0,
-                .cutoffTo = 900.0,
+                .cutoffFrom = 300.0,
+                .cutoffTo = 1400.0,
                 .q = 1.2});
     return heardAt(s, 0.9f);
 }
@@ -479,7 +551,8 @@ ClipPtr bossKill() {
                    .vibratoHz = 5.0,
                    .vibratoDepth = 0.004});
     }
-    return heardAt(s, 1.0f, kStandOut, 2.0f);
+    // Rounded harder than the other booms: its crest comes with the killing hit, its bell and the music.
+    return heardAt(s, 1.0f, kStandOut, 3.0f);
 }
 
 // Gibberish: short vowel-ish blips at hopping pitches, like a character talking.
@@ -538,20 +611,20 @@ ClipPtr error() {
     for (int i = 0; i < 2; ++i) {
         s.add(Tone{.start = 0.16 * i,
                    .length = 0.13,
-                   .from = 150.0,
-                   .to = 140.0,
+                   .from = 262.0,
+                   .to = 245.0,
                    .wave = Wave::Square,
                    .amplitude = 0.35f,
                    .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.02}});
         s.add(Tone{.start = 0.16 * i,
                    .length = 0.13,
-                   .from = 226.0,
-                   .to = 212.0,
+                   .from = 392.0,
+                   .to = 367.0,
                    .wave = Wave::Saw,
                    .amplitude = 0.2f,
                    .envelope = {.attack = kToneAttack, .hold = 0.08, .decay = 0.02}});
     }
-    return heardAt(s, 0.32f);
+    return heardAt(s, 0.45f);
 }
 
 // A recipe may be asked to stop (the library is going away before its clips are made): the music, by
@@ -577,7 +650,9 @@ constexpr std::pair<const char*, Recipe> kRecipes[] = {
     {"hit/3", [](const Stop&) { return hit(2); }},
     {"coin", [](const Stop&) { return coin(1.0, 1.0, 0.7f, 12); }},
     {"coin-2", [](const Stop&) { return coin(1.5, 1.5, 0.45f, 31); }},
-    {"launch", [](const Stop&) { return launch(); }},
+    {"launch", [](const Stop&) { return launch(0); }},
+    {"launch/2", [](const Stop&) { return launch(1); }},
+    {"launch/3", [](const Stop&) { return launch(2); }},
     {"explosion", [](const Stop&) { return explosion(); }},
     {"rocket", [](const Stop&) { return rocket(); }},
     {"death", [](const Stop&) { return death(); }},
@@ -585,13 +660,27 @@ constexpr std::pair<const char*, Recipe> kRecipes[] = {
     {"menu-click", [](const Stop&) { return click(1.0f); }},
     {"heal", [](const Stop&) { return heal(); }},
     {"power-up", [](const Stop&) { return powerUp(); }},
-    {"slowmo", [](const Stop&) { return slowmo(); }},
-    {"combo-1", [](const Stop&) { return combo(comboHz(1), 20); }},
-    {"combo-2", [](const Stop&) { return combo(comboHz(2), 32); }},
-    {"combo-3", [](const Stop&) { return combo(comboHz(3), 33); }},
-    {"combo-4", [](const Stop&) { return combo(comboHz(4), 34); }},
-    {"combo-5", [](const Stop&) { return combo(comboHz(5), 35); }},
-    {"combo-lost", [](const Stop&) { return comboLost(); }},
+    {"slowmo", [](const Stop&) { return slowmo(0); }},
+    {"slowmo/2", [](const Stop&) { return slowmo(1); }},
+    {"slowmo/3", [](const Stop&) { return slowmo(2); }},
+    {"combo-1", [](const Stop&) { return combo(comboHz(1), 20, 0); }},
+    {"combo-1/2", [](const Stop&) { return combo(comboHz(1), 20, 1); }},
+    {"combo-1/3", [](const Stop&) { return combo(comboHz(1), 20, 2); }},
+    {"combo-2", [](const Stop&) { return combo(comboHz(2), 32, 0); }},
+    {"combo-2/2", [](const Stop&) { return combo(comboHz(2), 32, 1); }},
+    {"combo-2/3", [](const Stop&) { return combo(comboHz(2), 32, 2); }},
+    {"combo-3", [](const Stop&) { return combo(comboHz(3), 33, 0); }},
+    {"combo-3/2", [](const Stop&) { return combo(comboHz(3), 33, 1); }},
+    {"combo-3/3", [](const Stop&) { return combo(comboHz(3), 33, 2); }},
+    {"combo-4", [](const Stop&) { return combo(comboHz(4), 34, 0); }},
+    {"combo-4/2", [](const Stop&) { return combo(comboHz(4), 34, 1); }},
+    {"combo-4/3", [](const Stop&) { return combo(comboHz(4), 34, 2); }},
+    {"combo-5", [](const Stop&) { return combo(comboHz(5), 35, 0); }},
+    {"combo-5/2", [](const Stop&) { return combo(comboHz(5), 35, 1); }},
+    {"combo-5/3", [](const Stop&) { return combo(comboHz(5), 35, 2); }},
+    {"combo-lost", [](const Stop&) { return comboLost(0); }},
+    {"combo-lost/2", [](const Stop&) { return comboLost(1); }},
+    {"combo-lost/3", [](const Stop&) { return comboLost(2); }},
     {"cash", [](const Stop&) { return cash(); }},
     {"dir-change", [](const Stop&) { return dirChange(); }},
     {"hiss", [](const Stop&) { return hiss(); }},
@@ -610,13 +699,14 @@ std::vector<std::string> recipeNames() {
     return names;
 }
 
-// Every recipe is independent of the others and deterministic, so they are synthesised side by side
-// (the wait is for the longest, the music, which comes first, not for the sum), and each clip is
-// filled the moment its own recipe is done. A sound that cannot be made (no memory), or that is not
-// made because `stop` turned true, stays silent; false then, so that nothing is cached.
+// The recipes are synthesised one at a time, each clip filled (as 16-bit steps) the moment its own
+// recipe is done, so that only one recipe's float buffers are ever held at once: side by side, every
+// recipe's buffers were held together, the largest part of a first start's peak memory. The music,
+// which comes first, still renders its notes side by side. A sound that cannot be made (no memory),
+// or that is not made because `stop` turned true, stays silent; false then, so that nothing is cached.
 bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Stop& stop) {
-    std::atomic<bool> whole{true};
-    runSideBySide(clips.size(), [&](std::size_t i) {
+    bool whole = true;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
         ClipPtr made;
         try {
             made = stop ? nullptr : kRecipes[i].second(stop);
@@ -629,7 +719,7 @@ bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Sto
         } else {
             clips[i]->fill(made);
         }
-    });
+    }
     return whole;
 }
 

@@ -2,36 +2,86 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <new>
 #include <numbers>
 
 namespace platform {
 namespace {
 
-// One biquad section, direct form I in double precision.
-struct Section {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
-
-    double run(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
+// One libebur128 measurement of interleaved float frames at the clip rate.
+class Ebur128 {
+public:
+    Ebur128(int channels, int mode)
+        : state_(ebur128_init(static_cast<unsigned int>(channels), kAudioSampleRate, mode)),
+          channels_(channels) {
+        if (state_ == nullptr) {
+            throw std::bad_alloc();
+        }
     }
-};
+    ~Ebur128() { ebur128_destroy(&state_); }
+    Ebur128(const Ebur128&) = delete;
+    Ebur128& operator=(const Ebur128&) = delete;
 
-// The K-weighting of broadcast loudness at 48 kHz: a high shelf for the head, then a high-pass.
-Section shelf() {
-    return {1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585};
-}
-Section highPass() {
-    return {1.0, -2.0, 1.0, -1.99004745483398, 0.99007225036621};
-}
+    void add(const float* frames, std::size_t count) {
+        if (count > 0 && ebur128_add_frames_float(state_, frames, count) != EBUR128_SUCCESS) {
+            throw std::bad_alloc();
+        }
+    }
+    void addSilence(std::size_t count) {
+        const std::vector<float> silence(count * static_cast<std::size_t>(channels_), 0.0f);
+        add(silence.data(), count);
+    }
+    /// Lets window() read stretches up to this long.
+    void setWindow(unsigned long milliseconds) {
+        const int result = ebur128_set_max_window(state_, milliseconds);
+        if (result != EBUR128_SUCCESS && result != EBUR128_ERROR_NO_CHANGE) {
+            throw std::bad_alloc();
+        }
+    }
+    /// Loudness of the last `milliseconds`, in LUFS (-HUGE_VAL for silence).
+    double window(unsigned long milliseconds) const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_window(state_, milliseconds, &lufs);
+        return lufs;
+    }
+    /// The gated integrated loudness of everything added, LUFS (-HUGE_VAL for silence).
+    double integrated() const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_global(state_, &lufs);
+        return lufs;
+    }
+    /// The loudness range of everything added, LU.
+    double range() const {
+        double lu = 0.0;
+        ebur128_loudness_range(state_, &lu);
+        return lu;
+    }
+    /// Loudness of the last 400 ms, in LUFS (-HUGE_VAL for silence).
+    double momentary() const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_momentary(state_, &lufs);
+        return lufs;
+    }
+    /// The largest true peak of any channel, as a magnitude.
+    double truePeak() const {
+        double peak = 0.0;
+        for (int channel = 0; channel < channels_; ++channel) {
+            double value = 0.0;
+            ebur128_true_peak(state_, static_cast<unsigned int>(channel), &value);
+            peak = std::max(peak, value);
+        }
+        return peak;
+    }
+
+private:
+    ebur128_state* state_;
+    int channels_;
+};
 
 // In-place radix-2 transform; the size is a power of two.
 void fft(std::vector<std::complex<double>>& x) {
@@ -66,89 +116,102 @@ double toDb(double level) {
     return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
 }
 
+// One biquad section, direct form I in double precision.
+struct Section {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+
+    double run(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+// An RBJ high-pass section of the given Q at 48 kHz.
+Section highPassSection(double hz, double q) {
+    const double w = 2.0 * std::numbers::pi * hz / kAudioSampleRate;
+    const double alpha = std::sin(w) / (2.0 * q);
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 + std::cos(w)) / 2.0 / a0;
+    return {b0, -2.0 * b0, b0, -2.0 * std::cos(w) / a0, (1.0 - alpha) / a0};
+}
+
 } // namespace
 
+ProgrammeLoudness LoudnessMeter::programme(const std::vector<float>& samples, int channels) {
+    Ebur128 meter(channels, EBUR128_MODE_I | EBUR128_MODE_LRA);
+    meter.add(samples.data(), samples.size() / static_cast<std::size_t>(channels));
+    const double integrated = meter.integrated();
+    const double range = meter.range();
+    return {std::isfinite(integrated) ? integrated : -200.0, std::isfinite(range) ? range : 0.0};
+}
+
+double LoudnessMeter::stretchLufs(const std::vector<float>& samples, int channels, long long first,
+                                  long long frames) {
+    const auto total = static_cast<long long>(samples.size()) / channels;
+    const auto windowMs = static_cast<unsigned long>(frames * 1000 / kAudioSampleRate);
+    if (windowMs == 0 || first < 0 || first >= total) {
+        return -200.0;
+    }
+    Ebur128 meter(channels, EBUR128_MODE_M);
+    meter.setWindow(windowMs);
+    // The weighting filters run over what comes before as a meter playing along would have them.
+    const long long from = std::max(0LL, first - kAudioSampleRate / 10);
+    const long long to = std::min(total, first + frames);
+    if (to > from) {
+        meter.add(&samples[static_cast<std::size_t>(from * channels)], static_cast<std::size_t>(to - from));
+    }
+    meter.addSilence(static_cast<std::size_t>(first + frames - std::max(from, to)));
+    const double lufs = meter.window(windowMs);
+    return std::isfinite(lufs) ? lufs : -200.0;
+}
+
 double LoudnessMeter::loudestWindowLufs(const std::vector<float>& samples, int channels) {
-    const auto frames = samples.size() / static_cast<std::size_t>(channels);
-    // Running sum of the K-weighted power of every channel, frame by frame.
-    std::vector<double> power(frames + 1, 0.0);
-    for (int channel = 0; channel < channels; ++channel) {
-        Section first = shelf();
-        Section second = highPass();
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double y = second.run(first.run(
-                samples[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)]));
-            power[i + 1] += y * y;
-        }
-    }
-    for (std::size_t i = 1; i <= frames; ++i) {
-        power[i] += power[i - 1];
-    }
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     const auto window = static_cast<std::size_t>(kWindowSeconds * kAudioSampleRate);
     const std::size_t hop = kAudioSampleRate / 100;
-    double loudest = 0.0;
-    if (frames <= window) {
-        loudest = power[frames];
+    Ebur128 meter(channels, EBUR128_MODE_M);
+    std::size_t added = std::min(window, frames);
+    meter.add(samples.data(), added);
+    meter.addSilence(window - added);
+    double loudest = meter.momentary();
+    for (; added + hop <= frames; added += hop) {
+        meter.add(&samples[added * static_cast<std::size_t>(channels)], hop);
+        loudest = std::max(loudest, meter.momentary());
     }
-    for (std::size_t start = 0; start + window <= frames; start += hop) {
-        loudest = std::max(loudest, power[start + window] - power[start]);
-    }
-    const double mean = loudest / static_cast<double>(window);
-    return mean > 0.0 ? -0.691 + 10.0 * std::log10(mean) : -200.0;
+    return std::isfinite(loudest) ? loudest : -200.0;
 }
 
 double LoudnessMeter::truePeakDb(const std::vector<float>& samples, int channels) {
-    constexpr int kOversample = 8;
-    constexpr int kHalf = 32;
-    // Kernel values for each fractional point and each neighbour, Blackman-windowed.
-    std::vector<double> kernel(static_cast<std::size_t>(kOversample * 2 * kHalf), 0.0);
-    for (int phase = 1; phase < kOversample; ++phase) {
-        for (int k = 0; k < 2 * kHalf; ++k) {
-            const double t = static_cast<double>(phase) / kOversample + (kHalf - 1 - k);
-            const double u = (t + kHalf) / (2.0 * kHalf);
-            const double window = 0.42 - 0.5 * std::cos(2.0 * std::numbers::pi * u) +
-                                  0.08 * std::cos(4.0 * std::numbers::pi * u);
-            kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)] =
-                std::sin(std::numbers::pi * t) / (std::numbers::pi * t) * window;
-        }
-    }
-    const auto frames = static_cast<long>(samples.size() / static_cast<std::size_t>(channels));
-    double peak = 0.0;
-    for (int channel = 0; channel < channels; ++channel) {
-        auto at = [&](long i) {
-            return i < 0 || i >= frames
-                       ? 0.0
-                       : static_cast<double>(samples[static_cast<std::size_t>(i * channels + channel)]);
-        };
-        for (long i = 0; i < frames; ++i) {
-            peak = std::max(peak, std::abs(at(i)));
-            for (int phase = 1; phase < kOversample; ++phase) {
-                double value = 0.0;
-                for (int k = 0; k < 2 * kHalf; ++k) {
-                    value +=
-                        at(i - (kHalf - 1) + k) * kernel[static_cast<std::size_t>(phase * 2 * kHalf + k)];
-                }
-                peak = std::max(peak, std::abs(value));
-            }
-        }
-    }
-    return toDb(peak);
+    Ebur128 meter(channels, EBUR128_MODE_TRUE_PEAK);
+    meter.add(samples.data(), samples.size() / static_cast<std::size_t>(channels));
+    // Silence after the end lets the oversampling filter reach the last samples.
+    meter.addSilence(kAudioSampleRate / 100);
+    return toDb(meter.truePeak());
 }
 
-double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channels, double lowHz,
-                                  double highHz) {
-    constexpr std::size_t kSize = 4096;
-    constexpr std::size_t kHop = kSize / 2;
+namespace {
+
+constexpr std::size_t kSpectrumSize = 4096;
+
+// The mean square of the signal carried by each bin of a 4096-point spectrum (both halves counted), summed
+// over the channels: a band's level is the sum over its bins. Empty for silence too short to window.
+std::vector<double> binPowers(const std::vector<float>& samples, int channels) {
+    constexpr std::size_t kHop = kSpectrumSize / 2;
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     // A long signal is cut into overlapping Hann-windowed spectra. A short one (a sound's opening, say) is
     // measured whole: a taper at its front would hide the very attack being measured, so only its last 2 ms
     // are faded, to keep the cut from adding highs of its own.
-    std::vector<double> window(kSize, 0.0);
-    const bool whole = frames < kSize;
+    std::vector<double> window(kSpectrumSize, 0.0);
+    const bool whole = frames < kSpectrumSize;
     const std::size_t fade = std::min<std::size_t>(frames / 2, kAudioSampleRate / 500);
-    for (std::size_t i = 0; i < kSize; ++i) {
+    for (std::size_t i = 0; i < kSpectrumSize; ++i) {
         if (!whole) {
-            window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kSize);
+            window[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kSpectrumSize);
         } else if (i < frames) {
             const std::size_t left = frames - i;
             window[i] = left >= fade ? 1.0
@@ -161,17 +224,14 @@ double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channel
         windowPower += w * w;
     }
     if (windowPower <= 0.0) {
-        return -200.0;
+        return {};
     }
-    const double binHz = static_cast<double>(kAudioSampleRate) / kSize;
-    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
-    const auto last = std::min(static_cast<std::size_t>(std::ceil(highHz / binHz)), kSize / 2 + 1);
-    std::vector<std::complex<double>> spectrum(kSize);
-    double power = 0.0;
+    std::vector<std::complex<double>> spectrum(kSpectrumSize);
+    std::vector<double> power(kSpectrumSize / 2 + 1, 0.0);
     std::size_t blocks = 0;
-    for (std::size_t start = 0; start == 0 || start + kSize <= frames; start += kHop) {
+    for (std::size_t start = 0; start == 0 || start + kSpectrumSize <= frames; start += kHop) {
         for (int channel = 0; channel < channels; ++channel) {
-            for (std::size_t i = 0; i < kSize; ++i) {
+            for (std::size_t i = 0; i < kSpectrumSize; ++i) {
                 const std::size_t frame = start + i;
                 const double x = frame < frames ? samples[frame * static_cast<std::size_t>(channels) +
                                                           static_cast<std::size_t>(channel)]
@@ -179,18 +239,88 @@ double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channel
                 spectrum[i] = x * window[i];
             }
             fft(spectrum);
-            for (std::size_t bin = first; bin < last; ++bin) {
+            for (std::size_t bin = 0; bin < power.size(); ++bin) {
                 // Both halves of the spectrum, except at the ends.
-                const double twice = bin == 0 || bin == kSize / 2 ? 1.0 : 2.0;
-                power += twice * std::norm(spectrum[bin]);
+                const double twice = bin == 0 || bin == kSpectrumSize / 2 ? 1.0 : 2.0;
+                power[bin] += twice * std::norm(spectrum[bin]);
             }
         }
         ++blocks;
     }
-    // Parseval: the mean square under the window; a full-scale sine's mean square is 1/2.
-    const double meanSquare =
-        power / (static_cast<double>(kSize) * windowPower * static_cast<double>(blocks));
+    // Parseval: the mean square under the window.
+    const double scale =
+        1.0 / (static_cast<double>(kSpectrumSize) * windowPower * static_cast<double>(blocks));
+    for (double& p : power) {
+        p *= scale;
+    }
+    return power;
+}
+
+// The level of the bins from `lowHz` up to `highHz`, against a full-scale sine (whose mean square is 1/2).
+double bandOf(const std::vector<double>& power, double lowHz, double highHz) {
+    const double binHz = static_cast<double>(kAudioSampleRate) / kSpectrumSize;
+    const auto first = static_cast<std::size_t>(std::ceil(lowHz / binHz));
+    const auto last = std::min(static_cast<std::size_t>(std::ceil(highHz / binHz)), power.size());
+    double meanSquare = 0.0;
+    for (std::size_t bin = first; bin < last; ++bin) {
+        meanSquare += power[bin];
+    }
     return meanSquare > 0.0 ? 10.0 * std::log10(meanSquare / 0.5) : -200.0;
+}
+
+} // namespace
+
+double LoudnessMeter::bandLevelDb(const std::vector<float>& samples, int channels, double lowHz,
+                                  double highHz) {
+    return bandOf(binPowers(samples, channels), lowHz, highHz);
+}
+
+double LoudnessMeter::topOctaveUnderPeakDb(const std::vector<float>& samples, int channels) {
+    constexpr double kTop = 12000.0;
+    const std::vector<double> power = binPowers(samples, channels);
+    double loudest = -200.0;
+    for (double high = kTop; high > 40.0; high /= 2.0) {
+        loudest = std::max(loudest, bandOf(power, high / 2.0, high));
+    }
+    return bandOf(power, kTop, 2.0 * kTop) - loudest;
+}
+
+std::vector<float> LoudnessMeter::highPassed(const std::vector<float>& samples, int channels, double hz) {
+    std::vector<float> out(samples.size());
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    for (int channel = 0; channel < channels; ++channel) {
+        // The two sections of a fourth-order Butterworth response.
+        Section first = highPassSection(hz, 0.54119610);
+        Section second = highPassSection(hz, 1.30656296);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t at = i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel);
+            out[at] = static_cast<float>(second.run(first.run(samples[at])));
+        }
+    }
+    return out;
+}
+
+std::vector<float> LoudnessMeter::foldedToMono(const std::vector<float>& stereo) {
+    std::vector<float> mono(stereo.size());
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        mono[i] = mono[i + 1] = 0.5f * (stereo[i] + stereo[i + 1]);
+    }
+    return mono;
+}
+
+double LoudnessMeter::sideUnderMidDb(const std::vector<float>& stereo) {
+    double mid = 0.0;
+    double side = 0.0;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        const double m = 0.5 * (static_cast<double>(stereo[i]) + stereo[i + 1]);
+        const double d = 0.5 * (static_cast<double>(stereo[i]) - stereo[i + 1]);
+        mid += m * m;
+        side += d * d;
+    }
+    if (side <= 0.0) {
+        return -200.0;
+    }
+    return mid > 0.0 ? 10.0 * std::log10(side / mid) : 200.0;
 }
 
 double LoudnessMeter::riseSeconds(const std::vector<float>& samples, int channels) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -31,39 +32,52 @@ inline float fetch(const Kept* data, int channels, int channel, int frames, int 
     return static_cast<float>(data[k * channels + channel]);
 }
 
-// Where a voice is in its clip and how loud it is, advanced frame by frame through a block.
+// Where a voice is in its clip and how loud it is on each speaker (its gain times what the speaker takes of
+// it), advanced frame by frame through a block.
 struct Cursor {
     double position;
-    float gain;
-    float gainStep;
+    float left;
+    float right;
+    float leftStep;
+    float rightStep;
 };
 
+// The cursor's fields are read into locals first: the bus is written through a float pointer, which the
+// compiler must otherwise assume could change them on every frame.
 template <int Channels> void copyRun(const Kept* data, Cursor& cursor, float* bus, int frames) {
     const Kept* src = data + static_cast<int>(cursor.position) * Channels;
-    float gain = cursor.gain;
-    if (cursor.gainStep == 0.0f) {
+    float left = cursor.left;
+    float right = cursor.right;
+    const float leftStep = cursor.leftStep;
+    const float rightStep = cursor.rightStep;
+    if (leftStep == 0.0f && rightStep == 0.0f) {
         // A voice at a steady level (most of the time): no ramp to follow, so the compiler reads the
         // samples several at a time.
         for (int i = 0; i < frames; ++i) {
-            bus[2 * i] += static_cast<float>(src[Channels * i]) * gain;
-            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain;
+            bus[2 * i] += static_cast<float>(src[Channels * i]) * left;
+            bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * right;
         }
         cursor.position += frames;
         return;
     }
     for (int i = 0; i < frames; ++i) {
-        bus[2 * i] += static_cast<float>(src[Channels * i]) * gain;
-        bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * gain;
-        gain += cursor.gainStep;
+        bus[2 * i] += static_cast<float>(src[Channels * i]) * left;
+        bus[2 * i + 1] += static_cast<float>(src[Channels * i + Channels - 1]) * right;
+        left += leftStep;
+        right += rightStep;
     }
-    cursor.gain = gain;
+    cursor.left = left;
+    cursor.right = right;
     cursor.position += frames;
 }
 
 template <int Channels>
 void interpolateRun(const Kept* data, Cursor& cursor, double step, float* bus, int frames) {
     double position = cursor.position;
-    float gain = cursor.gain;
+    float toLeft = cursor.left;
+    float toRight = cursor.right;
+    const float leftStep = cursor.leftStep;
+    const float rightStep = cursor.rightStep;
     const auto at = [](const Kept* p, int i) { return static_cast<float>(p[i]); };
     for (int i = 0; i < frames; ++i) {
         const int k = static_cast<int>(position);
@@ -74,12 +88,14 @@ void interpolateRun(const Kept* data, Cursor& cursor, double step, float* bus, i
         const float right = Channels == 1 ? left
                                           : interpolate(at(p, 1), at(p, Channels + 1),
                                                         at(p, 2 * Channels + 1), at(p, 3 * Channels + 1), t);
-        bus[2 * i] += left * gain;
-        bus[2 * i + 1] += right * gain;
-        gain += cursor.gainStep;
+        bus[2 * i] += left * toLeft;
+        bus[2 * i + 1] += right * toRight;
+        toLeft += leftStep;
+        toRight += rightStep;
         position += step;
     }
-    cursor.gain = gain;
+    cursor.left = toLeft;
+    cursor.right = toRight;
     cursor.position = position;
 }
 
@@ -138,6 +154,7 @@ void Mixer::updateSlot(int slot, const AudioSource& source) {
     s.clip = source.clip().get();
     s.volume = source.volume();
     s.pitch = source.pitch();
+    s.pan = source.pan();
     s.loop = source.loop();
     s.bypass = source.bypassListenerEffects();
 }
@@ -206,6 +223,10 @@ void Mixer::startVoice(int slot, const ClipPtr& clip, float volumeScale, bool on
     voice.gain = s.volume * volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
     voice.targetGain = voice.gain;
     voice.pitch = s.pitch;
+    // Equal power, so a sound is as loud wherever it sits; in the middle each speaker plays it whole.
+    const double angle = (static_cast<double>(s.pan) + 1.0) * std::numbers::pi / 4.0;
+    voice.panLeft = static_cast<float>(std::numbers::sqrt2 * std::cos(angle));
+    voice.panRight = static_cast<float>(std::numbers::sqrt2 * std::sin(angle));
     voice.loop = !oneShot && s.loop;
     voice.bypass = s.bypass;
     voice.serial = nextSerial_++;
@@ -265,6 +286,7 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
         skipVoice(voice, frames);
         return;
     }
+    voice.begun = true;
     const AudioClip& clip = *voice.clip;
     const Kept* data = clip.kept().data();
     const int channels = clip.channels();
@@ -276,7 +298,11 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                        : voice.targetGain;
     const float gainStep = (endGain - startGain) / static_cast<float>(count);
     const double step = voice.pitch;
-    Cursor cursor{voice.position, startGain * AudioClip::kStep, gainStep * AudioClip::kStep};
+    // A kept sample times kStep is the sample; the speakers' shares of the voice are folded in as well.
+    const float toLeft = voice.panLeft * AudioClip::kStep;
+    const float toRight = voice.panRight * AudioClip::kStep;
+    Cursor cursor{voice.position, startGain * toLeft, startGain * toRight, gainStep * toLeft,
+                  gainStep * toRight};
     bool ended = false;
     int i = 0;
     while (i < count) {
@@ -315,9 +341,10 @@ void Mixer::mixVoice(Voice& voice, float* bus, int frames) {
                                 fetch(data, channels, channel, clipFrames, k + 1, voice.loop),
                                 fetch(data, channels, channel, clipFrames, k + 2, voice.loop), t);
             }
-            dst[0] += sides[0] * cursor.gain;
-            dst[1] += sides[channels - 1] * cursor.gain;
-            cursor.gain += cursor.gainStep;
+            dst[0] += sides[0] * cursor.left;
+            dst[1] += sides[channels - 1] * cursor.right;
+            cursor.left += cursor.leftStep;
+            cursor.right += cursor.rightStep;
             cursor.position += step;
             ++i;
         }
@@ -338,6 +365,10 @@ void Mixer::followSlot(Voice& voice) {
     if (!voice.fading && voice.slot >= 0) {
         const SourceSlot& s = slots_[static_cast<std::size_t>(voice.slot)];
         voice.targetGain = s.volume * voice.volumeScale * busVolume_[static_cast<std::size_t>(s.bus)];
+        if (!voice.begun) {
+            // A volume set in the same frame as the play (nothing of it heard yet) is where it starts.
+            voice.gain = voice.targetGain;
+        }
         voice.pitch = s.pitch;
         voice.loop = !voice.oneShot && s.loop;
         voice.bypass = s.bypass;
@@ -351,6 +382,7 @@ void Mixer::skipVoice(Voice& voice, int frames) {
     // start, silent, so the sound is heard whole, a little late, once its samples are there; a voice
     // stopped meanwhile fades out as any other.
     if (voice.clip->ready()) {
+        voice.begun = true;
         const int clipFrames = voice.clip->frames();
         voice.position += voice.pitch * count;
         if (voice.position >= clipFrames) {
@@ -384,7 +416,7 @@ void Mixer::advance(int frames) {
     masterGain_ = masterVolume_.load(std::memory_order_relaxed);
 }
 
-void Mixer::render(float* out, int frames) {
+void Mixer::render(float* out, int frames, float* limiterGain) {
     int done = 0;
     while (done < frames) {
         const int count = std::min(frames - done, kBlockFrames);
@@ -421,6 +453,9 @@ void Mixer::render(float* out, int frames) {
             limiter_.process(left, right);
             dst[2 * i] = left;
             dst[2 * i + 1] = right;
+            if (limiterGain != nullptr) {
+                limiterGain[done + i] = limiter_.gain();
+            }
         }
         masterGain_ = targetGain;
         done += count;

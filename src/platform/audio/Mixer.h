@@ -40,8 +40,9 @@ public:
     /// Writes the next frames of the mix as interleaved stereo (2 * frames floats). The mix comes out
     /// PeakLimiter::kLatencyFrames late, its gain lowered smoothly wherever it would pass the limiter's
     /// ceiling. A voice whose clip is only promised so far (see AudioClip::promised) waits silent at the
-    /// clip's start until the samples are there.
-    void render(float* out, int frames);
+    /// clip's start until the samples are there. With `limiterGain`, the limiter's gain on each frame
+    /// written goes there too (`frames` values; 1 where it leaves the mix alone).
+    void render(float* out, int frames, float* limiterGain = nullptr);
 
     /// Moves every voice on by this many frames as render() would, without computing a sample: voices
     /// end, loops wrap and fades finish at the same times. For devices nobody hears.
@@ -76,6 +77,7 @@ private:
         const AudioClip* clip = nullptr;
         float volume = 1.0f;
         float pitch = 1.0f;
+        float pan = 0.0f;
         bool loop = false;
         bool bypass = false;
         bool inUse = false;
@@ -90,9 +92,14 @@ private:
         float gain = 0.0f;
         float targetGain = 0.0f;
         float pitch = 1.0f;
+        // The gains of the two speakers, fixed where the voice starts.
+        float panLeft = 1.0f;
+        float panRight = 1.0f;
         int fadeLeft = 0;
         std::uint64_t serial = 0;
         bool active = false;
+        // Whether any of it has been mixed (or skipped) yet: until then a new volume applies at once.
+        bool begun = false;
         bool oneShot = false;
         bool fading = false;
         bool loop = false;

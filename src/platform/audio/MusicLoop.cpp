@@ -1,5 +1,6 @@
 #include "platform/audio/MusicLoop.h"
 
+#include "platform/audio/LoudnessMeter.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/SideBySide.h"
 
@@ -87,18 +88,23 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
         return rounded(s);
     }
     case Instrument::Bass: {
+        // A round fundamental with a reedy edge of overtones: the edge is what a small speaker plays of it,
+        // and the ear fills the fundamental back in.
         Synth s(seconds + 0.2, 101);
-        s.add(Tone{.length = seconds + 0.2,
-                   .from = hz,
-                   .to = hz,
-                   .amplitude = 0.8f,
-                   .envelope = {.attack = 0.004, .hold = 0.05, .decay = 0.35}});
+        const Synth::Envelope pluck{.attack = 0.004, .hold = 0.05, .decay = 0.35};
+        s.add(Tone{.length = seconds + 0.2, .from = hz, .to = hz, .amplitude = 0.55f, .envelope = pluck});
         s.add(Tone{.length = seconds + 0.2,
                    .from = hz * 2.0,
                    .to = hz * 2.0,
                    .wave = Wave::Triangle,
-                   .amplitude = 0.2f,
-                   .envelope = {.attack = 0.004, .decay = 0.12}});
+                   .amplitude = 0.3f,
+                   .envelope = {.attack = 0.004, .decay = 0.2}});
+        s.add(Tone{.length = seconds + 0.2,
+                   .from = hz,
+                   .to = hz,
+                   .wave = Wave::Saw,
+                   .amplitude = 0.12f,
+                   .envelope = {.attack = 0.004, .hold = 0.03, .decay = 0.15}});
         return rounded(s);
     }
     case Instrument::Arp: {
@@ -136,12 +142,20 @@ std::vector<float> renderNote(Instrument instrument, int midi, double beats) {
         return rounded(s);
     }
     case Instrument::Kick: {
+        // A soft thump with a beater's click on top, which is what carries the beat on a small speaker.
         Synth s(0.4, 104);
         s.add(Tone{.length = 0.4,
-                   .from = 120.0,
-                   .to = 42.0,
+                   .from = 150.0,
+                   .to = 48.0,
                    .amplitude = 1.0f,
-                   .envelope = {.attack = 0.001, .decay = 0.12}});
+                   .envelope = {.attack = 0.001, .decay = 0.1}});
+        s.add(Noise{.length = 0.05,
+                    .amplitude = 0.5f,
+                    .envelope = {.attack = 0.0005, .decay = 0.005},
+                    .band = Band::BandPass,
+                    .cutoffFrom = 2500.0,
+                    .cutoffTo = 1800.0,
+                    .q = 1.0});
         return rounded(s);
     }
     case Instrument::Snare: {
@@ -194,18 +208,18 @@ public:
                            gain * static_cast<float>(std::sin(angle)), at});
     }
 
-    // Null when `stop` turned true before the notes were all rendered.
-    ClipPtr finish(float peak, const std::atomic<bool>* stop) {
+    // Null when `stop` turned true before the notes were all rendered. The loop comes out `lufs` loud
+    // (integrated, at full volume), its few loudest crests (where the kick, the bass and a chord start
+    // together) rounded off first so that they stand no higher than the effects can bear over them.
+    ClipPtr finish(double lufs, const std::atomic<bool>* stop) {
         if (!mixNotes(stop)) {
             return nullptr;
         }
         blockDc(0);
         blockDc(1);
-        float loudest = 0.0f;
-        for (const float sample : mix_) {
-            loudest = std::max(loudest, std::abs(sample));
-        }
-        const float scale = loudest > 0.0f ? peak / loudest : 1.0f;
+        roundCrests();
+        const double measured = LoudnessMeter::programme(mix_, 2).integratedLufs;
+        const auto scale = static_cast<float>(std::pow(10.0, (lufs - measured) / 20.0));
         for (float& sample : mix_) {
             sample *= scale;
         }
@@ -275,6 +289,29 @@ private:
         return true;
     }
 
+    // A soft knee over the loudest part of the waveform: samples under kKnee of the peak pass unchanged,
+    // louder ones bend smoothly (the slope is 1 at the knee) towards a peak of kKnee + kRoom of it. Every
+    // sample is shaped by itself alone, so the loop's seam stays as clean as the rest.
+    void roundCrests() {
+        constexpr float kKnee = 0.45f;
+        constexpr float kRoom = 0.5f * (1.0f - kKnee);
+        float peak = 0.0f;
+        for (const float sample : mix_) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        if (peak <= 0.0f) {
+            return;
+        }
+        const float knee = kKnee * peak;
+        const float room = kRoom * peak;
+        for (float& sample : mix_) {
+            const float level = std::abs(sample);
+            if (level > knee) {
+                sample = std::copysign(knee + room * std::tanh((level - knee) / room), sample);
+            }
+        }
+    }
+
     // A DC blocker run twice round the loop over one channel of the mix: the first pass settles its
     // state, so the second is as periodic as the music and the seam stays clean.
     void blockDc(std::size_t channel) {
@@ -310,43 +347,45 @@ ClipPtr MusicLoop::compose(const std::atomic<bool>* stop) {
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = kProgression[bar];
         const double barBeat = bar * 4.0;
+        // The chord spread wide, its lowest and highest notes to either side.
         for (int note : chord.pad) {
-            song.place(Instrument::Pad, note, 4.0, barBeat, 0.11f,
-                       note == chord.pad[0]   ? -0.4f
-                       : note == chord.pad[2] ? 0.4f
+            song.place(Instrument::Pad, note, 4.0, barBeat, 0.16f,
+                       note == chord.pad[0]   ? -0.6f
+                       : note == chord.pad[2] ? 0.6f
                                               : 0.0f);
         }
         // Bass: root on one, again on the and of two, the fifth on three, the root leading on the and of
-        // four.
-        song.place(Instrument::Bass, chord.root, 1.5, barBeat, 0.45f, 0.0f);
-        song.place(Instrument::Bass, chord.root, 0.5, barBeat + 1.5, 0.3f, 0.0f);
-        song.place(Instrument::Bass, chord.root + 7, 1.5, barBeat + 2.0, 0.38f, 0.0f);
-        song.place(Instrument::Bass, chord.root + 12, 0.5, barBeat + 3.5, 0.25f, 0.0f);
+        // four. It and the kick stay in the middle, under everything.
+        song.place(Instrument::Bass, chord.root, 1.5, barBeat, 0.3f, 0.0f);
+        song.place(Instrument::Bass, chord.root, 0.5, barBeat + 1.5, 0.2f, 0.0f);
+        song.place(Instrument::Bass, chord.root + 7, 1.5, barBeat + 2.0, 0.26f, 0.0f);
+        song.place(Instrument::Bass, chord.root + 12, 0.5, barBeat + 3.5, 0.18f, 0.0f);
         for (int step = 0; step < 8; ++step) {
             const int index = kArpSteps[step];
             const int midi = (index < 3 ? chord.pad[index] : chord.pad[0] + 12) + 12;
             const double at = barBeat + 0.5 * step;
-            const float accent = step % 2 == 0 ? 0.16f : 0.11f;
-            song.place(Instrument::Arp, midi, 0.5, at, accent, -0.35f);
+            const float accent = step % 2 == 0 ? 0.21f : 0.15f;
+            song.place(Instrument::Arp, midi, 0.5, at, accent, -0.45f);
             // Dotted-quarter echoes on the other side widen the arpeggio.
-            song.place(Instrument::Arp, midi, 0.5, at + 1.5, accent * 0.35f, 0.5f);
-            song.place(Instrument::Arp, midi, 0.5, at + 3.0, accent * 0.12f, -0.5f);
+            song.place(Instrument::Arp, midi, 0.5, at + 1.5, accent * 0.4f, 0.65f);
+            song.place(Instrument::Arp, midi, 0.5, at + 3.0, accent * 0.15f, -0.65f);
         }
-        song.place(Instrument::Kick, 0, 1.0, barBeat, 0.5f, 0.0f);
-        song.place(Instrument::Kick, 0, 1.0, barBeat + 2.0, 0.45f, 0.0f);
-        song.place(Instrument::Snare, 0, 1.0, barBeat + 1.0, 0.16f, 0.1f);
-        song.place(Instrument::Snare, 0, 1.0, barBeat + 3.0, 0.16f, 0.1f);
+        song.place(Instrument::Kick, 0, 1.0, barBeat, 0.24f, 0.0f);
+        song.place(Instrument::Kick, 0, 1.0, barBeat + 2.0, 0.21f, 0.0f);
+        song.place(Instrument::Snare, 0, 1.0, barBeat + 1.0, 0.17f, 0.0f);
+        song.place(Instrument::Snare, 0, 1.0, barBeat + 3.0, 0.17f, 0.0f);
+        // The hats tick from side to side.
         for (int eighth = 0; eighth < 8; ++eighth) {
-            song.place(Instrument::Hat, 0, 0.5, barBeat + 0.5 * eighth, eighth % 2 == 0 ? 0.05f : 0.08f,
-                       0.3f);
+            const bool onBeat = eighth % 2 == 0;
+            song.place(Instrument::Hat, 0, 0.5, barBeat + 0.5 * eighth, onBeat ? 0.09f : 0.13f,
+                       onBeat ? -0.3f : 0.4f);
         }
     }
     constexpr double kMelodyStart = 8 * 4.0;
     for (const Note& note : kMelody) {
-        song.place(Instrument::Lead, note.midi, note.beats, kMelodyStart + note.beat, 0.2f, 0.15f);
+        song.place(Instrument::Lead, note.midi, note.beats, kMelodyStart + note.beat, 0.28f, 0.1f);
     }
-    // Peak 0.6 leaves room for the effects on top, even with the music turned up to 1.15.
-    return song.finish(0.6f, stop);
+    return song.finish(kLoopLufs, stop);
 }
 
 } // namespace platform

@@ -15,6 +15,9 @@ public:
     static constexpr int kTempo = 120;
     /// Bars of four beats in one pass of the loop (32 seconds at the tempo).
     static constexpr int kBars = 16;
+    /// The loop's integrated loudness at full volume, LUFS: under the effects at the start-up volume of
+    /// 0.7 (3 units less), and still with room for them at 1.15.
+    static constexpr double kLoopLufs = -14.0;
 
     /// The loop as a stereo clip; every note's tail that runs past the end is folded back onto the start.
     /// Null when `stop` turns true before it is done (the notes are rendered side by side, and each

@@ -17,8 +17,7 @@ public:
 
 private:
     Mixer& mixer_;
-    // Fractions of a frame carried between calls so that time is not lost to rounding.
-    double pendingFrames_ = 0.0;
+    OutputClock clock_;
 };
 
 } // namespace platform

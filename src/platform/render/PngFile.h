@@ -1,8 +1,7 @@
 #pragma once
-// Reads and writes PNG files of 8-bit RGBA pixels. The plain writer stores its image data
-// uncompressed (deflate's stored blocks), which is fastest for screenshots taken mid-game; the
-// compact writer filters and compresses. The reader takes what these writers produce (and reports
-// anything else, such as dynamic deflate codes, as unreadable), which is what screenshot checks need.
+// Reads and writes PNG files of 8-bit RGBA pixels through libpng: written compressed at zlib's usual
+// level (a 1280x720 screenshot in a few tens of kilobytes), read from any PNG a person or a tool may
+// hand over, converted to the same RGBA rows.
 
 #include "platform/render/Pixmap.h"
 
@@ -13,11 +12,9 @@ namespace platform {
 
 /// Writes the image; false when the file cannot be written.
 bool writePng(const std::filesystem::path& path, const Pixmap& image);
-/// Writes the image compressed (rows filtered, deflate with fixed codes): slower to write, several
-/// times smaller for screenshots; for pictures that are kept, such as the contact sheet.
-bool writeCompactPng(const std::filesystem::path& path, const Pixmap& image);
 
-/// The image of a file this game wrote, or nothing for a missing, damaged or foreign file.
+/// The image of a PNG file as RGBA, or nothing for a missing, damaged or oversized file (a side over
+/// 16384 pixels).
 std::optional<Pixmap> readPng(const std::filesystem::path& path);
 
 } // namespace platform

@@ -412,6 +412,12 @@ Coverage coverageOf(SpriteId id, const Frame& frame) {
     case SpriteId::HeatUp:
     case SpriteId::HeatSide:
         return smooth([id](float x, float y) { return worldSurfaceAlpha(id, x, y); });
+    case SpriteId::Haze:
+        return smooth([](float x, float y) {
+            const float sides = 1.0f - smoothstep(0.15f, 1.0f, std::abs(x));
+            const float rise = 1.0f - smoothstep(-0.3f, 1.0f, y);
+            return sides * rise;
+        });
     case SpriteId::Count:
         break;
     }

@@ -1,6 +1,6 @@
 #include "platform/xml/XmlDocument.h"
 
-#include "platform/xml/XmlTextEncoding.h"
+#include "platform/xml/XmlUtf8.h"
 
 #include <pugixml.hpp>
 
@@ -12,21 +12,6 @@ namespace {
 
 pugi::xml_node nodeOf(void* node) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
-}
-
-pugi::xml_encoding parserEncoding(XmlTextEncoding::Kind kind) {
-    switch (kind) {
-    case XmlTextEncoding::Kind::Utf16LittleEndian:
-        return pugi::encoding_utf16_le;
-    case XmlTextEncoding::Kind::Utf16BigEndian:
-        return pugi::encoding_utf16_be;
-    case XmlTextEncoding::Kind::Latin1:
-        return pugi::encoding_latin1;
-    case XmlTextEncoding::Kind::Utf8:
-    case XmlTextEncoding::Kind::Windows1252:
-        break;
-    }
-    return pugi::encoding_utf8;
 }
 
 bool isXmlSpace(char c) {
@@ -53,22 +38,20 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 XmlDocument XmlDocument::parse(std::string_view text) {
     XmlDocument result;
-    const XmlTextEncoding encoding = XmlTextEncoding::inspect(text);
-    result.impl_->lineFeeds = encoding.lineFeeds();
-    if (!encoding.error().empty()) {
-        result.error_ = encoding.error();
-        result.errorLine_ = encoding.errorLine();
+    const XmlUtf8 utf8 = xmlTextAsUtf8(text);
+    if (!utf8.error.empty()) {
+        result.error_ = utf8.error;
+        result.errorLine_ = utf8.errorLine;
         return result;
     }
-    // The parser converts UTF-16 and ISO-8859-1 itself; windows-1252 arrives already as UTF-8.
-    if (encoding.kind() == XmlTextEncoding::Kind::Windows1252) {
-        text = encoding.transcoded();
+    for (std::size_t at = utf8.text.find('\n'); at != std::string::npos; at = utf8.text.find('\n', at + 1)) {
+        result.impl_->lineFeeds.push_back(static_cast<std::ptrdiff_t>(at));
     }
     // Whitespace-only text is kept so that string values read back exactly as written; fragment mode
     // keeps text outside the root too, so that it can be refused below instead of silently dropped.
     const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_fragment;
-    const pugi::xml_parse_result parsed = result.impl_->document.load_buffer(
-        text.data(), text.size(), options, parserEncoding(encoding.kind()));
+    const pugi::xml_parse_result parsed =
+        result.impl_->document.load_buffer(utf8.text.data(), utf8.text.size(), options, pugi::encoding_utf8);
     if (!parsed) {
         result.error_ = std::string("not well-formed XML: ") + parsed.description();
         result.errorLine_ = result.impl_->lineAt(parsed.offset);

@@ -2,9 +2,9 @@
 // A small read-only view of an XML text, so game code never sees the parser behind it.
 //
 // Parsing never recurses, and nothing here walks the tree recursively, so huge or deeply nested texts
-// cost memory in proportion to their size and nothing more. A text may be UTF-8, UTF-16 with a
-// byte-order mark, or ISO-8859-1 or windows-1252 when its declaration names them (XmlTextEncoding);
-// one holding a NUL character or bytes that do not decode is refused as malformed.
+// cost memory in proportion to their size and nothing more. A text may be UTF-8, UTF-16 or UTF-32
+// with a byte-order mark, or in any encoding its declaration names that iconv knows (XmlUtf8); one
+// holding a NUL character or bytes that do not decode is refused as malformed.
 
 #include <memory>
 #include <optional>
