@@ -69,7 +69,8 @@ constexpr int kAutoDots = 30;
 constexpr float kAutoDotSide = 8.0f;
 constexpr float kAutoRingRadius = kAutoSide * 0.47f;
 constexpr float kAutoIconSide = 4.0f * kUnit;
-constexpr Vec2 kKeyCapSize{8.0f * kUnit, kSmall* kLine};
+// As wide as the control, so that "SPACE" keeps a unit from either side.
+constexpr Vec2 kKeyCapSize{kAutoSide, kSmall* kLine};
 constexpr float kAutoHintWidth = 340.0f;
 // Below this width (reference pixels) the right column moves down a row.
 constexpr float kNarrow = 1000.0f;

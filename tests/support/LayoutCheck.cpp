@@ -146,8 +146,23 @@ bool isAncestor(const platform::GameObject& maybe, const platform::GameObject& o
     return false;
 }
 
-// A caption keeps a margin of one spacing unit (1 % of the shorter side) from its button's sides,
-// and stays within its height.
+// The plate a button's label sits on: the nearest panel or plate above it, up to the button itself
+// (a key cap hung on a button's foot is a plate of its own; an icon the label hangs under is not).
+const platform::GameObject* plateOf(const platform::TextLabel& label, const platform::GameObject& button) {
+    for (const platform::GameObject* o = label.gameObject().parent(); o != nullptr && o != &button;
+         o = o->parent()) {
+        const auto* image = o->getComponent<platform::Image>();
+        const platform::SpriteId sprite = image != nullptr ? image->sprite() : platform::SpriteId::None;
+        if (sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel ||
+            sprite == platform::SpriteId::PanelGo) {
+            return o;
+        }
+    }
+    return &button;
+}
+
+// A button's label keeps a margin of one spacing unit (1 % of the shorter side) from the sides of
+// the plate it sits on, and stays within its height.
 void textOutsideButtons(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
                         std::vector<std::string>& problems) {
     const platform::Vec2 screen = system.screenSize();
@@ -157,13 +172,14 @@ void textOutsideButtons(const platform::RenderSystem& system, const std::vector<
         if (button == nullptr) {
             continue;
         }
+        const platform::GameObject& plate = *plateOf(*t.label, *button);
         platform::ScreenRect room =
-            button->getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+            plate.getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
         room.min.x += margin;
         room.size.x -= 2.0f * margin;
         if (!contains(room, t.box)) {
             problems.push_back(quoted(*t.label) + " " + describe(t.box) +
-                               " leaves the margin of its button " + button->name() + " " + describe(room));
+                               " leaves the margin of its button " + plate.name() + " " + describe(room));
         }
     }
 }
