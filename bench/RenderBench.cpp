@@ -29,6 +29,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kSprites = 2000;
 constexpr int kLabels = 20;
+constexpr int kSettlingFrames = 40;
 
 // An off-screen software renderer; empty when SDL cannot make one.
 struct Canvas {
@@ -120,7 +121,12 @@ void runOurs(benchmark::State& state, Post post) {
         system.postProcess().bloom.enabled = post == Post::Full;
     }
     platform::SdlRenderer drawer(canvas.renderer);
-    drawer.draw(engine, system);
+    drawer.drawsInto(canvas.surface);
+    // Timed as a frame a moment into a run, once the renderer has what it keeps from frame to frame
+    // (the software renderer's ready copies of tinted and turned sprites, a few score a frame).
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        drawer.draw(engine, system);
+    }
     for (auto _ : state) {
         drawer.draw(engine, system);
         SDL_RenderFlush(canvas.renderer);

@@ -116,8 +116,8 @@ bool readRunInputs(platform::LaunchOptions& options, RunInputs& inputs) {
     if (!options.screenshotMoment.empty()) {
         inputs.moment = Game::MomentShot::Parse(options.screenshotMoment);
         if (!inputs.moment) {
-            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death, summary or "
-                         "summary-rest, not \""
+            std::cerr << "--screenshot-moment must be lobby, aim, flight, hit, death, summary, "
+                         "summary-rest or recharge, not \""
                       << options.screenshotMoment << "\"\n";
             return false;
         }

@@ -1,9 +1,12 @@
 #pragma once
 // The house advert on screen: a card about Skyfling itself (a tip, a feature, or how far the kill
-// event has come) over a dark veil, with its countdown and its close button. While it shows, game
-// time stands still behind it, the music steps back, and only its own button takes the pointer; it
-// runs on real time.
+// event has come) over a dark veil, with a little film of the game and one control to leave it. The
+// full-screen card's control counts down to its skip ("SKIP IN 3", then "SKIP"); the rewarded card
+// counts down to its reward and may be closed at any time for nothing. While it shows, game time
+// stands still behind it, the music steps back, and only its own control takes the pointer; it runs
+// on real time.
 
+#include "ads/HouseAdScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/text/Words.h"
@@ -11,8 +14,8 @@
 #include <string>
 
 namespace platform {
+class Graphic;
 class TextLabel;
-class Button;
 } // namespace platform
 
 class HouseAdService;
@@ -23,14 +26,16 @@ public:
     platform::TextLabel* title = nullptr;
     platform::TextLabel* body = nullptr;
     platform::TextLabel* countdown = nullptr;
-    platform::Button* closeButton = nullptr;
     platform::TextLabel* closeCaption = nullptr;
+    /// The control's plate, drawn at half strength until it may be used.
+    platform::Graphic* closePlate = nullptr;
+    HouseAdScene* film = nullptr;
 
-    /// The player's close button.
+    /// The player's close button: the card closes if it may, or says no.
     void Close();
-    /// The message a show with this index carries (they take turns).
-    static void Message(int index, int eventKills, int eventTarget, platform::Words& heading,
-                        platform::Words& text);
+    /// The message a show with this index carries (they take turns), and the film it plays.
+    static HouseAdScene::Kind Message(int index, int eventKills, int eventTarget, platform::Words& heading,
+                                      platform::Words& text);
 
 protected:
     void onUpdate() override;

@@ -1,5 +1,6 @@
 #include "bosses/SpeechBubble.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLabel.h"
 
@@ -24,15 +25,18 @@ void SpeechBubble::onLateUpdate() {
 }
 
 void SpeechBubble::fade(float alpha, float seconds) {
-    for (platform::Graphic* g :
-         {static_cast<platform::Graphic*>(panel), static_cast<platform::Graphic*>(text)}) {
-        if (g == nullptr) {
-            continue;
-        }
+    fade(gameObject(), alpha, seconds);
+}
+
+void SpeechBubble::fade(platform::GameObject& part, float alpha, float seconds) {
+    for (platform::Graphic* g : part.getComponents<platform::Graphic>()) {
         if (seconds > 0.0f) {
             g->crossFadeAlpha(alpha, seconds);
         } else {
             g->setFadeAlpha(alpha);
         }
+    }
+    for (std::size_t i = 0; i < part.childCount(); ++i) {
+        fade(part.child(i), alpha, seconds);
     }
 }

@@ -166,11 +166,12 @@ void registerExplosion(platform::Scene& scene) {
     });
 }
 
-// Tall silhouettes far behind the play, so the sideways scrolling reads at a glance. Faint and
-// see-through, a haze over the sky rather than a wall, so no one takes them for something to hit.
+// Tall silhouettes far behind the play, so the sideways scrolling reads at a glance. They mark
+// nothing: faint columns of haze rising from the ground, soft at the sides and thinning upwards, so
+// no one takes them for a wall, a zone or something to hit.
 void registerWorldPiece(platform::Scene& scene) {
     scene.registerTemplate("WorldPiece", [](GameObject& o) {
-        auto& sprite = o.addComponent<platform::SpriteRenderer>(SpriteId::Block);
+        auto& sprite = o.addComponent<platform::SpriteRenderer>(SpriteId::Haze);
         sprite.setSize({12.0f, 44.0f});
         sprite.setColor({0.16f, 0.19f, 0.32f, 0.3f});
         sprite.setSortOrder(-30);

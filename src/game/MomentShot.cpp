@@ -27,18 +27,21 @@ constexpr int kAfterDeathFrames = 8;
 constexpr float kSummarySeconds = 2.5f;
 // At rest: counted, filled, and its earned line settled.
 constexpr float kSummaryRestSeconds = 0.5f;
+// Into the first recharge: the ring has begun to fill, and the control says why it is grey.
+constexpr float kRechargeSeconds = 1.0f;
 
 } // namespace
 
 std::optional<MomentShot::Moment> MomentShot::Parse(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Moment>, 7> kNames{
+    static constexpr std::array<std::pair<std::string_view, Moment>, 8> kNames{
         {{"lobby", Moment::Lobby},
          {"aim", Moment::Aim},
          {"flight", Moment::Flight},
          {"hit", Moment::Hit},
          {"death", Moment::Death},
          {"summary", Moment::Summary},
-         {"summary-rest", Moment::SummaryRest}}};
+         {"summary-rest", Moment::SummaryRest},
+         {"recharge", Moment::Recharge}}};
     for (const auto& [text, m] : kNames) {
         if (text == name) {
             return m;
@@ -79,6 +82,9 @@ bool MomentShot::due(float realDelta) {
     aimFrames_ = aiming ? aimFrames_ + 1 : 0;
     lobbyFor_ = game->lobby && !game->playing ? lobbyFor_ + realDelta : 0.0f;
     const bool hit = player->contacts.kills > kills_;
+    const bool recharging =
+        game->playing && !player->autoBounce.readyToAuto && !player->autoBounce.autoBouncing;
+    recharging_ = recharging ? recharging_ + realDelta : 0.0f;
     kills_ = player->contacts.kills;
 
     switch (moment) {
@@ -101,6 +107,8 @@ bool MomentShot::due(float realDelta) {
         return false;
     case Moment::Summary:
         return sinceDeath_ >= kSummarySeconds;
+    case Moment::Recharge:
+        return recharging_ >= kRechargeSeconds;
     case Moment::SummaryRest: {
         const LevelController* summary = LevelController::Instance;
         return !game->playing && summary != nullptr && summary->gameObject().activeInHierarchy() &&

@@ -1,6 +1,7 @@
 #pragma once
 // Picks the frame of a named moment of play for a screenshot (the contact sheet of
-// ./scripts/screens): the lobby, mid-aim, mid-flight, a hit, a death and the run summary. It
+// ./scripts/screens): the lobby, mid-aim, mid-flight, a hit, a death, the run summary and the
+// auto-bounce control recharging after its first bounce. It
 // watches the game every frame while the bot plays and calls `take` once when the moment has come;
 // the window then writes the picture it presents next.
 
@@ -14,10 +15,10 @@ namespace Game {
 
 class MomentShot : public platform::Behaviour {
 public:
-    enum class Moment { Lobby, Aim, Flight, Hit, Death, Summary, SummaryRest };
+    enum class Moment { Lobby, Aim, Flight, Hit, Death, Summary, SummaryRest, Recharge };
 
-    /// The moment of a name ("lobby", "aim", "flight", "hit", "death", "summary", "summary-rest"), if it is
-    /// one.
+    /// The moment of a name ("lobby", "aim", "flight", "hit", "death", "summary", "summary-rest",
+    /// "recharge"), if it is one.
     static std::optional<Moment> Parse(std::string_view name);
 
     Moment moment = Moment::Lobby;
@@ -38,6 +39,7 @@ private:
     float runFor_ = 0.0f;
     int aimFrames_ = 0;
     float sinceDeath_ = -1.0f;
+    float recharging_ = 0.0f;
     int countdown_ = -1;
 };
 

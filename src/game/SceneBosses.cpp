@@ -40,7 +40,6 @@ using platform::Vec2;
 
 const platform::Color kBossFaceInk{0.08f, 0.05f, 0.1f, 0.95f};
 const platform::Color kAimColor{1.0f, 0.2f, 0.2f, 0.35f};
-const platform::Color kHpBarBack{0.0f, 0.0f, 0.0f, 0.55f};
 const platform::Color kHpBarFill{0.95f, 0.3f, 0.35f, 1.0f};
 
 constexpr int kBossSortOrder = 12;
@@ -53,7 +52,21 @@ constexpr float kBossBounciness = 0.25f;
 constexpr float kBossDrag = 3.0f;
 // The aim line tapers from the boss's full width to a point at the player.
 constexpr float kAimEndWidth = 0.3f;
-constexpr int kHpBarOrder = 38;
+
+// The boss's plate, centred under the score column (whose foot lies 20 units down): its name over
+// its bar, with the padding of the run's displays round them. Below the HUD's own draw order, so the
+// record and the score stay on top wherever a window's shape brings them near.
+using SceneKit::kSmall;
+using SceneKit::lineHeight;
+using SceneKit::units;
+constexpr float kBossPlateTop = units(21.0f);
+constexpr float kBossPlateWidth = 460.0f;
+constexpr float kBossBarHeight = units(3.0f);
+constexpr float kBossPlateHeight =
+    units(2.0f) + lineHeight(kSmall) + units(1.0f) + kBossBarHeight + units(2.0f);
+constexpr float kBossBarWidth = kBossPlateWidth - units(6.0f);
+constexpr float kBossBarMargin = 3.0f;
+constexpr int kHpBarOrder = 36;
 
 /// What tells the two bosses apart on screen.
 struct BossLook {
@@ -61,16 +74,29 @@ struct BossLook {
     SpriteId face = SpriteId::FaceAngry;
     /// Turns of the spike crown's layers, in degrees.
     std::vector<float> crown;
+    /// The name on its health bar's plate.
+    const char* name = "";
 };
 
 // The boss's health bar sits below the score and health displays, centred, in every window shape. It
 // lies on the given layer of the interface (or the screen), not on the boss, so it shows and hides
 // with the run's play and never grows or shrinks with the boss; the boss takes it along when it goes.
-HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss) {
-    GameObject& back = SceneKit::panel(scene, "Boss Health", layer, anchors::kTop, {0.0f, -190.0f},
-                                       {440.0f, 22.0f}, &kHpBarBack, kHpBarOrder);
-    GameObject& fill = SceneKit::panel(scene, "Fill", &back, anchors::kLeft, {3.0f, 0.0f}, {434.0f, 16.0f},
-                                       &kHpBarFill, kHpBarOrder + 1);
+HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss, const platform::Words& name) {
+    GameObject& back = SceneKit::plate(scene, "Boss Health", layer, anchors::kTop, {0.0f, -kBossPlateTop},
+                                       {kBossPlateWidth, kBossPlateHeight}, SceneKit::kHudPlate,
+                                       SceneKit::kHudPlateEdge, kHpBarOrder);
+    platform::TextLabel& title =
+        SceneKit::textLine(scene, "Boss Name", back, anchors::kTopLeft, {units(3.0f), -units(2.0f)}, name,
+                           kSmall, kBossBarWidth, kHpBarOrder + 3);
+    title.setBold(true);
+    SceneKit::panel(scene, "Boss Bar Frame", &back, anchors::kBottom, {0.0f, units(2.0f) - 1.0f},
+                    {kBossBarWidth + 2.0f, kBossBarHeight + 2.0f}, &SceneKit::kBarFrame, kHpBarOrder + 1);
+    GameObject& well = SceneKit::panel(scene, "Boss Bar", &back, anchors::kBottom, {0.0f, units(2.0f)},
+                                       {kBossBarWidth, kBossBarHeight}, &SceneKit::kBarWell, kHpBarOrder + 2);
+    GameObject& fill =
+        SceneKit::panel(scene, "Fill", &well, anchors::kLeft, {kBossBarMargin, 0.0f},
+                        {kBossBarWidth - 2.0f * kBossBarMargin, kBossBarHeight - 2.0f * kBossBarMargin},
+                        &kHpBarFill, kHpBarOrder + 3);
     auto& bar = back.addComponent<HpBar>();
     bar.greenBar = fill.handle();
     boss.barObject = back.handle();
@@ -151,46 +177,55 @@ void registerBossKillFx(platform::Scene& scene) {
 void registerBossTemplates(platform::Scene& scene, platform::ObjectHandle layer) {
     registerBossKillFx(scene);
     scene.registerTemplate("CircleBoss", [layer](GameObject& o) {
-        CircleBoss& boss = buildBoss<CircleBoss>(o, {SpriteId::Circle, SpriteId::FaceAngry, {0.0f}});
+        const BossLook look{SpriteId::Circle, SpriteId::FaceAngry, {0.0f}, "THE CIRCLE"};
+        CircleBoss& boss = buildBoss<CircleBoss>(o, look);
         boss.health = 12.0f;
         boss.bossNr = 0;
         boss.text1 = "So you found my arena, little shape.";
         boss.text2 = "Nobody leaves until I say so!";
-        boss.hpBar = &addHealthBar(o.scene(), o.scene().get(layer), boss);
+        boss.hpBar = &addHealthBar(o.scene(), o.scene().get(layer), boss, look.name);
     });
     scene.registerTemplate("FinalBoss", [layer](GameObject& o) {
         o.setTag("Pentagon");
-        FinalBoss& boss = buildBoss<FinalBoss>(o, {SpriteId::Pentagon, SpriteId::FaceAngry, {0.0f, 36.0f}});
+        const BossLook look{SpriteId::Pentagon, SpriteId::FaceAngry, {0.0f, 36.0f}, "THE PENTAGON"};
+        FinalBoss& boss = buildBoss<FinalBoss>(o, look);
         boss.bossNr = 1;
         boss.text1 = "You beat the circle. Cute.";
         boss.text2 = "Only I stand between you and home!";
         // The last of the three keys; the world's pieces give its template and the pentagon's.
         boss.key = "Key 3";
         boss.pentagon = "Pentagon";
-        boss.healthBar = &addHealthBar(o.scene(), o.scene().get(layer), boss);
+        boss.healthBar = &addHealthBar(o.scene(), o.scene().get(layer), boss, look.name);
     });
 }
 
 // [interface] ---------------------------------------------------------------------------------------
 
 const platform::Color kBubbleColor{0.96f, 0.95f, 1.0f, 1.0f};
+const platform::Color kBubbleEdge{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color kBubbleInk{0.1f, 0.08f, 0.16f, 1.0f};
 constexpr int kBubbleOrder = 45;
+// One line of body text with two units above and below it and three at its ends, two units under
+// the boss's plate; narrow enough for the narrowest window (reference pixels scale with the
+// window's shorter side).
+constexpr float kBubbleTop = kBossPlateTop + kBossPlateHeight + units(2.0f);
+constexpr Vec2 kBubbleSize{660.0f, units(2.0f) + lineHeight(SceneKit::kBody) + units(2.0f)};
+constexpr float kBubblePadding = units(3.0f);
 
-// Centred under the score and health displays, above the boss at the arena's centre, and narrow
-// enough for the narrowest window (reference pixels scale with the window's shorter side).
+// Centred under the boss's plate, above the boss at the arena's centre: a rounded plate with its
+// soft shadow, as the other cards have.
 platform::TextLabel& buildSpeechBubble(platform::Scene& scene, GameObject& layer) {
-    GameObject& bubble = SceneKit::panel(scene, "Speech Bubble", &layer, anchors::kTop, {0.0f, -172.0f},
-                                         {660.0f, 96.0f}, &kBubbleColor, kBubbleOrder);
+    GameObject& bubble = SceneKit::plate(scene, "Speech Bubble", &layer, anchors::kTop, {0.0f, -kBubbleTop},
+                                         kBubbleSize, kBubbleColor, kBubbleEdge, kBubbleOrder);
+    SceneKit::plateShadow(scene, "Speech Bubble Shadow", &bubble, kBubbleSize, kBubbleOrder - 1);
     GameObject& line = scene.createObject("Speech", &bubble);
-    line.addComponent<platform::UiRect>().setFillsParent(true);
-    auto& text = line.addComponent<platform::TextLabel>("", 30.0f);
+    line.addComponent<platform::UiRect>(
+        anchors::kCenter, Vec2{}, Vec2{kBubbleSize.x - 2.0f * kBubblePadding, lineHeight(SceneKit::kBody)});
+    auto& text = line.addComponent<platform::TextLabel>("", SceneKit::kBody);
     text.setBold(true);
     text.setColor(kBubbleInk);
     text.setSortOrder(kBubbleOrder + 1);
-    auto& speech = bubble.addComponent<SpeechBubble>();
-    speech.text = &text;
-    speech.panel = bubble.getComponent<platform::Image>();
+    bubble.addComponent<SpeechBubble>().text = &text;
     return text;
 }
 

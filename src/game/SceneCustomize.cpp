@@ -9,6 +9,7 @@
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/InterfaceLook.h"
 #include "save/Colors.h"
 #include "save/ShapeTable.h"
 #include "shop/CustomizeTab.h"
@@ -155,6 +156,8 @@ GameObject& buildCustomizeTab(platform::Scene& scene, Menus::RunScreens& screens
         SceneKit::image(scene, "Face", parts.shape, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);
     tab.shape = parts.shape->getComponent<platform::Image>();
+    // The preview wears the rim and highlight the player has in the world.
+    parts.shape->addComponent<InterfaceLook>().shape = tab.shape;
     tab.displaySprite = face.getComponent<platform::Image>();
 
     // Colours, by the names the palette and the save record know them by.

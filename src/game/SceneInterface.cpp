@@ -13,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
-#include "player/AutoButton.h"
 
 namespace Game {
 namespace {
@@ -42,31 +41,12 @@ void buildOverlay(platform::Scene& scene, GameController& game) {
     game.overlay = &image;
 }
 
-// A round control at the right edge, above the ground strip; its white is tinted grey while the
-// bounce runs and cools down.
-void buildAutoButton(platform::Scene& scene, GameController& game) {
-    constexpr float kSide = 132.0f;
-    GameObject& control = SceneKit::panel(scene, "Auto Button", nullptr, anchors::kRight,
-                                          {-kSafeInset, -40.0f}, {kSide, kSide});
-    auto& image = control.addComponent<platform::Image>(platform::SpriteId::Circle);
-    image.setColor({1.0f, 1.0f, 1.0f, 1.0f});
-    image.setSortOrder(kHudOrder);
-    control.addComponent<platform::Button>();
-    platform::TextLabel& caption =
-        SceneKit::label(scene, "Auto Caption", &control, anchors::kCenter, {}, "AUTO", 30.0f, kHudOrder + 1);
-    caption.setBold(true);
-    caption.setColor({0.1f, 0.12f, 0.2f, 1.0f});
-    control.addComponent<AutoButton>().sr = &image;
-    game.autoBounceBtn = control.handle();
-}
-
 } // namespace
 
 HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     const HudLabels labels = buildHud(scene, game);
     buildFeedback(scene);
     buildOverlay(scene, game);
-    buildAutoButton(scene, game);
 
     const Menus::LobbyParts lobby = Menus::buildLobby(scene);
     Menus::buildOptions(scene);
@@ -107,6 +87,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     Menus::buildPause(scene, screens, settings, firstStart);
     Menus::buildMenuFocus(scene, screens);
     Menus::buildFirstRunHint(scene);
+    SceneKit::shareTextSizes(scene);
     return labels;
 }
 

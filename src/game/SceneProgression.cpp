@@ -47,7 +47,8 @@ void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
     TextLabel& progress = SceneKit::textLine(scene, "Event Progress", panel, anchors::kTop,
                                              {0.0f, -7.0f * kUnit}, "", kBody, 420.0f);
     progress.setBold(true);
-    TextLabel& hint = SceneKit::textLine(scene, "Event Hint", panel, anchors::kTop, {0.0f, -11.0f * kUnit},
+    // Just under the figure's line, so that neither runs into the other when the text is large.
+    TextLabel& hint = SceneKit::textLine(scene, "Event Hint", panel, anchors::kTop, {0.0f, -11.5f * kUnit},
                                          "Hit enemies in any run to unlock a new face", kSmall, 420.0f);
     hint.setColor(kSecondary);
     auto& event = panel.addComponent<EventScript>();

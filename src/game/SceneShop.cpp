@@ -24,6 +24,7 @@
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/InterfaceLook.h"
 #include "presentation/Pulse.h"
 #include "save/Colors.h"
 #include "save/SaveManager.h"
@@ -255,6 +256,7 @@ void layOutItem(GameObject& button, Vec2 size) {
 
 struct ShopParts {
     TabFrame frame;
+    UpgradeTab* tab = nullptr;
     GameObject* badge = nullptr;
     GameObject* coin = nullptr;
     GameObject* money = nullptr;
@@ -364,9 +366,16 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     }
 }
 
-// Shows a page: its tiles, which arrows can still page, and its dot.
+// Shows a page: its tiles, which arrows can still page, and its dot. The selection, its description
+// and BUY belong to the page in view: an item left behind on another page is let go.
 void showPage(const ShopParts& parts, int page) {
     parts.pages->ShowPage(page);
+    const std::vector<platform::ObjectHandle>& buttons = parts.pages->buttons;
+    const auto selected = std::find(buttons.begin(), buttons.end(), parts.tab->currentBtn);
+    if (selected != buttons.end() &&
+        parts.pages->pageOf(static_cast<std::size_t>(selected - buttons.begin())) != page) {
+        parts.tab->DeselectButton();
+    }
     const auto showArrow = [](GameObject& arrow, bool enabled) {
         arrow.getComponent<platform::Button>()->setInteractable(enabled);
         // The glyph fades with its plate.
@@ -401,11 +410,13 @@ GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& screens) {
     GameObject& safe = *parts.frame.safe;
     auto& tab = root.addComponent<UpgradeTab>();
     tab.upgradeFx = "UpgradeFx";
+    parts.tab = &tab;
 
     parts.badge = &SceneKit::image(scene, "Look", &safe, SpriteId::Circle, kTabWhite, kTabContentOrder);
     GameObject& face =
         SceneKit::image(scene, "Face", parts.badge, SpriteId::None, kFaceInk, kTabContentOrder + 1);
     face.getComponent<platform::UiRect>()->setFillsParent(true);
+    parts.badge->addComponent<InterfaceLook>().shape = parts.badge->getComponent<platform::Image>();
     auto& look = parts.badge->addComponent<LookPreview>();
     look.shape = parts.badge->getComponent<platform::Image>();
     look.face = face.getComponent<platform::Image>();

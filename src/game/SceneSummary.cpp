@@ -41,22 +41,26 @@ constexpr float kBig = 52.0f;
 // bottom, in every window of the layout check (the shorter side is always 720 reference pixels).
 constexpr Vec2 kSummaryCardSize{640.0f, 470.0f};
 constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f};
-// Rows of the card, in spacing units from its top edge.
-constexpr float kRowHeading = 2.0f;
-constexpr float kRowCause = 8.0f;
-constexpr float kRowCaption = 12.5f;
-constexpr float kRowCount = 16.0f;
-constexpr float kRowXp = 20.5f;
-constexpr float kRowXpCaption = 29.0f;
-constexpr float kRowLevel = 32.5f;
-constexpr float kRowBar = 37.0f;
-constexpr float kRowEarned = 41.2f;
-constexpr float kRowTrackCaption = 45.2f;
-constexpr float kRowTrack = 50.0f;
+// Rows of the card, in spacing units from its top edge: the top of each line's box (the middle of
+// the level row's), each box clear of the next, so that large text, which grows as far as its box
+// allows, never runs into its neighbours.
+constexpr float kRowHeading = 1.5f;
+constexpr float kRowCause = 8.5f;
+constexpr float kRowCaption = 13.0f;
+constexpr float kRowCount = 16.3f;
+constexpr float kRowXp = 20.8f;
+constexpr float kRowXpCaption = 29.5f;
+constexpr float kRowLevel = 35.1f;
+constexpr float kRowBar = 37.4f;
+constexpr float kRowEarned = 41.0f;
+constexpr float kRowTrackCaption = 44.3f;
+constexpr float kRowTrack = 49.5f;
 // Pop-ups start clear of what they announce: the level-up banner between the level and the money,
-// above the bar; the money's a line above the money.
-constexpr float kRowLevelUp = 33.5f;
+// enlarged clear of the bar; the money's a line above the money.
+constexpr float kRowLevelUp = 34.5f;
 constexpr float kMoneyPopAbove = 7.0f;
+// The level keeps to the left of the banner's path.
+constexpr float kLevelWidth = 150.0f;
 constexpr float kSideInset = 40.0f;
 constexpr float kSummaryBarWidth = 560.0f;
 constexpr float kSummaryBarHeight = 26.0f;
@@ -206,7 +210,8 @@ void registerInterfacePop(platform::Scene& scene, const std::string& name, platf
         root.addComponent<platform::UiRect>(anchors::kBottomLeft, Vec2{}, Vec2{1.0f, 1.0f})
             .setPivot({0.5f, 0.5f});
         GameObject& shown = root.scene().createObject("Text", &root);
-        shown.addComponent<platform::UiRect>(anchors::kCenter, Vec2{}, Vec2{size * 10.0f, size * 1.4f});
+        // Just the height of its line of text, so that a pop starting enlarged keeps to its row.
+        shown.addComponent<platform::UiRect>(anchors::kCenter, Vec2{}, Vec2{size * 10.0f, size * 1.2f});
         auto& label = shown.addComponent<TextLabel>("", size);
         label.setBold(true);
         label.setColor(color);
@@ -254,6 +259,8 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
                                        gainText(0), kBig, 400.0f);
     xp.setBold(true);
     xp.setColor(Player::Colors::green.Color().toPlatform());
+    // The big number's box is only as high as its figures, which leaves the rows below their room.
+    xp.gameObject().getComponent<platform::UiRect>()->setSize({400.0f, 1.2f * kBig});
     summary.text = &xp;
     SceneKit::textLine(scene, "XP Caption", card, anchors::kTop, {0.0f, -kRowXpCaption * kUnit}, "XP", kSmall,
                        200.0f)
@@ -261,7 +268,7 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
 
     TextLabel& level =
         SceneKit::textLine(scene, "Level", card, anchors::kTopLeft, {kSideInset, -kRowLevel * kUnit},
-                           platform::Words("level {0}", {platform::Words::number(1)}), kBody, 220.0f);
+                           platform::Words("level {0}", {platform::Words::number(1)}), kBody, kLevelWidth);
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;

@@ -35,9 +35,13 @@ platform::ObjectHandle buildAbout(platform::Scene& scene, const std::filesystem:
         platform::log(error);
     }
     heading(scene, "About Heading", card, "ABOUT");
-    text(scene, "About Text", &card, anchors::kTop, {0.0f, -kTextTop},
-         "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText)
-        .setAlignment(platform::TextAlignment::Center);
+    platform::TextLabel& blurb =
+        text(scene, "About Text", &card, anchors::kTop, {0.0f, -kTextTop},
+             "Fling the shape, bounce on enemies,\nkeep the combo going.", kBodySize, kSecondaryText);
+    blurb.setAlignment(platform::TextAlignment::Center);
+    // Two lines high, so that the text stays under the heading.
+    auto* blurbRect = blurb.gameObject().getComponent<platform::UiRect>();
+    blurbRect->setSize({blurbRect->size().x, 2.0f * lineHeight(kBodySize)});
     button(scene, "Videos Link", &card, anchors::kTop, {0.0f, -kFirstLink}, kWideButton, "VIDEOS",
            kMenuButton, kBodySize, [&about] { about.Youtube(); });
     button(scene, "Profile Link", &card, anchors::kTop, {0.0f, -kFirstLink - kLinkPitch}, kWideButton,

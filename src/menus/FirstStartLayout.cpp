@@ -19,7 +19,7 @@ using namespace Game::MenuKit;
 using platform::GameObject;
 using platform::Vec2;
 
-constexpr Vec2 kCard{SettingsRows::kCardWidth, units(72.5f)};
+constexpr Vec2 kFirstStartCard{SettingsRows::kCardWidth, units(72.5f)};
 constexpr Vec2 kOptionSize = SettingsRows::kOptionSize;
 constexpr float kOptionLeft = -pairOffset(kOptionSize.x);
 constexpr float kOptionRight = pairOffset(kOptionSize.x);
@@ -37,7 +37,7 @@ constexpr Vec2 kContinueSize{units(36.0f), kButtonHeight};
 } // namespace
 
 platform::ObjectHandle buildFirstStart(platform::Scene& scene, GameObject& lobby) {
-    GameObject& card = screen(scene, "First Start", kCard);
+    GameObject& card = screen(scene, "First Start", kFirstStartCard);
     GameObject& root = *card.parent();
     auto& first = root.addComponent<StartGame>();
     first.defaultUI = lobby.handle();

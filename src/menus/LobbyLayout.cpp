@@ -8,9 +8,11 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PrefixedNumber.h"
+#include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/AnimateLobbyPlayer.h"
+#include "presentation/InterfaceLook.h"
 
 #include <algorithm>
 
@@ -27,18 +29,38 @@ const platform::Color kFaceColor{0.05f, 0.05f, 0.1f, 1.0f};
 
 constexpr float kTitleY = units(24.0f);
 constexpr float kFigureY = units(6.0f);
-constexpr float kFigureSize = units(39.0f);
+constexpr float kFigureSize = units(19.5f);
 constexpr float kHintY = -units(9.0f);
 
 // The entry buttons of the lobby: a row four units under the hint, held clear of START and of the
-// player standing on the ground below, five to a row across the safe area, wrapping onto a second
-// row beneath the first past five entries.
+// player standing on the ground below, five to a row, wrapping onto a second row beneath the first
+// past five entries. The row spans the safe area's width, each button at most kWidestEntry wide (room
+// for the longest caption at large text with its margins); in portrait they share the narrow width.
 constexpr int kEntriesPerRow = 5;
-constexpr float kEntryGap = units(2.0f);
-constexpr float kEntryRowWidth = 720.0f - 2.0f * kSafeInset;
-constexpr Vec2 kEntrySize{(kEntryRowWidth - (kEntriesPerRow - 1) * kEntryGap) / kEntriesPerRow,
-                          kButtonHeight};
+constexpr float kEntryGap = units(1.0f);
+constexpr float kWidestEntry = 160.0f;
 constexpr float kEntryRowY = kHintY - lineHeight(kBodySize) * 0.5f - units(4.0f) - kButtonHeight * 0.5f;
+
+float entryWidth(float referenceWidth) {
+    const float row = referenceWidth - 2.0f * kSafeInset;
+    return std::min(kWidestEntry, (row - (kEntriesPerRow - 1) * kEntryGap) / kEntriesPerRow);
+}
+
+void placeEntries(GameObject& entries, float referenceWidth) {
+    const int count = static_cast<int>(entries.childCount());
+    const Vec2 size{entryWidth(referenceWidth), kButtonHeight};
+    entries.getComponent<platform::UiRect>()->setSize(
+        {kEntriesPerRow * size.x + (kEntriesPerRow - 1) * kEntryGap, kButtonHeight});
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kEntriesPerRow;
+        const int inRow = std::min(kEntriesPerRow, count - row * kEntriesPerRow);
+        const float column = static_cast<float>(i % kEntriesPerRow) - static_cast<float>(inRow - 1) * 0.5f;
+        auto* rect = entries.child(static_cast<std::size_t>(i)).getComponent<platform::UiRect>();
+        rect->setSize(size);
+        rect->setOffset(
+            {column * (size.x + kEntryGap), static_cast<float>(row) * (kButtonHeight + kEntryGap)});
+    }
+}
 
 } // namespace
 
@@ -53,13 +75,13 @@ LobbyParts buildLobby(platform::Scene& scene) {
     text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, kHintY},
          "Press START, then drag and release to fling", kBodySize, kSecondaryText);
 
-    // The figure is drawn at half scale: the lobby animation squashes it to a quarter and back.
+    // The figure as it looks in play (rim, highlight, face), idling gently.
     GameObject& figure = Game::SceneKit::panel(scene, "Lobby Player", &lobby, anchors::kCenter,
                                                {0.0f, kFigureY}, {kFigureSize, kFigureSize});
-    figure.setLocalScale({0.5f, 0.5f});
     auto& shape = figure.addComponent<platform::Image>(platform::SpriteId::Circle);
     shape.setSortOrder(kCardTextOrder);
     figure.addComponent<::AnimateLobbyPlayer>();
+    figure.addComponent<::InterfaceLook>().shape = &shape;
     GameObject& face = scene.createObject("Lobby Face", &figure);
     face.addComponent<platform::UiRect>().setFillsParent(true);
     auto& faceImage = face.addComponent<platform::Image>(platform::SpriteId::None);
@@ -77,27 +99,20 @@ LobbyParts buildLobby(platform::Scene& scene) {
     panel.extraSprite = &faceImage;
 
     GameObject& entries = Game::SceneKit::panel(scene, "Lobby Entries", &lobby, anchors::kCenter,
-                                                {0.0f, kEntryRowY}, {kEntryRowWidth, kButtonHeight});
+                                                {0.0f, kEntryRowY}, {entryWidth(720.0f), kButtonHeight});
     return {lobby, entries};
 }
 
 GameObject& addLobbyEntry(platform::Scene& scene, GameObject& entries, const std::string& name,
                           const platform::Words& caption, std::function<void()> onClick) {
-    return button(scene, name, &entries, anchors::kTop, {}, kEntrySize, caption, kMenuButton, kSmallSize,
-                  std::move(onClick));
+    return button(scene, name, &entries, anchors::kTop, {}, {entryWidth(720.0f), kButtonHeight}, caption,
+                  kMenuButton, kSmallSize, std::move(onClick));
 }
 
 void layOutLobbyEntries(GameObject& entries) {
-    const int count = static_cast<int>(entries.childCount());
-    for (int i = 0; i < count; ++i) {
-        const int row = i / kEntriesPerRow;
-        const int inRow = std::min(kEntriesPerRow, count - row * kEntriesPerRow);
-        const float column = static_cast<float>(i % kEntriesPerRow) - static_cast<float>(inRow - 1) * 0.5f;
-        entries.child(static_cast<std::size_t>(i))
-            .getComponent<platform::UiRect>()
-            ->setOffset(
-                {column * (kEntrySize.x + kEntryGap), static_cast<float>(row) * (kButtonHeight + kEntryGap)});
-    }
+    entries.addComponent<platform::ResponsiveLayout>().layout = [&entries](Vec2 reference) {
+        placeEntries(entries, reference.x);
+    };
 }
 
 } // namespace Menus

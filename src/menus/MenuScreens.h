@@ -30,7 +30,8 @@ LobbyParts buildLobby(platform::Scene& scene);
 platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
                                     const std::string& name, const platform::Words& caption,
                                     std::function<void()> onClick);
-/// Places the entry buttons side by side, wrapping onto further rows when the window is narrow.
+/// Places the entry buttons side by side, as wide as the window allows (again whenever its shape
+/// changes), wrapping onto further rows past five entries.
 void layOutLobbyEntries(platform::GameObject& entries);
 /// The first-start screen (shown on a new save); returns its screen object.
 platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);

@@ -9,6 +9,11 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
+
 namespace Game::SceneKit {
 namespace {
 
@@ -136,7 +141,8 @@ platform::GameObject& image(platform::Scene& scene, const std::string& name, pla
 platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent,
                              const platform::Words& text, float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(parent.name() + " Caption", &parent);
-    o.addComponent<platform::UiRect>().setFillsParent(true);
+    // A unit clear of the button's sides, so that large text never runs to its edges.
+    o.addComponent<platform::UiRect>().setFillsParent(true, kUnit);
     auto& l = o.addComponent<platform::TextLabel>(text, fontSize);
     l.setBold(true);
     l.setAlignment(platform::TextAlignment::Center);
@@ -160,6 +166,68 @@ void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset
     rect->setPivot(anchor);
     rect->setOffset(offset);
     rect->setSize(size);
+}
+
+} // namespace Game::SceneKit
+
+namespace Game::SceneKit {
+namespace {
+
+// Labels that read as one set: the same size and weight, at the same place in sibling parents.
+struct NeighbourKey {
+    const platform::GameObject* grandparent;
+    std::size_t place;
+    float fontSize;
+    bool bold;
+
+    bool operator<(const NeighbourKey& o) const {
+        return std::tie(grandparent, place, fontSize, bold) <
+               std::tie(o.grandparent, o.place, o.fontSize, o.bold);
+    }
+};
+
+std::size_t placeInParent(const platform::GameObject& o) {
+    const platform::GameObject& parent = *o.parent();
+    for (std::size_t i = 0; i < parent.childCount(); ++i) {
+        if (&parent.child(i) == &o) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void shareTextSizes(platform::Scene& scene) {
+    std::map<NeighbourKey, std::vector<platform::TextLabel*>> sets;
+    scene.forEachObject([&sets](platform::GameObject& o) {
+        auto* label = o.getComponent<platform::TextLabel>();
+        const platform::GameObject* parent = o.parent();
+        if (label == nullptr || o.getComponent<platform::UiRect>() == nullptr || parent == nullptr ||
+            parent->parent() == nullptr) {
+            return;
+        }
+        sets[{parent->parent(), placeInParent(o), label->fontSize(), label->bold()}].push_back(label);
+    });
+    for (auto& [key, labels] : sets) {
+        if (labels.size() < 2) {
+            continue;
+        }
+        // Their words rather than their letters, so that the set grows alike in every language.
+        std::vector<platform::Words> texts;
+        const auto add = [&texts](const platform::Words& words) {
+            if (std::find(texts.begin(), texts.end(), words) == texts.end()) {
+                texts.push_back(words);
+            }
+        };
+        for (const platform::TextLabel* label : labels) {
+            add(label->words());
+            std::for_each(label->sizeSamples().begin(), label->sizeSamples().end(), add);
+        }
+        for (platform::TextLabel* label : labels) {
+            label->setSizeSamples(texts);
+        }
+    }
 }
 
 } // namespace Game::SceneKit

@@ -42,6 +42,14 @@ inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 /// The gold of money, combos and records.
 inline constexpr platform::Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 
+/// The run's bars (the player's health, a boss's): a dark well inside a faint light frame, which keeps
+/// an empty bar visible against a dark sky.
+inline constexpr platform::Color kBarWell{0.02f, 0.03f, 0.08f, 0.85f};
+inline constexpr platform::Color kBarFrame{0.85f, 0.88f, 1.0f, 0.45f};
+/// The plates the run's own displays sit on: the night of the bars' well, with a lighter top edge.
+inline constexpr platform::Color kHudPlate{0.05f, 0.06f, 0.13f, 0.82f};
+inline constexpr platform::Color kHudPlateEdge{0.45f, 0.5f, 0.72f, 0.9f};
+
 /// Draw orders the parts share, back to front: the overlay that dims the world behind the run
 /// summary, the run's HUD over it (so the score and the record stay bright at the death moment, and
 /// nothing of the world crosses them), the cards over both (the run summary, the menu and statistics
@@ -104,6 +112,12 @@ platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& paren
 /// A text label in its parent, placed later by a layout.
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
                           float fontSize, platform::TextAlignment alignment, int sortOrder);
+
+/// Makes neighbouring labels grow alike under large text: labels of one font size and weight that
+/// hold the same place in parents standing side by side (the captions of a row of buttons, the
+/// names of a card's rows) share their texts as size samples, beside any samples they already have.
+/// Run once the interface is built.
+void shareTextSizes(platform::Scene& scene);
 
 /// Moves an element: anchored (and pivoted) at a point of its parent, offset and sized.
 void place(platform::GameObject& o, platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size);

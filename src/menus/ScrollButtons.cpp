@@ -4,19 +4,25 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SmoothDamp.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraMovement.h"
 #include "run/RunState.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Menus {
 namespace {
 
 constexpr float kLobbyZoom = 6.0f;
-constexpr float kScrollGlideTime = 0.25f;
+constexpr float kScrollGlideTime = 0.3f;
+
+// Fast at first, settling gently: the cubic ease-out over t from 0 to 1.
+float easeOut(float t) {
+    const float left = 1.0f - std::clamp(t, 0.0f, 1.0f);
+    return 1.0f - left * left * left;
+}
 
 } // namespace
 
@@ -26,6 +32,8 @@ void ScrollButtons::onStart() {
     if (const auto* rect = gameObject().getComponent<platform::UiRect>()) {
         desiredPos = rect->offset();
         defaultPos = rect->offset();
+        glideFrom = rect->offset();
+        glideTime = kScrollGlideTime;
     }
 }
 
@@ -33,7 +41,8 @@ void ScrollButtons::onEnable() {
     index = 0;
     if (started) {
         desiredPos = defaultPos;
-        posVel = {};
+        glideFrom = defaultPos;
+        glideTime = kScrollGlideTime;
         if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
             rect->setOffset(defaultPos);
         }
@@ -56,8 +65,8 @@ void ScrollButtons::onUpdate() {
         CameraMovement::Instance->StartPos();
     }
     if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
-        rect->setOffset(platform::smoothDamp(rect->offset(), desiredPos, posVel, kScrollGlideTime,
-                                             platform::kUnlimitedSpeed, engine().time().deltaTime));
+        glideTime = std::min(kScrollGlideTime, glideTime + engine().time().deltaTime);
+        rect->setOffset(glideFrom + (desiredPos - glideFrom) * easeOut(glideTime / kScrollGlideTime));
     }
 }
 
@@ -71,6 +80,10 @@ void ScrollButtons::MoveShop(int dir) {
         scene().setActive(newText, false);
     }
     desiredPos.x += static_cast<float>(dir) * -step;
+    if (const auto* rect = gameObject().getComponent<platform::UiRect>()) {
+        glideFrom = rect->offset();
+    }
+    glideTime = 0.0f;
     if (onPage) {
         onPage(index);
     }
@@ -82,7 +95,8 @@ void ScrollButtons::Restep(float newStep) {
         return;
     }
     desiredPos.x = defaultPos.x - static_cast<float>(index) * step;
-    posVel = {};
+    glideFrom = desiredPos;
+    glideTime = kScrollGlideTime;
     if (auto* rect = gameObject().getComponent<platform::UiRect>()) {
         rect->setOffset(desiredPos);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The horizontal paging of the shop's strip of buttons: the arrows move the strip a page at a time
-// and it glides there. The pages run from -1 (left of the first page, where new items wait; its
-// hint shows until the player first looks there) to `max`. Each time the shop opens it starts again
-// on page 0. While no run is playing it also holds the camera on the lobby's framing. (Keys and a
-// gamepad reach the arrows through the menus' focus, like every other button.)
+// and it glides there, easing out, in 0.3 s (a press during a glide starts the next from where the
+// strip stands), so the page shown is settled before the player's next look. The pages run from -1 (left of
+// the first page, where new items wait; its hint shows until the player first looks there) to `max`. Each
+// time the shop opens it starts again on page 0. While no run is playing it also holds the camera on the
+// lobby's framing. (Keys and a gamepad reach the arrows through the menus' focus, like every other button.)
 //
 // Positions are the strip's interface offset in reference pixels; `step` is one page's width (the
 // scene sets it to the shop's page width).
@@ -22,7 +23,9 @@ public:
     int max = 2;
     platform::Vec2 desiredPos;
     platform::Vec2 defaultPos;
-    platform::Vec2 posVel;
+    /// Where the strip's glide began and how long it has run (seconds).
+    platform::Vec2 glideFrom;
+    float glideTime = 0.0f;
     /// Shown until the player first pages left.
     platform::ObjectHandle newText;
     bool started = false;

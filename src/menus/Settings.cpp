@@ -22,9 +22,7 @@ namespace {
 using Game::MenuKit::say;
 
 constexpr int kMaxSensitivity = 4;
-constexpr int kMaxDifficulty = 2;
-// The difficulty scales a boss's health by a half, one, or one and a half.
-constexpr std::array<const char*, kMaxDifficulty + 1> kDifficultyNames{"EASY", "NORMAL", "HARD"};
+constexpr int kMaxDifficulty = static_cast<int>(Settings::kDifficultyNames.size()) - 1;
 // Volumes move in tenths; dividing whole tenths keeps them at the nearest float to 0.1, 0.2, ...
 constexpr float kVolumeSteps = 10.0f;
 

@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
+#include <array>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,10 @@ namespace Menus {
 
 class Settings : public platform::Behaviour {
 public:
+    /// The difficulty's names, easiest first; a boss's health is scaled by a half, one, or one and a
+    /// half.
+    static constexpr std::array<const char*, 3> kDifficultyNames{"EASY", "NORMAL", "HARD"};
+
     // Copies of the record's settings while the screen is open.
     bool performance = false;
     bool pull = false;

@@ -15,6 +15,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
+#include <string>
 #include <vector>
 
 namespace Menus {
@@ -165,6 +166,12 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     arrows(scene, difficulty, "Difficulty", kControlsLeft, kFiveBars,
            [&settings](int s) { settings.ChangeDifficulty(s); });
     settings.diffValue = &figure(scene, difficulty, "Difficulty Value", kValueLeft, kValueWidth);
+    // The two readouts side by side grow alike under large text, whatever they read.
+    std::vector<platform::Words> readouts{
+        {"{0}/{1}", {platform::Words::number(5), platform::Words::number(5)}}};
+    readouts.insert(readouts.end(), Settings::kDifficultyNames.begin(), Settings::kDifficultyNames.end());
+    settings.senValue->setSizeSamples(readouts);
+    settings.diffValue->setSizeSamples(readouts);
 
     const auto volumeRow = [&](const char* caption, int line, bool music) {
         const std::string name = caption;

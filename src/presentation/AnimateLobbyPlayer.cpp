@@ -2,25 +2,22 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SmoothDamp.h"
 
 #include <cmath>
 
 void AnimateLobbyPlayer::onStart() {
-    const platform::Vec2 s = gameObject().localScale();
-    defaultScale = s;
-    squashScale = {s.x, s.y * 0.5f};
-    desiredScale = squashScale;
+    defaultScale = gameObject().localScale();
+    restPosition = gameObject().localPosition();
 }
 
 void AnimateLobbyPlayer::onUpdate() {
+    constexpr float kTurn = 6.2831853f;
+    // Real time, so the figure idles on while the game is paused.
+    time = std::fmod(time + engine().time().unscaledDeltaTime, period);
+    const float phase = kTurn * time / period;
+    const float squash = breath * std::sin(phase);
     platform::GameObject& object = gameObject();
-    // The turn is per frame, so the figure keeps turning while the game is paused.
-    object.setLocalRotation(object.localRotation() - 0.06f);
-    const platform::Vec2 scale = object.localScale();
-    if (std::fabs(desiredScale.y - scale.y) < 0.01f) {
-        desiredScale = desiredScale.y < 0.3f ? defaultScale : squashScale;
-    }
-    object.setLocalScale(platform::smoothDamp(scale, desiredScale, scaleVel, speed, platform::kUnlimitedSpeed,
-                                              engine().time().deltaTime));
+    object.setLocalScale({defaultScale.x * (1.0f + squash), defaultScale.y * (1.0f - squash)});
+    // It bobs on the same breath: lowest as it begins to widen, highest as it begins to draw up.
+    object.setLocalPosition({restPosition.x, restPosition.y - bob * std::cos(phase)});
 }

@@ -22,6 +22,8 @@ constexpr float kLobbyZoom = 6.0f;
 constexpr float kMaxFollowZoom = 12.0f;
 // Below this height the floor lets go and the camera follows the player down.
 constexpr float kFloorReleaseHeight = -20.0f;
+// The view widens or narrows as the zoom eases between the lobby and the run.
+constexpr float kWidthSmoothing = 0.3f;
 
 } // namespace
 
@@ -54,6 +56,12 @@ void CameraMovement::StartPos() {
     gameObject().setPosition(startPos);
 }
 
+void CameraMovement::FrameWidth(bool lobby) {
+    widthShare_ = smoothDamp(widthShare_, lobby ? 0.0f : playWidthShare, widthShareVel_, kWidthSmoothing,
+                             kUnlimitedSpeed, engine().time().unscaledDeltaTime);
+    cam->setMinimumWidthShare(widthShare_);
+}
+
 void CameraMovement::onUpdate() {
     if (cam == nullptr) {
         return;
@@ -61,8 +69,10 @@ void CameraMovement::onUpdate() {
     platform::Engine& e = engine();
     const float delta = e.time().deltaTime;
     platform::GameObject& rig = gameObject();
+    const bool lobby = Run::RunState::Instance != nullptr && Run::RunState::Instance->lobby;
+    FrameWidth(lobby);
 
-    if (Run::RunState::Instance != nullptr && Run::RunState::Instance->lobby) {
+    if (lobby) {
         cam->setOrthographicSize(
             smoothDamp(cam->orthographicSize(), kLobbyZoom, velZoom, 0.1f, kUnlimitedSpeed, delta));
         rig.setPosition(startPos);

@@ -24,6 +24,10 @@ public:
     float bossZoom = 0.0f;
     /// The main camera, whose orthographic size is the zoom.
     platform::Camera* cam = nullptr;
+    /// Out of the lobby the view is at least this share of the zoom wide on each side, so that a
+    /// portrait screen sees as far ahead as a landscape one of its width instead of a narrow slot.
+    /// Only what is seen changes: the rig, and all that reads it, moves as before.
+    float playWidthShare = 1.0f;
 
     /// Starts or retargets the boss framing.
     void SetPosition(platform::ObjectHandle pos, float zoom);
@@ -36,4 +40,11 @@ protected:
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
+
+private:
+    /// Eases the camera's least width towards the lobby's (none) or the play's, in real time.
+    void FrameWidth(bool lobby);
+
+    float widthShare_ = 0.0f;
+    float widthShareVel_ = 0.0f;
 };

@@ -20,11 +20,15 @@ public:
     platform::SpriteRenderer* outline = nullptr;
     platform::SpriteRenderer* highlight = nullptr;
     /// How far the rim reaches beyond the shape (1.12: 6 % of its size on each side), and how much
-    /// of the way from the shape's colour to white it is.
-    float outlineScale = 1.12f;
-    float outlinePale = 0.6f;
+    /// of the way from the shape's colour to white it is; the interface's pictures of the player are
+    /// dressed alike (InterfaceLook).
+    static constexpr float kOutlineScale = 1.12f;
+    static constexpr float kOutlinePale = 0.6f;
+    static constexpr float kHighlightOpacity = 0.6f;
+    float outlineScale = kOutlineScale;
+    float outlinePale = kOutlinePale;
     /// The highlight's opacity.
-    float highlightOpacity = 0.6f;
+    float highlightOpacity = kHighlightOpacity;
 
     /// Where the highlight sits on a shape, up and left in the world's own axes (units of a shape one
     /// unit across), and its size: inside the shape at whatever angle the shape has turned to.

@@ -19,6 +19,9 @@ constexpr float kEdgeDepth = 0.12f;
 // unbroken from one segment to the next, and it fades out with depth.
 const platform::Vec2 kPatternTile{2.5f, 1.6f};
 constexpr int kGroundSortOrder = -10;
+// The ground is drawn this much deeper than it is solid, so that a view zoomed far out (a tall
+// screen framing a boss's hall) sees earth below the ground and never the sky under it.
+constexpr float kDrawnDepth = 40.0f;
 
 } // namespace
 
@@ -49,6 +52,12 @@ void GroundStrip::build(int count) {
 
 void GroundStrip::dress(platform::GameObject& segment) {
     platform::Scene& s = scene();
+    platform::GameObject& depth = s.createObject("Ground Depth", &segment);
+    depth.setLocalPosition({0.0f, -(thickness + kDrawnDepth) * 0.5f});
+    auto& earth = depth.addComponent<platform::SpriteRenderer>(platform::SpriteId::Block);
+    earth.setSize({segmentWidth, kDrawnDepth});
+    earth.setColor(kGroundColor);
+    earth.setSortOrder(kGroundSortOrder);
     platform::GameObject& pattern = s.createObject("Ground Pattern", &segment);
     pattern.setLocalPosition({0.0f, thickness * 0.5f - kPatternTile.y * 0.5f});
     auto& tiles = pattern.addComponent<platform::SpriteRenderer>(platform::SpriteId::GroundTile);

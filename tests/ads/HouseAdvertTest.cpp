@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/InputFrame.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "progression/LevelController.h"
 #include "progression/Score.h"
@@ -139,6 +140,30 @@ TEST(HouseAdverts, TheFullScreenCardIsSkippableAfterFiveSecondsAndEndsByItselfAf
         run.game.clickButton("Start Button");
         EXPECT_TRUE(Game::GameController::Instance->playing);
     }
+}
+
+TEST(HouseAdverts, ASkipPressedJustBeforeItUnlocksTakesEffectAsItIsLetGo) {
+    // A player who presses SKIP a moment before its five seconds are up and lets go after them has
+    // made a click on a SKIP that reads as one: the card closes there and then. A whole click while
+    // the skip is still counting closes nothing.
+    HouseGame run;
+    run.endRun();
+    InitializeAds::Instance->ShowAd();
+    run.game.runFrames(1);
+    ASSERT_TRUE(run.cardUp());
+    const platform::GameObject& skip = run.game.object("House Advert Close");
+    const platform::ScreenRect rect = skip.getComponent<platform::UiRect>()->screenRect();
+    const platform::Vec2 middle = rect.min + rect.size * 0.5f;
+    run.wait(2.0f);
+    run.game.clickButton("House Advert Close");
+    EXPECT_TRUE(run.cardUp()) << "still counting";
+    run.wait(2.8f);
+    run.game.input.hold(middle, 24);
+    run.game.runFrames(24, 1.0f / 60.0f);
+    ASSERT_TRUE(run.cardUp()) << "held, not yet let go";
+    run.game.input.idle();
+    run.game.runFrames(2, 1.0f / 60.0f);
+    EXPECT_FALSE(run.cardUp()) << "let go on SKIP after it unlocked";
 }
 
 TEST(HouseAdverts, AStartWhileTheSeventhSummaryCountsShowsTheCardAndTheRunBeginsOnlyAfterIt) {

@@ -2,9 +2,11 @@
 # A run from a save that owns the auto-bounce and both rocket upgrades: the bot plays a seeded headless
 # run while it is recorded, then the recording is replayed in a window twice, each time fast-forwarded
 # to the frame it photographs. At frame 300 the bot's
-# first auto-bounce is under way: the player is drawn white at the head of a bright streak and the
-# control is greyed out. At frame 1090 the first periodic rocket is in flight, in the player's colour
-# with its exhaust trail behind it.
+# first auto-bounce is under way: the player is drawn white at the head of a bright streak, and the
+# control under the score has its frame greyed out while a gold arc of charge drains round it. At frame 1090 the first periodic rocket is in flight, in the player's colour
+# with its exhaust trail behind it. In between, at frame 850, the bounce is over and the control
+# recharges: the seconds left in it, and beside it, this being the game's first recharge, the line
+# saying why it is grey.
 set -u
 bin="$1"
 scratch="$2"
@@ -42,6 +44,7 @@ shoot() { # frame
     fi
 }
 shoot 300
+shoot 850
 shoot 1090
 
 fail=0
@@ -53,12 +56,17 @@ expect() { # label file x0 y0 x1 y1 colour-box(6) at-least
         fail=1
     fi
 }
-# Frame 300: the player white, the streak behind it, the control grey while the bounce runs.
+# Frame 300: the player white, the streak behind it, the control grey while the bounce runs, what is
+# left of the bounce in gold round it.
 expect "white player" frame-300.png 506 288 538 324 235 235 235 255 255 255 150
 expect "bounce streak" frame-300.png 478 176 514 244 150 200 220 255 255 255 40
-expect "greyed control" frame-300.png 1130 345 1240 375 110 110 110 145 145 145 2000
+expect "greyed control" frame-300.png 25 146 114 235 110 110 110 145 145 145 300
+expect "draining charge" frame-300.png 25 146 114 235 200 170 40 255 235 120 150
+# Frame 850: the count in the control, the hint's warm line to its right.
+expect "recharge count" frame-850.png 45 175 95 205 225 225 225 255 255 255 60
+expect "recharge hint" frame-850.png 123 170 463 210 220 190 120 255 240 180 200
 # Frame 1090: a rocket in the player's blue, and its pale exhaust trail behind it.
 expect "rocket" frame-1090.png 682 218 716 250 50 150 220 130 230 255 100
 expect "rocket exhaust" frame-1090.png 712 240 790 290 100 120 150 255 255 255 20
 [ $fail -eq 0 ] || exit 1
-echo "screenshots: $scratch/frame-300.png $scratch/frame-1090.png"
+echo "screenshots: $scratch/frame-300.png $scratch/frame-850.png $scratch/frame-1090.png"

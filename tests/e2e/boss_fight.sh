@@ -2,7 +2,8 @@
 # A boss fight as a player sees it. In a test world whose circle-boss arena opens right ahead of the
 # start, the bot flies in and fights a seeded headless run that is recorded; the recording is then
 # replayed in a window, landscape and portrait, and two frames are captured: the intro (the gates
-# closed behind the player, the boss grown in, its first line in the speech bubble) and the finale
+# closed behind the player, the boss grown in under its named bar, its first line in the speech
+# bubble) and the finale
 # (the boss killed, its 1000000 floating over it in slow motion). Each replay fast-forwards to the
 # frame it photographs: the same frames, drawn only at the end, instead of half a minute of fight
 # watched at real time.
@@ -22,6 +23,8 @@ bubble="226 226 236 255 255 255"
 ink="0 0 0 89 89 109"
 boss="221 91 61 255 169 139"
 white="201 201 201 255 255 255"
+bar="221 51 61 255 109 119"
+plate="0 0 10 40 40 70"
 expect() { # file label x y box
     local file=$1 label=$2 x=$3 y=$4 box=$5
     if [ "$("$count" "$file" "$x" "$y" $((x + 1)) $((y + 1)) $box)" != 1 ]; then
@@ -60,15 +63,25 @@ for size in 1280x720 720x1280; do
         expect "$shot" "closed left gate" 91 300 "$gate"
         expect "$shot" "closed right gate" 1188 300 "$gate"
         expect "$shot" "boss" 590 400 "$boss"
-        expect "$shot" "speech bubble" 330 185 "$bubble"
-        strokes=$(samples "$shot" 220 330 950 "$ink")
+        expect "$shot" "speech bubble" 330 260 "$bubble"
+        strokes=$(samples "$shot" 280 330 950 "$ink")
+        plate_left=410
         digits=$(samples "$end" 330 380 900 "$white")
     else
-        # Portrait shows the middle of the hall: the boss, and the bubble above it.
-        expect "$shot" "boss" 290 700 "$boss"
-        expect "$shot" "speech bubble" 50 185 "$bubble"
-        strokes=$(samples "$shot" 220 50 670 "$ink")
+        # Portrait sees as wide as the hall is high: the whole boss, and the bubble above it.
+        expect "$shot" "boss" 310 640 "$boss"
+        expect "$shot" "speech bubble" 50 260 "$bubble"
+        strokes=$(samples "$shot" 280 50 670 "$ink")
+        plate_left=130
         digits=$(samples "$end" 640 60 660 "$white")
+    fi
+    # The boss's plate, centred under the score: dark, its name in light capitals over the full bar.
+    expect "$shot" "boss's plate" $((plate_left + 10)) 160 "$plate"
+    expect "$shot" "boss's bar" $((plate_left + 230)) 207 "$bar"
+    name=$("$count" "$shot" $((plate_left + 20)) 177 $((plate_left + 136)) 178 $white)
+    if [ "$name" -lt 10 ]; then
+        echo "FAIL: $size: no name on the boss's plate ($name light pixels)"
+        fail=1
     fi
     if [ "$strokes" -lt 6 ]; then
         echo "FAIL: $size: no line in the speech bubble ($strokes dark samples)"

@@ -6,7 +6,8 @@
 # save has gained exactly one level with its money. Meanwhile, each on a virtual display of its own
 # (a pointer of its own), the rewarded card at the other window sizes, each photographed once it
 # shows and closed there: nothing is granted; and a person in a hurry, who presses START while each
-# run's summary still counts: the seventh START brings the full-screen card, photographed.
+# run's summary still counts: the seventh START brings the full-screen card, and past its five
+# seconds a click on SKIP ends it at once.
 set -u
 bin="$1"
 scratch="$2"
@@ -72,16 +73,25 @@ expect_pixels() { # what min x0 y0 x1 y1 rmin gmin bmin rmax gmax bmax
     fi
 }
 
-# The full-screen card in $shot of a 1280x720 window, 620 x 400 reference pixels in the middle of
-# the veiled screen: its fill left of the text, the yellow countdown 28 spacing units below its top,
-# the skip button in its lower part, and the veil dark outside it.
+# The full-screen card in $shot of a 1280x720 window, 640 x 432 reference pixels in the middle of
+# the veiled screen: its fill left of its film's stage, the stage's night sky with the enemies of the
+# film on it, the one control in its top-right corner still at half strength (its countdown to SKIP
+# running), and the veil dark outside it.
 expect_card() {
     local cx=640 cy=360
-    expect_pixels "card fill" 900 $((cx - 290)) $((cy - 20)) $((cx - 260)) $((cy + 20)) 15 18 38 32 36 62
-    expect_pixels "countdown text" 150 $((cx - 280)) $((cy - 200 + 195)) $((cx + 280)) $((cy - 200 + 240)) 200 200 0 255 255 150
-    expect_pixels "skip button" 2000 $((cx - 150)) $((cy + 110)) $((cx + 150)) $((cy + 165)) 28 32 48 48 56 78
+    expect_pixels "card fill" 700 $((cx - 315)) $((cy - 20)) $((cx - 285)) $((cy + 20)) 15 18 38 32 36 62
+    expect_pixels "film's stage" 5000 $((cx - 270)) $((cy - 70)) $((cx + 270)) $((cy - 46)) 10 14 38 22 26 56
+    expect_pixels "film's enemies" 1500 $((cx - 270)) $((cy - 60)) $((cx + 270)) $((cy + 90)) 220 60 60 255 110 110
+    expect_pixels "skip control, not yet" 3000 $((cx + 48)) $((cy - 195)) $((cx + 298)) $((cy - 139)) 40 48 70 60 72 100
     expect_pixels "dark veil" 1500 0 $((cy - 20)) 40 $((cy + 20)) 0 0 0 24 24 40
     echo "screenshot: $shot"
+}
+# The card's one control, in its top-right corner, for a window of $1 x $2.
+control_xy() { # w h
+    awk -v w="$1" -v h="$2" 'BEGIN {
+        u = (w < h ? w : h) / 720
+        printf "%d %d\n", w / 2 + (320 - 3 * 7.2 - 125) * u, h / 2 - (216 - 3 * 7.2 - 28) * u
+    }'
 }
 
 # The summary offers the reward at its card's bottom right (a 300 x 64 button, 4 and 3 spacing
@@ -124,10 +134,10 @@ other_sizes() {
         fi
         "$bin" save show --data-dir "$dir" | cmp -s - "$scratch/before-$size.xml" ||
             { echo "FAIL ($size): closing the game during the rewarded card changed the save"; fail=1; }
-        # The countdown in yellow, across the card's middle.
+        # The one countdown, the reward's, in yellow under the film.
         u=$(unit "$w" "$h")
         read -r x0 y0 x1 y1 < <(awk -v w="$w" -v h="$h" -v u="$u" 'BEGIN {
-            printf "%d %d %d %d\n", w / 2 - 280 * u, h / 2 - 5 * u, w / 2 + 280 * u, h / 2 + 40 * u }')
+            printf "%d %d %d %d\n", w / 2 - 200 * u, h / 2 + 160 * u, w / 2 + 200 * u, h / 2 + 196 * u }')
         shot="$scratch/rewarded-$size.png"
         expect_pixels "countdown ($size)" 100 "$x0" "$y0" "$x1" "$y1" 200 200 0 255 255 150
         echo "screenshot: $shot"
@@ -170,10 +180,18 @@ quick_restarts() {
         fail=1
         return
     fi
-    sleep 2
+    # Past its five seconds SKIP is taken by the pointer's click at once: the card's end is in the
+    # log within a few frames of the game acting on the click, and the summary is back.
+    sleep 5.5
+    local sx sy
+    read -r sx sy < <(control_xy 1280 720)
+    click "$sx" "$sy"
+    if ! wait_for_log "$dir" 1 '^Completed showing ad ok: SKIPPED$'; then
+        echo "FAIL: a click on SKIP at $sx,$sy did not end the card at once"
+        fail=1
+    fi
     shot
-    shot="$scratch/quick-advert.png"
-    expect_card
+    echo "screenshot: $scratch/quick-advert.png (after SKIP)"
 }
 # Waits up to eight seconds (a fling may bounce off enemies up into the sky first) until the store
 # in data folder $1 holds $2 deaths.

@@ -71,6 +71,7 @@ lit() {
 white="200 200 200 255 255 255"
 gold="200 170 40 255 235 120"
 bar_red="200 50 60 255 110 120"
+bubble_white="226 226 236 255 255 255"
 expect_at_least() { # file label rect box minimum
     local got
     got=$(in_box "$1" "$3" "$4")
@@ -86,7 +87,12 @@ expect_dark() { # file piece rect
     bar) what="boss's bar" ;;
     marker) what="\"NEW BEST!\"" ;;
     esac
-    got=$(lit "$1" "$3")
+    # The bubble is the one near-white plate of the run: where it lay, nothing of its white shows
+    # (the world behind the summary's veil may, where a tall window sees the hall's roof).
+    case "$2" in
+    bubble*) got=$(in_box "$1" "$3" "$bubble_white") ;;
+    *) got=$(lit "$1" "$3") ;;
+    esac
     if [ "$got" -ne 0 ]; then
         echo "FAIL: $(basename "$1"): $got pixels of the run's $what still show at $3"
         fail=1
@@ -96,7 +102,7 @@ expect_dark() { # file piece rect
 # Where the run's pieces lie in the window, each rectangle clear of what the screens checked there
 # draw themselves (the lobby's level, the titles, the kill event); the whole score where it shows in
 # the run and its summary. In landscape the bubble is checked
-# at its ends, left and right of the cards, and along its top, above the shop's tiles; on a narrow
+# at its ends, left and right of the cards, and between two of the shop's tiles; on a narrow
 # window the record's column starts a row lower. The crossing is where the arena's left gate runs
 # behind "SCORE" in the landscape summary.
 declare -A rect
@@ -108,28 +114,28 @@ done <<'TABLE'
 1280x720 combo       29   115 62   138
 1280x720 record      1118 35  1150 56
 1280x720 marker      1105 73  1150 97
-1280x720 bubble      311  175 318  265
-1280x720 bubble_end  962  175 969  265
-1280x720 bubble_top  312  174 968  186
-1280x720 bar         422  192 455  210
+1280x720 bubble      311  250 318  305
+1280x720 bubble_end  962  250 969  305
+1280x720 bubble_gap  365  250 375  305
+1280x720 bar         436  200 456  216
 1280x720 crossing    76   38  106  72
 720x1280 score       120  38  270  72
 720x1280 whole_score 29   38  270  72
 720x1280 combo       29   115 62   138
 720x1280 record      558  85  692  106
 720x1280 marker      544  131 692  147
-720x1280 bubble      30   172 690  268
-720x1280 bubble_end  31   175 42   265
-720x1280 bar         142  190 578  212
+720x1280 bubble      30   247 690  308
+720x1280 bubble_end  31   250 42   305
+720x1280 bar         160  200 560  216
 TABLE
 
 for size in 1280x720 720x1280; do
     # LOBBY on the summary and the row of the lobby's entries (window pixels, y up), and which parts
-    # of the bubble each kind of screen leaves open: beside the cards, above the shop's tiles, beside
+    # of the bubble each kind of screen leaves open: beside the cards, between the shop's tiles, beside
     # customisation's preview (landscape has none).
     if [ "$size" = 1280x720 ]; then
         lobby="469:183" row=220 entries="371 505 640 774 908"
-        near_card="bubble bubble_end" shop_bubble="bubble_top" customize_bubble=""
+        near_card="bubble bubble_end" shop_bubble="bubble_gap" customize_bubble=""
     else
         lobby="189:463" row=500 entries="91 225 360 494 628"
         near_card="bubble" shop_bubble="bubble" customize_bubble="bubble_end"

@@ -1,5 +1,5 @@
 // The layout check itself: each kind of fault it exists to catch is reported, and a sound layout
-// passes.
+// passes (a caption with its margin, a text wholly behind a card).
 
 #include "LayoutCheck.h"
 #include "platform/core/Engine.h"
@@ -12,6 +12,8 @@
 #include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -33,6 +35,24 @@ public:
         platform::GameObject& o = engine.scene().createObject(text);
         o.addComponent<platform::UiRect>(anchor, offset, Vec2{100.0f, fontSize * 1.4f});
         o.addComponent<platform::TextLabel>(text, fontSize);
+        engine.scene().awaken(o);
+    }
+    /// A button with a centred caption a unit (7.2 px at 1280x720) clear of its sides.
+    void captioned(const char* name, Vec2 offset, Vec2 size, const char* text, float fontSize, float inset) {
+        platform::GameObject& o = engine.scene().createObject(name);
+        o.addComponent<platform::UiRect>(anchors::kCenter, offset, size);
+        o.addComponent<platform::Image>();
+        o.addComponent<platform::Button>();
+        platform::GameObject& caption = engine.scene().createObject(std::string(name) + " Caption", &o);
+        caption.addComponent<platform::UiRect>().setFillsParent(true, inset);
+        caption.addComponent<platform::TextLabel>(text, fontSize).setSortOrder(1);
+        engine.scene().awaken(o);
+    }
+    /// An image of its own size drawn at the given order.
+    void picture(const char* name, Vec2 offset, Vec2 size, int order) {
+        platform::GameObject& o = engine.scene().createObject(name);
+        o.addComponent<platform::UiRect>(anchors::kCenter, offset, size);
+        o.addComponent<platform::Image>().setSortOrder(order);
         engine.scene().awaken(o);
     }
 
@@ -76,6 +96,41 @@ TEST_F(LayoutCheckTest, ReportsEachKindOfFaultAndPassesASoundLayout) {
              t.button("Corner", anchors::kBottomLeft, {0.0f, 0.0f}, {100.0f, 60.0f});
          },
          "Corner lies on the frame-time readout"},
+        {"captions a unit clear of their buttons' sides",
+         [](LayoutCheckTest& t) {
+             t.captioned("Wide", {}, {300.0f, 60.0f}, "PLAY", 24.0f, 7.2f);
+         },
+         nullptr},
+        {"a caption that runs to its button's edge",
+         [](LayoutCheckTest& t) {
+             t.captioned("Tight", {}, {110.0f, 60.0f}, "SETTINGS", 24.0f, 0.0f);
+         },
+         "\"SETTINGS\" (580.5, 346)-(699.5, 374) leaves the margin of its button Tight"},
+        {"two texts that overlap",
+         [](LayoutCheckTest& t) {
+             t.label("SCORE", anchors::kTop, {0.0f, -20.0f}, 40.0f);
+             t.label("BEST", anchors::kTop, {0.0f, -60.0f}, 40.0f);
+         },
+         "\"SCORE\""},
+        {"an icon drawn over a text",
+         [](LayoutCheckTest& t) {
+             t.label("SHOP", anchors::kCenter, {}, 40.0f);
+             t.picture("Ball", {50.0f, 0.0f}, {40.0f, 40.0f}, 5);
+         },
+         "Ball"},
+        {"a card over the whole of a text behind it",
+         [](LayoutCheckTest& t) {
+             t.label("Deaths", anchors::kCenter, {}, 20.0f);
+             t.picture("Card", {}, {400.0f, 200.0f}, 5);
+         },
+         nullptr},
+        {"neighbouring captions drawn at different sizes",
+         [](LayoutCheckTest& t) {
+             t.engine.services().find<platform::RenderSystem>()->setTextScale(1.25f);
+             t.captioned("Shop", {-100.0f, 0.0f}, {150.0f, 60.0f}, "SHOP", 20.0f, 7.2f);
+             t.captioned("Customize", {100.0f, 0.0f}, {150.0f, 60.0f}, "CUSTOMIZE", 20.0f, 7.2f);
+         },
+         "is drawn at"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +144,7 @@ TEST_F(LayoutCheckTest, ReportsEachKindOfFaultAndPassesASoundLayout) {
         }
         engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
         engine.scene().sweep();
+        renderSystem.setTextScale(1.0f);
     }
 }
 

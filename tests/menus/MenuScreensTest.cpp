@@ -328,17 +328,28 @@ INSTANTIATE_TEST_SUITE_P(Faces, LobbyFace,
                          ::testing::Values(LobbyFaceCase{0, false}, LobbyFaceCase{1, true},
                                            LobbyFaceCase{2, true}));
 
-TEST(Lobby, TheFigureTurnsAndSquashes) {
+// The lobby's figure looks as the player does in play, rim and highlight included, and idles
+// upright: it moves, but is never turned or squashed out of its shape.
+TEST(Lobby, TheFigureIdlesUprightInThePlayersLook) {
     GameFixture game;
     game.passFirstStart();
     platform::GameObject& figure = game.object("Lobby Player");
     float smallest = figure.localScale().y;
+    float largest = figure.localScale().y;
     for (int i = 0; i < 600; ++i) {
         game.runFrames(1);
         smallest = std::min(smallest, figure.localScale().y);
+        largest = std::max(largest, figure.localScale().y);
+        ASSERT_EQ(figure.rotation(), 0.0f);
     }
-    EXPECT_LT(figure.rotation(), -30.0f);
-    EXPECT_LT(smallest, 0.3f);
+    EXPECT_GT(largest - smallest, 0.02f) << "the figure stands still";
+    EXPECT_GT(smallest, 0.9f);
+    const platform::GameObject* rim = figure.findChild("Outline");
+    const platform::GameObject* light = figure.findChild("Highlight");
+    ASSERT_NE(rim, nullptr);
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(rim->getComponent<platform::Image>()->isActiveAndEnabled());
+    EXPECT_TRUE(light->getComponent<platform::Image>()->isActiveAndEnabled());
 }
 
 TEST(Options, TextRoundTripsAndReadsForgivingly) {

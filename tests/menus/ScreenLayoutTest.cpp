@@ -1,6 +1,7 @@
-// Every screen laid out at every window size of the layout check, in every language with normal and
-// large text: buttons apart, text inside the window and on its button, the readout's corner clear,
-// and every message one the catalogues list. Screens register themselves (see LayoutCheck.h); the
+// Every screen laid out at every window size of the layout check, with text as designed and large, in
+// every language: buttons apart, text inside the window and its button's margin, no text covered, no
+// translation wider than the room its English fits, neighbours at one size, the readout's corner
+// clear, and every message one the catalogues list. Screens register themselves (see LayoutCheck.h); the
 // lobby, the run and the run summary are registered here.
 
 #include "GameFixture.h"
@@ -20,6 +21,8 @@ namespace {
 using testsupport::GameFixture;
 using testsupport::LayoutScreen;
 using testsupport::LayoutSize;
+using testsupport::LayoutTextSize;
+using Case = std::tuple<LayoutScreen, LayoutSize, LayoutTextSize, platform::Language>;
 
 const bool lobbyRegistered = testsupport::registerLayoutScreen("lobby", [](GameFixture&) {});
 const bool runRegistered = testsupport::registerLayoutScreen("run", [](GameFixture& game) {
@@ -32,7 +35,14 @@ const bool summaryRegistered = testsupport::registerLayoutScreen("run summary", 
     Player::PlayerMovement::Instance->KillPlayer("spike");
 });
 
-using Case = std::tuple<LayoutScreen, LayoutSize, platform::Language, Game::TextSize>;
+// The text size and the language as the settings would set them, kept for a game started again.
+void chooseTextSizeAndLanguage(Game::TextSize size, const platform::Language& language) {
+    Menus::OptionsManager& manager = *Menus::OptionsManager::Instance;
+    manager.options.textSize = size;
+    manager.options.language.code = std::string(language.code);
+    manager.Apply();
+    manager.Save();
+}
 
 class ScreenLayoutTest : public ::testing::TestWithParam<Case> {
 protected:
@@ -41,15 +51,11 @@ protected:
 };
 
 TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
-    const auto& [screen, size, language, textSize] = GetParam();
+    const auto& [screen, size, text, language] = GetParam();
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
     game.runFrames(1);
-    Menus::OptionsManager& options = *Menus::OptionsManager::Instance;
-    options.options.language.code = std::string(language.code);
-    options.options.textSize = textSize;
-    options.Apply();
-    options.Save();
+    chooseTextSizeAndLanguage(text.size, language);
     if (!screen.fromNewSave) {
         game.passFirstStart();
     }
@@ -63,14 +69,13 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     for (const std::string& problem : testsupport::unlistedMessages(game.renderSystem)) {
         report += "\n  " + problem;
     }
-    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << " in " << language.name
-                                << (textSize == Game::TextSize::Large ? ", large text" : "") << ":" << report;
+    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ", " << text.name << ", in "
+                                << language.name << ":" << report;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name + "_" +
-                       std::string(std::get<2>(info.param).code) +
-                       (std::get<3>(info.param) == Game::TextSize::Large ? "_large" : "");
+                       std::get<2>(info.param).name + "_" + std::string(std::get<3>(info.param).code);
     for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
@@ -82,9 +87,9 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(testsupport::layoutScreens()),
                                             ::testing::ValuesIn(testsupport::kLayoutSizes),
+                                            ::testing::ValuesIn(testsupport::kLayoutTextSizes),
                                             ::testing::ValuesIn(platform::languages().begin(),
-                                                                platform::languages().end()),
-                                            ::testing::Values(Game::TextSize::Normal, Game::TextSize::Large)),
+                                                                platform::languages().end())),
                          caseName);
 
 } // namespace

@@ -1,5 +1,6 @@
 // The shop's paging on a strip of test pages in the game scene: the page limits -1 and 2, the
-// hint that goes on the first look left, the glide to each page and the reset when reopened.
+// hint that goes on the first look left, the glide to each page (settled within 0.4 s) and the reset
+// when reopened.
 
 #include "menus/ScrollButtons.h"
 #include "GameFixture.h"
@@ -81,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PagingCase{"NoDirectionStaysButIsLogged", {0}, 0, true, {"0"}},
                       PagingCase{"BackAndForth", {1, -1, -1, 1}, 0, false, {"1", "0", "-1", "0"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The glide eases out and has settled on the page within 0.4 s, a second press mid-way included.
+TEST(Paging, TheGlideSettlesWithinFourTenthsOfASecond) {
+    GameFixture game;
+    game.passFirstStart();
+    Strip strip = buildStrip(game);
+    strip.paging->MoveShop(1);
+    game.runFrames(6); // 0.05 s
+    const float early = offsetX(strip);
+    EXPECT_LT(early, 30.0f) << "the strip has not begun to move";
+    EXPECT_GT(early, 30.0f - 600.0f) << "the strip jumped to the page";
+    game.runFrames(12); // 0.15 s: more than half way, slowing down
+    const float half = offsetX(strip);
+    EXPECT_LT(half, 30.0f - 300.0f);
+    EXPECT_GT(30.0f - early, (early - half) / 2.0f) << "the glide does not ease out";
+    game.runFrames(30); // 0.4 s
+    EXPECT_NEAR(offsetX(strip), 30.0f - 600.0f, 0.5f);
+    strip.paging->MoveShop(1);
+    game.runFrames(24);
+    strip.paging->MoveShop(-1);
+    game.runFrames(48);
+    EXPECT_NEAR(offsetX(strip), 30.0f - 600.0f, 0.5f);
+}
 
 TEST(Paging, ReopeningStartsAgainOnTheFirstPageButTheHintStaysGone) {
     GameFixture game;

@@ -127,8 +127,12 @@ TEST_F(ButtonTest, LightsUpUnderARestingMouse) {
     };
     rest({1100.0f, 60.0f});
     EXPECT_EQ(image->stateTint(), button->hoverTint);
+    // A white face cannot be tinted lighter: the lift shows the hover on every button.
+    EXPECT_FLOAT_EQ(image->stateScale(), button->hoverScale);
+    EXPECT_GT(button->hoverScale, 1.0f);
     rest({1000.0f, 60.0f});
     EXPECT_EQ(image->stateTint(), button->normalTint);
+    EXPECT_FLOAT_EQ(image->stateScale(), 1.0f);
     rest({1100.0f, 60.0f});
     mouse.mouseButton(true, {1100.0f, 60.0f});
     step();
@@ -137,6 +141,7 @@ TEST_F(ButtonTest, LightsUpUnderARestingMouse) {
     mouse.mouseButton(false, {1100.0f, 60.0f});
     rest({1100.0f, 60.0f});
     EXPECT_EQ(image->stateTint(), button->disabledTint) << "a disabled button does not light up";
+    EXPECT_FLOAT_EQ(image->stateScale(), 1.0f) << "nor lift";
 }
 
 // Two overlapping buttons: "low" from (100, 100) to (300, 200), "high" from (200, 150) to (400, 250).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using platform::Vec2;
@@ -65,6 +67,29 @@ TEST_P(CameraTest, FollowsZoomAndScreenChanges) {
     EXPECT_NEAR(camera->pixelsPerUnit(), c.screen.y / (4.0f * c.orthographicSize), 1e-4f);
     renderSystem.setScreenSize({c.screen.y, c.screen.x});
     EXPECT_NEAR(camera->halfExtents().x, 2.0f * c.orthographicSize * c.screen.y / c.screen.x, 1e-4f);
+}
+
+TEST_P(CameraTest, ALeastWidthZoomsOutOnlyATallScreen) {
+    // Asked for a view at least as wide as it is high at the zoom, a portrait screen is zoomed out
+    // until it is; a landscape one, already wider, keeps its scale. The mapping stays one mapping.
+    const ScreenCase& c = GetParam();
+    const float before = camera->pixelsPerUnit();
+    camera->setMinimumWidthShare(1.0f);
+    const Vec2 half = camera->halfExtents();
+    EXPECT_NEAR(half.x, std::max(c.orthographicSize, c.orthographicSize * c.screen.x / c.screen.y), 1e-3f);
+    EXPECT_NEAR(half.x / half.y, c.screen.x / c.screen.y, 1e-4f);
+    if (c.screen.x >= c.screen.y) {
+        EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), before);
+    } else {
+        EXPECT_NEAR(camera->pixelsPerUnit(), before * c.screen.x / c.screen.y, 1e-3f);
+    }
+    const Vec2 topRight = camera->worldToScreen(c.cameraPosition + half);
+    EXPECT_NEAR(topRight.x, c.screen.x, 1e-2f);
+    EXPECT_NEAR(topRight.y, c.screen.y, 1e-2f);
+    const Vec2 world{3.5f, -1.25f};
+    const Vec2 back = camera->screenToWorld(camera->worldToScreen(world));
+    EXPECT_NEAR(back.x, world.x, 1e-3f);
+    EXPECT_NEAR(back.y, world.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraTest,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -50,6 +52,34 @@ TEST(ScreenEffects, FringeFollowsTheIntensity) {
     EXPECT_NEAR(aiming / rest, 3.5f, 1e-3f);
     EXPECT_NEAR(bounce / rest, 5.0f, 1e-3f);
     EXPECT_EQ(lengthOf(platform::fringeOffset(edge, screen, 0.0f)), 0.0f);
+}
+
+// The vignette darkens most at the screen's edge, by the strength asked, and fades to nothing inwards;
+// the far strips are the near ones reversed.
+TEST(ScreenEffects, VignetteStripFadesInwardsFromItsEdge) {
+    using platform::ScreenEdge;
+    for (const int depth : {1, 2, 86, 130}) {
+        const auto top = platform::edgeShadeAlpha(depth, ScreenEdge::Top, 0.5f);
+        ASSERT_EQ(top.size(), static_cast<std::size_t>(depth));
+        // The first step's centre lies half a step in: a little under the strength.
+        EXPECT_NEAR(top.front(), 127.0f * std::pow(1.0f - 0.5f / static_cast<float>(depth), 2.0f), 1.0f);
+        for (std::size_t i = 1; i < top.size(); ++i) {
+            EXPECT_LE(top[i], top[i - 1]) << depth;
+        }
+        if (depth > 10) {
+            EXPECT_LE(top.back(), 1) << depth;
+        }
+        for (const auto& [near, far] : {std::pair{ScreenEdge::Top, ScreenEdge::Bottom},
+                                        std::pair{ScreenEdge::Left, ScreenEdge::Right}}) {
+            const auto a = platform::edgeShadeAlpha(depth, near, 0.5f);
+            const auto b = platform::edgeShadeAlpha(depth, far, 0.5f);
+            EXPECT_TRUE(std::equal(a.begin(), a.end(), b.rbegin())) << depth;
+        }
+    }
+    const auto none = platform::edgeShadeAlpha(40, ScreenEdge::Left, 0.0f);
+    EXPECT_TRUE(std::ranges::all_of(none, [](std::uint8_t a) { return a == 0; }));
+    // Strength past 1 is held at 1: the edge is black, never wrapped round.
+    EXPECT_EQ(platform::edgeShadeAlpha(1000, ScreenEdge::Top, 3.0f).front(), 255);
 }
 
 } // namespace

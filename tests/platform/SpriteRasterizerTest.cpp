@@ -150,3 +150,25 @@ TEST(SpriteRasterizer, SurfaceTilesMeetWithoutASeam) {
 }
 
 } // namespace
+
+TEST(SpriteRasterizer, HazeHasNoEdgeAnywhere) {
+    // The far scenery's column: nothing at its sides and top, full at the middle of its foot, and no
+    // step between neighbouring pixels that the eye would take for an edge.
+    const Pixmap haze = platform::rasterizeSprite(SpriteId::Haze, 120, 240);
+    EXPECT_EQ(alphaAt(haze, 60, 239), 255);
+    int largestStep = 0;
+    for (int y = 0; y < haze.height; ++y) {
+        EXPECT_LE(alphaAt(haze, 0, y), 2) << "left side, row " << y;
+        EXPECT_LE(alphaAt(haze, haze.width - 1, y), 2) << "right side, row " << y;
+        for (int x = 1; x < haze.width; ++x) {
+            largestStep = std::max(largestStep, std::abs(alphaAt(haze, x, y) - alphaAt(haze, x - 1, y)));
+            if (y > 0) {
+                largestStep = std::max(largestStep, std::abs(alphaAt(haze, x, y) - alphaAt(haze, x, y - 1)));
+            }
+        }
+    }
+    for (int x = 0; x < haze.width; ++x) {
+        EXPECT_LE(alphaAt(haze, x, 0), 2) << "top, column " << x;
+    }
+    EXPECT_LE(largestStep, 12);
+}

@@ -156,47 +156,46 @@ TEST_F(AnimatorsTest, MoveWithoutAmplitudeStaysAtItsStart) {
     EXPECT_EQ(o.position(), (Vec2{1.0f, -2.0f}));
 }
 
-struct LobbyCase {
-    float height;
-    bool springsBack;
-};
-
-class AnimateLobbyPlayerTest : public AnimatorsTest, public ::testing::WithParamInterface<LobbyCase> {};
-
-TEST_P(AnimateLobbyPlayerTest, SquashesToHalfHeightAndSpringsBackOnlyAcrossTheThreshold) {
-    const LobbyCase c = GetParam();
-    GameObject& o = object({1.0f, c.height});
+// The lobby's figure idles: it breathes by a few hundredths of its size and bobs a few pixels, once
+// every 2.4 s, never turning and never squashed flat; a breath later it is back where it began.
+TEST_F(AnimatorsTest, AnimateLobbyPlayerBreathesAndBobsGentlyWithoutTurning) {
+    GameObject& o = object({1.0f, 1.0f});
+    o.setLocalPosition({3.0f, 10.0f});
     o.addComponent<AnimateLobbyPlayer>();
     awaken(o);
-    float lowest = c.height;
-    float highestAfterSquash = 0.0f;
-    for (int i = 0; i < 30 * 40; ++i) {
-        run(1, 1.0f / 30.0f);
-        lowest = std::min(lowest, o.localScale().y);
-        if (lowest < c.height * 0.5f + 0.01f) {
-            highestAfterSquash = std::max(highestAfterSquash, o.localScale().y);
-        }
-        EXPECT_EQ(o.localScale().x, 1.0f);
+    Vec2 lowest{1.0f, 1.0f};
+    Vec2 highest{1.0f, 1.0f};
+    float low = 10.0f;
+    float high = 10.0f;
+    for (int i = 0; i < 144; ++i) { // 2.4 s at 60 frames a second
+        run(1, 1.0f / 60.0f);
+        lowest = {std::min(lowest.x, o.localScale().x), std::min(lowest.y, o.localScale().y)};
+        highest = {std::max(highest.x, o.localScale().x), std::max(highest.y, o.localScale().y)};
+        low = std::min(low, o.localPosition().y);
+        high = std::max(high, o.localPosition().y);
+        EXPECT_EQ(o.localRotation(), 0.0f);
+        EXPECT_EQ(o.localPosition().x, 3.0f);
     }
-    EXPECT_NEAR(lowest, c.height * 0.5f, 0.01f);
-    if (c.springsBack) {
-        EXPECT_GT(highestAfterSquash, c.height - 0.011f);
-    } else {
-        EXPECT_LT(highestAfterSquash, c.height * 0.5f + 0.011f);
+    for (float extreme : {lowest.x, lowest.y}) {
+        EXPECT_NEAR(extreme, 0.96f, 0.002f);
     }
+    for (float extreme : {highest.x, highest.y}) {
+        EXPECT_NEAR(extreme, 1.04f, 0.002f);
+    }
+    EXPECT_NEAR(low, 5.0f, 0.01f);
+    EXPECT_NEAR(high, 15.0f, 0.01f);
+    EXPECT_NEAR(o.localScale().x, 1.0f, 0.002f);
+    EXPECT_NEAR(o.localPosition().y, 5.0f, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, AnimateLobbyPlayerTest,
-                         ::testing::Values(LobbyCase{0.5f, true}, LobbyCase{1.0f, false}));
-
-TEST_F(AnimatorsTest, AnimateLobbyPlayerTurnsWhenPausedButHoldsItsScale) {
-    GameObject& o = object({1.0f, 0.5f});
+TEST_F(AnimatorsTest, AnimateLobbyPlayerIdlesOnWhilePaused) {
+    GameObject& o = object({1.0f, 1.0f});
     o.addComponent<AnimateLobbyPlayer>();
     awaken(o);
     engine.time().timeScale = 0.0f;
-    run(50, 1.0f / 60.0f);
-    EXPECT_NEAR(o.localRotation(), -3.0f, 1e-4f);
-    EXPECT_EQ(o.localScale(), (Vec2{1.0f, 0.5f}));
+    run(36, 1.0f / 60.0f); // a quarter breath: at its widest
+    EXPECT_NEAR(o.localScale().x, 1.04f, 0.002f);
+    EXPECT_NEAR(o.localScale().y, 0.96f, 0.002f);
 }
 
 } // namespace

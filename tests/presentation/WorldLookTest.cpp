@@ -13,6 +13,7 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiRect.h"
 #include "player/PlayerMovement.h"
 #include "presentation/PlayerTrail.h"
 #include "presentation/PpController.h"
@@ -109,7 +110,9 @@ TEST_F(WorldLook, SkyIsAGradientFromItsTopToJustAboveTheHills) {
     const int tile = platform::backdropTileWidth(screen);
     int lowestColumn = 0;
     float lowestTop = screen.y;
-    for (int x = 0; x < 280; ++x) {
+    const float buttonsLeft =
+        game.object("Lobby Entries").getComponent<platform::UiRect>()->screenRect().min.x - 10.0f;
+    for (int x = 0; static_cast<float>(x) < buttonsLeft; ++x) {
         float hills = 0.0f;
         for (const platform::BackdropLayer& layer : sky.layers) {
             const Vec2 place =

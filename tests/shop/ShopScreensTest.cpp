@@ -344,6 +344,38 @@ TEST_F(ShopScreensTest, SelectionDimsTheItemRingsItAndLightsTheBuyButton) {
     EXPECT_FALSE(ringed("speed")) << "the ring left the item with the selection";
 }
 
+// What BUY would buy is what the player sees: paging away from the chosen item lets it go (ring,
+// description, lit BUY), and BUY then buys nothing; reopening keeps a choice on the first page only.
+TEST_F(ShopScreensTest, TheSelectionFollowsThePageShown) {
+    save().money = 100000;
+    openShop();
+    const auto nothingChosen = [this](const std::string& item) {
+        EXPECT_TRUE(UpgradeTab::Instance->currentString.empty()) << item;
+        EXPECT_TRUE(UpgradeTab::Instance->shoptext->text().empty()) << item;
+        EXPECT_EQ(UpgradeTab::Instance->buyBtn->color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f})) << item;
+        EXPECT_FALSE(shopButton(item).findChild("Selection Ring")->activeSelf()) << item;
+    };
+    for (const char* item : {"speed", "gold", "cube"}) {
+        choose(item);
+        ASSERT_EQ(UpgradeTab::Instance->currentString, item);
+        pageTo(pageOf(item) == 0 ? "missile" : "juice");
+        nothingChosen(item);
+        click(safeArea("Buy"));
+        EXPECT_EQ(save().money, 100000) << item << " was bought from another page";
+    }
+    EXPECT_EQ(save().speedUpgrade, 0);
+    EXPECT_FALSE(save().cube);
+
+    choose("juice");
+    back("Shop");
+    openShop();
+    EXPECT_EQ(UpgradeTab::Instance->currentString, "juice") << "a choice on the first page stays";
+    choose("gold");
+    back("Shop");
+    openShop();
+    nothingChosen("gold");
+}
+
 class ShopPricesFit : public ::testing::TestWithParam<testsupport::LayoutSize> {};
 
 // Every price, the longest ("$10,000,000") included, lies inside its own card, in large text too.
@@ -352,6 +384,8 @@ TEST_P(ShopPricesFit, InsideTheirCardsInLargeText) {
     session.game.renderSystem.setScreenSize(GetParam().pixels);
     Menus::OptionsManager::Instance->options.textSize = Game::TextSize::Large;
     Menus::OptionsManager::Instance->Apply();
+    // The lobby lays itself out for the new window in a frame, before anyone can press in it.
+    session.game.runFrames(1);
     session.openShop();
     session.game.runFrames(60);
     const platform::RenderSystem& system = session.game.renderSystem;

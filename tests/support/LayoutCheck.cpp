@@ -8,6 +8,7 @@
 #include "platform/text/Language.h"
 #include "platform/text/PoFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -59,6 +60,13 @@ platform::FontCache& fonts() {
     return cache;
 }
 
+// The rectangle a label's text is placed in: its own, or the whole screen.
+platform::ScreenRect areaOf(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
+    return layout != nullptr ? layout->screenRect(system.screenSize(), system.uiScale())
+                             : platform::ScreenRect{{}, system.screenSize()};
+}
+
 std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
     std::vector<Placed> placed;
     for (const platform::Button* button : system.buttons()) {
@@ -71,38 +79,236 @@ std::vector<Placed> buttonRects(const platform::RenderSystem& system) {
     return placed;
 }
 
-// Every label the interface draws now.
-std::vector<const platform::TextLabel*> drawnLabels(const platform::RenderSystem& system) {
-    std::vector<const platform::TextLabel*> labels;
-    for (const platform::DrawItem& item : system.interfaceItems()) {
-        if (item.kind == platform::DrawKind::Text) {
-            labels.push_back(
-                static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item)));
-        }
-    }
-    return labels;
+// A label as drawn: its text box, the pixel size it is drawn at, and where it stands in the draw order.
+struct ShownText {
+    const platform::TextLabel* label;
+    platform::ScreenRect box;
+    int pixels;
+    platform::DrawItem order;
+};
+
+platform::DrawItem drawOrder(const platform::DrawItem& item, const platform::Graphic& graphic) {
+    platform::DrawItem now = item;
+    now.sortOrder = graphic.sortOrder();
+    return now;
 }
 
-// The button a label belongs to (its own object's, or its nearest ancestor's), or nullptr.
-const platform::Button* buttonOf(const platform::TextLabel& label) {
+std::string quoted(const platform::TextLabel& label) {
+    return "\"" + label.text() + "\"";
+}
+
+std::vector<ShownText> shownTexts(const platform::RenderSystem& system) {
+    std::vector<ShownText> shown;
+    for (const platform::DrawItem& item : system.interfaceItems()) {
+        if (item.kind != platform::DrawKind::Text) {
+            continue;
+        }
+        const auto& label =
+            *static_cast<const platform::TextLabel*>(static_cast<const platform::Graphic*>(item.item));
+        const platform::ScreenRect box = textBox(label, system);
+        if (box.size.x > 0.0f && label.drawColor().a > 0.0f) {
+            shown.push_back({&label, box, textPixels(label, system), drawOrder(item, label)});
+        }
+    }
+    return shown;
+}
+
+std::vector<Placed> textRects(const std::vector<ShownText>& texts) {
+    std::vector<Placed> placed;
+    for (const ShownText& t : texts) {
+        placed.push_back({quoted(*t.label), t.box});
+    }
+    return placed;
+}
+
+// The button a label is part of: the nearest object above it (or itself) with an active button.
+const platform::GameObject* buttonOf(const platform::TextLabel& label) {
     for (const platform::GameObject* o = &label.gameObject(); o != nullptr; o = o->parent()) {
-        if (const auto* button = o->getComponent<platform::Button>()) {
-            return button;
+        const auto* button = o->getComponent<platform::Button>();
+        if (button != nullptr && button->isActiveAndEnabled()) {
+            return o;
         }
     }
     return nullptr;
 }
 
-std::vector<Placed> textRects(const platform::RenderSystem& system) {
-    std::vector<Placed> placed;
-    for (const platform::TextLabel* shown : drawnLabels(system)) {
-        const platform::TextLabel& label = *shown;
-        const platform::ScreenRect box = textBox(label, system);
-        if (box.size.x > 0.0f) {
-            placed.push_back({"\"" + label.text() + "\"", box});
+std::size_t childIndex(const platform::GameObject& o) {
+    const platform::GameObject* parent = o.parent();
+    for (std::size_t i = 0; parent != nullptr && i < parent->childCount(); ++i) {
+        if (&parent->child(i) == &o) {
+            return i;
         }
     }
-    return placed;
+    return 0;
+}
+
+bool sameSize(const platform::ScreenRect& a, const platform::ScreenRect& b) {
+    return std::abs(a.size.x - b.size.x) <= kSlack && std::abs(a.size.y - b.size.y) <= kSlack;
+}
+
+bool isAncestor(const platform::GameObject& maybe, const platform::GameObject& of) {
+    for (const platform::GameObject* o = of.parent(); o != nullptr; o = o->parent()) {
+        if (o == &maybe) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The plate a button's label sits on: the nearest panel or plate above it, up to the button itself
+// (a key cap hung on a button's foot is a plate of its own; an icon the label hangs under is not).
+const platform::GameObject* plateOf(const platform::TextLabel& label, const platform::GameObject& button) {
+    for (const platform::GameObject* o = label.gameObject().parent(); o != nullptr && o != &button;
+         o = o->parent()) {
+        const auto* image = o->getComponent<platform::Image>();
+        const platform::SpriteId sprite = image != nullptr ? image->sprite() : platform::SpriteId::None;
+        if (sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel ||
+            sprite == platform::SpriteId::PanelGo) {
+            return o;
+        }
+    }
+    return &button;
+}
+
+// A button's label keeps a margin of one spacing unit (1 % of the shorter side) from the sides of
+// the plate it sits on, and stays within its height.
+void textOutsideButtons(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                        std::vector<std::string>& problems) {
+    const platform::Vec2 screen = system.screenSize();
+    const float margin = 0.01f * std::min(screen.x, screen.y);
+    for (const ShownText& t : texts) {
+        const platform::GameObject* button = buttonOf(*t.label);
+        if (button == nullptr) {
+            continue;
+        }
+        const platform::GameObject& plate = *plateOf(*t.label, *button);
+        platform::ScreenRect room =
+            plate.getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+        room.min.x += margin;
+        room.size.x -= 2.0f * margin;
+        if (!contains(room, t.box)) {
+            problems.push_back(quoted(*t.label) + " " + describe(t.box) +
+                               " leaves the margin of its button " + plate.name() + " " + describe(room));
+        }
+    }
+}
+
+struct ShownImage {
+    const platform::Image* image;
+    platform::ScreenRect rect;
+    platform::DrawItem order;
+};
+
+std::vector<ShownImage> shownImages(const platform::RenderSystem& system) {
+    std::vector<ShownImage> shown;
+    for (const platform::DrawItem& item : system.interfaceItems()) {
+        if (item.kind != platform::DrawKind::Image) {
+            continue;
+        }
+        const auto& image =
+            *static_cast<const platform::Image*>(static_cast<const platform::Graphic*>(item.item));
+        const auto* layout = image.gameObject().getComponent<platform::UiRect>();
+        if (layout != nullptr && image.drawColor().a > 0.0f) {
+            shown.push_back(
+                {&image, layout->screenRect(system.screenSize(), system.uiScale()), drawOrder(item, image)});
+        }
+    }
+    return shown;
+}
+
+// Whether an element shows at its own size: one that pops, beats or fills (scaled away from 1) is in
+// motion over the layout, not part of it.
+bool atRest(const platform::GameObject& o) {
+    const platform::Vec2 scale = o.lossyScale();
+    return std::abs(std::abs(scale.x) - 1.0f) < 0.01f && std::abs(std::abs(scale.y) - 1.0f) < 0.01f;
+}
+
+// The texts of the layout in front: at rest, and not hidden whole by a panel drawn after them (a
+// card and its veil over the screen behind, which the player reads again once the card goes).
+std::vector<ShownText> textsInFront(const std::vector<ShownText>& texts,
+                                    const std::vector<ShownImage>& images) {
+    std::vector<ShownText> front;
+    for (const ShownText& t : texts) {
+        if (!atRest(t.label->gameObject())) {
+            continue;
+        }
+        const bool hidden = std::any_of(images.begin(), images.end(), [&t](const ShownImage& i) {
+            return t.order < i.order && contains(i.rect, t.box) &&
+                   !isAncestor(i.image->gameObject(), t.label->gameObject());
+        });
+        if (!hidden) {
+            front.push_back(t);
+        }
+    }
+    return front;
+}
+
+// Two texts never share pixels, and no picture drawn over a text hides part of it. A picture is an
+// image of its own size at rest (not a backdrop stretched over its parent, nor an effect in motion)
+// outside the text's own branch.
+void textsCovered(const std::vector<ShownText>& texts, const std::vector<ShownImage>& images,
+                  std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            if (overlap(texts[i].box, texts[j].box)) {
+                problems.push_back(quoted(*texts[i].label) + " " + describe(texts[i].box) + " overlaps " +
+                                   quoted(*texts[j].label) + " " + describe(texts[j].box));
+            }
+        }
+    }
+    for (const ShownImage& i : images) {
+        const platform::GameObject& picture = i.image->gameObject();
+        if (picture.getComponent<platform::UiRect>()->fillsParent() || !atRest(picture)) {
+            continue;
+        }
+        for (const ShownText& t : texts) {
+            if (t.order < i.order && overlap(i.rect, t.box) && !isAncestor(picture, t.label->gameObject())) {
+                problems.push_back(picture.name() + " " + describe(i.rect) + " covers " + quoted(*t.label) +
+                                   " " + describe(t.box));
+            }
+        }
+    }
+}
+
+// Neighbours read as one set: labels of one design size and weight, in boxes of one size, that hold
+// the same place in parents standing side by side (the captions of a row of like buttons, the names
+// of a card's rows) are drawn at one size.
+void neighboursApart(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                     std::vector<std::string>& problems) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const platform::TextLabel& a = *texts[i].label;
+        const platform::GameObject* parentA = a.gameObject().parent();
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const platform::TextLabel& b = *texts[j].label;
+            const platform::GameObject* parentB = b.gameObject().parent();
+            const bool cousins = parentA != nullptr && parentB != nullptr && parentA != parentB &&
+                                 parentA->parent() == parentB->parent() &&
+                                 childIndex(a.gameObject()) == childIndex(b.gameObject());
+            if (cousins && a.fontSize() == b.fontSize() && a.bold() == b.bold() &&
+                sameSize(areaOf(a, system), areaOf(b, system)) && texts[i].pixels != texts[j].pixels) {
+                problems.push_back(quoted(a) + " is drawn at " + std::to_string(texts[i].pixels) +
+                                   " px, its neighbour " + quoted(b) + " at " +
+                                   std::to_string(texts[j].pixels) + " px");
+            }
+        }
+    }
+}
+
+// A label's box is the room the layout gives its words; where the English fits it, every language
+// must (where it does not, the box is only an anchor and the text is centred on it).
+void widerThanTheEnglish(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                         std::vector<std::string>& problems) {
+    for (const ShownText& t : texts) {
+        const platform::TextLabel& label = *t.label;
+        const platform::ScreenRect room = areaOf(label, system);
+        const float scale = std::abs(label.gameObject().lossyScale().y);
+        const float english = fonts().measure(label.words().english(), label.bold(), t.pixels).x * scale;
+        if (english <= room.size.x + kSlack && t.box.size.x > room.size.x + kSlack) {
+            problems.push_back(quoted(label) + " (" + std::to_string(static_cast<int>(t.box.size.x)) +
+                               " px) is wider than the room of its English, " + label.gameObject().name() +
+                               " " + describe(room));
+        }
+    }
 }
 
 // Where an element shows: the text a label draws, or the rectangle of anything else.
@@ -157,34 +363,16 @@ bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inn
            inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
 }
 
-namespace {
-
-platform::ScreenRect areaOf(const platform::TextLabel& label, const platform::RenderSystem& system) {
-    const auto* layout = label.gameObject().getComponent<platform::UiRect>();
-    return layout != nullptr ? layout->screenRect(system.screenSize(), system.uiScale())
-                             : platform::ScreenRect{{}, system.screenSize()};
+int textPixels(const platform::TextLabel& label, const platform::RenderSystem& system) {
+    // Large text is measured at the size it is drawn: grown, but only as far as its box allows.
+    return label.shownPixelSize(
+        system.uiScale(), system.textScale(), areaOf(label, system).size,
+        [&](const std::string& text, int size) { return fonts().measure(text, label.bold(), size); });
 }
-
-// The size of a label's text as drawn: large text is measured at the size it is drawn, grown but only
-// as far as its box allows.
-platform::Vec2 textSize(const platform::TextLabel& label, const std::string& text,
-                        const platform::RenderSystem& system) {
-    const int pixels =
-        label.shownPixelSize(system.uiScale(), system.textScale(), areaOf(label, system).size.x,
-                             [&](int size) { return fonts().measure(text, label.bold(), size).x; });
-    return fonts().measure(text, label.bold(), pixels);
-}
-
-float textWidth(const platform::TextLabel& label, const std::string& text,
-                const platform::RenderSystem& system) {
-    return textSize(label, text, system).x * std::abs(label.gameObject().lossyScale().y);
-}
-
-} // namespace
 
 platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system) {
     const platform::ScreenRect area = areaOf(label, system);
-    const platform::Vec2 text = textSize(label, label.text(), system);
+    const platform::Vec2 text = fonts().measure(label.text(), label.bold(), textPixels(label, system));
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 
@@ -200,12 +388,12 @@ std::vector<std::string> unlistedMessages(const platform::RenderSystem& system) 
         return keys;
     }();
     std::vector<std::string> problems;
-    for (const platform::TextLabel* label : drawnLabels(system)) {
+    for (const ShownText& t : shownTexts(system)) {
         std::vector<const platform::Words*> messages;
-        label->words().collectMessages(messages);
+        t.label->words().collectMessages(messages);
         for (const platform::Words* m : messages) {
             if (listed.count({m->context(), m->source(), m->pluralSource()}) == 0) {
-                problems.push_back("\"" + m->source() + "\" (on " + label->gameObject().name() +
+                problems.push_back("\"" + m->source() + "\" (on " + t.label->gameObject().name() +
                                    ") is no message of po/skyfling.pot");
             }
         }
@@ -217,7 +405,8 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;
     const platform::Vec2 screen = system.screenSize();
     const std::vector<Placed> buttons = buttonRects(system);
-    const std::vector<Placed> texts = textRects(system);
+    const std::vector<ShownText> shown = shownTexts(system);
+    const std::vector<Placed> texts = textRects(shown);
     if (!fonts().ready()) {
         problems.emplace_back("text cannot be measured: the font library did not start");
     }
@@ -231,37 +420,6 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     }
     const platform::ScreenRect readout = platform::readoutBox(
         fonts().measure(platform::kWidestReadout, false, platform::readoutPixelSize(screen)));
-    // A caption, price or title of a button stays on it, however long its words are in a language.
-    for (const platform::TextLabel* label : drawnLabels(system)) {
-        const platform::Button* button = buttonOf(*label);
-        const auto* layout =
-            button != nullptr ? button->gameObject().getComponent<platform::UiRect>() : nullptr;
-        const platform::ScreenRect box = textBox(*label, system);
-        if (layout == nullptr || !button->isActiveAndEnabled() || box.size.x <= 0.0f) {
-            continue;
-        }
-        const platform::ScreenRect plate = layout->screenRect(system.screenSize(), system.uiScale());
-        if (!contains(plate, box)) {
-            problems.push_back("\"" + label->text() + "\" " + describe(box) + " leaves its button " +
-                               button->gameObject().name() + " " + describe(plate));
-        }
-    }
-    // A label's box is the room the layout gives its words; where the English fits it, every
-    // language must (where it does not, the box is only an anchor and the text is centred on it).
-    for (const platform::TextLabel* label : drawnLabels(system)) {
-        const auto* layout = label->gameObject().getComponent<platform::UiRect>();
-        if (layout == nullptr) {
-            continue;
-        }
-        const platform::ScreenRect own = layout->screenRect(system.screenSize(), system.uiScale());
-        const float shown = textBox(*label, system).size.x;
-        const float english = textWidth(*label, label->words().english(), system);
-        if (english <= own.size.x + kSlack && shown > own.size.x + kSlack) {
-            problems.push_back("\"" + label->text() + "\" (" + std::to_string(static_cast<int>(shown)) +
-                               " px) is wider than the room of its English, " + label->gameObject().name() +
-                               " " + describe(own));
-        }
-    }
     for (const std::vector<Placed>* group : {&buttons, &texts}) {
         for (const Placed& p : *group) {
             if (!inside(p.rect, screen)) {
@@ -272,6 +430,12 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
             }
         }
     }
+    textOutsideButtons(system, shown, problems);
+    widerThanTheEnglish(system, shown, problems);
+    const std::vector<ShownImage> images = shownImages(system);
+    const std::vector<ShownText> front = textsInFront(shown, images);
+    textsCovered(front, images, problems);
+    neighboursApart(system, front, problems);
     return problems;
 }
 
@@ -281,6 +445,10 @@ void PrintTo(const LayoutSize& size, std::ostream* out) {
 
 void PrintTo(const LayoutScreen& screen, std::ostream* out) {
     *out << screen.name;
+}
+
+void PrintTo(const LayoutTextSize& size, std::ostream* out) {
+    *out << size.name;
 }
 
 bool registerLayoutScreen(std::string name, ScreenOpener open, bool fromNewSave) {

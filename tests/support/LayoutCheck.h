@@ -1,9 +1,12 @@
 #pragma once
 // The layout check: lays the interface out at a screen size and reports what a player would see as
 // broken: two interactive rectangles that overlap (one press could hit either), a text that leaves
-// the window, or anything on the corner kept for the frame-time readout.
+// the window, anything on the corner kept for the frame-time readout, a caption that leaves its
+// button's margin, two texts that overlap or a picture drawn over a text, and neighbouring labels of
+// one design drawn at different sizes.
 //
-// tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes.
+// tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes, with
+// the text as designed and large (kLayoutTextSizes).
 // A screen registers itself from any test file in tests/menus/ with one statement at namespace
 // scope, giving its name and the steps that bring it up in a fresh game:
 //
@@ -14,11 +17,11 @@
 //
 // The steps start in the lobby with the screen already at the size under test (the first-start
 // screen of the new save already answered, unless the screen registers with fromNewSave); the check
-// then runs a frame and inspects every active button and every on-screen label, in every language
-// the game speaks and with normal and large text.
+// then runs a frame and inspects every active button and every on-screen label.
 
 #include "GameFixture.h"
 #include "platform/core/Vec2.h"
+#include "save/Options.h"
 
 #include <functional>
 #include <ostream>
@@ -50,6 +53,14 @@ inline const std::vector<LayoutSize> kLayoutSizes = {{"1280x720", {1280.0f, 720.
                                                      {"800x600", {800.0f, 600.0f}},
                                                      {"2560x1080", {2560.0f, 1080.0f}}};
 
+/// The text sizes every screen must work at: as designed, and large.
+struct LayoutTextSize {
+    const char* name;
+    Game::TextSize size;
+};
+inline const std::vector<LayoutTextSize> kLayoutTextSizes = {{"normal_text", Game::TextSize::Normal},
+                                                             {"large_text", Game::TextSize::Large}};
+
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
@@ -72,6 +83,10 @@ bool contains(const platform::ScreenRect& outer, const platform::ScreenRect& inn
 /// narrower or wider than the text).
 platform::ScreenRect textBox(const platform::TextLabel& label, const platform::RenderSystem& system);
 
+/// The pixel size a label's text is drawn at on the render system's screen (large text grown as far
+/// as its box allows).
+int textPixels(const platform::TextLabel& label, const platform::RenderSystem& system);
+
 /// Brings a screen up in a fresh game that shows the lobby.
 using ScreenOpener = std::function<void(GameFixture&)>;
 
@@ -85,6 +100,7 @@ struct LayoutScreen {
 /// Test names print the screen and the size, not their bytes.
 void PrintTo(const LayoutSize& size, std::ostream* out);
 void PrintTo(const LayoutScreen& screen, std::ostream* out);
+void PrintTo(const LayoutTextSize& size, std::ostream* out);
 
 /// Adds a screen to those the layout test checks; returns true so it can initialise a constant.
 bool registerLayoutScreen(std::string name, ScreenOpener open, bool fromNewSave = false);

@@ -50,8 +50,8 @@ const std::vector<CommandLineFlag> kFlags{
     {"--screenshot-on-signal", "", FlagGroup::Hidden,
      "Write the --screenshot PNG when sent SIGUSR1 (once the input before it has played out), then exit"},
     {"--screenshot-moment", "NAME", FlagGroup::Hidden,
-     "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary or "
-     "summary-rest"},
+     "Write the --screenshot PNG at a moment of play: lobby, aim, flight, hit, death, summary, "
+     "summary-rest or recharge"},
 };
 
 const std::vector<CommandLineCommand> kCommands{

@@ -3,7 +3,6 @@
 #include "platform/audio/ClipCache.h"
 #include "platform/audio/MusicLoop.h"
 #include "platform/audio/Synth.h"
-#include "platform/core/SideBySide.h"
 
 #include <algorithm>
 #include <atomic>
@@ -700,13 +699,14 @@ std::vector<std::string> recipeNames() {
     return names;
 }
 
-// Every recipe is independent of the others and deterministic, so they are synthesised side by side
-// (the wait is for the longest, the music, which comes first, not for the sum), and each clip is
-// filled the moment its own recipe is done. A sound that cannot be made (no memory), or that is not
-// made because `stop` turned true, stays silent; false then, so that nothing is cached.
+// The recipes are synthesised one at a time, each clip filled (as 16-bit steps) the moment its own
+// recipe is done, so that only one recipe's float buffers are ever held at once: side by side, every
+// recipe's buffers were held together, the largest part of a first start's peak memory. The music,
+// which comes first, still renders its notes side by side. A sound that cannot be made (no memory),
+// or that is not made because `stop` turned true, stays silent; false then, so that nothing is cached.
 bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Stop& stop) {
-    std::atomic<bool> whole{true};
-    runSideBySide(clips.size(), [&](std::size_t i) {
+    bool whole = true;
+    for (std::size_t i = 0; i < clips.size(); ++i) {
         ClipPtr made;
         try {
             made = stop ? nullptr : kRecipes[i].second(stop);
@@ -719,7 +719,7 @@ bool synthesiseInto(std::span<const std::shared_ptr<AudioClip>> clips, const Sto
         } else {
             clips[i]->fill(made);
         }
-    });
+    }
     return whole;
 }
 

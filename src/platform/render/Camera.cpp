@@ -18,13 +18,21 @@ Vec2 Camera::position() const {
 }
 
 float Camera::pixelsPerUnit() const {
-    return screenSize_.y / (2.0f * std::max(orthographicSize_, kMinimumSize));
+    const float size = std::max(orthographicSize_, kMinimumSize);
+    const float byHeight = screenSize_.y / (2.0f * size);
+    if (minimumWidthShare_ <= 0.0f) {
+        return byHeight;
+    }
+    return std::min(byHeight, screenSize_.x / (2.0f * size * minimumWidthShare_));
 }
 
 Vec2 Camera::halfExtents() const {
-    const float halfHeight = std::max(orthographicSize_, kMinimumSize);
-    const float aspect = screenSize_.y > 0.0f ? screenSize_.x / screenSize_.y : 1.0f;
-    return {halfHeight * aspect, halfHeight};
+    const float ppu = pixelsPerUnit();
+    if (screenSize_.y <= 0.0f || ppu <= 0.0f) {
+        const float halfHeight = std::max(orthographicSize_, kMinimumSize);
+        return {halfHeight, halfHeight};
+    }
+    return screenSize_ * (0.5f / ppu);
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {

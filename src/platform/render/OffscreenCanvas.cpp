@@ -11,6 +11,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
     renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (renderer_ != nullptr) {
         drawer_ = std::make_unique<SdlRenderer>(renderer_);
+        drawer_->drawsInto(surface_);
     }
 }
 

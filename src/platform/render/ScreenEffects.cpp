@@ -27,28 +27,65 @@ float glowWeight(Color color) {
     return std::clamp((luminance - kThreshold) / (1.0f - kThreshold), 0.0f, 1.0f);
 }
 
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength) {
-    Pixmap image;
-    image.width = std::max(width, 1);
-    image.height = std::max(height, 1);
-    image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 0);
-    const bool across = edge == ScreenEdge::Left || edge == ScreenEdge::Right;
-    const int depth = across ? image.width : image.height;
-    // One alpha per step inwards from the screen's edge, then laid along the strip.
-    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(depth));
-    for (int inward = 0; inward < depth; ++inward) {
-        const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(depth);
+std::vector<std::uint8_t> edgeShadeAlpha(int depth, ScreenEdge edge, float strength) {
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(std::max(depth, 1)));
+    const int steps = static_cast<int>(alpha.size());
+    const bool fromFar = edge == ScreenEdge::Bottom || edge == ScreenEdge::Right;
+    for (int inward = 0; inward < steps; ++inward) {
+        const float t = (static_cast<float>(inward) + 0.5f) / static_cast<float>(steps);
         const float shade = (1.0f - t) * (1.0f - t) * std::clamp(strength, 0.0f, 1.0f);
-        const bool fromFar = edge == ScreenEdge::Bottom || edge == ScreenEdge::Right;
-        alpha[static_cast<std::size_t>(fromFar ? depth - 1 - inward : inward)] =
+        alpha[static_cast<std::size_t>(fromFar ? steps - 1 - inward : inward)] =
             static_cast<std::uint8_t>(std::lround(shade * 255.0f));
     }
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            image.rgba[image.offset(x, y) + 3] = alpha[static_cast<std::size_t>(across ? x : y)];
+    return alpha;
+}
+
+namespace {
+
+// Scales a pixel's three colour bytes by keep / 256, two bytes at a time in one multiply.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t keep) {
+    const std::uint32_t redBlue = ((pixel & 0xff00ffU) * keep >> 8) & 0xff00ffU;
+    const std::uint32_t green = ((pixel & 0x00ff00U) * keep >> 8) & 0x00ff00U;
+    return (pixel & 0xff000000U) | redBlue | green;
+}
+
+} // namespace
+
+void darkenBorder(std::uint32_t* pixels, int pitchPixels, int width, int height,
+                  std::span<const std::uint8_t> edgeAlpha) {
+    const int depth = static_cast<int>(edgeAlpha.size());
+    // What each distance from an edge keeps of a pixel, out of 256.
+    std::vector<std::uint32_t> keep(edgeAlpha.size());
+    for (std::size_t i = 0; i < keep.size(); ++i) {
+        keep[i] = 256U - (static_cast<std::uint32_t>(edgeAlpha[i]) * 256U + 127U) / 255U;
+    }
+    // Distance from the nearer edge, or -1 beyond the strips.
+    const auto fromEdge = [depth](int at, int size) {
+        const int distance = std::min(at, size - 1 - at);
+        return distance < depth ? distance : -1;
+    };
+    const int side = std::min(depth, width);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        const int rowEdge = fromEdge(y, height);
+        if (rowEdge >= 0) {
+            const std::uint32_t rowKeep = keep[static_cast<std::size_t>(rowEdge)];
+            for (int x = 0; x < width; ++x) {
+                const int columnEdge = fromEdge(x, width);
+                const std::uint32_t both =
+                    columnEdge >= 0 ? rowKeep * keep[static_cast<std::size_t>(columnEdge)] >> 8 : rowKeep;
+                row[x] = scaled(row[x], both);
+            }
+            continue;
+        }
+        // Between the top and bottom strips only the side strips darken.
+        for (int x = 0; x < side; ++x) {
+            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
+        }
+        for (int x = std::max(side, width - side); x < width; ++x) {
+            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
         }
     }
-    return image;
 }
 
 } // namespace platform

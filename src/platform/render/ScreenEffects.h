@@ -9,7 +9,10 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
-#include "platform/render/Pixmap.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -42,8 +45,17 @@ enum class ScreenEdge { Top, Bottom, Left, Right };
 /// Steps the vignette's strength is rounded to: the strips are redrawn only when it crosses one.
 inline constexpr int kVignetteLevels = 64;
 
-/// A black strip of the given size whose alpha is `strength` (0 to 1) at its edge and falls smoothly
-/// to 0 inwards.
-Pixmap rasterizeEdgeShade(int width, int height, ScreenEdge edge, float strength);
+/// The alpha of a vignette strip `depth` pixels deep at each step from its screen-side end (the first
+/// for the top and left strips, the last for the bottom and right): `strength` at the edge, falling
+/// smoothly to 0 inwards.
+std::vector<std::uint8_t> edgeShadeAlpha(int depth, ScreenEdge edge, float strength);
+
+/// Darkens a picture's border in place as the vignette's four strips would, overlapping in the
+/// corners: each pixel within `edgeAlpha.size()` of an edge is scaled by (1 - alpha) for its row's
+/// distance from the top or bottom edge and again for its column's from the left or right, where
+/// `edgeAlpha` is the top strip's profile (edgeShadeAlpha). The pixels are 32-bit words with the
+/// colour in their low three bytes, which it scales; the top byte (alpha, or unused) is kept.
+void darkenBorder(std::uint32_t* pixels, int pitchPixels, int width, int height,
+                  std::span<const std::uint8_t> edgeAlpha);
 
 } // namespace platform

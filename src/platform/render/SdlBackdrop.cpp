@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,10 @@ std::uint8_t byteOf(float value) {
 
 std::array<std::uint8_t, 4> bytesOf(Color c) {
     return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)};
+}
+
+bool allAre(std::span<const std::uint8_t> values, std::uint8_t value) {
+    return std::all_of(values.begin(), values.end(), [value](std::uint8_t v) { return v == value; });
 }
 
 } // namespace
@@ -67,7 +72,8 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
         // A new screen size or contour: the coverage is drawn again at the screen's own pixels.
         SDL_DestroyTexture(tile.texture);
         tile = {};
-        tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        // In the window's own channel order, which the software renderer blends with its fast blitter.
+        tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          tileWidth, tileHeight);
         if (tile.texture == nullptr) {
             log(std::string("Could not create a texture: ") + SDL_GetError());
@@ -82,14 +88,28 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
         tile.width = tileWidth;
         tile.height = tileHeight;
         tile.seed = layer.seed;
+        // Rows above the tallest hill are clear and rows below the lowest valley solid: only the
+        // rows between are blended, the solid ones are filled with the rest of the layer below.
+        const auto row = [&](int y) {
+            return std::span(tile.alpha)
+                .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(tileWidth),
+                         static_cast<std::size_t>(tileWidth));
+        };
+        tile.firstRow = 0;
+        while (tile.firstRow < tileHeight && allAre(row(tile.firstRow), 0)) {
+            ++tile.firstRow;
+        }
+        tile.solidFrom = tileHeight;
+        while (tile.solidFrom > tile.firstRow && allAre(row(tile.solidFrom - 1), 255)) {
+            --tile.solidFrom;
+        }
     }
     // The tile is kept in its colour, so it blends with no colour modulation (slow in software).
-    scratch_.resize(tile.alpha.size() * 4);
+    scratch_.resize(tile.alpha.size());
+    const std::uint32_t colour =
+        static_cast<std::uint32_t>(rgba[0]) << 16 | static_cast<std::uint32_t>(rgba[1]) << 8 | rgba[2];
     for (std::size_t i = 0; i < tile.alpha.size(); ++i) {
-        scratch_[i * 4] = rgba[0];
-        scratch_[i * 4 + 1] = rgba[1];
-        scratch_[i * 4 + 2] = rgba[2];
-        scratch_[i * 4 + 3] = static_cast<std::uint8_t>((tile.alpha[i] * rgba[3] + 127) / 255);
+        scratch_[i] = static_cast<std::uint32_t>((tile.alpha[i] * rgba[3] + 127) / 255) << 24 | colour;
     }
     SDL_UpdateTexture(tile.texture, nullptr, scratch_.data(), tile.width * 4);
     tile.rgba = rgba;
@@ -107,23 +127,26 @@ void SdlBackdrop::drawLayer(const Backdrop& backdrop, const BackdropLayer& layer
     if (top >= height || layer.color.a <= 0.0f) {
         return;
     }
-    if (foot < height) {
-        const auto c = bytesOf(layer.color);
-        SDL_SetRenderDrawBlendMode(renderer_, c[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const auto c = bytesOf(layer.color);
+    const bool opaque = c[3] == 255;
+    prepare(tile, layer, tileWidth, tileHeight);
+    // An opaque layer's solid rows are filled with the rest of it, in one plain fill.
+    const int solidFrom = opaque && tile.texture != nullptr ? top + tile.solidFrom : foot;
+    if (solidFrom < height) {
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
-        const SDL_Rect below{0, std::max(foot, 0), width, height - std::max(foot, 0)};
+        const SDL_Rect below{0, std::max(solidFrom, 0), width, height - std::max(solidFrom, 0)};
         SDL_RenderFillRect(renderer_, &below);
     }
-    if (foot <= 0) {
+    const int firstRow = tile.firstRow;
+    const int lastRow = opaque ? tile.solidFrom : tileHeight;
+    if (tile.texture == nullptr || top + lastRow <= 0 || lastRow <= firstRow) {
         return;
     }
-    prepare(tile, layer, tileWidth, tileHeight);
-    if (tile.texture == nullptr) {
-        return;
-    }
+    const SDL_Rect rows{0, firstRow, tileWidth, lastRow - firstRow};
     for (int x = static_cast<int>(std::floor(place.x)); x < width; x += tileWidth) {
-        const SDL_Rect at{x, top, tileWidth, tileHeight};
-        SDL_RenderCopy(renderer_, tile.texture, nullptr, &at);
+        const SDL_Rect at{x, top + firstRow, tileWidth, lastRow - firstRow};
+        SDL_RenderCopy(renderer_, tile.texture, &rows, &at);
     }
 }
 

@@ -39,6 +39,9 @@ private:
         std::array<std::uint8_t, 4> rgba{};
         /// The tile's coverage, kept so that a new colour needs no new contour.
         std::vector<std::uint8_t> alpha;
+        /// Rows above firstRow are clear; rows from solidFrom down are fully covered.
+        int firstRow = 0;
+        int solidFrom = 0;
     };
 
     void drawSky(const Backdrop& backdrop, int width, int height);
@@ -48,7 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::array<Tile, 2> tiles_;
-    std::vector<std::uint8_t> scratch_;
+    std::vector<std::uint32_t> scratch_;
 };
 
 } // namespace platform

@@ -60,6 +60,26 @@ SDL_Color toSdl(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// A colour as ReadyCopies takes it: red in the top byte, alpha in the bottom one.
+std::uint32_t packed(Color c) {
+    return static_cast<std::uint32_t>(channel(c.r)) << 24 | static_cast<std::uint32_t>(channel(c.g)) << 16 |
+           static_cast<std::uint32_t>(channel(c.b)) << 8 | channel(c.a);
+}
+
+// Whether a sprite is drawn white, to be tinted (the others have colours of their own).
+bool paintedWhite(SpriteId id) {
+    switch (id) {
+    case SpriteId::Panel:
+    case SpriteId::PanelGo:
+    case SpriteId::LavaTile:
+    case SpriteId::HeatUp:
+    case SpriteId::HeatSide:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(texture, channel(c.a));
@@ -117,6 +137,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCac
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
                 std::string_view(info.name) == "software";
+    if (software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        copies_ = std::make_unique<ReadyCopies>(renderer_);
+    }
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -142,19 +165,6 @@ SdlRenderer::~SdlRenderer() {
     destroyTextures();
 }
 
-// A copy of a white sprite already in the fringe's colour and opacity, so drawing a ghost needs no
-// colour modulation (the software renderer's modulated blend is several times slower).
-Pixmap ghostOf(const Pixmap& sprite, Color color) {
-    Pixmap ghost = sprite;
-    for (std::size_t at = 0; at < ghost.rgba.size(); at += 4) {
-        ghost.rgba[at] = channel(color.r);
-        ghost.rgba[at + 1] = channel(color.g);
-        ghost.rgba[at + 2] = channel(color.b);
-        ghost.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(ghost.rgba[at + 3] * color.a));
-    }
-    return ghost;
-}
-
 void SdlRenderer::createSpriteTextures() {
     // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
     // uploaded; a lost device or a new screen size makes them again.
@@ -170,21 +180,17 @@ void SdlRenderer::createSpriteTextures() {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         const Pixmap& pixels = (*made)[i];
         sprites_[i] = textureFrom(renderer_, pixels);
-        // Only the software renderer needs the fringe's ghosts as textures of their own: elsewhere a
-        // tinted copy of the sprite costs the same to draw and no memory.
-        if (software_) {
-            outerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kOuterGhost));
-            innerGhosts_[i] = textureFrom(renderer_, ghostOf(pixels, kInnerGhost));
-        }
     }
 }
 
 void SdlRenderer::destroySpriteTextures() {
-    for (auto* set : {&sprites_, &outerGhosts_, &innerGhosts_}) {
-        for (SDL_Texture*& texture : *set) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
-        }
+    // The copies are made from the sprites' textures.
+    if (copies_ != nullptr) {
+        copies_->clear();
+    }
+    for (SDL_Texture*& texture : sprites_) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
     }
 }
 
@@ -252,28 +258,51 @@ int SdlRenderer::vignetteDepth() const {
 
 void SdlRenderer::ensureEdgeShades(int level) {
     // On the software renderer the strips are drawn at the screen's exact size with the strength in
-    // them, so each is a plain blend with no stretching or modulation. Elsewhere both are free: short
-    // strips at full strength are stretched along the edge and faded by their alpha, which keeps
-    // them small and never redraws them as the strength changes.
+    // them, so each is a plain blend with no stretching or modulation; a new strength rewrites their
+    // pixels in place, row by row, and only a new screen size makes new textures. Elsewhere both are
+    // free: short strips at full strength are stretched along the edge and faded by their alpha,
+    // which keeps them small and never redraws them as the strength changes.
     const int bakedLevel = software_ ? level : kVignetteLevels;
-    if (edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_ &&
-        bakedLevel == shadeLevel_) {
+    const bool sized =
+        edgeShades_[0] != nullptr && outputWidth_ == shadeWidth_ && outputHeight_ == shadeHeight_;
+    if (sized && bakedLevel == shadeLevel_) {
         return;
     }
-    destroyEdgeShades();
     const int depth = vignetteDepth();
     const int width = software_ ? outputWidth_ : kShortShadeLength;
     const int height = software_ ? outputHeight_ : kShortShadeLength;
+    if (!sized) {
+        destroyEdgeShades();
+        for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
+            const bool across = i >= 2;
+            edgeShades_[i] = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                               across ? depth : width, across ? height : depth);
+            SDL_SetTextureBlendMode(edgeShades_[i], SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(edgeShades_[i], SDL_ScaleModeLinear);
+        }
+        shadeWidth_ = outputWidth_;
+        shadeHeight_ = outputHeight_;
+    }
     const float strength = static_cast<float>(bakedLevel) / static_cast<float>(kVignetteLevels);
     const ScreenEdge edges[] = {ScreenEdge::Top, ScreenEdge::Bottom, ScreenEdge::Left, ScreenEdge::Right};
     for (std::size_t i = 0; i < edgeShades_.size(); ++i) {
-        const bool across = edges[i] == ScreenEdge::Left || edges[i] == ScreenEdge::Right;
-        edgeShades_[i] =
-            textureFrom(renderer_, rasterizeEdgeShade(across ? depth : width, across ? height : depth,
-                                                      edges[i], strength));
+        const bool across = i >= 2;
+        const int w = across ? depth : width;
+        const int h = across ? height : depth;
+        // Black in the textures' channel order (alpha in the top byte).
+        const std::vector<std::uint8_t> alpha = edgeShadeAlpha(depth, edges[i], strength);
+        shadePixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            std::uint32_t* row =
+                shadePixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w; ++x) {
+                row[x] = static_cast<std::uint32_t>(alpha[static_cast<std::size_t>(across ? x : y)]) << 24;
+            }
+        }
+        if (edgeShades_[i] != nullptr) {
+            SDL_UpdateTexture(edgeShades_[i], nullptr, shadePixels_.data(), w * 4);
+        }
     }
-    shadeWidth_ = outputWidth_;
-    shadeHeight_ = outputHeight_;
     shadeLevel_ = bakedLevel;
 }
 
@@ -298,6 +327,9 @@ void SdlRenderer::layOut(RenderSystem& system) {
 void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing) {
     layOut(system);
     ++frame_;
+    if (copies_ != nullptr) {
+        copies_->endFrame();
+    }
     forgetUnusedSizes();
     matchPixelDensity();
     const Camera* camera = system.mainCamera();
@@ -366,12 +398,11 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
     }
 }
 
-namespace {
-
-// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly off
-// screen.
-bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& camera, Vec2 world,
-                 Vec2 pixelSize, float rotation, SDL_RendererFlip flip, int screenWidth, int screenHeight) {
+bool SdlRenderer::drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize,
+                              float rotation, int flipFlags, const ReadyCopies::Request* copy) {
+    const int screenWidth = outputWidth_;
+    const int screenHeight = outputHeight_;
+    const auto flip = static_cast<SDL_RendererFlip>(flipFlags);
     const Vec2 centre = camera.worldToScreen(world);
     const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
@@ -379,6 +410,30 @@ bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
         y - reach > static_cast<float>(screenHeight)) {
         return false;
     }
+    if (copy != nullptr && copies_ != nullptr) {
+        ReadyCopies::Request request = *copy;
+        request.texture = texture;
+        request.width = static_cast<int>(std::lround(pixelSize.x));
+        request.height = static_cast<int>(std::lround(pixelSize.y));
+        // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+        request.degrees = -rotation;
+        request.flip = flip;
+        const ReadyCopies::Found ready = copies_->find(request);
+        if (ready.texture != nullptr) {
+            // A white copy serves every tint of its size and angle: tinted as it is drawn.
+            const std::uint32_t tintNow = ready.tinted ? 0xffffffffU : request.tint;
+            SDL_SetTextureColorMod(ready.texture, static_cast<Uint8>(tintNow >> 24),
+                                   static_cast<Uint8>(tintNow >> 16), static_cast<Uint8>(tintNow >> 8));
+            SDL_SetTextureAlphaMod(ready.texture, static_cast<Uint8>(tintNow));
+            const SDL_Rect at{
+                static_cast<int>(std::lround(centre.x - static_cast<float>(ready.width) * 0.5f)),
+                static_cast<int>(std::lround(y - static_cast<float>(ready.height) * 0.5f)), ready.width,
+                ready.height};
+            SDL_RenderCopy(renderer_, ready.texture, nullptr, &at);
+            return true;
+        }
+    }
+    SDL_Renderer* renderer = renderer_;
     const SDL_FRect dst{centre.x - pixelSize.x * 0.5f, y - pixelSize.y * 0.5f, pixelSize.x, pixelSize.y};
     // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
     if (rotation == 0.0f && flip == SDL_FLIP_NONE) {
@@ -409,8 +464,6 @@ bool drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, const Camera& cam
     }
     return true;
 }
-
-} // namespace
 
 void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha) {
     SDL_Texture* texture = sprites_[static_cast<std::size_t>(sprite.sprite())];
@@ -448,8 +501,9 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
     tint(texture, sprite.color());
-    if (drawCentred(renderer_, texture, camera, position, size, rotation, mirrored, outputWidth_,
-                    outputHeight_)) {
+    const ReadyCopies::Request copy{.tint = packed(sprite.color())};
+    if (drawCentred(texture, camera, position, size, rotation, flip,
+                    paintedWhite(sprite.sprite()) ? &copy : nullptr)) {
         ++spritesDrawn_;
     }
 }
@@ -538,10 +592,11 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
         // The glow adds light in the sprite's own colour around it, as bright things bloom.
         SDL_Texture* dot = sprites_[static_cast<std::size_t>(SpriteId::GlowDot)];
         const float diameter = kGlowScale * std::max(size.x, size.y);
-        SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(dot, software_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
         tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
-        drawCentred(renderer_, dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
-                    outputHeight_);
+        const ReadyCopies::Request copy{.tint =
+                                            packed(color.withAlpha(color.a * effects_.glow * brightness))};
+        drawCentred(dot, camera, world, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
         SDL_SetTextureBlendMode(dot, SDL_BLENDMODE_BLEND);
     }
     if (effects_.fringe <= 0.0f) {
@@ -554,23 +609,18 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     }
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
-    const auto index = static_cast<std::size_t>(id);
-    const auto ghost = [&](const std::array<SDL_Texture*, kSpriteCount>& ghosts, Color ghostColor,
-                           float side) {
-        SDL_Texture* texture = ghosts[index];
-        if (texture != nullptr) {
-            SDL_SetTextureAlphaMod(texture, channel(color.a));
-        } else {
-            texture = sprites_[index];
-            tint(texture, ghostColor.withAlpha(ghostColor.a * color.a));
-        }
-        drawCentred(renderer_, texture, camera,
-                    {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size, rotation, flip,
-                    outputWidth_, outputHeight_);
+    SDL_Texture* texture = sprites_[static_cast<std::size_t>(id)];
+    const auto ghost = [&](Color ghostColor, float side) {
+        // A white sprite tinted: the software renderer keeps a ready copy in the ghost's colour.
+        const Color shown = ghostColor.withAlpha(ghostColor.a * color.a);
+        tint(texture, shown);
+        const ReadyCopies::Request copy{.tint = packed(shown)};
+        drawCentred(texture, camera, {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size,
+                    rotation, flip, paintedWhite(id) ? &copy : nullptr);
     };
-    ghost(outerGhosts_, kOuterGhost, 1.0f);
+    ghost(kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
-        ghost(innerGhosts_, kInnerGhost, -1.0f);
+        ghost(kInnerGhost, -1.0f);
     }
 }
 
@@ -632,14 +682,15 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     const bool oneColor = line.color() == line.endColor();
     const bool opaque = line.color().a >= 1.0f && line.endColor().a >= 1.0f;
     tint(disc, line.color());
+    ReadyCopies::Request copy{.tint = packed(line.color())};
     for (std::size_t i = 0; i < (opaque ? points.size() : 1); ++i) {
         if (!oneColor) {
             tint(disc, colorAt(i));
+            copy.tint = packed(colorAt(i));
         }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
-        drawCentred(renderer_, disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE,
-                    outputWidth_, outputHeight_);
+        drawCentred(disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
     }
 }
 
@@ -657,9 +708,10 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
     const auto dot = [&](Vec2 at, float along) {
         const float t = total > 0.0f ? along / total : 0.0f;
         const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
-        tint(disc, lerp(line.color(), line.endColor(), t));
-        drawCentred(renderer_, disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, outputWidth_,
-                    outputHeight_);
+        const Color color = lerp(line.color(), line.endColor(), t);
+        tint(disc, color);
+        const ReadyCopies::Request copy{.tint = packed(color)};
+        drawCentred(disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
     };
     dot(points[0], 0.0f);
     float walked = 0.0f;
@@ -691,8 +743,9 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
         const float size = particle.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t) * ppu;
         const float alpha = particle.color.a * (1.0f + (settings.endAlphaFactor - 1.0f) * t);
         tint(texture, particle.color.withAlpha(alpha));
-        drawCentred(renderer_, texture, camera, particle.position, {size, size}, particle.rotation,
-                    SDL_FLIP_NONE, outputWidth_, outputHeight_);
+        const ReadyCopies::Request copy{.tint = packed(particle.color.withAlpha(alpha))};
+        drawCentred(texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE,
+                    paintedWhite(settings.sprite) ? &copy : nullptr);
     }
 }
 
@@ -717,8 +770,7 @@ void SdlRenderer::drawWorldText(const TextLabel& label, const Camera& camera, fl
                                                                     : 0.0f;
     world.x += shift * size.x / camera.pixelsPerUnit();
     tint(entry.texture, label.drawColor());
-    drawCentred(renderer_, entry.texture, camera, world, size, object.renderRotation(alpha), SDL_FLIP_NONE,
-                outputWidth_, outputHeight_);
+    drawCentred(entry.texture, camera, world, size, object.renderRotation(alpha), SDL_FLIP_NONE);
 }
 
 // [SECTION] Post-processing
@@ -729,6 +781,20 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
     const int level = static_cast<int>(std::lround(strength * static_cast<float>(kVignetteLevels)));
     if (level == 0) {
         return;
+    }
+    if (SDL_Surface* picture = softwareSurface()) {
+        // In software the strips' blend is a quarter of a frame: darkening the picture's border in
+        // place, row by row, does the same for a fraction of it.
+        const std::vector<std::uint8_t> alpha =
+            edgeShadeAlpha(vignetteDepth(), ScreenEdge::Top,
+                           static_cast<float>(level) / static_cast<float>(kVignetteLevels));
+        SDL_RenderFlush(renderer_);
+        if (SDL_LockSurface(picture) == 0) {
+            darkenBorder(static_cast<std::uint32_t*>(picture->pixels), picture->pitch / 4, picture->w,
+                         picture->h, alpha);
+            SDL_UnlockSurface(picture);
+            return;
+        }
     }
     ensureEdgeShades(level);
     // The strips overlap in the corners, which darken the most, as a lens's corners do.
@@ -745,6 +811,20 @@ void SdlRenderer::drawVignette(const VignetteSettings& vignette) {
             SDL_RenderCopy(renderer_, edgeShades_[i], nullptr, &places[i]);
         }
     }
+}
+
+SDL_Surface* SdlRenderer::softwareSurface() {
+    if (!software_) {
+        return nullptr;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* picture = window != nullptr ? SDL_GetWindowSurface(window) : ownSurface_;
+    // Only a picture of four-byte pixels the renderer's size is drawn on.
+    if (picture == nullptr || picture->format->BytesPerPixel != 4 || picture->w != outputWidth_ ||
+        picture->h != outputHeight_) {
+        return nullptr;
+    }
+    return picture;
 }
 
 // [SECTION] The interface
@@ -847,14 +927,15 @@ void SdlRenderer::drawScreenText(const TextLabel& label, const ScreenRect& rect,
     if (textScale > 1.0f) {
         // Measuring is dear: the fitted size is worked out again only when what it depends on changes.
         if (entry.fitVersion != label.version() || entry.fitUiScale != uiScale ||
-            entry.fitTextScale != textScale || entry.fitWidth != rect.size.x || entry.fitPixels == 0) {
-            entry.fitPixels = label.shownPixelSize(uiScale, textScale, rect.size.x, [&](int size) {
-                return fonts_.measure(label.text(), label.bold(), size).x;
-            });
+            entry.fitTextScale != textScale || entry.fitRoom != rect.size || entry.fitPixels == 0) {
+            entry.fitPixels =
+                label.shownPixelSize(uiScale, textScale, rect.size, [&](const std::string& text, int size) {
+                    return fonts_.measure(text, label.bold(), size);
+                });
             entry.fitVersion = label.version();
             entry.fitUiScale = uiScale;
             entry.fitTextScale = textScale;
-            entry.fitWidth = rect.size.x;
+            entry.fitRoom = rect.size;
         }
         pixels = entry.fitPixels;
     }

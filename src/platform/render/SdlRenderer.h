@@ -11,18 +11,21 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/Pixmap.h"
 #include "platform/render/PostProcessProfile.h"
+#include "platform/render/ReadyCopies.h"
 #include "platform/render/SdlBackdrop.h"
 #include "platform/render/SpriteId.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct SDL_FRect;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -58,6 +61,9 @@ public:
     /// What draw does besides drawing, for a frame that is not drawn: passes the output size to the
     /// render system as the screen size, and frees the textures of labels removed since.
     void layOut(RenderSystem& system);
+    /// The surface a software renderer made for one (SDL_CreateSoftwareRenderer) draws into, so
+    /// that the vignette can darken it in place; a window's software renderer finds its own.
+    void drawsInto(SDL_Surface* surface) { ownSurface_ = surface; }
     /// Draws a small diagnostic text in the bottom-left corner (the frame-time display).
     void drawOverlayText(std::string_view text);
     /// Sprites of the world drawn in the last frame (those off screen are skipped).
@@ -77,12 +83,12 @@ private:
         TextAlignment alignment = TextAlignment::Left;
         int width = 0;
         int height = 0;
-        // The size chosen for large text, and what it was chosen for (text, scales, width).
+        // The size chosen for large text, and what it was chosen for (text, scales, room).
         int fitPixels = 0;
         std::uint32_t fitVersion = 0;
         float fitUiScale = 0.0f;
         float fitTextScale = 0.0f;
-        float fitWidth = 0.0f;
+        Vec2 fitRoom;
     };
 
     /// A texture of the sprite drawn at exactly this many pixels for a spacing unit of this many (see
@@ -108,12 +114,19 @@ private:
     void drawDottedLine(const LineRenderer& line, const Camera& camera);
     void drawParticles(const ParticleSystem& particles, const Camera& camera);
     void drawWorldText(const TextLabel& label, const Camera& camera, float alpha, float textScale);
+    /// Draws a texture centred on a world point, or skips it (answering false) when it lies wholly
+    /// off screen. With a copy request (the tint and the colour of the texture's own pixels, as
+    /// ReadyCopies takes them) the software renderer draws its ready copy once there is one.
+    bool drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, float rotation,
+                     int flip, const ReadyCopies::Request* copy = nullptr);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
     void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
                    Vec2 offset);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
     void drawVignette(const VignetteSettings& vignette);
+    /// The software renderer's picture, for drawing on in place, or null.
+    SDL_Surface* softwareSurface();
     void drawInterface(const RenderSystem& system);
     void drawImage(const Image& image, const ScreenRect& rect);
     void drawPlate(SpriteId id, const SDL_FRect& dst, Color color);
@@ -129,16 +142,17 @@ private:
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.
     bool software_ = false;
+    SDL_Surface* ownSurface_ = nullptr;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
-    // Each sprite in the colour fringe's red and blue (software renderer only; elsewhere null).
-    std::array<SDL_Texture*, kSpriteCount> outerGhosts_{};
-    std::array<SDL_Texture*, kSpriteCount> innerGhosts_{};
     // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
     // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};
     int shadeWidth_ = 0;
     int shadeHeight_ = 0;
     int shadeLevel_ = 0;
+    std::vector<std::uint32_t> shadePixels_;
+    // The software renderer's ready-made copies (null elsewhere).
+    std::unique_ptr<ReadyCopies> copies_;
     int spritesDrawn_ = 0;
     int spriteSide_ = 0;
     int outputWidth_ = 0;

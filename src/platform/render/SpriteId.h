@@ -67,6 +67,9 @@ enum class SpriteId : std::uint8_t {
     LavaTile,
     HeatUp,
     HeatSide,
+    /// A tall column of haze for the far scenery: full at its foot, thinning towards its top and soft
+    /// at both sides, so that it never shows an edge.
+    Haze,
     Count
 };
 

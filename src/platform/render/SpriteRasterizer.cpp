@@ -264,12 +264,12 @@ Coverage coverageOf(SpriteId id, const Frame& frame) {
             return a * a * a - x * x * y * y * y <= 0.0f;
         });
     case SpriteId::Blob:
-        // A wobbly outline with a soft rim.
-        return smooth([](float x, float y) {
+        // A wobbly outline, edged as crisply as the other shapes so that it reads at any size.
+        return supersampled([](float x, float y) {
             const float angle = std::atan2(y, x);
             const float radius =
-                0.72f + 0.08f * std::sin(3.0f * angle) + 0.05f * std::sin(5.0f * angle + 1.0f);
-            return 1.0f - smoothstep(radius - 0.12f, radius + 0.16f, rasterHypot(x, y));
+                0.8f + 0.08f * std::sin(3.0f * angle) + 0.05f * std::sin(5.0f * angle + 1.0f);
+            return rasterHypot(x, y) <= radius;
         });
     case SpriteId::Ring:
         return supersampled([](float x, float y) {
@@ -412,6 +412,12 @@ Coverage coverageOf(SpriteId id, const Frame& frame) {
     case SpriteId::HeatUp:
     case SpriteId::HeatSide:
         return smooth([id](float x, float y) { return worldSurfaceAlpha(id, x, y); });
+    case SpriteId::Haze:
+        return smooth([](float x, float y) {
+            const float sides = 1.0f - smoothstep(0.15f, 1.0f, std::abs(x));
+            const float rise = 1.0f - smoothstep(-0.3f, 1.0f, y);
+            return sides * rise;
+        });
     case SpriteId::Count:
         break;
     }

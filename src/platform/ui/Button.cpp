@@ -109,7 +109,8 @@ bool Button::takesPointer(Vec2 pixels) const {
 void Button::showState() {
     if (target_ != nullptr) {
         const bool looksPressed = interactable_ && (pressed_ || pressedFlash_ > 0.0f);
-        target_->setStateScale(looksPressed ? pressedScale : 1.0f);
+        const bool looksHovered = interactable_ && !looksPressed && hovered_;
+        target_->setStateScale(looksPressed ? pressedScale : looksHovered ? hoverScale : 1.0f);
         target_->setStateTint(!interactable_ ? disabledTint
                               : looksPressed ? pressedTint
                               : hovered_     ? hoverTint

@@ -44,6 +44,9 @@ public:
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
     /// Held, the image is drawn this much smaller about its middle.
     float pressedScale = 0.98f;
+    /// Under a resting mouse, this much larger: a face already white cannot be lit any lighter, so
+    /// every button also lifts a little towards the pointer.
+    float hoverScale = 1.03f;
 
     /// Whether the button takes a pointer at a screen position (pixels, y up): active, enabled,
     /// interactable and covering it.

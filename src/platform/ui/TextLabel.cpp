@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -83,20 +84,41 @@ float TextLabel::worldHeight(float textScale, float widthPerHeight, float room) 
     return std::max(designed, std::min(designed * textScale, fitting));
 }
 
-int TextLabel::shownPixelSize(float uiScale, float textScale, float width,
-                              const std::function<float(int)>& widthAt) const {
+void TextLabel::setSizeSamples(std::vector<Words> samples) {
+    if (samples != sizeSamples_) {
+        sizeSamples_ = std::move(samples);
+        ++version_;
+    }
+}
+
+int TextLabel::shownPixelSize(float uiScale, float textScale, Vec2 room, const Measure& measure) const {
     const int normal = pixelSize(uiScale);
     const int large = pixelSize(uiScale * textScale);
     if (large <= normal) {
         return normal;
     }
-    const float wide = widthAt(large);
-    if (wide <= width || wide <= 0.0f) {
+    // How far past the room the label's text or any sample runs at a size: above 1 it does not fit.
+    const auto overflow = [&](int size) {
+        float worst = 0.0f;
+        const auto account = [&](const std::string& text) {
+            const Vec2 extent = measure(text, size);
+            // A box with no room fits nothing larger than designed.
+            worst = room.x > 0.0f && room.y > 0.0f ? std::max({worst, extent.x / room.x, extent.y / room.y})
+                                                   : std::numeric_limits<float>::infinity();
+        };
+        account(text());
+        for (const Words& sample : sizeSamples_) {
+            account(sample.resolve());
+        }
+        return worst;
+    };
+    const float atLarge = overflow(large);
+    if (atLarge <= 1.0f) {
         return large;
     }
-    // Width grows about in proportion to the size; one step down catches the rounding.
-    int fitted = std::max(normal, static_cast<int>(static_cast<float>(large) * width / wide));
-    while (fitted > normal && widthAt(fitted) > width) {
+    // Text grows about in proportion to the size; a step or two down catches the rounding.
+    int fitted = std::max(normal, static_cast<int>(static_cast<float>(large) / atLarge));
+    while (fitted > normal && overflow(fitted) > 1.0f) {
         --fitted;
     }
     return fitted;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -42,11 +43,17 @@ public:
 
     /// The font's pixel size on a screen with the given reference-pixel scale.
     int pixelSize(float uiScale) const;
+    /// Measures a text in the label's weight at a pixel size: its width and height in pixels.
+    using Measure = std::function<Vec2(const std::string& text, int pixelSize)>;
     /// The pixel size the label is drawn at: pixelSize(uiScale) enlarged by textScale, but no more
-    /// than lets its widest line fit `width` pixels (never below pixelSize(uiScale)). widthAt gives
-    /// the text's width at a pixel size.
-    int shownPixelSize(float uiScale, float textScale, float width,
-                       const std::function<float(int)>& widthAt) const;
+    /// than lets its text fit `room` pixels across and high (never below pixelSize(uiScale)). The
+    /// size samples must fit too, so labels given one set of samples grow alike.
+    int shownPixelSize(float uiScale, float textScale, Vec2 room, const Measure& measure) const;
+    /// Texts that large text must fit as well as the label's own: labels that stand together (a row
+    /// of buttons, the names of a card's rows, prices that may run to more digits) share their
+    /// samples, so they are drawn at one size. Samples are words, measured in the shown language.
+    const std::vector<Words>& sizeSamples() const { return sizeSamples_; }
+    void setSizeSamples(std::vector<Words> samples);
     /// The line height a world-space label is drawn at, in world units: its size on the object's
     /// scale, enlarged by textScale as far as its text (widthPerHeight times as wide as its font size)
     /// stays within `room` world units across, and never below its designed size. Large text reaches
@@ -73,6 +80,7 @@ private:
     // The words as last written, and in which language; kept up to date as they are read.
     mutable std::string text_;
     mutable std::uint32_t languageGeneration_ = 0;
+    std::vector<Words> sizeSamples_;
     float fontSize_ = 32.0f;
     bool bold_ = false;
     bool worldSpace_ = false;

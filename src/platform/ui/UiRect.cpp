@@ -3,6 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 ScreenRect UiRect::screenRect(Vec2 screenSize, float uiScale) const {
@@ -11,7 +14,9 @@ ScreenRect UiRect::screenRect(Vec2 screenSize, float uiScale) const {
     const ScreenRect outer = parentRect != nullptr ? parentRect->screenRect(screenSize, uiScale)
                                                    : ScreenRect{{0.0f, 0.0f}, screenSize};
     if (fillsParent_) {
-        return outer;
+        const float inset =
+            std::min(sideInset_ * uiScale * std::abs(gameObject().lossyScale().x), outer.size.x * 0.5f);
+        return {{outer.min.x + inset, outer.min.y}, {outer.size.x - 2.0f * inset, outer.size.y}};
     }
     // A parent's scale shrinks or grows its children with it, so a panel can pop in as a whole.
     const Vec2 parentScale = parent != nullptr ? parent->lossyScale() : Vec2{1.0f, 1.0f};

@@ -40,8 +40,13 @@ public:
     void setOffset(Vec2 offset) { offset_ = offset; }
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
-    /// Stretches the element over its whole parent (offset and size then ignored), as an overlay does.
-    void setFillsParent(bool fill) { fillsParent_ = fill; }
+    /// Stretches the element over its whole parent (offset and size then ignored), as an overlay does,
+    /// short of its left and right sides by sideInset reference pixels (a caption's margin).
+    void setFillsParent(bool fill, float sideInset = 0.0f) {
+        fillsParent_ = fill;
+        sideInset_ = sideInset;
+    }
+    bool fillsParent() const { return fillsParent_; }
 
     /// The rectangle on a screen of the given size with the given reference-pixel scale.
     ScreenRect screenRect(Vec2 screenSize, float uiScale) const;
@@ -58,6 +63,7 @@ private:
     Vec2 offset_;
     Vec2 size_{100.0f, 100.0f};
     bool fillsParent_ = false;
+    float sideInset_ = 0.0f;
 };
 
 } // namespace platform
