@@ -8,7 +8,9 @@ sideways is laid out anew, a damaged save is kept aside, and a browser without W
 storage is told so.
 
 Given the desktop game too, a seeded bot with the fixed frame delta plays the same run in the page as
-the desktop game plays headless.
+the desktop game plays headless, and a browser whose language is German shows the game in German
+until its player chooses French in the settings, which a reload keeps: each screen is told by its
+labels' pixels, set beside the desktop game's in those languages.
 
 Usage: browser_play.py SITE SCRATCH [SHOTS [DESKTOP]]: SITE is the folder scripts/web builds, SCRATCH
 takes the screenshots (and SHOTS too, the contact sheet's folder, when not empty), DESKTOP is the
@@ -25,6 +27,7 @@ import devtools  # noqa: E402
 import pngpixels  # noqa: E402
 
 SAVE = "/home/web_user/.local/share/skyfling/save.pref"
+OPTIONS = "/home/web_user/.local/share/skyfling/options.pref"
 RUN_LINE = re.compile(r"^run 1 score (\d+) distance (\d+) kills (\d+) xp (\d+) level (\d+) money (\d+) death (\S+)$")
 
 # Where the buttons are, in page pixels from the top left: the first-start card's PERFORMANCE and
@@ -32,7 +35,10 @@ RUN_LINE = re.compile(r"^run 1 score (\d+) distance (\d+) kills (\d+) xp (\d+) l
 # up and to the left, back towards the lava.
 LAYOUTS = {
     "1280x720": {"touch": False, "performance": (745, 253), "continue": (640, 571), "start": (640, 656),
-                 "fling": ((640, 360), (840, 460))},
+                 "fling": ((640, 360), (840, 460)),
+                 # The lobby's SETTINGS, their LANGUAGE, its French and BACK, and the settings' BACK.
+                 "settings": (774, 497), "language": (429, 554), "french": (796, 320),
+                 "language back": (640, 539), "settings back": (640, 639)},
     "390x844": {"touch": True, "performance": (251, 364), "continue": (195, 536), "start": (195, 805),
                 "fling": ((195, 500), (330, 600))},
 }
@@ -266,6 +272,107 @@ def refusals(site):
         server.shutdown()
 
 
+def text_pixels(path, band=16):
+    """Where a screenshot's grey and white pixels lie, the colour of the game's labels, titles and
+    hints on its dark cards: how many in each band of rows, then of columns. The browser smooths the
+    edges of its letters a little more, so their paler pixels count too, and the bands are wide
+    enough that its text, a pixel narrower here and there, lands in the same ones. The lobby's ball,
+    its title and the money are coloured and count for nothing."""
+    width, height, rows = pngpixels.read_png(path)
+    by_row, by_column = [0] * (height // band + 1), [0] * (width // band + 1)
+    for y, row in enumerate(rows):
+        for x, (r, g, b) in enumerate(row):
+            if min(r, g, b) > 100 and max(r, g, b) - min(r, g, b) < 40:
+                by_row[y // band] += 1
+                by_column[x // band] += 1
+    return by_row + by_column
+
+
+def speaks(what, shot, references, language):
+    """The shot's labels lie where the desktop game draws them in `language`, and clearly not where
+    it draws them in the others (references: language -> the desktop's shot of the same screen)."""
+    seen = text_pixels(shot)
+    apart = {name: sum(abs(a - b) for a, b in zip(seen, text_pixels(path))) for name, path in references.items()}
+    others = min(d for name, d in apart.items() if name != language)
+    check("%s speaks %s (its labels' pixels %s from the desktop game's in each language)"
+          % (what, language, apart), 3 * apart[language] < others)
+
+
+def desktop_shot(desktop, scratch, name, locale, files=None):
+    """The desktop game's window at 1280x720 under `locale`, from a data folder of its own holding
+    `files` (name -> text), or new: the first start or, past it, the lobby."""
+    data = os.path.join(scratch, "desktop-" + name)
+    shutil.rmtree(data, ignore_errors=True)
+    os.makedirs(data)
+    for file, text in (files or {}).items():
+        with open(os.path.join(data, file), "w") as out:
+            out.write(text)
+    path = os.path.join(scratch, "desktop-%s.png" % name)
+    environment = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    environment["LANG"] = locale
+    subprocess.run([desktop, "--data-dir", data, "--size", "1280x720", "--windowed", "--mute",
+                    "--screenshot", path, "--frames", "60"], env=environment, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return path
+
+
+def stored_options(page):
+    """The page's options file without its language, or nothing before any option is changed."""
+    options = page.evaluate("FS.analyzePath('%s').exists ? FS.readFile('%s', {encoding: 'utf8'}) : ''"
+                            % (OPTIONS, OPTIONS))
+    return "".join(line for line in options.splitlines(True) if not line.startswith("language="))
+
+
+def languages(site, desktop, scratch):
+    """A browser that speaks German opens the game in German; French chosen in the settings shows at
+    once, is kept with the options in the browser's storage, and still shows after a reload."""
+    size = "1280x720"
+    layout = LAYOUTS[size]
+    first_starts = {"English": desktop_shot(desktop, scratch, "first-start-en", "C"),
+                    "German": desktop_shot(desktop, scratch, "first-start-de", "de_DE.UTF-8")}
+    server = devtools.serve(site)
+    address = "http://127.0.0.1:%d/?log-input&mute" % server.server_address[1]
+    browser = devtools.Browser(languages="de-DE,de")
+    try:
+        page = browser.page()
+        page.size(1280, 720, False)
+        page.open(address)
+        wait_first_frame(page)
+        page.pump(1.0)
+        speaks("German browser: the first start", picture(page, scratch, None, size, "de-first-start"),
+               first_starts, "German")
+        press(page, layout, "performance")
+        press(page, layout, "continue")
+        # The lobby in the desktop game, from the page's own save and options: in the locale's
+        # language, and in French chosen.
+        save = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % SAVE)
+        options = stored_options(page)
+        lobbies = {
+            "German": desktop_shot(desktop, scratch, "lobby-de", "de_DE.UTF-8",
+                                   {"save.pref": save, "options.pref": options}),
+            "French": desktop_shot(desktop, scratch, "lobby-fr", "de_DE.UTF-8",
+                                   {"save.pref": save, "options.pref": options + "language=fr\n"}),
+        }
+        speaks("German browser: the lobby", picture(page, scratch, None, size, "de-lobby"), lobbies, "German")
+        for where in ("settings", "language", "french", "language back", "settings back"):
+            press(page, layout, where)
+        speaks("French chosen: the lobby at once", picture(page, scratch, None, size, "fr-lobby"), lobbies,
+               "French")
+        kept = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % OPTIONS)
+        check("French chosen: the options keep it", "language=fr" in kept.splitlines())
+        before = len(page.console)
+        page.reload()
+        page.wait_for("the reloaded page's first frame",
+                      lambda: any(l.startswith("Renderer:") for l in page.console[before:]) and
+                      page.evaluate("window.skyflingFirstFrame") is not None)
+        page.pump(1.0)
+        speaks("French chosen: the lobby after a reload", picture(page, scratch, None, size, "fr-reloaded"),
+               lobbies, "French")
+    finally:
+        browser.close()
+        server.shutdown()
+
+
 def picture(page, scratch, shots, size, moment):
     path = os.path.join(scratch, "web-%s-%s.png" % (size, moment))
     page.screenshot(path)
@@ -285,6 +392,7 @@ def main():
         refusals(site)
         if desktop:
             same_runs(site, desktop, scratch)
+            languages(site, desktop, scratch)
     except AssertionError as failure:
         print("FAIL: %s" % failure)
         return 1

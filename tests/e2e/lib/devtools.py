@@ -32,14 +32,19 @@ def serve(folder):
 
 
 class Browser:
-    """Headless Chromium with a profile of its own, removed when it closes."""
+    """Headless Chromium with a profile of its own, removed when it closes. `languages` are the
+    browser's languages in the order its user prefers them ("de-DE,de"), as its settings would have
+    them; the pages read them as navigator.languages."""
 
-    def __init__(self):
+    def __init__(self, languages=None):
         self.profile = tempfile.mkdtemp(prefix="skyfling-chromium-")
         flags = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--user-data-dir=" + self.profile, "--remote-debugging-port=0",
                  "--autoplay-policy=user-gesture-required", "about:blank"]
+        if languages:
+            # Headless Chromium takes no language from --lang or the environment, only from this.
+            flags.insert(0, "--accept-lang=" + languages)
         # Its sandbox cannot start as root; anyone else keeps it.
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")
