@@ -69,8 +69,9 @@ constexpr int kAutoDots = 30;
 constexpr float kAutoDotSide = 8.0f;
 constexpr float kAutoRingRadius = kAutoSide * 0.47f;
 constexpr float kAutoIconSide = 4.0f * kUnit;
-// As wide as the control, so that "SPACE" keeps a unit from either side.
-constexpr Vec2 kKeyCapSize{kAutoSide, kSmall* kLine};
+// From the control's left edge, wide enough for the space key's name in every language with a unit
+// on either side at every window size, and ending where a boss's plate begins in the narrowest window.
+constexpr Vec2 kKeyCapSize{14.0f * kUnit, kSmall* kLine};
 constexpr float kAutoHintWidth = 340.0f;
 // Below this width (reference pixels) the right column moves down a row.
 constexpr float kNarrow = 1000.0f;
@@ -176,7 +177,7 @@ void buildAutoControl(platform::Scene& scene, GameObject& run, GameController& g
 
     // The cap straddles the plate's foot.
     GameObject& cap =
-        SceneKit::plate(scene, "Auto Key", &control, anchors::kBottom, {0.0f, -kKeyCapSize.y * 0.5f},
+        SceneKit::plate(scene, "Auto Key", &control, anchors::kBottomLeft, {0.0f, -kKeyCapSize.y * 0.5f},
                         kKeyCapSize, kKeyCap, SceneKit::kHudPlateEdge, kHudOrder + 3);
     auto_.keyCap = cap.handle();
     auto_.keyName = &SceneKit::caption(scene, cap, "", kSmall, kHudOrder + 4);

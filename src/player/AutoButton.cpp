@@ -89,8 +89,8 @@ void AutoButton::Show() {
     const std::string key = keys != nullptr ? upper(platform::keyNameOf(keys->autoBounce)) : std::string{};
     scene().setActive(keyCap, !key.empty());
     if (keyName != nullptr) {
-        // The cap shows the key as the keyboard names it, as short as a key's legend.
-        keyName->setText(platform::Words::verbatim(key));
+        // The cap shows the key by the name the settings give it, in the shown language.
+        keyName->setText(platform::Words::key(key));
     }
     scene().setActive(hint, charge_.hintShowing());
     if (hintText != nullptr && charge_.hintShowing()) {
