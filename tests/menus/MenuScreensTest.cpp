@@ -28,6 +28,17 @@ const bool firstStartRegistered = testsupport::registerLayoutScreen(
     "first start", [](GameFixture&) {}, true);
 const bool settingsRegistered = testsupport::registerLayoutScreen(
     "settings", [](GameFixture& game) { game.clickButton("Settings Button"); });
+// The difficulty's readout at its longest words.
+const bool easySettingsRegistered =
+    testsupport::registerLayoutScreen("settings, easiest", [](GameFixture& game) {
+        game.clickButton("Settings Button");
+        game.clickButton("Difficulty Down");
+    });
+const bool hardSettingsRegistered =
+    testsupport::registerLayoutScreen("settings, hardest", [](GameFixture& game) {
+        game.clickButton("Settings Button");
+        game.clickButton("Difficulty Up");
+    });
 
 const platform::Color kBright{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color kDim{0.5f, 0.5f, 0.5f, 1.0f};
