@@ -343,11 +343,12 @@ def languages(site, desktop, scratch):
                first_starts, "German")
         press(page, layout, "performance")
         press(page, layout, "continue")
-        # The lobby in the desktop game, from the page's own save and options: in the locale's
-        # language, and in French chosen.
+        # The lobby in the desktop game, from the page's own save and options: in English, in the
+        # locale's German, and in French chosen.
         save = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % SAVE)
         options = stored_options(page)
         lobbies = {
+            "English": desktop_shot(desktop, scratch, "lobby-en", "C", {"save.pref": save, "options.pref": options}),
             "German": desktop_shot(desktop, scratch, "lobby-de", "de_DE.UTF-8",
                                    {"save.pref": save, "options.pref": options}),
             "French": desktop_shot(desktop, scratch, "lobby-fr", "de_DE.UTF-8",
