@@ -133,11 +133,7 @@ def play(site, scratch, shots, size):
 
         stored = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % SAVE)
         check(size + ": the save holds the run's money", "<money>%d</money>" % money in stored)
-        before = len(page.console)
-        page.reload()
-        page.wait_for("the reloaded page's first frame",
-                      lambda: any(l.startswith("Renderer:") for l in page.console[before:]) and
-                      page.evaluate("window.skyflingFirstFrame") is not None)
+        before = reload(page, "the reloaded page's first frame")
         page.pump(0.5)
         picture(page, scratch, shots, size, "reloaded")
         reloaded = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % SAVE)
@@ -172,6 +168,15 @@ def play(site, scratch, shots, size):
             server.shutdown()
 
 
+def reload(page, what):
+    """Reloads the page and waits for the game's first frame in it; returns where its console began."""
+    before = len(page.console)
+    page.reload()
+    page.wait_for(what, lambda: any(l.startswith("Renderer:") for l in page.console[before:]) and
+                  page.evaluate("window.skyflingFirstFrame") is not None)
+    return before
+
+
 def stored(page):
     """Waits until the page's storage holds its files as they are in memory."""
     page.call("Runtime.evaluate", awaitPromise=True,
@@ -182,10 +187,7 @@ def damaged(page):
     """A save damaged in the browser's storage is kept aside at the next start, which begins afresh."""
     page.evaluate("FS.writeFile('%s', 'not a save <<<')" % SAVE)
     stored(page)
-    before = len(page.console)
-    page.reload()
-    page.wait_for("the page after the damage", lambda: any(l.startswith("Renderer:") for l in page.console[before:])
-                  and page.evaluate("window.skyflingFirstFrame") is not None)
+    reload(page, "the page after the damage")
     folder = SAVE.rsplit("/", 1)[0]
     kept = page.evaluate("FS.readdir('%s').filter(function (n) { return n.indexOf('save-unreadable') === 0; })"
                          % folder)
@@ -361,11 +363,7 @@ def languages(site, desktop, scratch):
                "French")
         kept = page.evaluate("FS.readFile('%s', {encoding: 'utf8'})" % OPTIONS)
         check("French chosen: the options keep it", "language=fr" in kept.splitlines())
-        before = len(page.console)
-        page.reload()
-        page.wait_for("the reloaded page's first frame",
-                      lambda: any(l.startswith("Renderer:") for l in page.console[before:]) and
-                      page.evaluate("window.skyflingFirstFrame") is not None)
+        reload(page, "the reloaded page's first frame")
         page.pump(1.0)
         speaks("French chosen: the lobby after a reload", picture(page, scratch, None, size, "fr-reloaded"),
                lobbies, "French")
