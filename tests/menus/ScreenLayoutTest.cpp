@@ -1,7 +1,8 @@
 // Every screen laid out at every window size of the layout check, with text as designed and large:
 // buttons apart, text inside the window and its button's margin, no text covered, neighbours at one
-// size, the readout's corner clear. Screens register themselves (see LayoutCheck.h); the lobby,
-// the run and the run summary are registered here.
+// size, the readout's corner clear, and no button on the ground strip unless a card or panel holds it.
+// Screens register themselves (see LayoutCheck.h); the lobby, the run and the run summary are registered
+// here.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
@@ -41,7 +42,7 @@ void chooseTextSize(Game::TextSize size) {
 
 class ScreenLayoutTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
+TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClearGroundFree) {
     const auto& [screen, size, text] = GetParam();
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
@@ -55,6 +56,9 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     game.runFrames(60);
     std::string report;
     for (const std::string& problem : testsupport::layoutProblems(game.renderSystem)) {
+        report += "\n  " + problem;
+    }
+    for (const std::string& problem : testsupport::groundStripProblems(game)) {
         report += "\n  " + problem;
     }
     EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ", " << text.name << ":" << report;
