@@ -58,14 +58,14 @@ void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
 }
 
 // One row of the statistics: its name on the left, the number on the right.
-TextLabel& statRow(platform::Scene& scene, GameObject& card, const std::string& name, int row) {
+TextLabel& statRow(platform::Scene& scene, GameObject& card, const char* name, int row) {
     const float y = -(16.0f + 7.0f * static_cast<float>(row)) * kUnit;
-    TextLabel& caption =
-        SceneKit::textLine(scene, name, card, anchors::kTopLeft, {8.0f * kUnit, y}, name, kBody, 280.0f);
+    TextLabel& caption = SceneKit::textLine(scene, std::string(name), card, anchors::kTopLeft,
+                                            {8.0f * kUnit, y}, name, kBody, 280.0f);
     caption.setColor(kSecondary);
     caption.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
-    TextLabel& value = SceneKit::textLine(scene, name + " Value", card, anchors::kTopRight,
-                                          {-8.0f * kUnit, y}, "0", kBody, 280.0f);
+    TextLabel& value = SceneKit::textLine(scene, std::string(name) + " Value", card, anchors::kTopRight,
+                                          {-8.0f * kUnit, y}, platform::Words::number(0), kBody, 280.0f);
     value.setBold(true);
     value.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
     return value;

@@ -51,9 +51,9 @@ TEST_F(LobbyScreensTest, TheEventReadsItsCountUntilTheTargetThenUnlocked) {
         const char* text;
         float fraction;
         bool hint;
-    } cases[] = {{0, "0/1500", 0.0f, true},
-                 {750, "750/1500", 0.5f, true},
-                 {1500, "1500/1500 (UNLOCKED)", 1.0f, false}};
+    } cases[] = {{0, "0/1,500", 0.0f, true},
+                 {750, "750/1,500", 0.5f, true},
+                 {1500, "1,500/1,500 (UNLOCKED)", 1.0f, false}};
     // The bar is built at full scale; the panel shows the fraction reached.
     platform::GameObject& bar = object("Event Bar");
     for (const auto& c : cases) {
@@ -74,9 +74,9 @@ TEST_F(LobbyScreensTest, StatisticsShowTheSaveAndItsLevelRule) {
     click("Stats Button");
     EXPECT_TRUE(object("Statistics").activeSelf());
     EXPECT_FALSE(object("Lobby").activeSelf()) << "the screen takes the lobby's place";
-    EXPECT_EQ(label("Kills Value"), "1234");
-    EXPECT_EQ(label("Distance Value"), "98765");
-    EXPECT_EQ(label("High score Value"), "4200");
+    EXPECT_EQ(label("Kills Value"), "1,234");
+    EXPECT_EQ(label("Distance Value"), "98,765");
+    EXPECT_EQ(label("High score Value"), "4,200");
     EXPECT_EQ(label("Deaths Value"), "17");
     // A total exactly on the first threshold: level 2 by the save's rule, 1 on the run summary.
     EXPECT_EQ(label("Level Value"), "2");

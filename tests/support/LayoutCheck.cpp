@@ -5,6 +5,9 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/text/EmbeddedCatalogues.h"
+#include "platform/text/Language.h"
+#include "platform/text/PoFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -14,7 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
+
+void platform::PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
 
 namespace testsupport {
 namespace {
@@ -327,6 +336,23 @@ bool onInterface(const platform::Button& button, const platform::ScreenRect& rec
     });
 }
 
+// A label's box is the room the layout gives its words; where the English fits it, every language
+// must (where it does not, the box is only an anchor and the text is centred on it).
+void widerThanTheEnglish(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                         std::vector<std::string>& problems) {
+    for (const ShownText& t : texts) {
+        const platform::TextLabel& label = *t.label;
+        const platform::ScreenRect room = areaOf(label, system);
+        const float scale = std::abs(label.gameObject().lossyScale().y);
+        const float english = fonts().measure(label.words().english(), label.bold(), t.pixels).x * scale;
+        if (english <= room.size.x + kSlack && t.box.size.x > room.size.x + kSlack) {
+            problems.push_back(quoted(label) + " (" + std::to_string(static_cast<int>(t.box.size.x)) +
+                               " px) is wider than the room of its English, " + label.gameObject().name() +
+                               " " + describe(room));
+        }
+    }
+}
+
 // Where an element shows: the text a label draws, or the rectangle of anything else.
 std::optional<Placed> placedElement(const platform::RenderSystem& system, const platform::GameObject& o) {
     const auto* layout = o.getComponent<platform::UiRect>();
@@ -426,6 +452,31 @@ platform::ScreenRect textBox(const platform::TextLabel& label, const platform::R
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system) {
+    // Each message by its context, its English and its English plural.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static const std::set<Key> listed = [] {
+        std::set<Key> keys;
+        const std::optional<platform::PoFile> file = platform::PoFile::parse(platform::embeddedTemplate());
+        for (const platform::PoEntry& e : file ? file->entries : std::vector<platform::PoEntry>{}) {
+            keys.insert({e.context, e.id, e.idPlural});
+        }
+        return keys;
+    }();
+    std::vector<std::string> problems;
+    for (const ShownText& t : shownTexts(system)) {
+        std::vector<const platform::Words*> messages;
+        t.label->words().collectMessages(messages);
+        for (const platform::Words* m : messages) {
+            if (listed.count({m->context(), m->source(), m->pluralSource()}) == 0) {
+                problems.push_back("\"" + m->source() + "\" (on " + t.label->gameObject().name() +
+                                   ") is no message of po/skyfling.pot");
+            }
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;
     const platform::Vec2 screen = system.screenSize();
@@ -456,6 +507,7 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
         }
     }
     textOutsideButtons(system, shown, problems);
+    widerThanTheEnglish(system, shown, problems);
     const std::vector<ShownImage> images = shownImages(system);
     const std::vector<ShownText> front = textsInFront(shown, images);
     textsCovered(front, images, problems);

@@ -29,6 +29,9 @@
 #include <vector>
 
 namespace platform {
+struct Language;
+/// Test names print a language's code, not its bytes.
+void PrintTo(const Language& language, std::ostream* out);
 class GameObject;
 class RenderSystem;
 class TextLabel;
@@ -72,6 +75,10 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
 std::vector<std::string> groundStripProblems(const platform::RenderSystem& system, float groundHeight);
 /// The same for the game's own ground strip.
 std::vector<std::string> groundStripProblems(const GameFixture& game);
+
+/// One line per message shown on the interface now that the template of the catalogues
+/// (po/skyfling.pot) does not list, so that no language could translate it; empty when every one is.
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system);
 
 /// One line per fault among a group of elements that share the screen, as laid out now: two that
 /// overlap, or one outside the safe area (inset 4 % of the window's shorter side). A label counts by
