@@ -60,7 +60,7 @@ void RunScreens::placeStart(Screen up) {
         return;
     }
     start->setParent(place);
-    // It fills its place: no offset of its own, whatever the card's pop made of it on the way in.
+    // It fills its place, at no offset of its own.
     start->setLocalPosition({});
 }
 
