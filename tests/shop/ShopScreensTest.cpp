@@ -480,7 +480,8 @@ struct LockedTile {
 class LockedTileTest : public ::testing::TestWithParam<LockedTile> {};
 
 // A press on a locked tile says where it comes from, sounds the refusal and shakes that tile alone,
-// which comes back to its place; a press on an open tile then clears the answer.
+// which comes back to its place; a press on an open tile then clears the answer, and so does the
+// next opening of the screen.
 TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
     const LockedTile& c = GetParam();
     ShopSession session;
@@ -507,6 +508,13 @@ TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
     EXPECT_EQ(session.game.store->getString("save"), before);
 
     session.click(neighbour);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
+
+    // Asked again, then the screen left and opened anew: the answer stayed with the last visit.
+    session.click(tile);
+    ASSERT_EQ(CustomizeTab::Instance->description->text(), c.answer);
+    session.back("Customize");
+    session.openCustomize();
     EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
 }
 
