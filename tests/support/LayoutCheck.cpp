@@ -195,6 +195,52 @@ void textOutsideButtons(const platform::RenderSystem& system, const std::vector<
     }
 }
 
+// The plate a free label sits on: the nearest plate or panel picture above it (a card, a bubble).
+const platform::GameObject* cardOf(const platform::TextLabel& label) {
+    for (const platform::GameObject* o = label.gameObject().parent(); o != nullptr; o = o->parent()) {
+        const auto* image = o->getComponent<platform::Image>();
+        const platform::SpriteId sprite = image != nullptr ? image->sprite() : platform::SpriteId::None;
+        if (sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// A text of its own (no button's caption) keeps a margin of one spacing unit from the sides of the
+// plate it stands on and from every button beside it in its line, so a value never runs up to the
+// edge of its card or the "+" that changes it.
+void textCrowdsNeighbours(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                          const std::vector<Placed>& buttons, std::vector<std::string>& problems) {
+    const platform::Vec2 screen = system.screenSize();
+    const float margin = 0.01f * std::min(screen.x, screen.y);
+    for (const ShownText& t : texts) {
+        if (buttonOf(*t.label) != nullptr) {
+            continue;
+        }
+        if (const platform::GameObject* card = cardOf(*t.label)) {
+            const platform::ScreenRect plate =
+                card->getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+            const bool within =
+                t.box.min.y + kSlack >= plate.min.y && t.box.max().y <= plate.max().y + kSlack;
+            if (within && (t.box.min.x < plate.min.x + margin - kSlack ||
+                           t.box.max().x > plate.max().x - margin + kSlack)) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " leaves the margin of " +
+                                   card->name() + " " + describe(plate));
+            }
+        }
+        for (const Placed& b : buttons) {
+            const bool sameLine =
+                t.box.min.y + kSlack < b.rect.max().y && b.rect.min.y + kSlack < t.box.max().y;
+            const float gap = std::max(b.rect.min.x - t.box.max().x, t.box.min.x - b.rect.max().x);
+            if (sameLine && gap < margin - kSlack) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " crowds the button " + b.name +
+                                   " " + describe(b.rect));
+            }
+        }
+    }
+}
+
 struct ShownImage {
     const platform::Image* image;
     platform::ScreenRect rect;
@@ -507,9 +553,10 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
         }
     }
     textOutsideButtons(system, shown, problems);
-    widerThanTheEnglish(system, shown, problems);
     const std::vector<ShownImage> images = shownImages(system);
     const std::vector<ShownText> front = textsInFront(shown, images);
+    textCrowdsNeighbours(system, front, buttons, problems);
+    widerThanTheEnglish(system, shown, problems);
     textsCovered(front, images, problems);
     neighboursApart(system, front, problems);
     return problems;

@@ -2,8 +2,9 @@
 // The layout check: lays the interface out at a screen size and reports what a player would see as
 // broken: two interactive rectangles that overlap (one press could hit either), a text that leaves
 // the window, anything on the corner kept for the frame-time readout, a caption that leaves its
-// button's margin, two texts that overlap or a picture drawn over a text, and neighbouring labels of
-// one design drawn at different sizes; and, with the world's camera, a button on the ground strip.
+// button's margin, a text of its own that runs into the margin of its card or of a button beside it,
+// two texts that overlap or a picture drawn over a text, and neighbouring labels of one design drawn
+// at different sizes; and, with the world's camera, a button on the ground strip.
 //
 // tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes, with
 // the text as designed and large (kLayoutTextSizes).
