@@ -22,6 +22,7 @@
 #include "menus/BestScoreLabel.h"
 #include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"

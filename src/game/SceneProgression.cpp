@@ -85,7 +85,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
                        "Erase all progress? This cannot be undone", kBody, 580.0f, kDialogOrder + 1)
         .setBold(true);
     SceneKit::button(scene, "Erase", &dialog, anchors::kBottomLeft, {5.0f * kUnit, 4.0f * kUnit},
-                     {220.0f, 64.0f}, "Erase", kEraseColor, [&stats] { stats.DeleteStats(); });
+                     {220.0f, 64.0f}, "ERASE", kEraseColor, [&stats] { stats.DeleteStats(); });
     const platform::ObjectHandle dialogHandle = layer.handle();
     const platform::ObjectHandle buttonsHandle = buttons.handle();
     const auto cancel = [&scene, dialogHandle, buttonsHandle] {
@@ -93,7 +93,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
         scene.setActive(buttonsHandle, true);
     };
     SceneKit::button(scene, "Cancel", &dialog, anchors::kBottomRight, {-5.0f * kUnit, 4.0f * kUnit},
-                     {220.0f, 64.0f}, "Cancel", kBackColor, cancel);
+                     {220.0f, 64.0f}, "CANCEL", kBackColor, cancel);
     // Escape answers the question as Cancel does, and leaves the statistics up.
     screen.addComponent<Menus::StepBack>().closeInner = [&scene, dialogHandle, cancel] {
         const GameObject* question = scene.get(dialogHandle);

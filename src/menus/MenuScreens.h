@@ -19,12 +19,14 @@ namespace Menus {
 
 class RunScreens;
 
-/// The lobby panel and the row of its entry buttons (shop, settings, ...).
+/// The lobby panel, the row of its entry buttons (shop, settings, ...) and the place START takes in it.
 struct LobbyParts {
     platform::GameObject& panel;
     platform::GameObject& entries;
+    platform::GameObject& startPlace;
 };
-/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
+/// The lobby panel: title, the player's figure, level and money, the hint, the place for START and an
+/// empty entry row.
 LobbyParts buildLobby(platform::Scene& scene);
 /// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
 platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,

@@ -33,10 +33,12 @@ const float kFiveBars = sliderWidth(5);
 // Music and sounds: a switch showing ON or OFF, then the volume between its arrows.
 constexpr Vec2 kSwitch{units(12.5f), kButtonHeight};
 constexpr float kVolumeLeft = kControlsLeft + kSwitch.x + units(4.0f);
-constexpr float kVolumeWidth = units(9.0f);
-// A slider's value stands in the rest of its row, after the "+".
+// Room for "100 %" in large text.
+constexpr float kVolumeWidth = units(12.0f);
+// A slider's value stands in the rest of its row after the "+", three units short of the card's
+// edge: room for the longest difficulty of every language in large text.
 const float kValueLeft = kSliderInner + kFiveBars + units(2.0f) + kArrowSize.x + units(1.5f);
-const float kValueWidth = kCardWidth - kValueLeft - units(2.0f);
+const float kValueWidth = kCardWidth - kValueLeft - units(3.0f);
 // Three choices fit in a row where two options would.
 constexpr float kThreeChoiceWidth = units(17.5f);
 
@@ -189,13 +191,15 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
                                              }
                                          });
         platform::TextLabel& state = *toggle.gameObject().child(0).getComponent<platform::TextLabel>();
-        arrows(scene, rowObject, name + " Volume", kVolumeLeft, kVolumeWidth, [&settings, music](int step) {
-            music ? settings.ChangeMusicVolume(step) : settings.ChangeEffectsVolume(step);
-        });
-        // The figure spans the gap between the arrows, a unit clear of each.
+        // The figure spans the gap between the arrows, a unit clear of each. Made before them, it
+        // stands apart from the sliders' values in the rows above (labels in the same place of their
+        // rows grow as one set), so the difficulty's longer words never hold a volume back.
         platform::TextLabel& volume =
             figure(scene, rowObject, name + " Volume", kVolumeLeft + kArrowSize.x + units(1.0f),
                    kVolumeWidth + units(2.0f));
+        arrows(scene, rowObject, name + " Volume", kVolumeLeft, kVolumeWidth, [&settings, music](int step) {
+            music ? settings.ChangeMusicVolume(step) : settings.ChangeEffectsVolume(step);
+        });
         if (music) {
             settings.musicSwitch = &toggle;
             settings.musicState = &state;

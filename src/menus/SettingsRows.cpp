@@ -16,9 +16,8 @@ using platform::Vec2;
 
 const platform::Color kBarOff{0.22f, 0.26f, 0.36f, 1.0f};
 const platform::Color kBarLit{0.317f, 0.761f, 1.0f, 1.0f};
-// Narrow enough that after five of them and the "+" the readout has room for the difficulty's
-// longest word in every language.
-constexpr Vec2 kBar{units(3.0f), units(3.5f)};
+// Narrow bars, so that the slider leaves the rest of its row to the value it reads out.
+constexpr Vec2 kBar{units(2.0f), units(3.5f)};
 constexpr float kBarGap = units(1.0f);
 constexpr float kLabelLeft = units(4.0f);
 

@@ -61,7 +61,10 @@ platform::SpriteId faceSprite(int index) {
 
 } // namespace
 
+// Each opening starts with nothing said: an answer about a locked tile belongs to the visit it was
+// asked in.
 void CustomizeTab::onEnable() {
+    say("");
     UpdateTab();
 }
 

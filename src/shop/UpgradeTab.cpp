@@ -93,6 +93,8 @@ void UpgradeTab::DeselectButton() {
     currentBtn = {};
     currentString.clear();
     SetShopText("");
+    // A refusal spoke of the item let go: it goes with it.
+    setNotice("");
     if (buyBtn != nullptr) {
         buyBtn->setColor(kDimmed);
     }

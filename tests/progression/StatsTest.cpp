@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
+#include "platform/text/Language.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/EventScript.h"
@@ -100,6 +101,48 @@ TEST_F(LobbyScreensTest, EraseAsksFirstAndCancelKeepsEverything) {
     EXPECT_TRUE(object("Erase All").activeInHierarchy());
     EXPECT_EQ(save().money, 5000);
     EXPECT_EQ(storedText(), before);
+}
+
+// Whether a text holds a lower-case letter of the game's alphabets (Latin, its accented letters
+// and Cyrillic), read as UTF-8.
+bool hasLowerCase(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (byte >= 'a' && byte <= 'z') {
+                return true;
+            }
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        const unsigned code = ((byte & 0x1Fu) << 6u) | (next & 0x3Fu);
+        if ((byte & 0xE0u) == 0xC0u &&
+            ((code >= 0xDFu && code <= 0xFFu && code != 0xF7u) || (code >= 0x430u && code <= 0x45Fu))) {
+            return true;
+        }
+        i += (byte & 0xE0u) == 0xC0u ? 2 : ((byte & 0xF0u) == 0xE0u ? 3 : 4);
+    }
+    return false;
+}
+
+// The question's buttons are in capitals like every other button, in every language.
+TEST_F(LobbyScreensTest, TheEraseQuestionsButtonsAreInCapitals) {
+    click("Stats Button");
+    click("Erase All");
+    const auto caption = [this](const char* button) {
+        return object(button).child(0).getComponent<platform::TextLabel>()->text();
+    };
+    EXPECT_EQ(caption("Erase"), "ERASE");
+    EXPECT_EQ(caption("Cancel"), "CANCEL");
+    for (const platform::Language& language : platform::languages()) {
+        platform::chooseLanguage(std::string(language.code));
+        for (const char* button : {"Erase", "Cancel"}) {
+            EXPECT_FALSE(caption(button).empty()) << button << " in " << language.code;
+            EXPECT_FALSE(hasLowerCase(caption(button))) << caption(button) << " in " << language.code;
+        }
+    }
+    platform::chooseLanguage("");
 }
 
 TEST_F(LobbyScreensTest, ConfirmedEraseStartsAFreshRecordThatIsStoredAndSavesAgain) {

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "world/GroundStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +195,52 @@ void textOutsideButtons(const platform::RenderSystem& system, const std::vector<
     }
 }
 
+// The plate a free label sits on: the nearest plate or panel picture above it (a card, a bubble).
+const platform::GameObject* cardOf(const platform::TextLabel& label) {
+    for (const platform::GameObject* o = label.gameObject().parent(); o != nullptr; o = o->parent()) {
+        const auto* image = o->getComponent<platform::Image>();
+        const platform::SpriteId sprite = image != nullptr ? image->sprite() : platform::SpriteId::None;
+        if (sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// A text of its own (no button's caption) keeps a margin of one spacing unit from the sides of the
+// plate it stands on and from every button beside it in its line, so a value never runs up to the
+// edge of its card or the "+" that changes it.
+void textCrowdsNeighbours(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                          const std::vector<Placed>& buttons, std::vector<std::string>& problems) {
+    const platform::Vec2 screen = system.screenSize();
+    const float margin = 0.01f * std::min(screen.x, screen.y);
+    for (const ShownText& t : texts) {
+        if (buttonOf(*t.label) != nullptr) {
+            continue;
+        }
+        if (const platform::GameObject* card = cardOf(*t.label)) {
+            const platform::ScreenRect plate =
+                card->getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+            const bool within =
+                t.box.min.y + kSlack >= plate.min.y && t.box.max().y <= plate.max().y + kSlack;
+            if (within && (t.box.min.x < plate.min.x + margin - kSlack ||
+                           t.box.max().x > plate.max().x - margin + kSlack)) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " leaves the margin of " +
+                                   card->name() + " " + describe(plate));
+            }
+        }
+        for (const Placed& b : buttons) {
+            const bool sameLine =
+                t.box.min.y + kSlack < b.rect.max().y && b.rect.min.y + kSlack < t.box.max().y;
+            const float gap = std::max(b.rect.min.x - t.box.max().x, t.box.min.x - b.rect.max().x);
+            if (sameLine && gap < margin - kSlack) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " crowds the button " + b.name +
+                                   " " + describe(b.rect));
+            }
+        }
+    }
+}
+
 struct ShownImage {
     const platform::Image* image;
     platform::ScreenRect rect;
@@ -294,6 +342,46 @@ void neighboursApart(const platform::RenderSystem& system, const std::vector<Sho
     }
 }
 
+// Where a picture lies once it rests at its own size: a card popping in grows about its pivot, which
+// its scale leaves in place. Only a picture that carries the scale itself can be told.
+platform::ScreenRect atItsOwnSize(const ShownImage& shown) {
+    const platform::GameObject& o = shown.image->gameObject();
+    const platform::Vec2 scale = o.lossyScale();
+    const auto* layout = o.getComponent<platform::UiRect>();
+    if (atRest(o) || layout->fillsParent() || (o.parent() != nullptr && !atRest(*o.parent())) ||
+        std::abs(scale.x) < 0.01f || std::abs(scale.y) < 0.01f) {
+        return shown.rect;
+    }
+    const platform::ScreenRect& r = shown.rect;
+    const platform::Vec2 pivot{r.min.x + layout->pivot().x * r.size.x,
+                               r.min.y + layout->pivot().y * r.size.y};
+    const platform::Vec2 size{r.size.x / std::abs(scale.x), r.size.y / std::abs(scale.y)};
+    return {{pivot.x - layout->pivot().x * size.x, pivot.y - layout->pivot().y * size.y}, size};
+}
+
+// Whether the button stands on the interface rather than on the world: drawn under it and holding it
+// whole at rest, outside its own branch, there is a plate (a card, a panel, a tile) or the backdrop of
+// the screen it belongs to (a menu's veil, an image of one of its parents).
+bool onInterface(const platform::Button& button, const platform::ScreenRect& rect,
+                 const std::vector<ShownImage>& images) {
+    const auto own = std::find_if(images.begin(), images.end(), [&button](const ShownImage& i) {
+        return i.image == button.targetGraphic();
+    });
+    if (own == images.end()) {
+        return false;
+    }
+    const platform::DrawItem order = own->order;
+    return std::any_of(images.begin(), images.end(), [&](const ShownImage& i) {
+        const platform::GameObject& o = i.image->gameObject();
+        const platform::SpriteId sprite = i.image->sprite();
+        const bool plate = sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel ||
+                           sprite == platform::SpriteId::PanelGo;
+        const bool backdrop = plate || isAncestor(o, button.gameObject());
+        return backdrop && i.order < order && contains(atItsOwnSize(i), rect) && &o != &button.gameObject() &&
+               !isAncestor(button.gameObject(), o);
+    });
+}
+
 // A label's box is the room the layout gives its words; where the English fits it, every language
 // must (where it does not, the box is only an anchor and the text is centred on it).
 void widerThanTheEnglish(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
@@ -328,6 +416,40 @@ std::optional<Placed> placedElement(const platform::RenderSystem& system, const 
 }
 
 } // namespace
+
+std::vector<std::string> groundStripProblems(const platform::RenderSystem& system, float groundHeight) {
+    std::vector<std::string> problems;
+    const platform::Camera* camera = system.mainCamera();
+    if (camera == nullptr) {
+        problems.emplace_back("the ground strip cannot be placed: no camera shows the world");
+        return problems;
+    }
+    // Screen rectangles have their origin at the window's foot, y up, as the camera's points do.
+    const float groundTop = camera->worldToScreen({camera->position().x, groundHeight}).y;
+    const std::vector<ShownImage> images = shownImages(system);
+    const platform::GameObject* modal = system.modal();
+    for (const platform::Button* button : system.buttons()) {
+        const auto* layout = button->gameObject().getComponent<platform::UiRect>();
+        // Behind a modal card (an advert) a button takes no pointer; it is judged once the card goes.
+        const bool behindModal =
+            modal != nullptr && &button->gameObject() != modal && !isAncestor(*modal, button->gameObject());
+        if (!button->isActiveAndEnabled() || layout == nullptr || behindModal) {
+            continue;
+        }
+        const platform::ScreenRect rect = layout->screenRect(system.screenSize(), system.uiScale());
+        if (rect.min.y + kSlack < groundTop && !onInterface(*button, rect, images)) {
+            problems.push_back(button->gameObject().name() + " " + describe(rect) +
+                               " sits on the ground strip, whose top edge is at " +
+                               std::to_string(groundTop));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> groundStripProblems(const GameFixture& game) {
+    return groundStripProblems(game.renderSystem,
+                               game.object("Ground Strip").getComponent<World::GroundStrip>()->top);
+}
 
 std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
                                           const std::vector<const platform::GameObject*>& elements) {
@@ -431,9 +553,10 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
         }
     }
     textOutsideButtons(system, shown, problems);
-    widerThanTheEnglish(system, shown, problems);
     const std::vector<ShownImage> images = shownImages(system);
     const std::vector<ShownText> front = textsInFront(shown, images);
+    textCrowdsNeighbours(system, front, buttons, problems);
+    widerThanTheEnglish(system, shown, problems);
     textsCovered(front, images, problems);
     neighboursApart(system, front, problems);
     return problems;
