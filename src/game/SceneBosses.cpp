@@ -60,7 +60,9 @@ using SceneKit::kSmall;
 using SceneKit::lineHeight;
 using SceneKit::units;
 constexpr float kBossPlateTop = units(21.0f);
-constexpr float kBossPlateWidth = 460.0f;
+// Narrow enough that in a window 720 reference pixels wide the auto-bounce control's key cap, 18
+// units long from the safe area's edge (SceneHud), keeps a unit clear of it.
+constexpr float kBossPlateWidth = 388.0f;
 constexpr float kBossBarHeight = units(3.0f);
 constexpr float kBossPlateHeight =
     units(2.0f) + lineHeight(kSmall) + units(1.0f) + kBossBarHeight + units(2.0f);

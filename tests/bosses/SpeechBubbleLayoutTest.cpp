@@ -109,6 +109,41 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<int, LayoutSize, 
     return name;
 }
 
+// The boss's plate beside the auto-bounce control, shown as a bought upgrade shows it: the plate
+// overlaps neither the control nor its key cap, and all stay in the safe area, at every size.
+class BossPlateBesideAutoControlTest : public testsupport::ArenaFixture,
+                                       public ::testing::WithParamInterface<LayoutSize> {};
+
+TEST_P(BossPlateBesideAutoControlTest, PlateControlAndKeyCapKeepApart) {
+    game.renderSystem.setScreenSize(GetParam().pixels);
+    platform::Scene& scene = game.engine->scene();
+    scene.setActive(Game::GameController::Instance->autoBounceBtn, true);
+    Boss& boss = enterArena(kCircle);
+    step(30);
+    std::string report;
+    // The cap straddles the control's foot by design: each is checked against the plate.
+    for (const char* part : {"Auto Button", "Auto Key"}) {
+        for (const std::string& problem : testsupport::crowdingProblems(
+                 game.renderSystem, {&barOf(boss).gameObject(), scene.find(part)})) {
+            report += "\n  " + problem;
+        }
+    }
+    EXPECT_TRUE(report.empty()) << GetParam().name << ":" << report;
+}
+
+std::string sizeName(const ::testing::TestParamInfo<LayoutSize>& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, BossPlateBesideAutoControlTest,
+                         ::testing::ValuesIn(testsupport::kLayoutSizes), sizeName);
+
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SpeechBubbleLayoutTest,
     ::testing::Combine(::testing::Values(kCircle, kFinal), ::testing::ValuesIn(testsupport::kLayoutSizes),
