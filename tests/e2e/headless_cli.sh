@@ -53,6 +53,7 @@ done <<'ROWS'
 --seed|
 --frames|0x10
 --data-dir|
+--render-driver|nonsense
 ROWS
 
 # A mistake in the world layout stops the game at start like a bad flag, naming the file, line and entry.
