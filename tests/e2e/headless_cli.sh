@@ -34,7 +34,7 @@ for display in unset :999; do
     grep -q 'No display could be opened; run with --headless' "$scratch/err" ||
         { echo "FAIL: no message without a display ($display)"; cat "$scratch/err"; fail=1; }
 done
-expect_status 0 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "$bin" --frames 30 \
+expect_status 0 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$bin" --frames 30 \
     --data-dir "$scratch/data"
 expect_status 0 "$bin" --version
 expect_status 0 "$bin" --help
