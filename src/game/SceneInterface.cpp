@@ -72,7 +72,8 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     screens.record = labels.record->handle();
     screens.gameObject().addComponent<LobbyLook>();
     // The lobby's entries in the order they sit in its row; each screen registers in the order the
-    // screens stack, and the first start comes above everything else.
+    // screens stack; the first start comes above everything else but the notice of a save that
+    // could not be read.
     buildLobbyTabs(scene, screens, lobby);
     screens.menuScreens.push_back(buildProgressionMenus(scene, lobby));
     const platform::ObjectHandle settings = Menus::buildSettings(scene);
@@ -87,6 +88,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     Menus::layOutLobbyEntries(lobby.entries);
     const platform::ObjectHandle firstStart = Menus::buildFirstStart(scene, lobby.panel);
     screens.menuScreens.push_back(firstStart);
+    screens.menuScreens.push_back(Menus::buildSaveNotice(scene, firstStart));
     Menus::buildPause(scene, screens, settings, firstStart);
     Menus::buildMenuFocus(scene, screens);
     Menus::buildFirstRunHint(scene);

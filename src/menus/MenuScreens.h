@@ -37,6 +37,9 @@ platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject
 void layOutLobbyEntries(platform::GameObject& entries);
 /// The first-start screen (shown on a new save); returns its screen object.
 platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
+/// The notice of a save that could not be read fully, over the first start (hidden while it is up);
+/// closes itself at once when the save read cleanly. Returns its screen object.
+platform::ObjectHandle buildSaveNotice(platform::Scene& scene, platform::ObjectHandle firstStart);
 /// The settings screen with its accessibility and keys screens inside, closed; returns its screen object.
 platform::ObjectHandle buildSettings(platform::Scene& scene);
 /// The about screen with the links of this file, closed; returns its screen object.
