@@ -21,9 +21,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -60,13 +62,12 @@ using SceneKit::kSmall;
 using SceneKit::lineHeight;
 using SceneKit::units;
 constexpr float kBossPlateTop = units(21.0f);
-// Narrow enough that in a window 720 reference pixels wide the auto-bounce control's key cap, 18
-// units long from the safe area's edge (SceneHud), keeps a unit clear of it.
-constexpr float kBossPlateWidth = 388.0f;
+constexpr float kBossPlateWidth = 460.0f;
 constexpr float kBossBarHeight = units(3.0f);
 constexpr float kBossPlateHeight =
     units(2.0f) + lineHeight(kSmall) + units(1.0f) + kBossBarHeight + units(2.0f);
-constexpr float kBossBarWidth = kBossPlateWidth - units(6.0f);
+// The bar's inset from the plate's sides.
+constexpr float kBossBarInset = units(3.0f);
 constexpr float kBossBarMargin = 3.0f;
 constexpr int kHpBarOrder = 36;
 
@@ -88,17 +89,33 @@ HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss, const
                                        {kBossPlateWidth, kBossPlateHeight}, SceneKit::kHudPlate,
                                        SceneKit::kHudPlateEdge, kHpBarOrder);
     platform::TextLabel& title =
-        SceneKit::textLine(scene, "Boss Name", back, anchors::kTopLeft, {units(3.0f), -units(2.0f)}, name,
-                           kSmall, kBossBarWidth, kHpBarOrder + 3);
+        SceneKit::textLine(scene, "Boss Name", back, anchors::kTopLeft, {kBossBarInset, -units(2.0f)}, name,
+                           kSmall, kBossPlateWidth - 2.0f * kBossBarInset, kHpBarOrder + 3);
     title.setBold(true);
-    SceneKit::panel(scene, "Boss Bar Frame", &back, anchors::kBottom, {0.0f, units(2.0f) - 1.0f},
-                    {kBossBarWidth + 2.0f, kBossBarHeight + 2.0f}, &SceneKit::kBarFrame, kHpBarOrder + 1);
-    GameObject& well = SceneKit::panel(scene, "Boss Bar", &back, anchors::kBottom, {0.0f, units(2.0f)},
-                                       {kBossBarWidth, kBossBarHeight}, &SceneKit::kBarWell, kHpBarOrder + 2);
-    GameObject& fill =
-        SceneKit::panel(scene, "Fill", &well, anchors::kLeft, {kBossBarMargin, 0.0f},
-                        {kBossBarWidth - 2.0f * kBossBarMargin, kBossBarHeight - 2.0f * kBossBarMargin},
-                        &kHpBarFill, kHpBarOrder + 3);
+    GameObject& frame =
+        SceneKit::panel(scene, "Boss Bar Frame", &back, anchors::kBottom, {0.0f, units(2.0f) - 1.0f}, {},
+                        &SceneKit::kBarFrame, kHpBarOrder + 1);
+    GameObject& well = SceneKit::panel(scene, "Boss Bar", &back, anchors::kBottom, {0.0f, units(2.0f)}, {},
+                                       &SceneKit::kBarWell, kHpBarOrder + 2);
+    GameObject& fill = SceneKit::panel(scene, "Fill", &well, anchors::kLeft, {kBossBarMargin, 0.0f}, {},
+                                       &kHpBarFill, kHpBarOrder + 3);
+    // As wide as designed where the window has room; in a narrow one, short enough to leave the
+    // auto-bounce control's key cap a unit clear on the left (and as much on the right).
+    back.addComponent<platform::ResponsiveLayout>().layout =
+        [plate = back.getComponent<platform::UiRect>(),
+         nameBox = title.gameObject().getComponent<platform::UiRect>(),
+         frameBox = frame.getComponent<platform::UiRect>(), wellBox = well.getComponent<platform::UiRect>(),
+         fillBox = fill.getComponent<platform::UiRect>()](Vec2 reference) {
+            const float room =
+                reference.x - 2.0f * (SceneKit::kSafeInset + kAutoKeyCapLength + SceneKit::kUnit);
+            const float width = std::min(kBossPlateWidth, room);
+            const float barWidth = width - 2.0f * kBossBarInset;
+            plate->setSize({width, kBossPlateHeight});
+            nameBox->setSize({barWidth, nameBox->size().y});
+            frameBox->setSize({barWidth + 2.0f, kBossBarHeight + 2.0f});
+            wellBox->setSize({barWidth, kBossBarHeight});
+            fillBox->setSize({barWidth - 2.0f * kBossBarMargin, kBossBarHeight - 2.0f * kBossBarMargin});
+        };
     auto& bar = back.addComponent<HpBar>();
     bar.greenBar = fill.handle();
     boss.barObject = back.handle();

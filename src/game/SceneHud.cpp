@@ -71,9 +71,8 @@ constexpr float kAutoDotSide = 8.0f;
 constexpr float kAutoRingRadius = kAutoSide * 0.47f;
 constexpr float kAutoIconSide = 4.0f * kUnit;
 // From the control's left edge, wide enough for the space key's name in every language (German's
-// LEERTASTE the longest) with a unit on either side at every window size; a boss's plate leaves room
-// for it in the narrowest window (SceneBosses).
-constexpr Vec2 kKeyCapSize{18.0f * kUnit, kSmall* kLine};
+// LEERTASTE the longest) with a unit on either side at every window size.
+constexpr Vec2 kKeyCapSize{kAutoKeyCapLength, kSmall* kLine};
 constexpr float kAutoHintWidth = 340.0f;
 // Below this width (reference pixels) the right column moves down a row.
 constexpr float kNarrow = 1000.0f;

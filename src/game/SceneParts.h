@@ -24,6 +24,11 @@ class LavaFlows;
 
 namespace Game {
 
+/// The auto-bounce control's key cap runs this far (reference pixels) from the safe area's left edge,
+/// under the score column: long enough for the space key's name in every language. A boss's plate
+/// keeps clear of it.
+inline constexpr float kAutoKeyCapLength = 18.0f * 7.2f;
+
 /// The colour of every lava block.
 inline constexpr platform::Color kLavaColor{1.0f, 0.32f, 0.12f, 1.0f};
 
