@@ -47,6 +47,10 @@ constexpr std::size_t kSizedTextureSoftLimit = 96;
 constexpr int kSizedTextureMaxSide = 1024;
 // The interface's spacing unit as a share of the screen's shorter side.
 constexpr float kUnitShare = 0.01f;
+// The software renderer's ready copies hold at most this many screens' worth of pixels: a frame of
+// play draws from a tenth to a third of that, and without a bound the copies of a minute of play
+// (each angle a turning shape is drawn at) came to four screens.
+constexpr std::size_t kReadyCopyScreens = 1;
 // Length of the vignette's strips where they are stretched along the edge (any renderer but software).
 constexpr int kShortShadeLength = 4;
 
@@ -328,6 +332,8 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     layOut(system);
     ++frame_;
     if (copies_ != nullptr) {
+        copies_->setBudget(kReadyCopyScreens * 4 * static_cast<std::size_t>(outputWidth_) *
+                           static_cast<std::size_t>(outputHeight_));
         copies_->endFrame();
     }
     forgetUnusedSizes();

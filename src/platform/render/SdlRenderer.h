@@ -74,6 +74,8 @@ public:
     void onDeviceReset();
     /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output height).
     int spritePixels() const { return spriteSide_; }
+    /// What the software renderer's ready copies hold, in bytes (none elsewhere).
+    std::size_t readyCopyBytes() const { return copies_ != nullptr ? copies_->bytesHeld() : 0; }
 
 private:
     struct TextTexture {
