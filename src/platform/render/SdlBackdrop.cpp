@@ -107,6 +107,7 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
                 log(std::string("Could not create a texture: ") + SDL_GetError());
             } else {
                 SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeLinear);
             }
         }
     }
