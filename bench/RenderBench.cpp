@@ -108,7 +108,8 @@ void runOurs(benchmark::State& state, Post post) {
         object.addComponent<platform::UiRect>(platform::anchors::kTopLeft,
                                               platform::Vec2{20.0f, -30.0f * static_cast<float>(i)},
                                               platform::Vec2{300.0f, 30.0f});
-        object.addComponent<platform::TextLabel>("Label number " + std::to_string(i), 24.0f);
+        object.addComponent<platform::TextLabel>(
+            platform::Words::verbatim("Label number " + std::to_string(i)), 24.0f);
     }
     scene.awakenAll();
     system.backdrop() = sky();

@@ -31,10 +31,12 @@
 #include "platform/storage/PreferencesStore.h"
 #include "platform/system/MemoryUse.h"
 #include "platform/system/UrlOpener.h"
+#include "platform/text/Language.h"
 #include "save/SaveCommands.h"
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -467,6 +469,9 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
 int main(int argc, char** argv) {
     // Past a file size limit a write fails like on a full disk, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The language of the locale shows unless the player chose one. The browser build's runtime
+    // gives LANG from the browser's language.
+    platform::setSystemLanguage(platform::languageOfLocale(platform::localeOfEnvironment(std::getenv)));
     const platform::LaunchOptions options = platform::parseLaunch(argc, argv, Game::versionText());
     const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDirectory());
     switch (options.mode) {

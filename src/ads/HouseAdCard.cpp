@@ -39,15 +39,14 @@ constexpr int kCardCount = static_cast<int>(sizeof(kCards) / sizeof(kCards[0]));
 
 } // namespace
 
-HouseAdScene::Kind HouseAdCard::Message(int index, int eventKills, int eventTarget, std::string& heading,
-                                        std::string& text) {
+HouseAdScene::Kind HouseAdCard::Message(int index, int eventKills, int eventTarget, platform::Words& heading,
+                                        platform::Words& text) {
     const Card& card = kCards[((index % kCardCount) + kCardCount) % kCardCount];
     heading = card.heading;
-    text = card.text;
-    if (text.empty()) {
-        text = "Every hit counts: " + std::to_string(eventKills) + "/" + std::to_string(eventTarget) +
-               " towards the event's face.";
-    }
+    text = *card.text != '\0'
+               ? platform::Words(card.text)
+               : platform::Words("Every hit counts: {0}/{1} towards the event's face.",
+                                 {platform::Words::number(eventKills), platform::Words::number(eventTarget)});
     return card.film;
 }
 
@@ -85,12 +84,14 @@ void HouseAdCard::onUpdate() {
 
 void HouseAdCard::Open() {
     open_ = true;
-    std::string heading, text;
+    platform::Words heading, text;
     const Game::PlayerSave* save = SaveManager::Instance != nullptr ? &SaveManager::Instance->state : nullptr;
     const HouseAdScene::Kind kind = Message(shows_++, save != nullptr ? save->eventKills : 0,
                                             save != nullptr ? save->desiredEventKills : 0, heading, text);
-    title->setText(service_->rewarded() ? "WATCH FOR A LEVEL UP" : heading);
-    body->setText(service_->rewarded() ? "One whole level and its coins, when the countdown ends." : text);
+    title->setText(service_->rewarded() ? platform::Words("WATCH FOR A LEVEL UP") : heading);
+    body->setText(service_->rewarded()
+                      ? platform::Words("One whole level and its coins, when the countdown ends.")
+                      : text);
     if (film != nullptr) {
         const platform::SpriteId shape = save != nullptr
                                              ? Game::spriteAt(Game::kShapeSprites, save->currentShapeInt)
@@ -124,12 +125,15 @@ void HouseAdCard::Refresh() {
     const int seconds = static_cast<int>(std::ceil(service_->remaining()));
     countdown->gameObject().setActive(service_->rewarded());
     if (service_->rewarded()) {
-        countdown->setText("Reward in " + std::to_string(seconds) + " s");
+        countdown->setText(
+            platform::Words::counted(seconds, "Reward in {0} second", "Reward in {0} seconds"));
         closeCaption->setText("CLOSE");
     } else {
         const float shown = HouseAdService::kVideoSeconds - service_->remaining();
         const int skipIn = static_cast<int>(std::ceil(HouseAdService::kVideoSkippableAfter - shown));
-        closeCaption->setText(service_->closable() ? "SKIP  >" : "SKIP IN " + std::to_string(skipIn));
+        closeCaption->setText(service_->closable()
+                                  ? platform::Words("SKIP  >")
+                                  : platform::Words("SKIP IN {0}", {platform::Words::number(skipIn)}));
     }
     const float alpha = service_->closable() ? 1.0f : kLockedAlpha;
     closeCaption->setColor({1.0f, 1.0f, 1.0f, alpha});

@@ -9,6 +9,7 @@
 #include "ads/HouseAdScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -33,8 +34,8 @@ public:
     /// The player's close button: the card closes if it may, or says no.
     void Close();
     /// The message a show with this index carries (they take turns), and the film it plays.
-    static HouseAdScene::Kind Message(int index, int eventKills, int eventTarget, std::string& heading,
-                                      std::string& text);
+    static HouseAdScene::Kind Message(int index, int eventKills, int eventTarget, platform::Words& heading,
+                                      platform::Words& text);
 
 protected:
     void onUpdate() override;

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -156,7 +157,7 @@ void HouseAdScene::ShowBounce() {
             // The hit's points float up off it and fade.
             const float rise = std::min(hop.since / kHopSeconds, 1.0f);
             enemy.label->gameObject().setActive(true);
-            enemy.label->setText("+" + std::to_string(100 * (k + 1)));
+            enemy.label->setText(gainText(100 * (k + 1)));
             enemy.label->setColor(kGold.withAlpha(1.0f - rise));
             enemy.label->gameObject().getComponent<platform::UiRect>()->setOffset(
                 {0.0f, 30.0f + 24.0f * rise});
@@ -209,7 +210,7 @@ void HouseAdScene::ShowShop() {
         icon->setSize({tile * 0.45f, tile * 0.45f});
         icon->setOffset({0.0f, tile * 0.12f + lift});
         item.label->gameObject().setActive(true);
-        item.label->setText("$" + std::to_string(kPrices[k]));
+        item.label->setText(moneyText(kPrices[k]));
         item.label->setColor(kGold);
         item.label->gameObject().getComponent<platform::UiRect>()->setOffset({0.0f, -tile * 0.32f});
     }

@@ -188,7 +188,7 @@ void Boss::onFixedUpdate() {
 }
 
 void Boss::introStep() {
-    const auto speak = [](const std::string& line) {
+    const auto speak = [](const platform::Words& line) {
         if (BossController::Instance != nullptr) {
             BossController::Instance->SetDialogue(line);
         }
@@ -401,7 +401,7 @@ void Boss::KillBoss() {
         Score::Instance->AddScore(static_cast<float>(killScore()));
     }
     if (platform::GameObject* pop = scene().instantiate(scoreFx, at)) {
-        Run::Feedback::PopUpText(*pop, std::to_string(popUpScore()));
+        Run::Feedback::PopUpText(*pop, platform::Words::number(popUpScore()));
         pop->setLocalScale(pop->localScale() * kPopUpScale);
     }
     dropLoot(at);

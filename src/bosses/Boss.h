@@ -8,6 +8,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
+#include "platform/text/Words.h"
 
 #include <string>
 #include <vector>
@@ -49,8 +50,8 @@ public:
     int bounceSpeed = 600;
     /// Index of this boss's arena in BossController::bossGates; also sets the reward.
     int bossNr = 1;
-    std::string text1;
-    std::string text2;
+    platform::Words text1;
+    platform::Words text2;
     /// Every missile fired so far.
     std::vector<platform::ObjectHandle> missiles;
     /// The object of the boss's health bar, which lies on the interface rather than on the boss and

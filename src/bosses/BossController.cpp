@@ -16,7 +16,7 @@ void BossController::onDestroy() {
     Player::Neighbours::strikeBoss.empty(this);
 }
 
-void BossController::SetDialogue(const std::string& s) {
+void BossController::SetDialogue(const platform::Words& s) {
     // Every arena shares the one speech bubble; the first arena the world has holds its label.
     for (BossGates* gates : bossGates) {
         if (gates != nullptr) {

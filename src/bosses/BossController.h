@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"
+#include "platform/text/Words.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     std::vector<BossGates*> bossGates;
 
     /// Shows a boss's line on the first arena's label ("" clears it).
-    void SetDialogue(const std::string& s);
+    void SetDialogue(const platform::Words& s);
     /// The boss of arena i has died; an index without an arena is ignored.
     void BossFinished(int i);
     /// Every arena back to its state at the start of a run, in order.

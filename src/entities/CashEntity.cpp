@@ -38,7 +38,7 @@ void CashEntity::SpecificAct(Player::PlayerMovement&) {
     platform::GameObject* fx =
         scene().instantiate(moneyFx, gameObject().position() + platform::Vec2{0.0f, 2.0f});
     if (fx != nullptr && fx->childCount() > 0) {
-        Run::Feedback::PopUpText(*fx, prefixed("$", amount));
+        Run::Feedback::PopUpText(*fx, moneyText(amount));
         platform::GameObject& popObject = fx->child(0);
         popObject.setLocalScale(popObject.localScale() * kPopEnlarge);
     }

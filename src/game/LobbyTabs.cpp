@@ -32,7 +32,7 @@ ScreenFrame screenFrame(platform::Vec2 reference) {
 }
 
 TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const std::string& name,
-                       const std::string& title) {
+                       const platform::Words& title) {
     TabFrame tab;
     tab.root = &scene.createObject(name);
     tab.root->addComponent<platform::UiRect>().setFillsParent(true);

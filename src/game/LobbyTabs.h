@@ -4,6 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -55,7 +56,7 @@ inline constexpr float kTitleWidth = 250.0f;
 
 /// Builds a tab's frame, hidden and registered with the screens; back closes it.
 TabFrame buildTabFrame(platform::Scene& scene, Menus::RunScreens& screens, const std::string& name,
-                       const std::string& title);
+                       const platform::Words& title);
 /// Places the frame for the screen: the safe area, the back button at its top left, the title beside.
 void layOutTabFrame(const TabFrame& tab, const ScreenFrame& frame);
 

@@ -93,7 +93,8 @@ void buildHouseCard(platform::Scene& scene) {
     fill.setColor(fill.color().withAlpha(1.0f));
     SceneKit::textLine(scene, "House Advert Brand", box, anchors::kTopLeft,
                        {kInset, -(kInset + (kCloseSize.y - SceneKit::lineHeight(kSmall)) * 0.5f)},
-                       "SKYFLING  ADVERT", kSmall, 300.0f, kAdvertTextOrder)
+                       platform::Words("{0}  ADVERT", {platform::Words::verbatim("SKYFLING")}), kSmall,
+                       300.0f, kAdvertTextOrder)
         .setColor(kSecondary);
     advert.title = &SceneKit::textLine(scene, "House Advert Title", box, anchors::kTop, {0.0f, -kTitleTop},
                                        "", kHeading, 580.0f, kAdvertTextOrder);

@@ -75,13 +75,13 @@ struct BossLook {
     /// Turns of the spike crown's layers, in degrees.
     std::vector<float> crown;
     /// The name on its health bar's plate.
-    std::string name;
+    const char* name = "";
 };
 
 // The boss's health bar sits below the score and health displays, centred, in every window shape. It
 // lies on the given layer of the interface (or the screen), not on the boss, so it shows and hides
 // with the run's play and never grows or shrinks with the boss; the boss takes it along when it goes.
-HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss, const std::string& name) {
+HpBar& addHealthBar(platform::Scene& scene, GameObject* layer, Boss& boss, const platform::Words& name) {
     GameObject& back = SceneKit::plate(scene, "Boss Health", layer, anchors::kTop, {0.0f, -kBossPlateTop},
                                        {kBossPlateWidth, kBossPlateHeight}, SceneKit::kHudPlate,
                                        SceneKit::kHudPlateEdge, kHpBarOrder);

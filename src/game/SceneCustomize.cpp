@@ -48,7 +48,7 @@ struct CustomizeParts {
     std::array<Row, 3> rows;
 };
 
-Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const std::string& heading) {
+Row row(platform::Scene& scene, GameObject& safe, const std::string& name, const char* heading) {
     Row r;
     platform::TextLabel& label =
         SceneKit::text(scene, name + " Label", safe, 22.0f, platform::TextAlignment::Left, kTabContentOrder);

@@ -22,6 +22,7 @@
 #include "menus/BestScoreLabel.h"
 #include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
@@ -88,7 +89,7 @@ struct Hint {
     platform::TextLabel& line;
 };
 Hint hintPlate(platform::Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 offset,
-               Vec2 size, const std::string& text, int sortOrder) {
+               Vec2 size, const platform::Words& text, int sortOrder) {
     GameObject& plate =
         SceneKit::image(scene, name, &parent, platform::SpriteId::Panel, kHintPlate, sortOrder);
     SceneKit::place(plate, anchor, offset, size);
@@ -207,17 +208,17 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     labels.playLayer = &layer(scene, "Play Layer", &run);
     GameObject& hud = SceneKit::panel(scene, "Score", &run, anchors::kTopLeft, {kSafeInset, -kSafeInset},
                                       {kColumnWidth, kColumnHeight});
-    labels.score = &SceneKit::textLine(scene, "Score Text", hud, anchors::kTopLeft, {}, "0", kHeading,
-                                       kColumnWidth, kHudOrder);
+    labels.score = &SceneKit::textLine(scene, "Score Text", hud, anchors::kTopLeft, {},
+                                       platform::Words::number(0), kHeading, kColumnWidth, kHudOrder);
     labels.score->setBold(true);
-    platform::TextLabel& best =
-        SceneKit::textLine(scene, "Best Text", hud, anchors::kTopLeft, {0.0f, -kScoreLine}, "BEST: 0", kSmall,
-                           kColumnWidth, kHudOrder);
+    platform::TextLabel& best = SceneKit::textLine(
+        scene, "Best Text", hud, anchors::kTopLeft, {0.0f, -kScoreLine},
+        platform::Words("BEST: {0}", {platform::Words::number(0)}), kSmall, kColumnWidth, kHudOrder);
     best.setColor(SceneKit::kSecondary);
     best.gameObject().addComponent<Menus::BestScoreLabel>();
-    labels.combo =
-        &SceneKit::textLine(scene, "Combo Text", hud, anchors::kTopLeft,
-                            {0.0f, -(kScoreLine + kBestLine + kUnit)}, "x1", kBody, kColumnWidth, kHudOrder);
+    labels.combo = &SceneKit::textLine(
+        scene, "Combo Text", hud, anchors::kTopLeft, {0.0f, -(kScoreLine + kBestLine + kUnit)},
+        platform::Words("x{0}", {platform::Words::number(1)}), kBody, kColumnWidth, kHudOrder);
     labels.combo->setBold(true);
     labels.combo->setColor(kGold);
     game.score = hud.handle();
@@ -228,8 +229,8 @@ HudLabels buildHud(platform::Scene& scene, GameController& game) {
     buildHealth(scene, column, game);
     GameObject& record = layer(scene, "Record", &column);
     labels.record = &record;
-    labels.highScore = &SceneKit::textLine(scene, "High Score Text", record, anchors::kTopRight, {}, "0",
-                                           kBody, kHintWidth, kHudOrder);
+    labels.highScore = &SceneKit::textLine(scene, "High Score Text", record, anchors::kTopRight, {},
+                                           platform::Words::number(0), kBody, kHintWidth, kHudOrder);
     labels.highScore->setBold(true);
     platform::TextLabel& marker =
         SceneKit::textLine(scene, "New Score", record, anchors::kTopRight, {0.0f, -(kBody * kLine + kUnit)},

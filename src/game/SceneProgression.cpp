@@ -58,14 +58,14 @@ void buildEventPanel(platform::Scene& scene, GameObject& lobby) {
 }
 
 // One row of the statistics: its name on the left, the number on the right.
-TextLabel& statRow(platform::Scene& scene, GameObject& card, const std::string& name, int row) {
+TextLabel& statRow(platform::Scene& scene, GameObject& card, const char* name, int row) {
     const float y = -(16.0f + 7.0f * static_cast<float>(row)) * kUnit;
-    TextLabel& caption =
-        SceneKit::textLine(scene, name, card, anchors::kTopLeft, {8.0f * kUnit, y}, name, kBody, 280.0f);
+    TextLabel& caption = SceneKit::textLine(scene, std::string(name), card, anchors::kTopLeft,
+                                            {8.0f * kUnit, y}, name, kBody, 280.0f);
     caption.setColor(kSecondary);
     caption.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
-    TextLabel& value = SceneKit::textLine(scene, name + " Value", card, anchors::kTopRight,
-                                          {-8.0f * kUnit, y}, "0", kBody, 280.0f);
+    TextLabel& value = SceneKit::textLine(scene, std::string(name) + " Value", card, anchors::kTopRight,
+                                          {-8.0f * kUnit, y}, platform::Words::number(0), kBody, 280.0f);
     value.setBold(true);
     value.gameObject().getComponent<platform::UiRect>()->setPivot({1.0f, 0.5f});
     return value;
@@ -85,7 +85,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
                        "Erase all progress? This cannot be undone", kBody, 580.0f, kDialogOrder + 1)
         .setBold(true);
     SceneKit::button(scene, "Erase", &dialog, anchors::kBottomLeft, {5.0f * kUnit, 4.0f * kUnit},
-                     {220.0f, 64.0f}, "Erase", kEraseColor, [&stats] { stats.DeleteStats(); });
+                     {220.0f, 64.0f}, "ERASE", kEraseColor, [&stats] { stats.DeleteStats(); });
     const platform::ObjectHandle dialogHandle = layer.handle();
     const platform::ObjectHandle buttonsHandle = buttons.handle();
     const auto cancel = [&scene, dialogHandle, buttonsHandle] {
@@ -93,7 +93,7 @@ void buildConfirmation(platform::Scene& scene, GameObject& screen, GameObject& b
         scene.setActive(buttonsHandle, true);
     };
     SceneKit::button(scene, "Cancel", &dialog, anchors::kBottomRight, {-5.0f * kUnit, 4.0f * kUnit},
-                     {220.0f, 64.0f}, "Cancel", kBackColor, cancel);
+                     {220.0f, 64.0f}, "CANCEL", kBackColor, cancel);
     // Escape answers the question as Cancel does, and leaves the statistics up.
     screen.addComponent<Menus::StepBack>().closeInner = [&scene, dialogHandle, cancel] {
         const GameObject* question = scene.get(dialogHandle);

@@ -277,13 +277,12 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     const Vec2 safe = frame.safe;
     const float u = frame.unit;
     layOutTabFrame(parts.frame, frame);
-    // The player's look sits just after the short title, whose box ends a unit before it so that
-    // large text never runs under the look.
-    const float titleRoom = 128.0f;
-    SceneKit::place(*parts.frame.title, anchors::kTopLeft, {kBackWidth + 3.0f * u, 0.0f},
-                    {titleRoom - u, kTabHeaderHeight});
-    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u + titleRoom, -4.0f},
-                    {48.0f, 48.0f});
+    // The player's look sits just before the title, so that a title of any length in any language
+    // follows it.
+    constexpr float kBadge = 48.0f;
+    SceneKit::place(*parts.badge, anchors::kTopLeft, {kBackWidth + 3.0f * u, -4.0f}, {kBadge, kBadge});
+    SceneKit::place(*parts.frame.title, anchors::kTopLeft, {kBackWidth + 3.0f * u + kBadge + 2.0f * u, 0.0f},
+                    {kTitleWidth, kTabHeaderHeight});
     SceneKit::place(*parts.coin, anchors::kTopRight, {0.0f, -10.0f}, {36.0f, 36.0f});
     SceneKit::place(*parts.money, anchors::kTopRight, {-36.0f - u, 0.0f}, {safe.x * 0.4f, kTabHeaderHeight});
 
@@ -356,7 +355,7 @@ void layOutShop(platform::Scene& scene, const ShopParts& parts, Vec2 reference) 
     const float hintHeight = 28.0f;
     SceneKit::place(*parts.hint, anchors::kTopLeft,
                     {arrowX + kArrowWidth * 0.5f, arrowY + u + hintHeight * 0.5f},
-                    {kArrowWidth + 2.0f * u, hintHeight});
+                    {2.0f * kArrowWidth, hintHeight});
     parts.hint->getComponent<platform::UiRect>()->setPivot(anchors::kCenter);
     const float dotsWidth =
         static_cast<float>(parts.dots.size()) * kDot + static_cast<float>(parts.dots.size() - 1) * 2.0f * u;
@@ -453,10 +452,10 @@ GameObject& buildShopTab(platform::Scene& scene, Menus::RunScreens& screens) {
     parts.scroll = &scroll;
     parts.left = &SceneKit::plateButton(scene, "Page Left", &safe, SpriteId::Panel, kArrowOrder,
                                         [&scroll] { scroll.MoveShop(-1); });
-    SceneKit::caption(scene, *parts.left, "\u2039", 72.0f, kArrowOrder + 1);
+    SceneKit::caption(scene, *parts.left, platform::Words::verbatim("\u2039"), 72.0f, kArrowOrder + 1);
     parts.right = &SceneKit::plateButton(scene, "Page Right", &safe, SpriteId::Panel, kArrowOrder,
                                          [&scroll] { scroll.MoveShop(1); });
-    SceneKit::caption(scene, *parts.right, "\u203A", 72.0f, kArrowOrder + 1);
+    SceneKit::caption(scene, *parts.right, platform::Words::verbatim("\u203A"), 72.0f, kArrowOrder + 1);
     platform::TextLabel& hint =
         SceneKit::text(scene, "New Hint", safe, 20.0f, platform::TextAlignment::Center, kArrowOrder + 1);
     hint.setText("NEW");

@@ -9,6 +9,7 @@
 #include "menus/SceneKit.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "progression/BarGlow.h"
@@ -85,12 +86,12 @@ GameObject& cardGroup(platform::Scene& scene, const std::string& name, GameObjec
 }
 
 // One of the three run counters: a small caption over its "+N" value.
-TextLabel& counter(platform::Scene& scene, GameObject& card, const std::string& caption, float x) {
-    SceneKit::textLine(scene, caption + " Caption", card, anchors::kTop, {x, -kRowCaption * kUnit}, caption,
-                       kSmall, 190.0f)
+TextLabel& counter(platform::Scene& scene, GameObject& card, const char* caption, float x) {
+    SceneKit::textLine(scene, std::string(caption) + " Caption", card, anchors::kTop,
+                       {x, -kRowCaption * kUnit}, caption, kSmall, 190.0f)
         .setColor(kSecondary);
-    TextLabel& value = SceneKit::textLine(scene, caption + " Count", card, anchors::kTop,
-                                          {x, -kRowCount * kUnit}, "+0", kBody, 190.0f);
+    TextLabel& value = SceneKit::textLine(scene, std::string(caption) + " Count", card, anchors::kTop,
+                                          {x, -kRowCount * kUnit}, gainText(0), kBody, 190.0f);
     value.setBold(true);
     return value;
 }
@@ -136,12 +137,12 @@ GameObject& trackMark(platform::Scene& scene, const std::string& name, GameObjec
 
 // The legend at the right of the track's caption: a mark's look and what it stands for, laid out
 // from the right; returns where the next entry ends.
-float legendEntry(platform::Scene& scene, GameObject& card, const std::string& text, float width,
+float legendEntry(platform::Scene& scene, GameObject& card, const char* text, float width,
                   platform::Color color, float right) {
-    TextLabel& words = SceneKit::textLine(scene, "Legend " + text, card, anchors::kTopRight,
+    TextLabel& words = SceneKit::textLine(scene, "Legend " + std::string(text), card, anchors::kTopRight,
                                           {right, -kRowTrackCaption * kUnit}, text, kSmall, width);
     words.setColor(kSecondary);
-    GameObject& tick = scene.createObject("Legend Mark " + text, &card);
+    GameObject& tick = scene.createObject("Legend Mark " + std::string(text), &card);
     const float middle = -kRowTrackCaption * kUnit - SceneKit::lineHeight(kSmall) * 0.5f;
     tick.addComponent<platform::UiRect>(anchors::kTopRight, Vec2{right - width - kUnit, middle},
                                         kLegendTickSize)
@@ -160,7 +161,7 @@ void buildDistanceTrack(platform::Scene& scene, GameObject& card, LevelControlle
                            {kSideInset, -kRowTrackCaption * kUnit}, "where the run ended", kSmall, 240.0f);
     caption.setColor(kSecondary);
     const float next = legendEntry(scene, card, "boss arena", 96.0f, kArenaTick, -kSideInset);
-    legendEntry(scene, card, "best", 40.0f, kGold, next);
+    legendEntry(scene, card, "best", 76.0f, kGold, next);
 
     const platform::Color line{1.0f, 1.0f, 1.0f, 0.3f};
     GameObject& track =
@@ -193,7 +194,7 @@ void dressRewardButton(platform::Scene& scene, GameObject& reward, LevelControll
     SceneKit::place(captionObject, anchors::kTopLeft, {textLeft, -kUnit},
                     {textWidth, SceneKit::lineHeight(kBody)});
     offer.setFontSize(kBody);
-    offer.setText("+ $0");
+    offer.setText(moneyGainText(0));
     TextLabel& watch =
         SceneKit::textLine(scene, "Reward Watch", reward, anchors::kBottomLeft, {textLeft, kUnit * 0.5f},
                            "watch a short video", kSmall, textWidth, onButton);
@@ -255,7 +256,7 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     bonus.setActive(false);
 
     TextLabel& xp = SceneKit::textLine(scene, "XP Counter", card, anchors::kTop, {0.0f, -kRowXp * kUnit},
-                                       "+0", kBig, 400.0f);
+                                       gainText(0), kBig, 400.0f);
     xp.setBold(true);
     xp.setColor(Player::Colors::green.Color().toPlatform());
     // The big number's box is only as high as its figures, which leaves the rows below their room.
@@ -265,15 +266,16 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
                        200.0f)
         .setColor(kSecondary);
 
-    TextLabel& level = SceneKit::textLine(scene, "Level", card, anchors::kTopLeft,
-                                          {kSideInset, -kRowLevel * kUnit}, "level 1", kBody, kLevelWidth);
+    TextLabel& level =
+        SceneKit::textLine(scene, "Level", card, anchors::kTopLeft, {kSideInset, -kRowLevel * kUnit},
+                           platform::Words("level {0}", {platform::Words::number(1)}), kBody, kLevelWidth);
     level.setBold(true);
     level.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 0.5f});
     summary.levelText = &level;
     // Centred in its box at the right edge, so that it pops about its middle.
     const float moneyX = -kSideInset - kMoneyWidth * 0.5f;
     TextLabel& money = SceneKit::textLine(scene, "Money", card, anchors::kTopRight,
-                                          {moneyX, -kRowLevel * kUnit}, "$0", kBody, kMoneyWidth);
+                                          {moneyX, -kRowLevel * kUnit}, moneyText(0), kBody, kMoneyWidth);
     money.setBold(true);
     money.setColor(kGold);
     money.setAlignment(platform::TextAlignment::Center);

@@ -18,9 +18,10 @@ void About::open(const std::string& address) {
         platform::log("No way to open links here: " + address);
     }
     const bool opening = opener != nullptr && opener->open(address);
-    Game::MenuKit::say(addressLine, (opening ? std::string("Opening in your browser:\n")
-                                             : std::string("No browser could be started. The address:\n")) +
-                                        address);
+    const platform::Words where = platform::Words::verbatim(address);
+    Game::MenuKit::say(addressLine,
+                       opening ? platform::Words("Opening in your browser:\n{0}", {where})
+                               : platform::Words("No browser could be started. The address:\n{0}", {where}));
 }
 
 } // namespace Menus

@@ -25,7 +25,7 @@ void BestScoreLabel::refresh() {
         return;
     }
     shown_ = SaveManager::Instance->state.highScore;
-    label->setText("BEST: " + Progression::ScoreText(static_cast<float>(shown_)));
+    label->setText({"BEST: {0}", {Progression::ScoreWords(static_cast<float>(shown_))}});
 }
 
 } // namespace Menus

@@ -94,8 +94,11 @@ void KeySettings::TakeKey(std::int32_t key) {
     if (key == platform::keyFromName("Escape")) {
         say(notice, kHint);
     } else if (name.empty() || platform::isReservedKey(key) || platform::keyFromName(name) != key) {
-        say(notice, (name.empty() ? std::string("That key") : name) +
-                        " cannot be chosen: Escape, Enter, the arrows and K are fixed.");
+        say(notice,
+            name.empty()
+                ? platform::Words("That key cannot be chosen: Escape, Enter, the arrows and K are fixed.")
+                : platform::Words("{0} cannot be chosen: Escape, Enter, the arrows and K are fixed.",
+                                  {platform::Words::key(upper(name))}));
     } else {
         Game::Options& options = manager->options;
         std::string& mine = *keyOf(options, action);
@@ -120,7 +123,8 @@ void KeySettings::ShowKeys() {
         return;
     }
     for (int action = 0; action < kActions; ++action) {
-        say(keyCaptions[static_cast<std::size_t>(action)], upper(*keyOf(manager->options, action)));
+        say(keyCaptions[static_cast<std::size_t>(action)],
+            platform::Words::key(upper(*keyOf(manager->options, action))));
     }
 }
 

@@ -28,10 +28,7 @@ void Lobby::UpdateLevel() {
     }
     const Game::PlayerSave& save = SaveManager::Instance->state;
     if (levelText != nullptr) {
-        // Appended rather than concatenated: GCC 12 warns falsely on "x" + std::to_string(...).
-        std::string level = "lvl ";
-        level += std::to_string(save.GetLevel());
-        levelText->setText(std::move(level));
+        levelText->setText({"lvl {0}", {platform::Words::number(save.GetLevel())}});
     }
     if (moneyText != nullptr) {
         moneyText->setText(::moneyText(save.money));

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PrefixedNumber.h"
 #include "platform/ui/ResponsiveLayout.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -68,7 +69,8 @@ LobbyParts buildLobby(platform::Scene& scene) {
     lobby.addComponent<platform::UiRect>().setFillsParent(true);
     auto& panel = lobby.addComponent<Lobby>();
 
-    text(scene, "Title", &lobby, anchors::kCenter, {0.0f, kTitleY}, "SKYFLING", kTitleSize, kTitleColor)
+    text(scene, "Title", &lobby, anchors::kCenter, {0.0f, kTitleY}, platform::Words::verbatim("SKYFLING"),
+         kTitleSize, kTitleColor)
         .setBold(true);
     text(scene, "Hint", &lobby, anchors::kCenter, {0.0f, kHintY},
          "Press START, then drag and release to fling", kBodySize, kSecondaryText);
@@ -88,11 +90,11 @@ LobbyParts buildLobby(platform::Scene& scene) {
 
     // Level and money in the top-left corner of the safe area.
     panel.levelText = &text(scene, "Level Text", &lobby, anchors::kTopLeft, {kSafeInset, -kSafeInset},
-                            "lvl 1", kHeadingSize);
+                            platform::Words("lvl {0}", {platform::Words::number(1)}), kHeadingSize);
     panel.levelText->setBold(true);
-    panel.moneyText =
-        &text(scene, "Money Text", &lobby, anchors::kTopLeft,
-              {kSafeInset, -kSafeInset - lineHeight(kHeadingSize)}, "$0", kBodySize, Game::SceneKit::kGold);
+    panel.moneyText = &text(scene, "Money Text", &lobby, anchors::kTopLeft,
+                            {kSafeInset, -kSafeInset - lineHeight(kHeadingSize)}, moneyText(0), kBodySize,
+                            Game::SceneKit::kGold);
     panel.playerSprite = &shape;
     panel.extraSprite = &faceImage;
 
@@ -102,7 +104,7 @@ LobbyParts buildLobby(platform::Scene& scene) {
 }
 
 GameObject& addLobbyEntry(platform::Scene& scene, GameObject& entries, const std::string& name,
-                          const std::string& caption, std::function<void()> onClick) {
+                          const platform::Words& caption, std::function<void()> onClick) {
     return button(scene, name, &entries, anchors::kTop, {}, {entryWidth(720.0f), kButtonHeight}, caption,
                   kMenuButton, kSmallSize, std::move(onClick));
 }

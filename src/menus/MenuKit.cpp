@@ -34,7 +34,7 @@ platform::GameObject& screen(platform::Scene& scene, const std::string& name, pl
 
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill, float captionSize,
+                             const platform::Words& caption, platform::Color fill, float captionSize,
                              std::function<void()> onClick) {
     platform::GameObject& b =
         SceneKit::button(scene, name, parent, anchor, offset, size, caption, fill, std::move(onClick));
@@ -44,7 +44,7 @@ platform::GameObject& button(platform::Scene& scene, const std::string& name, pl
 
 platform::Image& option(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                        const std::string& caption, std::function<void()> onClick) {
+                        const platform::Words& caption, std::function<void()> onClick) {
     platform::GameObject& b = button(scene, name, parent, anchor, offset, size, caption, kOptionPlate,
                                      kSmallSize, std::move(onClick));
     captionOf(b).setColor(kOptionText);
@@ -52,7 +52,7 @@ platform::Image& option(platform::Scene& scene, const std::string& name, platfor
 }
 
 platform::TextLabel& heading(platform::Scene& scene, const std::string& name, platform::GameObject& card,
-                             const std::string& words) {
+                             const platform::Words& words) {
     platform::TextLabel& label =
         text(scene, name, &card, platform::anchors::kTop, {0.0f, -units(3.0f)}, words, kHeadingSize);
     label.setBold(true);
@@ -66,15 +66,15 @@ platform::GameObject& backButton(platform::Scene& scene, const std::string& name
 }
 
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                          platform::Vec2 anchor, platform::Vec2 offset, const std::string& words, float size,
-                          platform::Color color) {
+                          platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& words,
+                          float size, platform::Color color) {
     platform::TextLabel& label =
         SceneKit::label(scene, name, parent, anchor, offset, words, size, kCardTextOrder);
     label.setColor(color);
     return label;
 }
 
-void say(platform::TextLabel* label, const std::string& words) {
+void say(platform::TextLabel* label, const platform::Words& words) {
     if (label != nullptr) {
         label->setText(words);
     }

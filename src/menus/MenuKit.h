@@ -10,6 +10,8 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vec2.h"
 
+#include "platform/text/Words.h"
+
 #include <functional>
 #include <string>
 
@@ -65,17 +67,17 @@ platform::GameObject& screen(platform::Scene& scene, const std::string& name, pl
 /// A button with its caption at the given size.
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill, float captionSize,
+                             const platform::Words& caption, platform::Color fill, float captionSize,
                              std::function<void()> onClick);
 
 /// An option button: a light plate with dark text, tinted chosen or unchosen by its screen.
 platform::Image& option(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                         platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                        const std::string& caption, std::function<void()> onClick);
+                        const platform::Words& caption, std::function<void()> onClick);
 
 /// The bold heading at the top of a card.
 platform::TextLabel& heading(platform::Scene& scene, const std::string& name, platform::GameObject& card,
-                             const std::string& words);
+                             const platform::Words& words);
 
 /// The BACK button at the foot of a card.
 platform::GameObject& backButton(platform::Scene& scene, const std::string& name, platform::GameObject& card,
@@ -83,10 +85,10 @@ platform::GameObject& backButton(platform::Scene& scene, const std::string& name
 
 /// A text label in the card's text order and colour.
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                          platform::Vec2 anchor, platform::Vec2 offset, const std::string& words, float size,
-                          platform::Color color = kText);
+                          platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& words,
+                          float size, platform::Color color = kText);
 
 /// Writes a label's text, where the screen has that label.
-void say(platform::TextLabel* label, const std::string& words);
+void say(platform::TextLabel* label, const platform::Words& words);
 
 } // namespace Game::MenuKit

@@ -4,6 +4,7 @@
 // interface kit (MenuKit, SceneKit): reference pixels, where the window's shorter side is 720.
 
 #include "platform/core/Handle.h"
+#include "platform/text/Words.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,7 @@ struct LobbyParts {
 LobbyParts buildLobby(platform::Scene& scene);
 /// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
 platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
-                                    const std::string& name, const std::string& caption,
+                                    const std::string& name, const platform::Words& caption,
                                     std::function<void()> onClick);
 /// Places the entry buttons side by side, as wide as the window allows (again whenever its shape
 /// changes), wrapping onto further rows past five entries.

@@ -7,6 +7,7 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/text/Language.h"
 #include "run/EffectsContext.h"
 
 namespace Menus {
@@ -35,6 +36,8 @@ void OptionsManager::onDestroy() {
     if (platform::RenderSystem* render = platform::RenderSystem::of(engine())) {
         render->setTextScale(1.0f);
     }
+    // So does the language: the system's, until the next scene reads the options again.
+    platform::chooseLanguage("");
 }
 
 void OptionsManager::Apply() {
@@ -63,6 +66,8 @@ void OptionsManager::Apply() {
     if (platform::RenderSystem* render = platform::RenderSystem::of(engine())) {
         render->setTextScale(options.textSize == Game::TextSize::Large ? kLargeText : 1.0f);
     }
+    // Every label is written again in the language at its next drawing.
+    platform::chooseLanguage(options.language.code);
 }
 
 void OptionsManager::Save() {

@@ -2,7 +2,7 @@
 // The player's desktop options in the scene: read from the store when created, applied before the
 // first frame, and saved at once whenever a settings screen changes one. Applying reaches the sound,
 // the scene's effects context (the strengths of the shake and of the flashes and colour fringe, the
-// enemies' palette), the text size and the keys.
+// enemies' palette), the text size, the keys and the language.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/UniqueInstance.h"

@@ -74,7 +74,7 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
 }
 
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                           platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                            float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(name, parent);
     o.addComponent<platform::UiRect>(anchor, offset, platform::Vec2{fontSize * 12.0f, lineHeight(fontSize)});
@@ -92,7 +92,7 @@ platform::TextLabel& label(platform::Scene& scene, const std::string& name, plat
 }
 
 platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
-                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                               float fontSize, float width, int sortOrder) {
     platform::TextLabel& l = label(scene, name, &parent, anchor, offset, text, fontSize, sortOrder);
     l.gameObject().getComponent<platform::UiRect>()->setSize({width, lineHeight(fontSize)});
@@ -101,7 +101,7 @@ platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, p
 
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill,
+                             const platform::Words& caption, platform::Color fill,
                              std::function<void()> onClick) {
     platform::GameObject& o =
         plate(scene, name, parent, anchor, offset, size, fill, kButtonEdge, kButtonSortOrder);
@@ -138,8 +138,8 @@ platform::GameObject& image(platform::Scene& scene, const std::string& name, pla
     return o;
 }
 
-platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
-                             float fontSize, int sortOrder) {
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent,
+                             const platform::Words& text, float fontSize, int sortOrder) {
     platform::GameObject& o = scene.createObject(parent.name() + " Caption", &parent);
     // A unit clear of the button's sides, so that large text never runs to its edges.
     o.addComponent<platform::UiRect>().setFillsParent(true, kUnit);
@@ -213,13 +213,17 @@ void shareTextSizes(platform::Scene& scene) {
         if (labels.size() < 2) {
             continue;
         }
-        std::vector<std::string> texts;
+        // Their words rather than their letters, so that the set grows alike in every language.
+        std::vector<platform::Words> texts;
+        const auto add = [&texts](const platform::Words& words) {
+            if (std::find(texts.begin(), texts.end(), words) == texts.end()) {
+                texts.push_back(words);
+            }
+        };
         for (const platform::TextLabel* label : labels) {
-            texts.push_back(label->text());
-            texts.insert(texts.end(), label->sizeSamples().begin(), label->sizeSamples().end());
+            add(label->words());
+            std::for_each(label->sizeSamples().begin(), label->sizeSamples().end(), add);
         }
-        std::sort(texts.begin(), texts.end());
-        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         for (platform::TextLabel* label : labels) {
             label->setSizeSamples(texts);
         }

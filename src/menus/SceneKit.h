@@ -5,7 +5,9 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/SpriteId.h"
 
+#include "platform/text/Words.h"
 #include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -79,18 +81,19 @@ platform::GameObject& card(platform::Scene& scene, const std::string& name, plat
 
 /// A text label anchored in its parent.
 platform::TextLabel& label(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
-                           platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                           platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                            float fontSize, int sortOrder = 0);
 
 /// A text label with a rectangle of the given width, one line of the font high.
 platform::TextLabel& textLine(platform::Scene& scene, const std::string& name, platform::GameObject& parent,
-                              platform::Vec2 anchor, platform::Vec2 offset, const std::string& text,
+                              platform::Vec2 anchor, platform::Vec2 offset, const platform::Words& text,
                               float fontSize, float width, int sortOrder = kCardTextOrder);
 
 /// A button with a caption that calls onClick.
 platform::GameObject& button(platform::Scene& scene, const std::string& name, platform::GameObject* parent,
                              platform::Vec2 anchor, platform::Vec2 offset, platform::Vec2 size,
-                             const std::string& caption, platform::Color fill, std::function<void()> onClick);
+                             const platform::Words& caption, platform::Color fill,
+                             std::function<void()> onClick);
 
 /// A pressable plate of a generated sprite (a rounded panel, a colour disc...) that calls onClick,
 /// with the click sound; its image is drawn at sortOrder, its contents go above.
@@ -103,8 +106,8 @@ platform::GameObject& image(platform::Scene& scene, const std::string& name, pla
                             platform::SpriteId sprite, platform::Color color, int sortOrder);
 
 /// A caption filling its parent, centred.
-platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent, const std::string& text,
-                             float fontSize, int sortOrder);
+platform::TextLabel& caption(platform::Scene& scene, platform::GameObject& parent,
+                             const platform::Words& text, float fontSize, int sortOrder);
 
 /// A text label in its parent, placed later by a layout.
 platform::TextLabel& text(platform::Scene& scene, const std::string& name, platform::GameObject& parent,

@@ -63,7 +63,7 @@ void showSwitch(platform::Image* image, platform::TextLabel* label, bool on) {
 }
 
 void showPercent(platform::TextLabel* label, float volume) {
-    say(label, std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%");
+    say(label, {"{0}%", {platform::Words::number(std::lround(volume * 100.0f))}});
 }
 
 } // namespace
@@ -156,8 +156,9 @@ void Settings::ChangeDifficulty(int s) {
 void Settings::showSteps() {
     LightSlider(senSlider, sensitivity);
     LightSlider(diffSlider, difficulty);
-    say(senValue, std::to_string(std::clamp(sensitivity, 0, kMaxSensitivity) + 1) + "/" +
-                      std::to_string(kMaxSensitivity + 1));
+    say(senValue, {"{0}/{1}",
+                   {platform::Words::number(std::clamp(sensitivity, 0, kMaxSensitivity) + 1),
+                    platform::Words::number(kMaxSensitivity + 1)}});
     say(diffValue, kDifficultyNames[static_cast<std::size_t>(std::clamp(difficulty, 0, kMaxDifficulty))]);
 }
 

@@ -2,6 +2,7 @@
 
 #include "menus/AccessibilitySettings.h"
 #include "menus/KeySettings.h"
+#include "menus/LanguageSettings.h"
 #include "menus/MenuScreens.h"
 #include "menus/OptionsManager.h"
 #include "menus/Settings.h"
@@ -9,6 +10,7 @@
 #include "menus/StepBack.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/text/Language.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
@@ -31,10 +33,12 @@ const float kFiveBars = sliderWidth(5);
 // Music and sounds: a switch showing ON or OFF, then the volume between its arrows.
 constexpr Vec2 kSwitch{units(12.5f), kButtonHeight};
 constexpr float kVolumeLeft = kControlsLeft + kSwitch.x + units(4.0f);
-constexpr float kVolumeWidth = units(9.0f);
-// A slider's value stands in the rest of its row, after the "+".
+// Room for "100 %" in large text.
+constexpr float kVolumeWidth = units(12.0f);
+// A slider's value stands in the rest of its row after the "+", three units short of the card's
+// edge: room for the longest difficulty of every language in large text.
 const float kValueLeft = kSliderInner + kFiveBars + units(2.0f) + kArrowSize.x + units(1.5f);
-const float kValueWidth = kCardWidth - kValueLeft - units(2.0f);
+const float kValueWidth = kCardWidth - kValueLeft - units(3.0f);
 // Three choices fit in a row where two options would.
 constexpr float kThreeChoiceWidth = units(17.5f);
 
@@ -50,8 +54,8 @@ platform::ObjectHandle buildAccessibility(platform::Scene& scene, Settings& owne
     auto& settings = root.addComponent<AccessibilitySettings>();
     heading(scene, "Accessibility Heading", card, "ACCESSIBILITY");
     // Choices side by side from the controls' column.
-    const auto choices = [&](const std::string& name, int line, const std::string& caption,
-                             const std::vector<std::string>& words, auto* buttons, auto choose) {
+    const auto choices = [&](const std::string& name, int line, const char* caption,
+                             const std::vector<const char*>& words, auto* buttons, auto choose) {
         GameObject& rowObject = row(scene, card, name, line, caption);
         const float width = words.size() == 3 ? kThreeChoiceWidth : kOptionSize.x;
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -102,6 +106,37 @@ platform::ObjectHandle buildKeys(platform::Scene& scene, Settings& owner) {
     return root.handle();
 }
 
+// The language screen: the system's choice and the game's languages, two to a row.
+platform::ObjectHandle buildLanguage(platform::Scene& scene, Settings& owner) {
+    const auto languages = platform::languages();
+    const int rows = static_cast<int>(languages.size() + 2) / 2;
+    GameObject& card = screen(scene, "Language", {kCardWidth, cardHeight(rows)});
+    GameObject& root = *card.parent();
+    auto& settings = root.addComponent<LanguageSettings>();
+    heading(scene, "Language Heading", card, "LANGUAGE");
+    const float left = (kCardWidth - 2.0f * kWideButton.x - units(2.0f)) * 0.5f;
+    const auto choice = [&](std::size_t i, const std::string& name, const platform::Words& caption,
+                            std::string code) {
+        const Vec2 at{left + static_cast<float>(i % 2) * (kWideButton.x + units(2.0f)),
+                      -rowTop(static_cast<int>(i / 2))};
+        platform::Image& button = option(scene, name, &card, anchors::kTopLeft, at, kWideButton, caption,
+                                         [&settings, code] { settings.Choose(code); });
+        button.gameObject().getComponent<platform::UiRect>()->setPivot({0.0f, 1.0f});
+        settings.buttons.push_back(&button);
+        return &button;
+    };
+    platform::Image* system = choice(0, "Language System", "", "");
+    settings.systemCaption = system->gameObject().child(0).getComponent<platform::TextLabel>();
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const platform::Language& language = languages[i];
+        choice(i + 1, "Language " + std::string(language.code),
+               platform::Words::verbatim(std::string(language.name)), std::string(language.code));
+    }
+    subScreenBack(scene, card, owner, "Language Back");
+    root.setActive(false);
+    return root.handle();
+}
+
 } // namespace
 
 platform::ObjectHandle buildSettings(platform::Scene& scene) {
@@ -134,13 +169,15 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
            [&settings](int s) { settings.ChangeDifficulty(s); });
     settings.diffValue = &figure(scene, difficulty, "Difficulty Value", kValueLeft, kValueWidth);
     // The two readouts side by side grow alike under large text, whatever they read.
-    std::vector<std::string> readouts{"5/5"};
+    std::vector<platform::Words> readouts{
+        {"{0}/{1}", {platform::Words::number(5), platform::Words::number(5)}}};
     readouts.insert(readouts.end(), Settings::kDifficultyNames.begin(), Settings::kDifficultyNames.end());
     settings.senValue->setSizeSamples(readouts);
     settings.diffValue->setSizeSamples(readouts);
 
-    const auto volumeRow = [&](const std::string& name, int line, bool music) {
-        GameObject& rowObject = row(scene, card, name, line, name);
+    const auto volumeRow = [&](const char* caption, int line, bool music) {
+        const std::string name = caption;
+        GameObject& rowObject = row(scene, card, name, line, caption);
         platform::Image& toggle = option(scene, name + " Switch", &rowObject, anchors::kLeft,
                                          {kControlsLeft, 0.0f}, kSwitch, "ON", [&settings, music] {
                                              const auto* options = OptionsManager::Instance;
@@ -154,13 +191,15 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
                                              }
                                          });
         platform::TextLabel& state = *toggle.gameObject().child(0).getComponent<platform::TextLabel>();
-        arrows(scene, rowObject, name + " Volume", kVolumeLeft, kVolumeWidth, [&settings, music](int step) {
-            music ? settings.ChangeMusicVolume(step) : settings.ChangeEffectsVolume(step);
-        });
-        // The figure spans the gap between the arrows, a unit clear of each.
+        // The figure spans the gap between the arrows, a unit clear of each. Made before them, it
+        // stands apart from the sliders' values in the rows above (labels in the same place of their
+        // rows grow as one set), so the difficulty's longer words never hold a volume back.
         platform::TextLabel& volume =
             figure(scene, rowObject, name + " Volume", kVolumeLeft + kArrowSize.x + units(1.0f),
                    kVolumeWidth + units(2.0f));
+        arrows(scene, rowObject, name + " Volume", kVolumeLeft, kVolumeWidth, [&settings, music](int step) {
+            music ? settings.ChangeMusicVolume(step) : settings.ChangeEffectsVolume(step);
+        });
         if (music) {
             settings.musicSwitch = &toggle;
             settings.musicState = &state;
@@ -179,8 +218,10 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
     settings.card = card.handle();
     settings.shadow = root.child(0).handle();
     root.addComponent<StepBack>().closeInner = [&settings] { return settings.CloseOpenSubScreen(); };
-    GameObject& more = row(scene, card, "More", 6, "More");
-    const auto sub = [&](const std::string& name, const std::string& caption, float left,
+    // The last row holds three buttons across, where the others hold a caption and two.
+    GameObject& more = Game::SceneKit::panel(scene, "More Row", &card, anchors::kTopLeft, {0.0f, -rowTop(6)},
+                                             {kCardWidth, kButtonHeight});
+    const auto sub = [&](const std::string& name, const char* caption, float left,
                          platform::ObjectHandle (*build)(platform::Scene&, Settings&)) {
         const platform::ObjectHandle screenHandle = build(scene, settings);
         scene.get(screenHandle)->setParent(&root);
@@ -188,6 +229,7 @@ platform::ObjectHandle buildSettings(platform::Scene& scene) {
         button(scene, name, &more, anchors::kLeft, {left, 0.0f}, kOptionSize, caption, kMenuButton,
                kSmallSize, [&settings, screenHandle] { settings.OpenSubScreen(screenHandle); });
     };
+    sub("Language Button", "LANGUAGE", kControlsLeft - units(2.0f) - kOptionSize.x, buildLanguage);
     sub("Accessibility Button", "ACCESSIBILITY", kControlsLeft, buildAccessibility);
     sub("Keys Button", "KEYS", kSecondOption, buildKeys);
 

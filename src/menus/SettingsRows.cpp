@@ -16,14 +16,15 @@ using platform::Vec2;
 
 const platform::Color kBarOff{0.22f, 0.26f, 0.36f, 1.0f};
 const platform::Color kBarLit{0.317f, 0.761f, 1.0f, 1.0f};
-constexpr Vec2 kBar{units(4.0f), units(3.5f)};
+// Narrow bars, so that the slider leaves the rest of its row to the value it reads out.
+constexpr Vec2 kBar{units(2.0f), units(3.5f)};
 constexpr float kBarGap = units(1.0f);
 constexpr float kLabelLeft = units(4.0f);
 
 } // namespace
 
 GameObject& row(platform::Scene& scene, GameObject& card, const std::string& name, int row,
-                const std::string& caption) {
+                const platform::Words& caption) {
     GameObject& line = Game::SceneKit::panel(scene, name + " Row", &card, anchors::kTopLeft,
                                              {0.0f, -rowTop(row)}, {kCardWidth, kButtonHeight});
     platform::TextLabel& label =
@@ -55,16 +56,17 @@ platform::ObjectHandle slider(platform::Scene& scene, GameObject& line, const st
 
 void arrows(platform::Scene& scene, GameObject& line, const std::string& name, float left, float width,
             const std::function<void(int)>& change) {
-    button(scene, name + " Down", &line, anchors::kLeft, {left, 0.0f}, kArrowSize, "-", kMenuButton,
-           kHeadingSize, [change] { change(-1); });
+    button(scene, name + " Down", &line, anchors::kLeft, {left, 0.0f}, kArrowSize,
+           platform::Words::verbatim("-"), kMenuButton, kHeadingSize, [change] { change(-1); });
     button(scene, name + " Up", &line, anchors::kLeft,
-           {left + kArrowSize.x + units(2.0f) + width + units(2.0f), 0.0f}, kArrowSize, "+", kMenuButton,
-           kHeadingSize, [change] { change(1); });
+           {left + kArrowSize.x + units(2.0f) + width + units(2.0f), 0.0f}, kArrowSize,
+           platform::Words::verbatim("+"), kMenuButton, kHeadingSize, [change] { change(1); });
 }
 
 platform::TextLabel& figure(platform::Scene& scene, GameObject& line, const std::string& name, float left,
                             float width) {
-    platform::TextLabel& label = text(scene, name, &line, anchors::kLeft, {left, 0.0f}, "100%", kBodySize);
+    platform::TextLabel& label = text(scene, name, &line, anchors::kLeft, {left, 0.0f},
+                                      platform::Words("{0}%", {platform::Words::number(100)}), kBodySize);
     label.gameObject().getComponent<platform::UiRect>()->setSize({width, kButtonHeight});
     label.setAlignment(platform::TextAlignment::Center);
     return label;

@@ -6,6 +6,8 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
 
+#include "platform/text/Words.h"
+
 #include <functional>
 #include <string>
 
@@ -39,7 +41,7 @@ constexpr float cardHeight(int rows) {
 
 /// A row of the card with its caption; the controls go into the row at kControlsLeft and on.
 platform::GameObject& row(platform::Scene& scene, platform::GameObject& card, const std::string& name,
-                          int row, const std::string& caption);
+                          int row, const platform::Words& caption);
 
 /// A slider of bars, each with a lit mark as its only child; the screen lights them.
 platform::ObjectHandle slider(platform::Scene& scene, platform::GameObject& line, const std::string& name,

@@ -43,8 +43,8 @@ void AutoButton::onDestroy() {
     clearInstance(this);
 }
 
-std::string AutoButton::HintWords(int secondsLeft) {
-    return "Recharging: AUTO is back in " + std::to_string(secondsLeft) + " s";
+platform::Words AutoButton::HintWords(int secondsLeft) {
+    return {"Recharging: AUTO is back in {0} s", {platform::Words::number(secondsLeft)}};
 }
 
 void AutoButton::onUpdate() {
@@ -83,13 +83,14 @@ void AutoButton::Show() {
     }
     if (seconds != nullptr) {
         seconds->gameObject().setActive(counting);
-        seconds->setText(std::to_string(charge_.secondsLeft()));
+        seconds->setText(platform::Words::number(charge_.secondsLeft()));
     }
     const auto* keys = engine().services().find<platform::KeyBindings>();
     const std::string key = keys != nullptr ? upper(platform::keyNameOf(keys->autoBounce)) : std::string{};
     scene().setActive(keyCap, !key.empty());
     if (keyName != nullptr) {
-        keyName->setText(key);
+        // The cap shows the key as the keyboard names it, as short as a key's legend.
+        keyName->setText(platform::Words::verbatim(key));
     }
     scene().setActive(hint, charge_.hintShowing());
     if (hintText != nullptr && charge_.hintShowing()) {

@@ -11,6 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
+#include "platform/text/Words.h"
 #include "player/AutoCharge.h"
 
 #include <string>
@@ -43,7 +44,7 @@ public:
     /// What the control tells now.
     const Player::AutoCharge& charge() const { return charge_; }
     /// The explanation's words for a recharge with this many seconds left.
-    static std::string HintWords(int secondsLeft);
+    static platform::Words HintWords(int secondsLeft);
 
 protected:
     void onCreate() override;

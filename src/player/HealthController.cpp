@@ -92,6 +92,10 @@ void HealthController::onUpdate() {
     }
     followHealth(player->GetHealthRatio());
     noticeRefusedPress(player->health.refusedPresses);
+    // The hint tells how health comes back: once it has, the hint has nothing left to say.
+    if (player->health.currentHealth > 0.0f) {
+        dismissHint();
+    }
     animatePulse(engine().time().unscaledDeltaTime);
 }
 
@@ -127,6 +131,13 @@ void HealthController::noticeRefusedPress(int refusals) {
         hintShown_ = true;
         hintLeft_ = kHintSeconds;
         fadeHint(1.0f, kHintIn);
+    }
+}
+
+void HealthController::dismissHint() {
+    if (hintLeft_ > 0.0f) {
+        hintLeft_ = 0.0f;
+        fadeHint(0.0f, kHintOut);
     }
 }
 

@@ -2,7 +2,8 @@
 // The on-screen health bar: its fill follows the player's health at the same real-time pace
 // whatever the time scale, and its colour runs from green through amber to red as health falls.
 // A press that launches nothing because the health is empty makes the bar pulse red; the first
-// such press of a session also shows a short hint beside the bar saying how health comes back.
+// such press of a session also shows a short hint beside the bar saying how health comes back,
+// which leaves after a few seconds or as soon as there is health again.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -59,6 +60,7 @@ protected:
 private:
     void followHealth(float ratio);
     void noticeRefusedPress(int refusals);
+    void dismissHint();
     void animatePulse(float unscaledDelta);
     void fadeHint(float alpha, float seconds);
 

@@ -42,13 +42,13 @@ bool inObstacleCourse() {
 }
 
 // Whole points print without a fraction.
-std::string pointsText(float p) {
+platform::Words pointsText(float p) {
     if (p == std::floor(p) && std::fabs(p) < 1e15f) {
-        return std::to_string(static_cast<long long>(p));
+        return platform::Words::number(static_cast<long long>(p));
     }
     std::array<char, 64> text{};
     const auto end = std::to_chars(text.data(), text.data() + text.size(), p).ptr;
-    return std::string(text.data(), end);
+    return platform::Words::decimal(std::string(text.data(), end));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSentences{{
+constexpr std::array<std::pair<std::string_view, const char*>, 5> kSentences{{
     {"lava", "Burned in lava"},
     {"spike", "Spiked"},
     {"black hole", "Swallowed by a black hole"},
@@ -15,10 +15,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSentence
 
 } // namespace
 
-std::string DeathCause::Describe(std::string_view cause) {
+platform::Words DeathCause::Describe(std::string_view cause) {
     for (const auto& [name, sentence] : kSentences) {
         if (name == cause) {
-            return std::string(sentence);
+            return sentence;
         }
     }
     return "Knocked out";

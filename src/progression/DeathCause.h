@@ -2,11 +2,12 @@
 // How a run ended, in the words the run summary shows: the player's death cause ("lava", "spike", ...)
 // as a short sentence.
 
-#include <string>
+#include "platform/text/Words.h"
+
 #include <string_view>
 
 class DeathCause {
 public:
     /// The sentence for a cause; causes without one of their own read "Knocked out".
-    static std::string Describe(std::string_view cause);
+    static platform::Words Describe(std::string_view cause);
 };

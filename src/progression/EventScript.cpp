@@ -32,9 +32,11 @@ void EventScript::UpdateProgress() {
                 : 1.0f;
         bar->setLocalScale({fraction * fullScale.x, fullScale.y});
     }
-    std::string shown = std::to_string(currentKills) + "/" + std::to_string(desiredKills);
+    const platform::Words kills = platform::Words::number(currentKills);
+    const platform::Words target = platform::Words::number(desiredKills);
+    platform::Words shown("{0}/{1}", {kills, target});
     if (currentKills == desiredKills) {
-        shown += " (UNLOCKED)";
+        shown = platform::Words("{0}/{1} (UNLOCKED)", {kills, target});
         scene().setActive(unlockText, false);
     }
     if (progress != nullptr) {

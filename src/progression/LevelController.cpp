@@ -58,14 +58,14 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-void show(platform::TextLabel* label, const std::string& text) {
+void show(platform::TextLabel* label, const platform::Words& text) {
     if (label != nullptr) {
         label->setText(text);
     }
 }
 
-std::string plus(std::int64_t n) {
-    return prefixed("+", n);
+platform::Words plus(std::int64_t n) {
+    return gainText(n);
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void LevelController::SetXp() {
     desiredDist = travelled / 10;
     desiredKills = runKills;
     desiredSCore = runScore / 100;
-    show(causeText, DeathCause::Describe(player != nullptr ? player->health.deathCause : std::string()));
+    show(causeText, DeathCause::Describe(player != nullptr ? player->health.deathCause : std::string_view()));
 
     save.UpdateEvent(runKills);
     if (EventScript::Instance != nullptr) {
@@ -146,7 +146,7 @@ void LevelController::SetXp() {
     SaveManager::Instance->Save();
 
     currentMoney = std::min<std::int64_t>(save.money, kMoneyShownCap);
-    show(moneyText, prefixed("$", currentMoney));
+    show(moneyText, ::moneyText(currentMoney));
     SetLevelText();
     scene().setActive(rewardBtn, rewardOffered_);
     ArrangeButtons();
@@ -282,11 +282,11 @@ void LevelController::LevelUp() {
 
 void LevelController::AddMoney(int levelMoney) {
     currentMoney += levelMoney;
-    show(moneyText, prefixed("$", static_cast<std::int32_t>(currentMoney)));
+    show(moneyText, ::moneyText(static_cast<std::int32_t>(currentMoney)));
     if (moneyText != nullptr) {
         PopIn(moneyText->gameObject().handle(), moneyScaleMax);
         CreateAt(moneyFx, scene().get(moneyFxAt) != nullptr ? moneyFxAt : moneyText->gameObject().handle(),
-                 prefixed("$", levelMoney));
+                 ::moneyText(levelMoney));
     }
     Audio::AudioManager::PlayIfPresent("Coin2");
 }
@@ -295,7 +295,7 @@ void LevelController::UpdateRewards() {
     // The video lifts the XP already saved, run included, so the offer names the bonus of the level
     // after that one; the level before the run would understate it whenever the run levelled up.
     const float saved = SaveManager::Instance != nullptr ? SaveManager::Instance->state.xp : totalXp;
-    show(moneyRewardText, prefixed("+ $", LevelCurve::MoneyForLevel(LevelCurve::PanelLevel(saved) + 1)));
+    show(moneyRewardText, moneyGainText(LevelCurve::MoneyForLevel(LevelCurve::PanelLevel(saved) + 1)));
 }
 
 float LevelController::TrackPosition(float distance) const {
@@ -358,7 +358,7 @@ void LevelController::ShowEarned() {
     const float shown = clamp01(restFor_ / kEarnedSettle);
     // Ease-out: quick at first, settling into place.
     const float eased = 1.0f - (1.0f - shown) * (1.0f - shown);
-    earnedText->setText(plus(earned) + " XP earned");
+    earnedText->setText({"+{0} XP earned", {platform::Words::number(earned)}});
     earnedText->setFadeAlpha(eased);
     earnedText->gameObject().getComponent<platform::UiRect>()->setOffset(
         {earnedRest_.x, earnedRest_.y - (1.0f - eased) * kEarnedRise});
@@ -373,7 +373,7 @@ void LevelController::PopIn(platform::ObjectHandle h, platform::Vec2 scale) {
 // Effects are interface objects: they are placed on the screen where the given element is, above
 // the panel, and a ScorePop on their first child takes the caption.
 void LevelController::CreateAt(const std::string& templateName, platform::ObjectHandle at,
-                               const std::string& caption) {
+                               const platform::Words& caption) {
     const platform::GameObject* anchor = scene().get(at);
     const auto* anchorRect = anchor != nullptr ? anchor->getComponent<platform::UiRect>() : nullptr;
     if (templateName.empty() || anchorRect == nullptr) {
@@ -408,7 +408,7 @@ void LevelController::SetRunCounters() {
 }
 
 void LevelController::SetLevelText() {
-    show(levelText, prefixed("level ", GetLevel()));
+    show(levelText, {"level {0}", {platform::Words::number(GetLevel())}});
 }
 
 // [SECTION] Every frame: counting, then filling
@@ -475,7 +475,7 @@ void LevelController::FillBar() {
         xpFx->Play();
     }
     if (!Filling()) {
-        show(text, "+0");
+        show(text, gainText(0));
         if (xpFx != nullptr) {
             xpFx->Stop();
         }

@@ -13,6 +13,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
 #include "platform/core/Vec2.h"
+#include "platform/text/Words.h"
 
 #include <cstdint>
 #include <string>
@@ -161,7 +162,7 @@ private:
     void SetRunCounters();
     void SetLevelText();
     void PopIn(platform::ObjectHandle h, platform::Vec2 scale);
-    void CreateAt(const std::string& templateName, platform::ObjectHandle at, const std::string& caption);
+    void CreateAt(const std::string& templateName, platform::ObjectHandle at, const platform::Words& caption);
 
     bool rewardOffered_ = false;
     float restFor_ = 0.0f;

@@ -27,7 +27,7 @@ constexpr float kHighScaleTime = 0.25f;
 constexpr float kScoreCap = 1e11f;
 const std::array<const char*, 5> kComboSounds{"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"};
 
-void setLabel(platform::TextLabel* label, std::string text) {
+void setLabel(platform::TextLabel* label, platform::Words text) {
     if (label != nullptr) {
         label->setText(std::move(text));
     }
@@ -103,10 +103,7 @@ void Score::AddScore(float score) {
     }
     cancelInvoke();
     combo = std::min(combo + 1, maxCombo);
-    // Appended rather than concatenated: GCC 12 warns falsely on "x" + std::to_string(...).
-    std::string comboLabel = "x";
-    comboLabel += std::to_string(combo);
-    setLabel(textMeshCombo, std::move(comboLabel));
+    setLabel(textMeshCombo, {"x{0}", {platform::Words::number(combo)}});
     pop(scene(), comboText, kPopFactor, maxComboScale);
     // Bounded on both sides: a combo of 0 must not reach before the table.
     if (combo >= 1 && combo <= static_cast<int>(kComboSounds.size())) {
@@ -114,13 +111,13 @@ void Score::AddScore(float score) {
     }
     pop(scene(), scoreText, kPopFactor, maxScale);
     totalScore = std::min(totalScore + score, kScoreCap);
-    setLabel(textMeshScore, "SCORE: " + Progression::ScoreText(totalScore));
+    setLabel(textMeshScore, {"SCORE: {0}", {Progression::ScoreWords(totalScore)}});
     invoke("ResetCombo", kComboSeconds, [this] { ResetCombo(); });
 }
 
 void Score::ResetCombo() {
     combo = 1;
-    setLabel(textMeshCombo, "x1");
+    setLabel(textMeshCombo, {"x{0}", {platform::Words::number(1)}});
     pop(scene(), comboText, kComboLostPop, maxComboScale);
     Audio::AudioManager::PlayIfPresent("ComboLost");
 }
@@ -128,7 +125,7 @@ void Score::ResetCombo() {
 void Score::ResetScore() {
     maxCombo = SaveManager::Instance->state.GetMaxCombo();
     totalScore = 0.0f;
-    setLabel(textMeshScore, "SCORE: 0");
+    setLabel(textMeshScore, {"SCORE: {0}", {platform::Words::number(0)}});
     cancelInvoke();
     ResetCombo();
     desiredHighScale = {};
@@ -141,7 +138,7 @@ void Score::CheckHighscore() {
         // The stored record is an int: a run past the int range stores the largest int.
         SaveManager::Instance->SetHighscore(GetScore());
     }
-    setLabel(textMeshHigh, "BEST: " + Progression::ScoreText(highScore));
+    setLabel(textMeshHigh, {"BEST: {0}", {Progression::ScoreWords(highScore)}});
     scene().setActive(newScore, newRecord);
     desiredHighScale = defaultHighScale;
 }

@@ -16,13 +16,13 @@ constexpr float kPopFadeSeconds = 1.0f;
 
 } // namespace
 
-void ScorePop::SetText(std::string s) {
+void ScorePop::SetText(platform::Words s) {
     if (textMesh != nullptr) {
         textMesh->setText(std::move(s));
     }
 }
 
-void ScorePop::ShowOn(platform::GameObject& popUp, const std::string& text) {
+void ScorePop::ShowOn(platform::GameObject& popUp, const platform::Words& text) {
     if (popUp.childCount() > 0) {
         if (auto* shown = popUp.child(0).getComponent<ScorePop>()) {
             shown->SetText(text);

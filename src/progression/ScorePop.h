@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Vec2.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -27,9 +28,9 @@ public:
     float rise = 2.0f;
 
     /// Sets the shown text.
-    void SetText(std::string s);
+    void SetText(platform::Words s);
     /// Sets the text of the pop-up made from a pop-up template, the number on its first child.
-    static void ShowOn(platform::GameObject& popUp, const std::string& text);
+    static void ShowOn(platform::GameObject& popUp, const platform::Words& text);
 
 protected:
     void onStart() override;

@@ -18,4 +18,8 @@ std::string ScoreText(float value) {
     return std::string(plain.data(), result.ptr);
 }
 
+platform::Words ScoreWords(float value) {
+    return platform::Words::decimal(ScoreText(value));
+}
+
 } // namespace Progression

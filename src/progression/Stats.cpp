@@ -11,7 +11,7 @@ namespace {
 
 void showNumber(platform::TextLabel* label, int value) {
     if (label != nullptr) {
-        label->setText(std::to_string(value));
+        label->setText(platform::Words::number(value));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
+#include "platform/text/Words.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ namespace Run {
 class Feedback : public platform::Behaviour, public platform::UniqueInstance<Feedback> {
 public:
     /// Writes the text on a pop-up made from its template.
-    std::function<void(platform::GameObject& popUp, const std::string& text)> popUpText;
+    std::function<void(platform::GameObject& popUp, const platform::Words& text)> popUpText;
     /// Slow motion's look comes in (true) or goes (false).
     std::function<void(bool on)> slowMotion;
     /// The auto-bounce's look starts.
@@ -29,7 +30,7 @@ public:
     /// The camera frames the object at this zoom; no object gives the camera back to the player.
     std::function<void(platform::ObjectHandle at, float zoom)> frame;
 
-    static void PopUpText(platform::GameObject& popUp, const std::string& text) {
+    static void PopUpText(platform::GameObject& popUp, const platform::Words& text) {
         if (Instance != nullptr && Instance->popUpText) {
             Instance->popUpText(popUp, text);
         }

@@ -2,6 +2,7 @@
 
 #include "platform/input/KeyBindings.h"
 #include "platform/storage/PreferencesStore.h"
+#include "platform/text/Language.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ template <> struct ChoiceNames<TextSize> {
 struct OptionField {
     std::string_view key;
     std::variant<bool Options::*, float Options::*, EffectLevel Options::*, TextSize Options::*,
-                 std::string Options::*>
+                 std::string Options::*, LanguageChoice Options::*>
         member;
     float min = 0.0f;
     float max = 1.0f;
@@ -42,6 +43,7 @@ const OptionField kOptionFields[] = {
     {"keyAutoBounce", &Options::keyAutoBounce},
     {"keyPause", &Options::keyPause},
     {"keyFullscreen", &Options::keyFullscreen},
+    {"language", &Options::language},
 };
 
 std::string_view trim(std::string_view s) {
@@ -83,6 +85,10 @@ void readValue(Options& options, const OptionField& field, std::string_view valu
         readChoice(options.**level, value);
     } else if (auto* size = std::get_if<TextSize Options::*>(&field.member)) {
         readChoice(options.**size, value);
+    } else if (auto* language = std::get_if<LanguageChoice Options::*>(&field.member)) {
+        if (value.empty() || platform::findLanguage(value) != nullptr) {
+            (options.**language).code = std::string(value);
+        }
     } else {
         const platform::KeyCode key = platform::keyFromName(value);
         if (key != 0 && !platform::isReservedKey(key)) {
@@ -105,6 +111,9 @@ std::string writeValue(const Options& options, const OptionField& field) {
     }
     if (auto* size = std::get_if<TextSize Options::*>(&field.member)) {
         return std::string(choiceName(options.**size));
+    }
+    if (auto* language = std::get_if<LanguageChoice Options::*>(&field.member)) {
+        return (options.**language).code;
     }
     return options.*std::get<std::string Options::*>(field.member);
 }

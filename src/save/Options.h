@@ -20,6 +20,11 @@ namespace Game {
 enum class EffectLevel : std::uint8_t { Full, Reduced, Off };
 /// Text as designed, or larger throughout the interface.
 enum class TextSize : std::uint8_t { Normal, Large };
+/// The language the player chose by its catalogue's code ("de", "pt_BR"); empty follows the system's.
+struct LanguageChoice {
+    std::string code;
+    bool operator==(const LanguageChoice&) const = default;
+};
 
 struct Options {
     /// The store key the options live under.
@@ -44,6 +49,8 @@ struct Options {
     std::string keyAutoBounce = "Space";
     std::string keyPause = "P";
     std::string keyFullscreen = "F11";
+    /// Only the codes of languages the game speaks are read.
+    LanguageChoice language;
 
     /// The share of an effect's strength that plays at a level: 1, a third, 0.
     static float effectScale(EffectLevel level);

@@ -17,7 +17,7 @@ using Player::Colors;
 constexpr std::array<std::string_view, 6> kShapeNames{"ball",     "cube",  "triangle",
                                                       "pentagon", "heart", "blob"};
 // Where each locked shape and face comes from, said when its tile is pressed.
-constexpr std::array<std::string_view, 6> kShapeSources{
+constexpr std::array<const char*, 6> kShapeSources{
     "",
     "Buy the cube in the shop",
     "Buy the triangle in the shop",
@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 6> kShapeSources{
     "Buy Love in the shop to wear the heart",
     "Find the blob resting on a ledge out in the world",
 };
-constexpr std::array<std::string_view, 6> kFaceSources{
+constexpr std::array<const char*, 6> kFaceSources{
     "",
     "Unlock with the kill event",
     "Not available yet",
@@ -33,6 +33,8 @@ constexpr std::array<std::string_view, 6> kFaceSources{
     "Not available yet",
     "Not available yet",
 };
+// The kills a locked colour's message asks for.
+constexpr int kColourKills = 50;
 constexpr std::size_t kTintChild = 0;
 constexpr std::size_t kLockChild = 1;
 
@@ -59,7 +61,10 @@ platform::SpriteId faceSprite(int index) {
 
 } // namespace
 
+// Each opening starts with nothing said: an answer about a locked tile belongs to the visit it was
+// asked in.
 void CustomizeTab::onEnable() {
+    say("");
     UpdateTab();
 }
 
@@ -157,7 +162,8 @@ void CustomizeTab::SelectColor(platform::ObjectHandle n) {
     platform::log("color pressed");
     Game::PlayerSave& save = SaveManager::Instance->state;
     if (!save.IsColorUnlocked(button->name())) {
-        say("You need 50 kills to unlock this color..");
+        say(platform::Words::counted(kColourKills, "You need {0} kill to unlock this color..",
+                                     "You need {0} kills to unlock this color.."));
         return;
     }
     save.currentColor = Colors::GetColor(button->name());
@@ -186,7 +192,7 @@ void CustomizeTab::ChangeExtra(int c) {
 }
 
 bool CustomizeTab::mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
-                             const std::array<std::string_view, 6>& sources) {
+                             const std::array<const char*, 6>& sources) {
     if (c < 0 || c >= static_cast<int>(unlocks.size())) {
         return false;
     }
@@ -199,7 +205,7 @@ bool CustomizeTab::mayChoose(int c, const std::array<bool, 6>& unlocks, platform
     return true;
 }
 
-void CustomizeTab::refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason) {
+void CustomizeTab::refuse(platform::ObjectHandle parent, std::size_t tile, const char* reason) {
     say(reason);
     Audio::AudioManager::PlayIfPresent("Error");
     const platform::GameObject* p = scene().get(parent);
@@ -210,9 +216,9 @@ void CustomizeTab::refuse(platform::ObjectHandle parent, std::size_t tile, std::
     }
 }
 
-void CustomizeTab::say(std::string_view words) {
+void CustomizeTab::say(const platform::Words& words) {
     if (description != nullptr) {
-        description->setText(std::string(words));
+        description->setText(words);
     }
 }
 

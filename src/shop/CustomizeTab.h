@@ -11,6 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
+#include "platform/text/Words.h"
 
 #include <array>
 #include <cstddef>
@@ -78,8 +79,8 @@ private:
     void lookChanged();
     /// Whether choice c among tiles may be taken; a locked one is refused with where it comes from.
     bool mayChoose(int c, const std::array<bool, 6>& unlocks, platform::ObjectHandle tiles,
-                   const std::array<std::string_view, 6>& sources);
+                   const std::array<const char*, 6>& sources);
     /// Says why tile (a child of parent) cannot be chosen, sounds the refusal and shakes the tile.
-    void refuse(platform::ObjectHandle parent, std::size_t tile, std::string_view reason);
-    void say(std::string_view words);
+    void refuse(platform::ObjectHandle parent, std::size_t tile, const char* reason);
+    void say(const platform::Words& words);
 };

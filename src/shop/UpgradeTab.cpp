@@ -46,7 +46,7 @@ void showRing(platform::GameObject& button, bool shown) {
     }
 }
 
-void setPriceText(platform::GameObject& button, const std::string& text) {
+void setPriceText(platform::GameObject& button, const platform::Words& text) {
     if (button.childCount() > kPriceChild) {
         if (auto* label = button.child(kPriceChild).getComponentInChildren<platform::TextLabel>()) {
             label->setText(text);
@@ -93,6 +93,8 @@ void UpgradeTab::DeselectButton() {
     currentBtn = {};
     currentString.clear();
     SetShopText("");
+    // A refusal spoke of the item let go: it goes with it.
+    setNotice("");
     if (buyBtn != nullptr) {
         buyBtn->setColor(kDimmed);
     }
@@ -100,7 +102,7 @@ void UpgradeTab::DeselectButton() {
     UpdateTab();
 }
 
-void UpgradeTab::SetShopText(const std::string& s) {
+void UpgradeTab::SetShopText(const platform::Words& s) {
     if (shoptext != nullptr) {
         shoptext->setText(s);
     }
@@ -143,7 +145,7 @@ void UpgradeTab::BuyUpgrade(const std::string& n) {
     }
     const int price = CalculateAmount(Game::PlayerSave::getBaseCost(n), level, Game::PlayerSave::getBaseE(n));
     if (save.money < price) {
-        return refuse("Not enough money: " + moneyText(price - save.money) + " more needed.");
+        return refuse({"Not enough money: {0} more needed.", {moneyText(price - save.money)}});
     }
     Purchases(SaveManager::Instance->store()).BuyUpgrade(n, price);
     celebrate(0.2f, 2.0f);
@@ -155,7 +157,7 @@ void UpgradeTab::buyOneOff(bool owned, int price, bool (Purchases::*buy)(), plat
         return refuse("You own this already.");
     }
     if (record().money < price) {
-        return refuse("Not enough money: " + moneyText(price - record().money) + " more needed.");
+        return refuse({"Not enough money: {0} more needed.", {moneyText(price - record().money)}});
     }
     Purchases purchases(SaveManager::Instance->store());
     (purchases.*buy)();
@@ -227,7 +229,7 @@ void UpgradeTab::celebrate(float shakeLength, float shakeStrength) {
     }
 }
 
-void UpgradeTab::refuse(const std::string& reason) {
+void UpgradeTab::refuse(const platform::Words& reason) {
     setNotice(reason);
     BuyDeny();
 }
@@ -274,7 +276,7 @@ void UpgradeTab::UpdateButton(platform::ObjectHandle button, int level, int base
     if (b == nullptr) {
         return;
     }
-    std::string text = moneyText(CalculateAmount(baseCost, level, e));
+    platform::Words text = moneyText(CalculateAmount(baseCost, level, e));
     if (level >= max) {
         setButtonColor(*b, Player::Colors::fadedColor.Color().toPlatform());
         text = "sold out..";
@@ -307,7 +309,7 @@ int UpgradeTab::CalculateAmount(int baseCost, int level, float e) {
     return UpgradeCatalog::CalculateAmount(baseCost, level, e);
 }
 
-void UpgradeTab::setNotice(const std::string& text) {
+void UpgradeTab::setNotice(const platform::Words& text) {
     if (notice != nullptr) {
         notice->setText(text);
     }

@@ -12,6 +12,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/UniqueInstance.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -63,7 +64,7 @@ public:
     void SendButton(platform::ObjectHandle b);
     void DeselectButton();
     void SendString(const std::string& n) { currentString = n; }
-    void SetShopText(const std::string& s);
+    void SetShopText(const platform::Words& s);
     void BuyCurrentItem() { BuyUpgrade(currentString); }
 
     /// Buys a one-off item by name, or the next level of the selected levelled upgrade.
@@ -94,11 +95,11 @@ protected:
 
 private:
     // Tells the player why nothing was bought, then denies.
-    void refuse(const std::string& reason);
+    void refuse(const platform::Words& reason);
     // A one-off item's purchase: refused when owned or too dear, else bought with the shake given.
     void buyOneOff(bool owned, int price, bool (Purchases::*buy)(), platform::ObjectHandle button,
                    float shakeStrength);
     // The sound, the refresh and the burst that follow every purchase.
     void celebrate(float shakeLength, float shakeStrength);
-    void setNotice(const std::string& text);
+    void setNotice(const platform::Words& text);
 };

@@ -5,7 +5,7 @@
 #include "run/Feedback.h"
 
 void announcePickup(platform::Scene& scene, const std::string& popUp, platform::Vec2 at,
-                    const std::string& text) {
+                    const platform::Words& text) {
     if (platform::GameObject* pop = scene.instantiate(popUp, at)) {
         Run::Feedback::PopUpText(*pop, text);
     }

@@ -3,6 +3,7 @@
 // "Cash" sound.
 
 #include "platform/core/Vec2.h"
+#include "platform/text/Words.h"
 
 #include <string>
 
@@ -13,4 +14,4 @@ class Scene;
 /// Instantiates the pop-up template at a position, shows the text on its first child's pop-up and
 /// plays "Cash".
 void announcePickup(platform::Scene& scene, const std::string& popUp, platform::Vec2 at,
-                    const std::string& text);
+                    const platform::Words& text);

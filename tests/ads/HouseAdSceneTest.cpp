@@ -59,8 +59,8 @@ TEST(HouseAdScene, ArcsRiseAboveBothEndsAndTheLoopNeverJumps) {
 TEST(HouseAdScene, EveryCardPlaysAFilmAndAllThreeComeRound) {
     std::set<HouseAdScene::Kind> films;
     for (int index = 0; index < 12; ++index) {
-        std::string heading;
-        std::string text;
+        platform::Words heading;
+        platform::Words text;
         films.insert(HouseAdCard::Message(index, 10, 1500, heading, text));
         EXPECT_FALSE(heading.empty());
         EXPECT_FALSE(text.empty());

@@ -165,10 +165,10 @@ TEST_P(BossRewardTest, TheLastHitPaysOnceInASlowFinaleThenOpensTheArena) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossRewardTest,
-                         ::testing::Values(RewardRow{"Circle", kCircle, 0, 1000000.0f, "1000000"},
-                                           RewardRow{"CircleOfArenaOne", kCircle, 1, 2000000.0f, "2000000"},
-                                           RewardRow{"Final", kFinal, 1, 1000000.0f, "1000000"},
-                                           RewardRow{"FinalOfArenaTwo", kFinal, 2, 2000000.0f, "1000000"}),
+                         ::testing::Values(RewardRow{"Circle", kCircle, 0, 1000000.0f, "1,000,000"},
+                                           RewardRow{"CircleOfArenaOne", kCircle, 1, 2000000.0f, "2,000,000"},
+                                           RewardRow{"Final", kFinal, 1, 1000000.0f, "1,000,000"},
+                                           RewardRow{"FinalOfArenaTwo", kFinal, 2, 2000000.0f, "1,000,000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossFightTest, TheFinalBossDropsTheLastKeyAndThePentagonAndOpensTheHomePortalWhereItDies) {

@@ -101,10 +101,10 @@ TEST_F(BossIntroTest, SpeaksTwoLinesInTheCutSceneThenFights) {
     }
     const std::pair<std::string, bool> fighting{speech->text(), game.cutscene};
     EXPECT_EQ(seen[125], std::make_pair(std::string(), true));
-    EXPECT_EQ(seen[126], std::make_pair(boss.text1, true));
-    EXPECT_EQ(seen[250], std::make_pair(boss.text1, true));
-    EXPECT_EQ(seen[251], std::make_pair(boss.text2, true));
-    EXPECT_EQ(seen[350], std::make_pair(boss.text2, true));
+    EXPECT_EQ(seen[126], std::make_pair(boss.text1.resolve(), true));
+    EXPECT_EQ(seen[250], std::make_pair(boss.text1.resolve(), true));
+    EXPECT_EQ(seen[251], std::make_pair(boss.text2.resolve(), true));
+    EXPECT_EQ(seen[350], std::make_pair(boss.text2.resolve(), true));
     EXPECT_EQ(fighting, std::make_pair(std::string(), false));
     // Every arena's dialogue goes to the one bubble, which the first arena holds.
     EXPECT_EQ(speech, BossController::Instance->bossGates[kCircle]->bosstext);

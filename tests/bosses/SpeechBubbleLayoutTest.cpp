@@ -1,6 +1,6 @@
-// The speech bubble at every window size a player may have: each boss's lines fit inside it at a
-// readable size, the bubble stays in the window and clear of the score and health displays, and the
-// rest of the interface still lays out.
+// The speech bubble at every window size a player may have, in every language: each boss's lines fit
+// inside it at a readable size, the bubble stays in the window and clear of the score and health displays,
+// and the rest of the interface still lays out.
 
 #include "ArenaFixture.h"
 #include "LayoutCheck.h"
@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "platform/core/Scene.h"
 #include "platform/render/FontCache.h"
+#include "platform/text/Language.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
@@ -33,9 +34,12 @@ bool overlap(const platform::ScreenRect& a, const platform::ScreenRect& b) {
     return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
-class SpeechBubbleLayoutTest : public testsupport::ArenaFixture,
-                               public ::testing::WithParamInterface<std::tuple<int, LayoutSize>> {
+class SpeechBubbleLayoutTest
+    : public testsupport::ArenaFixture,
+      public ::testing::WithParamInterface<std::tuple<int, LayoutSize, platform::Language>> {
 protected:
+    ~SpeechBubbleLayoutTest() override { platform::chooseLanguage(""); }
+
     platform::FontCache fonts;
 
     // Every fault of the bubble as it shows the current line.
@@ -75,8 +79,9 @@ protected:
 };
 
 TEST_P(SpeechBubbleLayoutTest, EveryLineFitsReadablyAtEverySize) {
-    const auto& [arena, size] = GetParam();
+    const auto& [arena, size, language] = GetParam();
     game.renderSystem.setScreenSize(size.pixels);
+    platform::chooseLanguage(language.code);
     Boss& boss = enterArena(arena);
     benchPlayer();
     for (const int line : {126, 251}) {
@@ -88,13 +93,14 @@ TEST_P(SpeechBubbleLayoutTest, EveryLineFitsReadablyAtEverySize) {
         for (const std::string& problem : bubbleProblems()) {
             report += "\n  " + problem;
         }
-        EXPECT_TRUE(report.empty()) << "line at step " << line << ", " << size.name << ":" << report;
+        EXPECT_TRUE(report.empty()) << "line at step " << line << ", " << size.name << ", " << language.name
+                                    << ":" << report;
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<int, LayoutSize>>& info) {
-    std::string name =
-        std::string(std::get<0>(info.param) == kCircle ? "Circle_" : "Final_") + std::get<1>(info.param).name;
+std::string caseName(const ::testing::TestParamInfo<std::tuple<int, LayoutSize, platform::Language>>& info) {
+    std::string name = std::string(std::get<0>(info.param) == kCircle ? "Circle_" : "Final_") +
+                       std::get<1>(info.param).name + "_" + std::string(std::get<2>(info.param).code);
     for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
@@ -103,9 +109,10 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<int, LayoutSize>>
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SpeechBubbleLayoutTest,
-                         ::testing::Combine(::testing::Values(kCircle, kFinal),
-                                            ::testing::ValuesIn(testsupport::kLayoutSizes)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SpeechBubbleLayoutTest,
+    ::testing::Combine(::testing::Values(kCircle, kFinal), ::testing::ValuesIn(testsupport::kLayoutSizes),
+                       ::testing::ValuesIn(platform::languages().begin(), platform::languages().end())),
+    caseName);
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata pass their validators, and the install puts them and
-# the icons where the desktop looks for them.
+# The desktop entry and the AppStream metadata pass their validators, speak every language the game
+# has a catalogue for, and the install puts them and the icons where the desktop looks for them.
 set -u
 bin="$1"
 scratch="$2"
@@ -12,6 +12,21 @@ fail=0
 desktop-file-validate "$source_dir/desktop/skyfling.desktop" || { echo "FAIL: desktop-file-validate"; fail=1; }
 appstreamcli validate --no-net "$source_dir/desktop/io.github.skyfling.Skyfling.metainfo.xml" ||
     { echo "FAIL: appstreamcli validate"; fail=1; }
+
+# Each language of po/ names and describes the game in the menus and the software centres.
+entry="$source_dir/desktop/skyfling.desktop"
+metainfo="$source_dir/desktop/io.github.skyfling.Skyfling.metainfo.xml"
+for catalogue in "$source_dir"/po/*.po; do
+    lang="$(basename "$catalogue" .po)"
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$entry" || { echo "FAIL: the desktop entry has no $key[$lang]"; fail=1; }
+    done
+    for element in name summary caption; do
+        grep -q "<$element xml:lang=\"$lang\">[^<]" "$metainfo" || { echo "FAIL: the metadata has no $element in $lang"; fail=1; }
+    done
+    [ "$(grep -c "<p xml:lang=\"$lang\">" "$metainfo")" -eq "$(grep -c '<p>' "$metainfo")" ] ||
+        { echo "FAIL: the metadata's description is not whole in $lang"; fail=1; }
+done
 
 cmake --install "$(dirname "$bin")" --prefix "$scratch/prefix" >"$scratch/install.log" 2>&1 || { echo "FAIL: install"; exit 1; }
 for file in share/applications/skyfling.desktop share/metainfo/io.github.skyfling.Skyfling.metainfo.xml; do

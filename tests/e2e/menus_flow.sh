@@ -22,7 +22,7 @@ expect_saved pull false
 click 774 500    # SETTINGS
 click 839 154    # PERFORMANCE
 click 635 221    # PULL
-click 825 288    # sensitivity +
+click 753 288    # sensitivity +
 click 568 354    # difficulty -
 click 585 421    # music switch: off
 click 585 488    # sounds switch: off
@@ -93,9 +93,9 @@ expect_saved sensitivity 3
 expect_option "music=false"
 expect_option "musicVolume=0.9"
 # The sensitivity slider shows four lit bars: the fourth bar is bright blue, the fifth dark.
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 732 288)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 682 288)"
 [ "$b" -gt 200 ] && [ "$r" -lt 120 ] || { echo "FAIL: fourth sensitivity bar not lit ($r $g $b)"; fail=1; }
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 768 288)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 704 288)"
 [ "$b" -lt 120 ] || { echo "FAIL: fifth sensitivity bar lit ($r $g $b)"; fail=1; }
 [ $fail -eq 0 ] || exit 1
 echo "screenshots: $scratch/settings.png $scratch/shop.png $scratch/pause.png $scratch/restart.png"

@@ -12,6 +12,7 @@
 #include "platform/input/KeyBindings.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/Language.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "presentation/CameraShake.h"
@@ -205,6 +206,24 @@ TEST_F(AccessibilityTest, LargeTextIsAQuarterLargerAndStays) {
     openAccessibility(game);
     game.clickButton("Text Size NORMAL");
     EXPECT_FLOAT_EQ(game.renderSystem.textScale(), 1.0f);
+}
+
+// The settings' readouts grow with large text to the full size of body text (the captions beside
+// them as far as their column allows), in every language.
+TEST_F(AccessibilityTest, LargeTextGrowsTheSettingsValues) {
+    game.clickButton("Text Size LARGE");
+    game.clickButton("Accessibility Back");
+    const platform::RenderSystem& system = game.renderSystem;
+    for (const platform::Language& language : platform::languages()) {
+        platform::chooseLanguage(std::string(language.code));
+        game.runFrames(2);
+        for (const char* value : {"Sensitivity Value", "Difficulty Value", "Music Volume", "Sounds Volume"}) {
+            const auto& label = *game.object(value).getComponent<platform::TextLabel>();
+            EXPECT_EQ(testsupport::textPixels(label, system), label.pixelSize(system.uiScale() * 1.25f))
+                << value << " in " << language.code;
+        }
+    }
+    platform::chooseLanguage("");
 }
 
 TEST_F(AccessibilityTest, ThePaletteRepaintsTheEnemiesInTheWorldAtOnce) {

@@ -20,10 +20,10 @@ using testsupport::GameFixture;
 using testsupport::LayoutSize;
 
 // The score is capped at 1e11, held as 99999997952; a combo of 99 is beyond any bought maximum.
-constexpr const char* kLongestScore = "SCORE: 99999997952";
-constexpr const char* kLongestBest = "BEST: 99999997952";
-constexpr const char* kLongestCombo = "x99";
-constexpr const char* kLongestRecord = "BEST: 99999997952";
+const platform::Words kLongestScore{"SCORE: {0}", {platform::Words::decimal("99999997952")}};
+const platform::Words kLongestBest{"BEST: {0}", {platform::Words::decimal("99999997952")}};
+const platform::Words kLongestCombo{"x{0}", {platform::Words::number(99)}};
+const platform::Words kLongestRecord = kLongestBest;
 
 class HudLayoutTest : public ::testing::TestWithParam<LayoutSize> {
 protected:
@@ -37,7 +37,7 @@ protected:
         game.landPlayer();
     }
 
-    void setText(const char* name, const char* text) {
+    void setText(const char* name, const platform::Words& text) {
         platform::GameObject* o = game.engine->scene().find(name);
         ASSERT_NE(o, nullptr) << name;
         o->getComponent<platform::TextLabel>()->setText(text);

@@ -312,7 +312,7 @@ TEST(Hud, ShowsTheBestScoreInTheScoresWordingDuringEveryRun) {
     const auto& best = *scene.find("Best Text")->getComponent<platform::TextLabel>();
     const auto& score = *scene.find("Score Text")->getComponent<platform::TextLabel>();
     EXPECT_TRUE(best.isActiveAndEnabled());
-    EXPECT_EQ(best.text(), "BEST: 1234");
+    EXPECT_EQ(best.text(), "BEST: 1,234");
     EXPECT_EQ(score.text(), "SCORE: 0");
     // A run that beats it: the next run shows the new best.
     Score::Instance->AddScore(5000.0f);
@@ -320,7 +320,7 @@ TEST(Hud, ShowsTheBestScoreInTheScoresWordingDuringEveryRun) {
     game.runFrames(2);
     game.clickButton("Start Button");
     game.landPlayer();
-    EXPECT_EQ(best.text(), "BEST: 5000");
+    EXPECT_EQ(best.text(), "BEST: 5,000");
 }
 
 } // namespace

@@ -1,12 +1,14 @@
-// Every screen laid out at every window size of the layout check, with text as designed and large:
-// buttons apart, text inside the window and its button's margin, no text covered, neighbours at one
-// size, the readout's corner clear. Screens register themselves (see LayoutCheck.h); the lobby,
-// the run and the run summary are registered here.
+// Every screen laid out at every window size of the layout check, with text as designed and large, in
+// every language: buttons apart, text inside the window and its button's margin, no text covered, no
+// translation wider than the room its English fits, neighbours at one size, the readout's corner
+// clear, and every message one the catalogues list. Screens register themselves (see LayoutCheck.h); the
+// lobby, the run and the run summary are registered here.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
 #include "game/GameController.h"
 #include "menus/OptionsManager.h"
+#include "platform/text/Language.h"
 #include "player/PlayerMovement.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ using testsupport::GameFixture;
 using testsupport::LayoutScreen;
 using testsupport::LayoutSize;
 using testsupport::LayoutTextSize;
-using Case = std::tuple<LayoutScreen, LayoutSize, LayoutTextSize>;
+using Case = std::tuple<LayoutScreen, LayoutSize, LayoutTextSize, platform::Language>;
 
 const bool lobbyRegistered = testsupport::registerLayoutScreen("lobby", [](GameFixture&) {});
 const bool runRegistered = testsupport::registerLayoutScreen("run", [](GameFixture& game) {
@@ -33,20 +35,27 @@ const bool summaryRegistered = testsupport::registerLayoutScreen("run summary", 
     Player::PlayerMovement::Instance->KillPlayer("spike");
 });
 
-// The text size as the accessibility screen would set it.
-void chooseTextSize(Game::TextSize size) {
-    Menus::OptionsManager::Instance->options.textSize = size;
-    Menus::OptionsManager::Instance->Apply();
+// The text size and the language as the settings would set them, kept for a game started again.
+void chooseTextSizeAndLanguage(Game::TextSize size, const platform::Language& language) {
+    Menus::OptionsManager& manager = *Menus::OptionsManager::Instance;
+    manager.options.textSize = size;
+    manager.options.language.code = std::string(language.code);
+    manager.Apply();
+    manager.Save();
 }
 
-class ScreenLayoutTest : public ::testing::TestWithParam<Case> {};
+class ScreenLayoutTest : public ::testing::TestWithParam<Case> {
+protected:
+    // The next test starts in the system's language, whatever this one showed.
+    ~ScreenLayoutTest() override { platform::chooseLanguage(""); }
+};
 
 TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
-    const auto& [screen, size, text] = GetParam();
+    const auto& [screen, size, text, language] = GetParam();
     GameFixture game;
     game.renderSystem.setScreenSize(size.pixels);
     game.runFrames(1);
-    chooseTextSize(text.size);
+    chooseTextSizeAndLanguage(text.size, language);
     if (!screen.fromNewSave) {
         game.passFirstStart();
     }
@@ -57,12 +66,16 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     for (const std::string& problem : testsupport::layoutProblems(game.renderSystem)) {
         report += "\n  " + problem;
     }
-    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ", " << text.name << ":" << report;
+    for (const std::string& problem : testsupport::unlistedMessages(game.renderSystem)) {
+        report += "\n  " + problem;
+    }
+    EXPECT_TRUE(report.empty()) << screen.name << " at " << size.name << ", " << text.name << ", in "
+                                << language.name << ":" << report;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     std::string name = std::get<0>(info.param).name + "_" + std::get<1>(info.param).name + "_" +
-                       std::get<2>(info.param).name;
+                       std::get<2>(info.param).name + "_" + std::string(std::get<3>(info.param).code);
     for (char& c : name) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
@@ -74,7 +87,9 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(testsupport::layoutScreens()),
                                             ::testing::ValuesIn(testsupport::kLayoutSizes),
-                                            ::testing::ValuesIn(testsupport::kLayoutTextSizes)),
+                                            ::testing::ValuesIn(testsupport::kLayoutTextSizes),
+                                            ::testing::ValuesIn(platform::languages().begin(),
+                                                                platform::languages().end())),
                          caseName);
 
 } // namespace

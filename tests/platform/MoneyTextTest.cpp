@@ -19,7 +19,7 @@ struct MoneyCase {
 class MoneyTextTest : public ::testing::TestWithParam<MoneyCase> {};
 
 TEST_P(MoneyTextTest, GroupsTheDigitsInThousands) {
-    EXPECT_EQ(moneyText(GetParam().amount), GetParam().shown);
+    EXPECT_EQ(moneyText(GetParam().amount).resolve(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Case {
+struct CopyCase {
     platform::SpriteId sprite;
     float rotation;
     platform::Vec2 scale;
@@ -31,7 +31,7 @@ struct Case {
 };
 
 TEST(ReadyCopies, ACopyLooksAsTheSpriteDrawnTheUsualWay) {
-    const Case cases[] = {
+    const CopyCase cases[] = {
         {platform::SpriteId::Triangle, 0.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.9f, 0.3f, 0.2f, 1.0f}, 0.02f},
         {platform::SpriteId::Triangle, 37.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.2f, 0.8f, 0.4f, 1.0f}, 0.02f},
         {platform::SpriteId::Heart, 200.0f, {-1.0f, 0.6f}, {0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 0.25f},
@@ -40,7 +40,7 @@ TEST(ReadyCopies, ACopyLooksAsTheSpriteDrawnTheUsualWay) {
     };
     platform::OffscreenCanvas canvas(640, 360);
     ASSERT_TRUE(canvas.ready());
-    for (const Case& c : cases) {
+    for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.rotation);
         platform::RenderSystem system;
         platform::Engine engine;

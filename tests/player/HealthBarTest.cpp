@@ -110,6 +110,23 @@ TEST_F(HealthBarTest, ARefusedPressPulsesAndTheFirstExplains) {
     EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f);
 }
 
+TEST_F(HealthBarTest, TheHintLeavesAsSoonAsHealthComesBack) {
+    ASSERT_NE(bar, nullptr);
+    const platform::Vec2 ground = player().gameObject().position();
+    emptyInTheAir();
+    tap();
+    game.runFrames(30);
+    ASSERT_FLOAT_EQ(bar->hint->fadeAlpha(), 1.0f);
+
+    // Back on the ground the health refills well before the hint's own few seconds are up.
+    player().gameObject().setPosition(ground);
+    game.runFrames(2);
+    ASSERT_GT(player().health.currentHealth, 0.0f);
+    game.runFrames(30);
+    EXPECT_EQ(bar->hint->fadeAlpha(), 0.0f) << "health is back: the hint has gone";
+    EXPECT_EQ(bar->hintPlate->fadeAlpha(), 0.0f);
+}
+
 TEST_F(HealthBarTest, ADeathTakesTheHintAwayAndTheNextRunStartsQuiet) {
     ASSERT_NE(bar, nullptr);
     emptyInTheAir();

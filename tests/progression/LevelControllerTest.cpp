@@ -122,7 +122,7 @@ TEST_F(SummaryTest, RunEndCreditsXpMoneyAndStatisticsAndTheBonusLiftsExactlyOneL
     EXPECT_EQ(save().totalScore, 12345);
     EXPECT_EQ(save().eventKills, 40);
     // The run reached level 4, so the video lifts it to 5 and the offer names m(5), not m(4).
-    EXPECT_EQ(summary().moneyRewardText->text(), "+ $1251");
+    EXPECT_EQ(summary().moneyRewardText->text(), "+ $1,251");
     // The display starts without the level money; the level-up during the fill adds it.
     EXPECT_EQ(summary().moneyText->text(), "$413");
     EXPECT_EQ(summary().levelText->text(), "level 3");
@@ -132,7 +132,7 @@ TEST_F(SummaryTest, RunEndCreditsXpMoneyAndStatisticsAndTheBonusLiftsExactlyOneL
 
     finishSummary();
     EXPECT_EQ(summary().levelText->text(), "level 4");
-    EXPECT_EQ(summary().moneyText->text(), "$1294");
+    EXPECT_EQ(summary().moneyText->text(), "$1,294");
     EXPECT_EQ(summary().text->text(), "+0");
 
     ASSERT_EQ(summary().GetRewardXp(), 142);
@@ -241,14 +241,14 @@ TEST_F(SummaryTest, TwoLevelsInOneFrameAnnounceOneLevelUpWithTheLastLevelsMoney)
     runFrames(1);
     EXPECT_EQ(summary().currentLevel, 3);
     EXPECT_EQ(objectsNamed("Level Up Fx"), 1);
-    EXPECT_EQ(summary().moneyText->text(), "$1571");
+    EXPECT_EQ(summary().moneyText->text(), "$1,571");
     EXPECT_EQ(objectsNamed("Money Pop"), 1);
 }
 
 TEST_F(SummaryTest, TheMoneyDisplayStartsAtItsCap) {
     save().money = 2000000000;
     die(1, 0, 0.0f);
-    EXPECT_EQ(summary().moneyText->text(), "$1000000000");
+    EXPECT_EQ(summary().moneyText->text(), "$1,000,000,000");
     EXPECT_EQ(save().money, 2000000001);
     Game::GameController::Instance->StartGame();
     runFrames(1);

@@ -33,7 +33,7 @@ TEST_F(ScoreTest, ChainMultipliesByTheComboUpToItsCap) {
     }
     EXPECT_EQ(score().combo, 4);
     EXPECT_EQ(score().textMeshCombo->text(), "x4");
-    EXPECT_EQ(score().textMeshScore->text(), "SCORE: 1400");
+    EXPECT_EQ(score().textMeshScore->text(), "SCORE: 1,400");
 }
 
 TEST_F(ScoreTest, ComboFallsBackAfterOneAndAHalfSecondsOfGameTime) {
@@ -122,7 +122,7 @@ TEST(HighScore, RecordIsSavedAndSurvivesASceneReload) {
     Score::Instance->AddScore(12345678.0f);
     run.player().KillPlayer("spike");
     EXPECT_EQ(SaveManager::Instance->state.highScore, 12345678);
-    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "BEST: 12345680");
+    EXPECT_EQ(Score::Instance->textMeshHigh->text(), "BEST: 12,345,680");
     platform::GameObject* marker = run.game.engine->scene().get(Score::Instance->newScore);
     ASSERT_NE(marker, nullptr);
     EXPECT_TRUE(marker->activeSelf());

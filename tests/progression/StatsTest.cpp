@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "menus/OptionsManager.h"
 #include "platform/core/Scene.h"
+#include "platform/text/Language.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/EventScript.h"
@@ -51,9 +52,9 @@ TEST_F(LobbyScreensTest, TheEventReadsItsCountUntilTheTargetThenUnlocked) {
         const char* text;
         float fraction;
         bool hint;
-    } cases[] = {{0, "0/1500", 0.0f, true},
-                 {750, "750/1500", 0.5f, true},
-                 {1500, "1500/1500 (UNLOCKED)", 1.0f, false}};
+    } cases[] = {{0, "0/1,500", 0.0f, true},
+                 {750, "750/1,500", 0.5f, true},
+                 {1500, "1,500/1,500 (UNLOCKED)", 1.0f, false}};
     // The bar is built at full scale; the panel shows the fraction reached.
     platform::GameObject& bar = object("Event Bar");
     for (const auto& c : cases) {
@@ -74,9 +75,9 @@ TEST_F(LobbyScreensTest, StatisticsShowTheSaveAndItsLevelRule) {
     click("Stats Button");
     EXPECT_TRUE(object("Statistics").activeSelf());
     EXPECT_FALSE(object("Lobby").activeSelf()) << "the screen takes the lobby's place";
-    EXPECT_EQ(label("Kills Value"), "1234");
-    EXPECT_EQ(label("Distance Value"), "98765");
-    EXPECT_EQ(label("High score Value"), "4200");
+    EXPECT_EQ(label("Kills Value"), "1,234");
+    EXPECT_EQ(label("Distance Value"), "98,765");
+    EXPECT_EQ(label("High score Value"), "4,200");
     EXPECT_EQ(label("Deaths Value"), "17");
     // A total exactly on the first threshold: level 2 by the save's rule, 1 on the run summary.
     EXPECT_EQ(label("Level Value"), "2");
@@ -100,6 +101,48 @@ TEST_F(LobbyScreensTest, EraseAsksFirstAndCancelKeepsEverything) {
     EXPECT_TRUE(object("Erase All").activeInHierarchy());
     EXPECT_EQ(save().money, 5000);
     EXPECT_EQ(storedText(), before);
+}
+
+// Whether a text holds a lower-case letter of the game's alphabets (Latin, its accented letters
+// and Cyrillic), read as UTF-8.
+bool hasLowerCase(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (byte >= 'a' && byte <= 'z') {
+                return true;
+            }
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        const unsigned code = ((byte & 0x1Fu) << 6u) | (next & 0x3Fu);
+        if ((byte & 0xE0u) == 0xC0u &&
+            ((code >= 0xDFu && code <= 0xFFu && code != 0xF7u) || (code >= 0x430u && code <= 0x45Fu))) {
+            return true;
+        }
+        i += (byte & 0xE0u) == 0xC0u ? 2 : ((byte & 0xF0u) == 0xE0u ? 3 : 4);
+    }
+    return false;
+}
+
+// The question's buttons are in capitals like every other button, in every language.
+TEST_F(LobbyScreensTest, TheEraseQuestionsButtonsAreInCapitals) {
+    click("Stats Button");
+    click("Erase All");
+    const auto caption = [this](const char* button) {
+        return object(button).child(0).getComponent<platform::TextLabel>()->text();
+    };
+    EXPECT_EQ(caption("Erase"), "ERASE");
+    EXPECT_EQ(caption("Cancel"), "CANCEL");
+    for (const platform::Language& language : platform::languages()) {
+        platform::chooseLanguage(std::string(language.code));
+        for (const char* button : {"Erase", "Cancel"}) {
+            EXPECT_FALSE(caption(button).empty()) << button << " in " << language.code;
+            EXPECT_FALSE(hasLowerCase(caption(button))) << caption(button) << " in " << language.code;
+        }
+    }
+    platform::chooseLanguage("");
 }
 
 TEST_F(LobbyScreensTest, ConfirmedEraseStartsAFreshRecordThatIsStoredAndSavesAgain) {

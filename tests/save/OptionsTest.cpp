@@ -26,12 +26,13 @@ TEST(OptionsText, EveryOptionRoundTrips) {
     changed.keyAutoBounce = "B";
     changed.keyPause = "F1";
     changed.keyFullscreen = "Space";
+    changed.language.code = "pt_BR";
     const std::string text = changed.toText();
     EXPECT_EQ(Options::fromText(text), changed) << text;
     // Each option is written on its own line by its own key, so a change shows in the text.
     for (const char* line :
          {"screenShake=reduced\n", "flashing=off\n", "colourSafeEnemies=true\n", "textSize=large\n",
-          "keyAutoBounce=B\n", "keyPause=F1\n", "keyFullscreen=Space\n"}) {
+          "keyAutoBounce=B\n", "keyPause=F1\n", "keyFullscreen=Space\n", "language=pt_BR\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(Options::fromText(Options{}.toText()), Options{});
@@ -68,6 +69,11 @@ TEST(OptionsText, ReadsForgivingly) {
         {"keyPause=K\n", Options{}},
         {"keyPause=NoSuchKey\nkeyAutoBounce=\n", Options{}},
         {"keyPause=space\n", Options{}},
+        // A language the game speaks, by its catalogue's code; anything else follows the system.
+        {"language=ru\n", with([](Options& o) { o.language.code = "ru"; })},
+        {"language=pt_BR\n", with([](Options& o) { o.language.code = "pt_BR"; })},
+        {"language=pt-BR\nlanguage=klingon\nlanguage=DE\n", Options{}},
+        {"language=de\nlanguage=\n", Options{}},
         // One key for two actions would leave one of them unreachable: the defaults stand.
         {"keyPause=Space\n", Options{}},
         {"keyAutoBounce=B\nkeyFullscreen=B\nscreenShake=off\n",

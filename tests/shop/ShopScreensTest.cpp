@@ -345,13 +345,14 @@ TEST_F(ShopScreensTest, SelectionDimsTheItemRingsItAndLightsTheBuyButton) {
 }
 
 // What BUY would buy is what the player sees: paging away from the chosen item lets it go (ring,
-// description, lit BUY), and BUY then buys nothing; reopening keeps a choice on the first page only.
+// description, lit BUY, the word on a refused purchase), and BUY then buys nothing; reopening keeps
+// a choice on the first page only.
 TEST_F(ShopScreensTest, TheSelectionFollowsThePageShown) {
-    save().money = 100000;
     openShop();
     const auto nothingChosen = [this](const std::string& item) {
         EXPECT_TRUE(UpgradeTab::Instance->currentString.empty()) << item;
         EXPECT_TRUE(UpgradeTab::Instance->shoptext->text().empty()) << item;
+        EXPECT_EQ(notice(), "") << item;
         EXPECT_EQ(UpgradeTab::Instance->buyBtn->color(), (platform::Color{0.5f, 0.5f, 0.5f, 1.0f})) << item;
         EXPECT_FALSE(shopButton(item).findChild("Selection Ring")->activeSelf()) << item;
     };
@@ -360,6 +361,18 @@ TEST_F(ShopScreensTest, TheSelectionFollowsThePageShown) {
         ASSERT_EQ(UpgradeTab::Instance->currentString, item);
         pageTo(pageOf(item) == 0 ? "missile" : "juice");
         nothingChosen(item);
+    }
+    // A purchase refused for want of money, then a page turned: the refusal goes with the choice.
+    for (const char* item : {"speed", "gold", "cube"}) {
+        buy(item);
+        ASSERT_FALSE(notice().empty()) << item;
+        pageTo(pageOf(item) == 0 ? "missile" : "juice");
+        nothingChosen(item);
+    }
+    save().money = 100000;
+    for (const char* item : {"speed", "gold", "cube"}) {
+        choose(item);
+        pageTo(pageOf(item) == 0 ? "missile" : "juice");
         click(safeArea("Buy"));
         EXPECT_EQ(save().money, 100000) << item << " was bought from another page";
     }
@@ -467,7 +480,8 @@ struct LockedTile {
 class LockedTileTest : public ::testing::TestWithParam<LockedTile> {};
 
 // A press on a locked tile says where it comes from, sounds the refusal and shakes that tile alone,
-// which comes back to its place; a press on an open tile then clears the answer.
+// which comes back to its place; a press on an open tile then clears the answer, and so does the
+// next opening of the screen.
 TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
     const LockedTile& c = GetParam();
     ShopSession session;
@@ -494,6 +508,13 @@ TEST_P(LockedTileTest, SaysWhereItComesFromAndShakes) {
     EXPECT_EQ(session.game.store->getString("save"), before);
 
     session.click(neighbour);
+    EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
+
+    // Asked again, then the screen left and opened anew: the answer stayed with the last visit.
+    session.click(tile);
+    ASSERT_EQ(CustomizeTab::Instance->description->text(), c.answer);
+    session.back("Customize");
+    session.openCustomize();
     EXPECT_EQ(CustomizeTab::Instance->description->text(), "");
 }
 

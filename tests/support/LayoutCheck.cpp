@@ -4,6 +4,9 @@
 #include "platform/render/FontCache.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/text/EmbeddedCatalogues.h"
+#include "platform/text/Language.h"
+#include "platform/text/PoFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -12,7 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
+
+void platform::PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
 
 namespace testsupport {
 namespace {
@@ -184,6 +193,52 @@ void textOutsideButtons(const platform::RenderSystem& system, const std::vector<
     }
 }
 
+// The plate a free label sits on: the nearest plate or panel picture above it (a card, a bubble).
+const platform::GameObject* cardOf(const platform::TextLabel& label) {
+    for (const platform::GameObject* o = label.gameObject().parent(); o != nullptr; o = o->parent()) {
+        const auto* image = o->getComponent<platform::Image>();
+        const platform::SpriteId sprite = image != nullptr ? image->sprite() : platform::SpriteId::None;
+        if (sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+// A text of its own (no button's caption) keeps a margin of one spacing unit from the sides of the
+// plate it stands on and from every button beside it in its line, so a value never runs up to the
+// edge of its card or the "+" that changes it.
+void textCrowdsNeighbours(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                          const std::vector<Placed>& buttons, std::vector<std::string>& problems) {
+    const platform::Vec2 screen = system.screenSize();
+    const float margin = 0.01f * std::min(screen.x, screen.y);
+    for (const ShownText& t : texts) {
+        if (buttonOf(*t.label) != nullptr) {
+            continue;
+        }
+        if (const platform::GameObject* card = cardOf(*t.label)) {
+            const platform::ScreenRect plate =
+                card->getComponent<platform::UiRect>()->screenRect(screen, system.uiScale());
+            const bool within =
+                t.box.min.y + kSlack >= plate.min.y && t.box.max().y <= plate.max().y + kSlack;
+            if (within && (t.box.min.x < plate.min.x + margin - kSlack ||
+                           t.box.max().x > plate.max().x - margin + kSlack)) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " leaves the margin of " +
+                                   card->name() + " " + describe(plate));
+            }
+        }
+        for (const Placed& b : buttons) {
+            const bool sameLine =
+                t.box.min.y + kSlack < b.rect.max().y && b.rect.min.y + kSlack < t.box.max().y;
+            const float gap = std::max(b.rect.min.x - t.box.max().x, t.box.min.x - b.rect.max().x);
+            if (sameLine && gap < margin - kSlack) {
+                problems.push_back(quoted(*t.label) + " " + describe(t.box) + " crowds the button " + b.name +
+                                   " " + describe(b.rect));
+            }
+        }
+    }
+}
+
 struct ShownImage {
     const platform::Image* image;
     platform::ScreenRect rect;
@@ -285,6 +340,23 @@ void neighboursApart(const platform::RenderSystem& system, const std::vector<Sho
     }
 }
 
+// A label's box is the room the layout gives its words; where the English fits it, every language
+// must (where it does not, the box is only an anchor and the text is centred on it).
+void widerThanTheEnglish(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
+                         std::vector<std::string>& problems) {
+    for (const ShownText& t : texts) {
+        const platform::TextLabel& label = *t.label;
+        const platform::ScreenRect room = areaOf(label, system);
+        const float scale = std::abs(label.gameObject().lossyScale().y);
+        const float english = fonts().measure(label.words().english(), label.bold(), t.pixels).x * scale;
+        if (english <= room.size.x + kSlack && t.box.size.x > room.size.x + kSlack) {
+            problems.push_back(quoted(label) + " (" + std::to_string(static_cast<int>(t.box.size.x)) +
+                               " px) is wider than the room of its English, " + label.gameObject().name() +
+                               " " + describe(room));
+        }
+    }
+}
+
 // Where an element shows: the text a label draws, or the rectangle of anything else.
 std::optional<Placed> placedElement(const platform::RenderSystem& system, const platform::GameObject& o) {
     const auto* layout = o.getComponent<platform::UiRect>();
@@ -350,6 +422,31 @@ platform::ScreenRect textBox(const platform::TextLabel& label, const platform::R
     return text.x > 0.0f ? label.placeText(area, text) : platform::ScreenRect{area.min, {}};
 }
 
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system) {
+    // Each message by its context, its English and its English plural.
+    using Key = std::tuple<std::string, std::string, std::string>;
+    static const std::set<Key> listed = [] {
+        std::set<Key> keys;
+        const std::optional<platform::PoFile> file = platform::PoFile::parse(platform::embeddedTemplate());
+        for (const platform::PoEntry& e : file ? file->entries : std::vector<platform::PoEntry>{}) {
+            keys.insert({e.context, e.id, e.idPlural});
+        }
+        return keys;
+    }();
+    std::vector<std::string> problems;
+    for (const ShownText& t : shownTexts(system)) {
+        std::vector<const platform::Words*> messages;
+        t.label->words().collectMessages(messages);
+        for (const platform::Words* m : messages) {
+            if (listed.count({m->context(), m->source(), m->pluralSource()}) == 0) {
+                problems.push_back("\"" + m->source() + "\" (on " + t.label->gameObject().name() +
+                                   ") is no message of po/skyfling.pot");
+            }
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     std::vector<std::string> problems;
     const platform::Vec2 screen = system.screenSize();
@@ -382,6 +479,8 @@ std::vector<std::string> layoutProblems(const platform::RenderSystem& system) {
     textOutsideButtons(system, shown, problems);
     const std::vector<ShownImage> images = shownImages(system);
     const std::vector<ShownText> front = textsInFront(shown, images);
+    textCrowdsNeighbours(system, front, buttons, problems);
+    widerThanTheEnglish(system, shown, problems);
     textsCovered(front, images, problems);
     neighboursApart(system, front, problems);
     return problems;

@@ -2,8 +2,9 @@
 // The layout check: lays the interface out at a screen size and reports what a player would see as
 // broken: two interactive rectangles that overlap (one press could hit either), a text that leaves
 // the window, anything on the corner kept for the frame-time readout, a caption that leaves its
-// button's margin, two texts that overlap or a picture drawn over a text, and neighbouring labels of
-// one design drawn at different sizes.
+// button's margin, a text of its own that runs into the margin of its card or of a button beside it,
+// two texts that overlap or a picture drawn over a text, and neighbouring labels of one design drawn
+// at different sizes.
 //
 // tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes, with
 // the text as designed and large (kLayoutTextSizes).
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace platform {
+struct Language;
+/// Test names print a language's code, not its bytes.
+void PrintTo(const Language& language, std::ostream* out);
 class GameObject;
 class RenderSystem;
 class TextLabel;
@@ -61,6 +65,10 @@ inline const std::vector<LayoutTextSize> kLayoutTextSizes = {{"normal_text", Gam
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// One line per message shown on the interface now that the template of the catalogues
+/// (po/skyfling.pot) does not list, so that no language could translate it; empty when every one is.
+std::vector<std::string> unlistedMessages(const platform::RenderSystem& system);
 
 /// One line per fault among a group of elements that share the screen, as laid out now: two that
 /// overlap, or one outside the safe area (inset 4 % of the window's shorter side). A label counts by

@@ -46,6 +46,33 @@ Vec2 FontCache::measure(const std::string& text, bool bold, int pixelSize) {
     return size;
 }
 
+std::string FontCache::missingGlyphs(const std::string& text, bool bold) {
+    TTF_Font* face = ready_ ? font(bold, 16) : nullptr;
+    std::string missing;
+    for (std::size_t i = 0; i < text.size();) {
+        // One UTF-8 sequence: its length from the lead byte, its bits from every byte.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        char32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        }
+        const std::string character = text.substr(i, length);
+        i += length;
+        if (code == U'\n' || missing.find(character) != std::string::npos) {
+            continue;
+        }
+        if (face == nullptr || TTF_GlyphIsProvided32(face, static_cast<Uint32>(code)) == 0) {
+            missing += character;
+        }
+    }
+    return missing;
+}
+
 TTF_Font* FontCache::font(bool bold, int pixelSize) {
     const int key = pixelSize * 2 + (bold ? 1 : 0);
     const auto found = fonts_.find(key);

@@ -30,6 +30,9 @@ public:
                         TextAlignment alignment = TextAlignment::Left);
     /// The size in pixels of the text as render() draws it; zero when nothing would be drawn.
     Vec2 measure(const std::string& text, bool bold, int pixelSize);
+    /// The characters of a UTF-8 text that the typeface has no glyph for (line breaks aside), each
+    /// once, in the order met; everything when the font is unavailable.
+    std::string missingGlyphs(const std::string& text, bool bold);
 
 private:
     TTF_Font* font(bool bold, int pixelSize);

@@ -1,32 +1,29 @@
 #pragma once
-// Labels that are a number after a short prefix: gains ("+413"), the offer ("+ $881"); and amounts of
-// money as the shop shows them, grouped in thousands ("$1,294").
+// Labels that are a number after a short sign: gains ("+413"), the offer ("+ $881"); and amounts of
+// money ("$1,294"). The numbers are written in the shown language's digit groups ("$1.294" in
+// German), and the signs' places are the catalogue's, so a language may put the dollar after.
 
-#include <cstddef>
+#include "platform/text/Words.h"
+
 #include <cstdint>
 #include <string>
 
-/// The prefix followed by the number in decimal digits. Built by appending: GCC 12 warns falsely on a
-/// literal added to a temporary string.
-inline std::string prefixed(const char* prefix, std::int64_t n) {
-    std::string s(prefix);
-    s += std::to_string(n);
-    return s;
+/// A gain: "+" and the number.
+inline platform::Words gainText(std::int64_t n) {
+    return {"+{0}", {platform::Words::number(n)}};
 }
 
-/// An amount of money: "$" and the digits in groups of three ("$1,294", "$13,122,000"); a debt has its
-/// minus in front ("-$50").
-inline std::string moneyText(std::int64_t n) {
-    // The magnitude in unsigned arithmetic, where the most negative amount has one too.
-    const std::uint64_t magnitude =
-        n < 0 ? 0u - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    const std::string digits = std::to_string(magnitude);
-    std::string s(n < 0 ? "-$" : "$");
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            s += ',';
-        }
-        s += digits[i];
+/// An amount of money: "$" and the digits in groups ("$1,294", "$13,122,000"); a debt has its minus
+/// in front ("-$50").
+inline platform::Words moneyText(std::int64_t n) {
+    if (n < 0) {
+        // The magnitude in unsigned arithmetic, where the most negative amount has one too.
+        return {"-${0}", {platform::Words::decimal(std::to_string(0u - static_cast<std::uint64_t>(n)))}};
     }
-    return s;
+    return {"${0}", {platform::Words::number(n)}};
+}
+
+/// Money gained: "+ $" and the amount ("+ $881").
+inline platform::Words moneyGainText(std::int64_t n) {
+    return {"+ ${0}", {platform::Words::number(n)}};
 }

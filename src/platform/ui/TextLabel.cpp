@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/text/Language.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,12 +20,40 @@ std::uint64_t nextLabelId() {
 
 TextLabel::TextLabel() : id_(nextLabelId()) {}
 
-TextLabel::TextLabel(std::string text, float fontSize)
-    : text_(std::move(text)), fontSize_(fontSize), id_(nextLabelId()) {}
+TextLabel::TextLabel(Words words, float fontSize)
+    : words_(std::move(words)), text_(words_.resolve()), languageGeneration_(languageGeneration()),
+      fontSize_(fontSize), id_(nextLabelId()) {}
 
 TextLabel::~TextLabel() = default;
 
-void TextLabel::setText(std::string text) {
+void TextLabel::follow() const {
+    if (languageGeneration_ != languageGeneration()) {
+        languageGeneration_ = languageGeneration();
+        std::string text = words_.resolve();
+        if (text != text_) {
+            text_ = std::move(text);
+            ++version_;
+        }
+    }
+}
+
+const std::string& TextLabel::text() const {
+    follow();
+    return text_;
+}
+
+std::uint32_t TextLabel::version() const {
+    follow();
+    return version_;
+}
+
+void TextLabel::setText(Words words) {
+    if (words == words_) {
+        return;
+    }
+    words_ = std::move(words);
+    languageGeneration_ = languageGeneration();
+    std::string text = words_.resolve();
     if (text != text_) {
         text_ = std::move(text);
         ++version_;
@@ -55,7 +84,7 @@ float TextLabel::worldHeight(float textScale, float widthPerHeight, float room) 
     return std::max(designed, std::min(designed * textScale, fitting));
 }
 
-void TextLabel::setSizeSamples(std::vector<std::string> samples) {
+void TextLabel::setSizeSamples(std::vector<Words> samples) {
     if (samples != sizeSamples_) {
         sizeSamples_ = std::move(samples);
         ++version_;
@@ -77,8 +106,10 @@ int TextLabel::shownPixelSize(float uiScale, float textScale, Vec2 room, const M
             worst = room.x > 0.0f && room.y > 0.0f ? std::max({worst, extent.x / room.x, extent.y / room.y})
                                                    : std::numeric_limits<float>::infinity();
         };
-        account(text_);
-        std::for_each(sizeSamples_.begin(), sizeSamples_.end(), account);
+        account(text());
+        for (const Words& sample : sizeSamples_) {
+            account(sample.resolve());
+        }
         return worst;
     };
     const float atLarge = overflow(large);

@@ -3,7 +3,11 @@
 // reference pixels; in world space (score pop-ups) it is centred on its object with a line height in
 // world units. The renderer keeps one texture per label and rebuilds it only when the text, size or
 // weight changes; colour and fades are applied when drawing.
+//
+// A label keeps its Words, not their letters: when the shown language changes, its text is written
+// anew in that language the next time it is read, so every label follows at once.
 
+#include "platform/text/Words.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScreenRect.h"
 
@@ -19,12 +23,14 @@ enum class TextAlignment : std::uint8_t { Left, Center, Right };
 class TextLabel : public Graphic {
 public:
     TextLabel();
-    explicit TextLabel(std::string text, float fontSize = 32.0f);
+    explicit TextLabel(Words words, float fontSize = 32.0f);
     ~TextLabel() override;
 
-    const std::string& text() const { return text_; }
-    /// Changes the text; the same text again costs nothing.
-    void setText(std::string text);
+    /// The text as shown: the words in the shown language.
+    const std::string& text() const;
+    const Words& words() const { return words_; }
+    /// Changes the words; the same words again cost nothing.
+    void setText(Words words);
     /// Line height: reference pixels on screen, world units in world space.
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
@@ -45,9 +51,9 @@ public:
     int shownPixelSize(float uiScale, float textScale, Vec2 room, const Measure& measure) const;
     /// Texts that large text must fit as well as the label's own: labels that stand together (a row
     /// of buttons, the names of a card's rows, prices that may run to more digits) share their
-    /// samples, so they are drawn at one size.
-    const std::vector<std::string>& sizeSamples() const { return sizeSamples_; }
-    void setSizeSamples(std::vector<std::string> samples);
+    /// samples, so they are drawn at one size. Samples are words, measured in the shown language.
+    const std::vector<Words>& sizeSamples() const { return sizeSamples_; }
+    void setSizeSamples(std::vector<Words> samples);
     /// The line height a world-space label is drawn at, in world units: its size on the object's
     /// scale, enlarged by textScale as far as its text (widthPerHeight times as wide as its font size)
     /// stays within `room` world units across, and never below its designed size. Large text reaches
@@ -59,22 +65,28 @@ public:
 
     /// Identifies the label's cached texture.
     std::uint64_t id() const { return id_; }
-    /// Rises whenever the texture must be rebuilt.
-    std::uint32_t version() const { return version_; }
+    /// Rises whenever the texture must be rebuilt (the words, their language, size or weight).
+    std::uint32_t version() const;
 
 protected:
     void onEnable() override;
     void onDisable() override;
 
 private:
-    std::string text_;
-    std::vector<std::string> sizeSamples_;
+    // Writes the words again when the shown language has changed since they were last written.
+    void follow() const;
+
+    Words words_;
+    // The words as last written, and in which language; kept up to date as they are read.
+    mutable std::string text_;
+    mutable std::uint32_t languageGeneration_ = 0;
+    std::vector<Words> sizeSamples_;
     float fontSize_ = 32.0f;
     bool bold_ = false;
     bool worldSpace_ = false;
     TextAlignment alignment_ = TextAlignment::Center;
     std::uint64_t id_ = 0;
-    std::uint32_t version_ = 0;
+    mutable std::uint32_t version_ = 0;
 };
 
 } // namespace platform
