@@ -45,10 +45,11 @@ struct ScreenRect;
 
 class SdlRenderer {
 public:
-    /// Draws with the renderer (not owned); generates the sprites and opens the fonts. With a cache
-    /// file and a non-zero key (see CacheFile.h) the sprites are read from it when it holds them for
-    /// that key, and written to it after they are drawn otherwise. Sprites already being made at the
-    /// renderer's side (`ahead`, not owned) are taken from there instead.
+    /// Draws with the renderer (not owned) and opens the fonts; each sprite is drawn at its first
+    /// use. With a cache file and a non-zero key (see CacheFile.h) the sprites are read from it when
+    /// it holds them for that key, and otherwise drawn whole once the first frame is shown and
+    /// written to it. Sprites read ahead at the renderer's side (`ahead`, not owned) are taken from
+    /// there instead.
     explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache = {},
                          std::uint64_t cacheKey = 0, SpritesAhead* ahead = nullptr);
     ~SdlRenderer();
