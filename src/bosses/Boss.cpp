@@ -157,7 +157,6 @@ void Boss::destroyMissiles() {
 // [phase machine] -----------------------------------------------------------------------------------
 
 void Boss::onFixedUpdate() {
-    logEveryStep();
     const float step = engine().time().deltaTime;
     if (phase != kCharge && rb != nullptr) {
         rb->addForce((spawnPoint - gameObject().position()) * (kReturnForce * step));

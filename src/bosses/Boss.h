@@ -109,8 +109,6 @@ protected:
     virtual void unregisterSelf() = 0;
     /// After the difficulty scaling, before the first frame.
     virtual void onHealthScaled() {}
-    /// The first line of every physics step.
-    virtual void logEveryStep() {}
     /// Physics steps of the vulnerable spell.
     virtual int vulnerableLength() const = 0;
     /// The list the next phase is drawn from, before the current one is removed.

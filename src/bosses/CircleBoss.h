@@ -13,7 +13,6 @@ protected:
     HpBar* bar() const override { return hpBar; }
     void registerSelf() override { registerInstance(this); }
     void unregisterSelf() override { clearInstance(this); }
-    void logEveryStep() override;
     int vulnerableLength() const override { return 150; }
     int killScore() const override { return bossNr * 1000000 + 1000000; }
     int popUpScore() const override { return killScore(); }

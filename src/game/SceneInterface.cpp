@@ -50,26 +50,30 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
 
     const Menus::LobbyParts lobby = Menus::buildLobby(scene);
     Menus::buildOptions(scene);
-    GameObject& summary = buildRunSummary(scene, game);
+    const RunSummaryParts summary = buildRunSummary(scene, game);
 
-    // The start button hides itself when pressed; the controller shows it again at death.
-    GameObject& startButton =
-        SceneKit::button(scene, "Start Button", nullptr, anchors::kBottom, {0.0f, 29.0f}, {320.0f, 84.0f},
-                         "START", kStartColor, [&scene, &game] {
-                             game.StartGame();
-                             scene.setActive(game.startButton, false);
-                         });
+    // The start button hides itself when pressed; the controller shows it again at death. It fills
+    // the place the lobby or the summary keeps for it, whichever is up (RunScreens moves it).
+    GameObject& startButton = SceneKit::button(scene, "Start Button", &lobby.startPlace, anchors::kCenter, {},
+                                               SceneKit::kStartSize, "START", kStartColor, [&scene, &game] {
+                                                   game.StartGame();
+                                                   scene.setActive(game.startButton, false);
+                                               });
+    startButton.getComponent<platform::UiRect>()->setFillsParent(true);
     game.startButton = startButton.handle();
 
     auto& screens = scene.createObject("Screens").addComponent<Menus::RunScreens>();
     screens.lobbyPanel = lobby.panel.handle();
-    screens.summaryPanel = summary.handle();
+    screens.summaryPanel = summary.card.handle();
+    screens.lobbyStart = lobby.startPlace.handle();
+    screens.summaryStart = summary.startPlace.handle();
     screens.runLayer = labels.runLayer->handle();
     screens.playLayer = labels.playLayer->handle();
     screens.record = labels.record->handle();
     screens.gameObject().addComponent<LobbyLook>();
     // The lobby's entries in the order they sit in its row; each screen registers in the order the
-    // screens stack, and the first start comes above everything else.
+    // screens stack; the first start comes above everything else but the notice of a save that
+    // could not be read.
     buildLobbyTabs(scene, screens, lobby);
     screens.menuScreens.push_back(buildProgressionMenus(scene, lobby));
     const platform::ObjectHandle settings = Menus::buildSettings(scene);
@@ -84,6 +88,7 @@ HudLabels buildInterface(platform::Scene& scene, GameController& game) {
     Menus::layOutLobbyEntries(lobby.entries);
     const platform::ObjectHandle firstStart = Menus::buildFirstStart(scene, lobby.panel);
     screens.menuScreens.push_back(firstStart);
+    screens.menuScreens.push_back(Menus::buildSaveNotice(scene, firstStart));
     Menus::buildPause(scene, screens, settings, firstStart);
     Menus::buildMenuFocus(scene, screens);
     Menus::buildFirstRunHint(scene);

@@ -77,8 +77,13 @@ HudLabels buildHud(platform::Scene& scene, GameController& game);
 void buildFeedback(platform::Scene& scene);
 /// Health bar, overlay, score HUD, lobby and run summary; wires the controller's references.
 HudLabels buildInterface(platform::Scene& scene, GameController& game);
+/// The run summary's card and the place START takes at its foot.
+struct RunSummaryParts {
+    platform::GameObject& card;
+    platform::GameObject& startPlace;
+};
 /// The run summary card with its level bar, counters and effects; inactive until a run ends.
-platform::GameObject& buildRunSummary(platform::Scene& scene, GameController& game);
+RunSummaryParts buildRunSummary(platform::Scene& scene, GameController& game);
 /// Marks every boss arena of the layout on the run summary's distance track.
 void markBossArenas(platform::Scene& scene, const World::WorldLayout& layout);
 /// The kill-event panel in the lobby, the lobby's STATS entry and the statistics screen (inactive,

@@ -1,8 +1,8 @@
 // The run summary of the game scene: the card that pops in after a death, with how the run ended, the
 // run's three counters (or a video's bonus in their place), the XP counter, the level bar and what the
 // summary earned under it, the money, the distance track with the boss arenas and the best distance
-// marked, and the lobby and reward buttons; and the interface effects it creates (the level-up banner
-// and the money pop-up).
+// marked, the lobby and reward buttons and, at its foot, the place START takes; and the interface
+// effects it creates (the level-up banner and the money pop-up).
 
 #include "game/GameController.h"
 #include "game/SceneParts.h"
@@ -37,10 +37,20 @@ using SceneKit::kUnit;
 // The XP counter is the summary's one big number.
 constexpr float kBig = 52.0f;
 
-// The card fits between the score and best-score labels at the top and the start button at the
-// bottom, in every window of the layout check (the shorter side is always 720 reference pixels).
-constexpr Vec2 kSummaryCardSize{640.0f, 470.0f};
-constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f};
+constexpr float kButtonHeight = 64.0f;
+// START stands at the card's foot, under the lobby and reward buttons, so that it lies on the card
+// and never on the ground strip wherever the run ended; those buttons sit a row higher on the card.
+constexpr float kStartLift = 2.0f * kUnit;
+constexpr float kStartRow = kStartLift + SceneKit::kStartSize.y;
+// The card fits under the score and best-score labels at the top and in the safe area at the bottom,
+// in every window of the layout check (the shorter side is always 720 reference pixels); it grows
+// downwards by START's row.
+constexpr Vec2 kSummaryCardSize{640.0f, 470.0f + kStartRow};
+constexpr Vec2 kSummaryCardOffset{0.0f, -6.0f - kStartRow * 0.5f};
+// START's place is the card's foot as the card rests, but outside the card: it stands at its own size
+// while the card pops in, so a press made at once lands on it.
+constexpr float kStartPlaceY =
+    kSummaryCardOffset.y - kSummaryCardSize.y * 0.5f + kStartLift + SceneKit::kStartSize.y * 0.5f;
 // Rows of the card, in spacing units from its top edge: the top of each line's box (the middle of
 // the level row's), each box clear of the next, so that large text, which grows as far as its box
 // allows, never runs into its neighbours.
@@ -76,7 +86,6 @@ constexpr Vec2 kArenaTickSize{3.0f, 12.0f};
 // The best mark stands out above and below the run's marker, so that either shows where both lie.
 constexpr Vec2 kBestTickSize{4.0f, 32.0f};
 constexpr Vec2 kLegendTickSize{4.0f, 14.0f};
-constexpr float kButtonHeight = 64.0f;
 
 // A group of elements laid out on the whole card, shown and hidden together.
 GameObject& cardGroup(platform::Scene& scene, const std::string& name, GameObject& card) {
@@ -226,7 +235,7 @@ void registerInterfacePop(platform::Scene& scene, const std::string& name, platf
 
 } // namespace
 
-GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
+RunSummaryParts buildRunSummary(platform::Scene& scene, GameController& game) {
     registerInterfacePop(scene, "Level Up Fx", kGold, kBody, 2.0f * kUnit);
     registerInterfacePop(scene, "Money Pop", kGold, kBody, 4.0f * kUnit);
 
@@ -300,20 +309,25 @@ GameObject& buildRunSummary(platform::Scene& scene, GameController& game) {
     middle.addComponent<platform::UiRect>(anchors::kTop, Vec2{0.0f, -kRowLevelUp * kUnit}, Vec2{0.0f, 0.0f});
     summary.middle = middle.handle();
 
-    // Placed by the controller: centred on the card, side by side when both are shown.
+    // Placed by the controller: centred on the card above START's row, side by side when both are shown.
+    GameObject& choices =
+        SceneKit::panel(scene, "Summary Choices", &card, anchors::kBottom, {0.0f, kStartRow},
+                        {kSummaryCardSize.x, kSummaryCardSize.y - kStartRow});
     GameObject& lobby =
-        SceneKit::button(scene, "Lobby Button", &card, anchors::kBottom, {}, {240.0f, kButtonHeight}, "LOBBY",
-                         kLobbyColor, [&game] { game.EnterLobby(); });
+        SceneKit::button(scene, "Lobby Button", &choices, anchors::kBottom, {}, {240.0f, kButtonHeight},
+                         "LOBBY", kLobbyColor, [&game] { game.EnterLobby(); });
     summary.lobbyBtn = lobby.handle();
     // Shown only when a rewarded video can be watched; the reward comes when it ran to the end.
     GameObject& reward =
-        SceneKit::button(scene, "Reward Button", &card, anchors::kBottom, {}, {300.0f, kButtonHeight}, "",
+        SceneKit::button(scene, "Reward Button", &choices, anchors::kBottom, {}, {300.0f, kButtonHeight}, "",
                          kRewardColor, [&game] { game.RewardAd(); });
     dressRewardButton(scene, reward, summary);
     summary.rewardBtn = reward.handle();
     reward.setActive(false);
+    GameObject& start = SceneKit::panel(scene, "Summary Start Place", nullptr, anchors::kCenter,
+                                        {0.0f, kStartPlaceY}, SceneKit::kStartSize);
     card.setActive(false);
-    return card;
+    return {card, start};
 }
 
 void markBossArenas(platform::Scene& scene, const World::WorldLayout& layout) {

@@ -1,5 +1,5 @@
-// The lobby's layout: the title over the player's figure, level and money in the corner, the hint
-// and the row of entry buttons under the figure.
+// The lobby's layout: level and money in the corner and, down the middle, the title, the player's
+// figure, the hint, START and the row of entry buttons, all above the player standing on the ground.
 
 #include "menus/Lobby.h"
 #include "menus/MenuKit.h"
@@ -30,16 +30,21 @@ const platform::Color kFaceColor{0.05f, 0.05f, 0.1f, 1.0f};
 constexpr float kTitleY = units(24.0f);
 constexpr float kFigureY = units(6.0f);
 constexpr float kFigureSize = units(19.5f);
-constexpr float kHintY = -units(9.0f);
+constexpr float kHintY = kFigureY - kFigureSize * 0.5f - units(1.0f) - lineHeight(kBodySize) * 0.5f;
+// START, the lobby's primary action, two units under the hint that names it.
+constexpr float kStartY =
+    kHintY - lineHeight(kBodySize) * 0.5f - units(2.0f) - Game::SceneKit::kStartSize.y * 0.5f;
 
-// The entry buttons of the lobby: a row four units under the hint, held clear of START and of the
-// player standing on the ground below, five to a row, wrapping onto a second row beneath the first
-// past five entries. The row spans the safe area's width, each button at most kWidestEntry wide (room
-// for the longest caption at large text with its margins); in portrait they share the narrow width.
+// The entry buttons of the lobby: a row two units under START, held clear of the player standing on
+// the ground below (the lobby's view puts the ground's top edge eleven twelfths of the way down the
+// window, data/world.txt), five to a row, wrapping onto a second row beneath the first past five
+// entries. The row spans the safe area's width, each button at most kWidestEntry wide (room for the
+// longest caption at large text with its margins); in portrait they share the narrow width.
 constexpr int kEntriesPerRow = 5;
 constexpr float kEntryGap = units(1.0f);
 constexpr float kWidestEntry = 160.0f;
-constexpr float kEntryRowY = kHintY - lineHeight(kBodySize) * 0.5f - units(4.0f) - kButtonHeight * 0.5f;
+constexpr float kEntryRowY =
+    kStartY - Game::SceneKit::kStartSize.y * 0.5f - units(2.0f) - kButtonHeight * 0.5f;
 
 float entryWidth(float referenceWidth) {
     const float row = referenceWidth - 2.0f * kSafeInset;
@@ -98,9 +103,11 @@ LobbyParts buildLobby(platform::Scene& scene) {
     panel.playerSprite = &shape;
     panel.extraSprite = &faceImage;
 
+    GameObject& start = Game::SceneKit::panel(scene, "Lobby Start Place", &lobby, anchors::kCenter,
+                                              {0.0f, kStartY}, Game::SceneKit::kStartSize);
     GameObject& entries = Game::SceneKit::panel(scene, "Lobby Entries", &lobby, anchors::kCenter,
                                                 {0.0f, kEntryRowY}, {entryWidth(720.0f), kButtonHeight});
-    return {lobby, entries};
+    return {lobby, entries, start};
 }
 
 GameObject& addLobbyEntry(platform::Scene& scene, GameObject& entries, const std::string& name,

@@ -19,12 +19,14 @@ namespace Menus {
 
 class RunScreens;
 
-/// The lobby panel and the row of its entry buttons (shop, settings, ...).
+/// The lobby panel, the row of its entry buttons (shop, settings, ...) and the place START takes in it.
 struct LobbyParts {
     platform::GameObject& panel;
     platform::GameObject& entries;
+    platform::GameObject& startPlace;
 };
-/// The lobby panel: title, the player's figure, level and money, the hint and an empty entry row.
+/// The lobby panel: title, the player's figure, level and money, the hint, the place for START and an
+/// empty entry row.
 LobbyParts buildLobby(platform::Scene& scene);
 /// Adds an entry button to the lobby's row; the row is laid out once every entry is in.
 platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject& entries,
@@ -35,6 +37,9 @@ platform::GameObject& addLobbyEntry(platform::Scene& scene, platform::GameObject
 void layOutLobbyEntries(platform::GameObject& entries);
 /// The first-start screen (shown on a new save); returns its screen object.
 platform::ObjectHandle buildFirstStart(platform::Scene& scene, platform::GameObject& lobby);
+/// The notice of a save that could not be read fully, over the first start (hidden while it is up);
+/// closes itself at once when the save read cleanly. Returns its screen object.
+platform::ObjectHandle buildSaveNotice(platform::Scene& scene, platform::ObjectHandle firstStart);
 /// The settings screen with its accessibility and keys screens inside, closed; returns its screen object.
 platform::ObjectHandle buildSettings(platform::Scene& scene);
 /// The about screen with the links of this file, closed; returns its screen object.

@@ -44,18 +44,24 @@ void RunScreens::onLateUpdate() {
     scene().setActive(playLayer, up == Screen::Run);
     scene().setActive(record, up == Screen::Summary);
     scene().setActive(summaryPanel, up == Screen::Summary);
-    const bool menu = openMenu() != nullptr;
-    if (menu != menuWasOpen_) {
-        // The start button belongs to the lobby and the summary; a menu screen hides it while open.
-        if (menu) {
-            const platform::GameObject* start = scene().get(run->startButton);
-            startWasShown_ = start != nullptr && start->activeSelf();
-            scene().setActive(run->startButton, false);
-        } else if (startWasShown_) {
-            scene().setActive(run->startButton, true);
-        }
-        menuWasOpen_ = menu;
+    placeStart(up);
+}
+
+void RunScreens::placeStart(Screen up) {
+    const Run::RunState* run = Run::RunState::Instance;
+    platform::GameObject* start = scene().get(run->startButton);
+    platform::GameObject* place = nullptr;
+    if (up == Screen::Lobby) {
+        place = scene().get(lobbyStart);
+    } else if (up == Screen::Summary) {
+        place = scene().get(summaryStart);
     }
+    if (start == nullptr || place == nullptr || start->parent() == place) {
+        return;
+    }
+    start->setParent(place);
+    // It fills its place, at no offset of its own.
+    start->setLocalPosition({});
 }
 
 } // namespace Menus

@@ -10,6 +10,9 @@
 //   (the boss's bar and lines) stands only while the run is played, and the record (with "NEW
 //   BEST!") only once it is over, so neither outlives its moment;
 // - the run summary's card, after a death.
+// The start button belongs to the lobby and the summary: each keeps a place for it (in the lobby's
+// column, on the summary card's foot), and the button moves into the place of the screen that is up,
+// so it never stands on the world's ground.
 // The layers are set after every other update of the frame, so that a frame never draws the layers
 // of the screen before it.
 
@@ -32,8 +35,11 @@ public:
     platform::ObjectHandle runLayer;
     platform::ObjectHandle playLayer;
     platform::ObjectHandle record;
+    /// The places the lobby panel and the summary's card keep for the start button.
+    platform::ObjectHandle lobbyStart;
+    platform::ObjectHandle summaryStart;
     /// Screens opened from the lobby, in the order they stack (later ones on top); while one is
-    /// active the lobby panel and start button hide.
+    /// active the lobby panel, and the start button in it, hide.
     std::vector<platform::ObjectHandle> menuScreens;
 
     /// The open menu screen on top, or nullptr.
@@ -48,9 +54,8 @@ private:
     enum class Screen : std::uint8_t { Lobby, Menu, Run, Summary };
     /// The screen the run's state and the open menus make now.
     Screen screen() const;
-
-    bool menuWasOpen_ = false;
-    bool startWasShown_ = false;
+    /// Moves the start button into the place the screen that is up keeps for it, if it has one.
+    void placeStart(Screen up);
 };
 
 } // namespace Menus

@@ -37,6 +37,9 @@ constexpr float lineHeight(float fontSize) {
 }
 /// The safe area's inset from the window's edges: 4 % of the shorter side.
 inline constexpr float kSafeInset = 4.0f * kUnit;
+/// START, the primary action of the lobby and of the run summary: one button, which each of the two
+/// screens keeps a place of this size for, clear of the ground strip (see RunScreens).
+inline constexpr platform::Vec2 kStartSize{320.0f, 72.0f};
 /// Secondary text: the near-white of the main text at 65 % opacity.
 inline constexpr platform::Color kSecondary{1.0f, 1.0f, 1.0f, 0.65f};
 /// The gold of money, combos and records.

@@ -9,6 +9,7 @@ SaveStore::SaveStore(platform::PreferencesStore& store) : store_(store) {}
 void SaveStore::Load() {
     savingAllowed_ = true;
     erased_ = false;
+    keptCopy_.reset();
     if (!store_.hasKey(kKey)) {
         state = Game::PlayerSave{};
         Save();
@@ -21,7 +22,7 @@ void SaveStore::Load() {
         platform::log("The save could not be read (line " + std::to_string(read.errorLine) + ": " +
                       read.error + ")");
         state = Game::PlayerSave{};
-        if (!keepAside("save-unreadable", text)) {
+        if (!keepAside("save-unreadable", text, true)) {
             // Without a copy elsewhere the stored text is the only one left: leave it alone.
             savingAllowed_ = false;
             platform::log("The save is left as it was and nothing is saved until the next start");
@@ -39,7 +40,7 @@ void SaveStore::Load() {
         platform::log("The save field " + problem.field + " (line " + std::to_string(problem.line) +
                       ") has a bad value \"" + problem.value + "\"; it keeps its default");
     }
-    if (keepAside("save-badvalue", text)) {
+    if (keepAside("save-badvalue", text, false)) {
         // The copy holds the original, so the repaired record may replace it.
         Save();
     } else {
@@ -48,13 +49,14 @@ void SaveStore::Load() {
     }
 }
 
-bool SaveStore::keepAside(std::string_view label, const std::string& text) {
+bool SaveStore::keepAside(std::string_view label, const std::string& text, bool unreadable) {
     const std::optional<std::filesystem::path> aside = store_.keepAside(label, text, kKey);
     if (!aside) {
         platform::log("Could not keep a copy of the save text");
         return false;
     }
     platform::log("The save text as it was is kept in " + aside->string());
+    keptCopy_ = KeptCopy{unreadable, *aside};
     return true;
 }
 

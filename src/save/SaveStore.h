@@ -9,6 +9,8 @@
 #include "platform/storage/PreferencesStore.h"
 #include "save/PlayerSave.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,15 +34,26 @@ public:
     // Whether the store was erased and no Load() has started afresh since.
     bool erased() const { return erased_; }
 
+    // The copy the last Load() kept of a text it could not read fully, which the player is told
+    // about until they dismiss the notice; nothing when the text read cleanly (or no copy was made).
+    struct KeptCopy {
+        // The whole text was unreadable and the game started afresh (else one field kept its default).
+        bool unreadable = false;
+        std::filesystem::path path;
+    };
+    const std::optional<KeptCopy>& keptCopy() const { return keptCopy_; }
+    void dismissKeptCopy() { keptCopy_.reset(); }
+
     static std::string Serialize(const Game::PlayerSave& value);
     // The record of a text; fields that cannot be read keep their defaults.
     static Game::PlayerSave Deserialize(std::string_view text);
 
 private:
     // Keeps a copy of text that could not be read fully; false when even that failed.
-    bool keepAside(std::string_view label, const std::string& text);
+    bool keepAside(std::string_view label, const std::string& text, bool unreadable);
 
     platform::PreferencesStore& store_;
     bool savingAllowed_ = true;
     bool erased_ = false;
+    std::optional<KeptCopy> keptCopy_;
 };

@@ -202,6 +202,16 @@ TEST_F(BossFightTest, TheFinalBossDropsTheLastKeyAndThePentagonAndOpensTheHomePo
     EXPECT_FALSE(home.activeSelf());
 }
 
+TEST_F(BossFightTest, AFightWritesNothingToTheLogStepByStep) {
+    Boss& boss = enterArena(kCircle);
+    skipIntro(boss);
+    const testsupport::LogCapture log;
+    for (int i = 0; i < 60; ++i) {
+        step();
+    }
+    EXPECT_TRUE(log.lines.empty()) << log.lines.size() << " lines, the first \"" << log.lines.front() << "\"";
+}
+
 TEST_F(BossFightTest, ADeathMidFightThenARestartPutsTheArenaBack) {
     Boss& boss = enterArena(kCircle);
     skipIntro(boss);

@@ -10,7 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 start_game "$data" 1280x720 "$scratch/accessibility.png"
 click 535 253    # GRAPHICS
 click 640 571    # CONTINUE
-click 774 500    # SETTINGS
+click $(lobby_entry 4) # SETTINGS
 click 635 555    # ACCESSIBILITY
 click 743 264    # shake: REDUCED
 click 884 331    # flashing: OFF
@@ -29,7 +29,7 @@ read -r dim _ _ _ <<<"$(pixel "$scratch/accessibility.png" 603 250)"
 
 # Keys: the screen opens from the settings' card (the settings open anew on their own card).
 start_game "$data" 1280x720 "$scratch/keys.png"
-click 774 500    # SETTINGS
+click $(lobby_entry 4) # SETTINGS
 click 839 555    # KEYS
 click 737 341    # pause key: waits
 key Escape       # cancels only: the screen stays
@@ -44,7 +44,7 @@ expect_option "keyFullscreen=Space"
 
 # Started again: F5 pauses a run (the pause card's RESUME shows), P does not.
 start_game "$data" 1280x720 "$scratch/paused.png"
-click 640 649    # START
+click $(lobby_start)
 key p
 key F5
 shot

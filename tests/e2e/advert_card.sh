@@ -18,7 +18,9 @@ clicks="500:r 720:c 760:r 1020:c 1060:r 1320:c 1360:r"
 # summary card's bottom right, the card's CLOSE in its top-right corner (a 250 x 56 button three
 # units in from the corner of the 640 x 432 card in the middle of the window).
 script() {
-    awk -v w="$1" -v h="$2" -v clicks="$clicks" -v last="$3" 'BEGIN {
+    local sx sy
+    read -r sx sy < <(lobby_start "$1" "$2")
+    awk -v w="$1" -v h="$2" -v clicks="$clicks" -v last="$3" -v start="$sx $(replay_y "$sy" "$2")" 'BEGIN {
         u = (w < h ? w : h) / 720; d = 1 / 120
         rx = w / 2 + (320 - 4 * 7.2 - 150) * u; ry = h - (h / 2 + (6 + 225 - 3 * 7.2 - 32) * u)
         cx = w / 2 + (320 - 3 * 7.2 - 125) * u; cy = h - (h / 2 - (216 - 3 * 7.2 - 28) * u)
@@ -26,7 +28,7 @@ script() {
         for (k = 1; k <= n; k++) { split(c[k], p, ":"); at[p[1]] = p[2] }
         print "skyfling-replay 1"; print "seed 3"
         for (f = 0; f <= last; f++) {
-            if (f == 2) print d, 1, w / 2, 71 * u, 0
+            if (f == 2) print d, 1, start, 0
             else if (at[f] == "r") print d, 1, rx, ry, 0
             else if (at[f] == "c") print d, 1, cx, cy, 0
             else print d, 0, 0, 0, 0

@@ -31,9 +31,9 @@ RUN_LINE = re.compile(r"^run 1 score (\d+) distance (\d+) kills (\d+) xp (\d+) l
 # CONTINUE, the START button, and a fling that pulls right and down from the middle, so it launches
 # up and to the left, back towards the lava.
 LAYOUTS = {
-    "1280x720": {"touch": False, "performance": (745, 253), "continue": (640, 571), "start": (640, 656),
+    "1280x720": {"touch": False, "performance": (745, 253), "continue": (640, 571), "start": (640, 476),
                  "fling": ((640, 360), (840, 460))},
-    "390x844": {"touch": True, "performance": (251, 364), "continue": (195, 536), "start": (195, 805),
+    "390x844": {"touch": True, "performance": (251, 364), "continue": (195, 536), "start": (195, 485),
                 "fling": ((195, 500), (330, 600))},
 }
 

@@ -6,11 +6,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$scratch/data" startedSaveFile=true triangle=true
 start_game "$scratch/data" 1280x720 "$scratch/flight.png"
-click 506 500   # CUSTOMIZE in the lobby
+click $(lobby_entry 2) # CUSTOMIZE
 click 917 190   # the purple colour
 click 807 342   # the triangle
 click 104 57    # BACK
-click 640 656   # START
+click $(lobby_start)
 sleep 2.5       # fall to the ground
 drag 640 360 580 420
 shot
@@ -27,16 +27,17 @@ if [ "$purple" -lt 40 ]; then
 fi
 echo "screenshot in flight: $scratch/flight.png"
 
-# A restarted game shows the saved look on the lobby's player, resting above the START button.
+# A restarted game shows the saved look on the lobby's player, standing on the ground under the row
+# of entries.
 "$bin" --data-dir "$scratch/data" --size 1280x720 --mute --screenshot "$scratch/restart.png" --frames 120 \
     >"$scratch/out2.txt" 2>"$scratch/err2.txt" || { echo "FAIL: restart"; cat "$scratch/err2.txt"; exit 1; }
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 640 578)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 640 638)"
 if [ "$r" -lt 200 ] || [ "$g" -gt 190 ] || [ "$g" -lt 100 ] || [ "$b" -lt 200 ]; then
     echo "FAIL: no purple player in the lobby after the restart (got $r $g $b)"
     fail=1
 fi
 # Halfway up, the triangle is narrow: the ball's left edge would be drawn here, the triangle's is not.
-read -r r g b _ <<<"$(pixel "$scratch/restart.png" 615 572)"
+read -r r g b _ <<<"$(pixel "$scratch/restart.png" 615 632)"
 if [ "$r" -gt 200 ] && [ "$b" -gt 200 ]; then
     echo "FAIL: the lobby's player is not the triangle (got $r $g $b beside its middle)"
     fail=1

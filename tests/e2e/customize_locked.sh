@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$data" startedSaveFile=true
 start_game "$data" 1280x720 "$scratch/locked.png"
-click 506 500   # CUSTOMIZE in the lobby
+click $(lobby_entry 2) # CUSTOMIZE
 click 697 342   # the cube, locked
 shot
 expect_saved currentShape ball

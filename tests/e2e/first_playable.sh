@@ -10,9 +10,11 @@ count="$(dirname "$bin")/skyfling_pngcount"
 rm -rf "$scratch" && mkdir -p "$scratch/data"
 
 # One frame per line: delta, touch count, x, y (pixels, y up), keys. On the first-start card,
-# PERFORMANCE sits right of the middle and CONTINUE at the card's foot; START sits at the bottom
-# centre of a 1280x720 window; the drag goes down and left, which aims up and right.
-awk 'BEGIN {
+# PERFORMANCE sits right of the middle and CONTINUE at the card's foot; START in the lobby's column
+# (lib/places.sh); the drag goes down and left, which aims up and right.
+source "$(dirname "${BASH_SOURCE[0]}")/lib/places.sh"
+read -r sx sy < <(lobby_start 1280 720)
+awk -v start="$sx $(replay_y "$sy" 720)" 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
@@ -21,7 +23,7 @@ awk 'BEGIN {
     print d, 1, 640, 149, 0
     print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
-    print d, 1, 640, 64, 0
+    print d, 1, start, 0
     for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
     for (i = 0; i <= 30; i++) print d, 1, 640 - 2 * i, 360 - 2 * i, 0
     for (i = 0; i < 60; i++) print d, 1, 580, 300, 0

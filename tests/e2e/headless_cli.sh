@@ -23,6 +23,19 @@ expect_status 0 env -u DISPLAY "$bin" --headless --frames 600 --data-dir "$scrat
 expect_status 0 "$bin" --headless --seconds 2 --data-dir "$scratch/data"
 [ -e "$scratch/data/save.pref" ] || { echo "FAIL: the headless runs kept no save"; fail=1; }
 [ ! -e "$scratch/data/sounds-cache.bin" ] || { echo "FAIL: a headless run made the sounds"; fail=1; }
+# Without a display and without --headless the game says so and stops, rather than playing on in a
+# window nobody sees; a driver that draws nowhere is used only when SDL_VIDEODRIVER asks for it.
+for display in unset :999; do
+    if [ "$display" = unset ]; then
+        expect_status 1 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --frames 30 --data-dir "$scratch/data"
+    else
+        expect_status 1 timeout 20 env -u WAYLAND_DISPLAY DISPLAY="$display" "$bin" --frames 30 --data-dir "$scratch/data"
+    fi
+    grep -q 'No display could be opened; run with --headless' "$scratch/err" ||
+        { echo "FAIL: no message without a display ($display)"; cat "$scratch/err"; fail=1; }
+done
+expect_status 0 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$bin" --frames 30 \
+    --data-dir "$scratch/data"
 expect_status 0 "$bin" --version
 expect_status 0 "$bin" --help
 expect_status 2 "$bin" --no-such-flag
@@ -40,6 +53,7 @@ done <<'ROWS'
 --seed|
 --frames|0x10
 --data-dir|
+--render-driver|nonsense
 ROWS
 
 # A mistake in the world layout stops the game at start like a bad flag, naming the file, line and entry.

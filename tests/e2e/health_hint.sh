@@ -14,7 +14,9 @@ failures=0
 # One frame per line: delta, touch count, x, y (pixels, y up), keys. The first-start card and START
 # as in first_playable.sh; the drag goes down and a little left (a launch up and right), then 40
 # frames of flight and a short press at frame 405.
-awk 'BEGIN {
+source "$(dirname "${BASH_SOURCE[0]}")/lib/places.sh"
+read -r sx sy < <(lobby_start 1280 720)
+awk -v start="$sx $(replay_y "$sy" 720)" 'BEGIN {
     d = 1 / 120
     print "skyfling-replay 1"; print "seed 3"
     print d, 0, 0, 0, 0
@@ -23,7 +25,7 @@ awk 'BEGIN {
     print d, 1, 640, 149, 0
     print d, 0, 0, 0, 0
     print d, 0, 0, 0, 0
-    print d, 1, 640, 64, 0
+    print d, 1, start, 0
     for (i = 0; i < 300; i++) print d, 0, 0, 0, 0
     for (i = 0; i <= 30; i++) print d, 1, 640 - i, 360 - 3 * i, 0
     for (i = 0; i < 20; i++) print d, 1, 610, 270, 0

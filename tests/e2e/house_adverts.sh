@@ -108,7 +108,7 @@ reward_xy() { # w h
 # clicks the summary's reward button; the picture is taken once the card has started, and the game
 # closed under it.
 other_sizes() {
-    local size w h dir sx sy rx ry deaths u x0 y0 x1 y1
+    local size w h dir rx ry deaths u x0 y0 x1 y1
     seed_save "$scratch/seeded" startedSaveFile=true xp=333 money=800 deaths=8
     for size in 720x1280 1920x1080 800x600 2560x1080; do
         w=${size%x*}
@@ -117,10 +117,8 @@ other_sizes() {
         cp -r "$scratch/seeded" "$dir"
         rm -f "$dir/skyfling.log"
         start_game "$dir" "$size" "$scratch/rewarded-$size.png" --world "$scratch/person.txt"
-        # START sits centred below the card, 40 reference pixels above the bottom of the safe area.
-        read -r sx sy < <(awk -v w="$w" -v h="$h" 'BEGIN { u = (w < h ? w : h) / 720; printf "%d %d\n", w / 2, h - 71 * u }')
         deaths=$(field "$dir" deaths)
-        click "$sx" "$sy"
+        click $(lobby_start)
         wait_for_death "$dir" $((deaths + 1)) || { echo "FAIL ($size): the run started with START did not end in the lava"; fail=1; }
         "$bin" save show --data-dir "$dir" >"$scratch/before-$size.xml"
         read -r rx ry < <(reward_xy "$w" "$h")
@@ -149,11 +147,13 @@ other_sizes() {
 # summary still counts the run: six STARTs begin the next run at once, and the seventh brings the
 # full-screen card first, photographed two seconds in.
 quick_restarts() {
-    local dir="$scratch/data" death flings
+    local dir="$scratch/data" death flings start=lobby_start
     seed_save "$dir" startedSaveFile=true
     start_game "$dir" 1280x720 "$scratch/quick-advert.png" --world "$scratch/fling.txt"
     for death in 1 2 3 4 5 6 7; do
-        click 640 649 # START
+        # START: in the lobby, then at the foot of each summary.
+        click $($start)
+        start=summary_start
         sleep 1.5 # the fall to the ground
         # A fling that falls short leaves the player on the ground; another follows until one ends
         # the run.
@@ -172,7 +172,7 @@ quick_restarts() {
             fail=1
         fi
     done
-    click 640 649 # START, about a second after the seventh death
+    click $(summary_start) # START, about a second after the seventh death
     if ! wait_for_log "$dir" 20 "Started showing ad OK!"; then
         echo "FAIL: START after the seventh death brought no full-screen advert"
         kill "$game_pid" 2>/dev/null
@@ -292,7 +292,7 @@ money0=$(field "$data" money)
 level0=$(panel_level "$xp0")
 start_game "$data" 1280x720 "$scratch/after-reward.png" --world "$scratch/person.txt"
 deaths=$(field "$data" deaths)
-click 640 649 # START
+click $(lobby_start)
 wait_for_death "$data" $((deaths + 1)) || { echo "FAIL: the run started with START did not end in the lava"; fail=1; }
 read -r rx ry < <(reward_xy 1280 720)
 before="$scratch/before-reward.xml"

@@ -9,13 +9,13 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 
 seed_save "$data" startedSaveFile=true
 start_game "$data" 1280x720 "$scratch/language.png"
-click 774 500   # SETTINGS
+click $(lobby_entry 4) # SETTINGS
 click 429 554   # LANGUAGE, the first of the last row's three
 click 483 320   # Deutsch, the first of the second row of choices
 expect_option "language=de"
 shot
 start_game "$data" 1280x720 "$scratch/shop.png"
-click 371 500   # SHOP, now SHOP in German too
+click $(lobby_entry 1) # SHOP, now SHOP in German too
 shot
 expect_option "language=de"
 # The shop's title and the money are light on its dark header, as in every language.

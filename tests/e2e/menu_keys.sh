@@ -17,11 +17,11 @@ keys Right Right Return Down Return Down Return
 expect_saved startedSaveFile true
 expect_saved performance true
 expect_saved pull false
-# Lobby: focus starts on START; up to STATS, right to SETTINGS; in the settings, down to the
-# sensitivity row and right to its "+".
-keys Up Right Return Down Down Right Return
+# Lobby: focus starts on START; down to STATS in the row under it, right to SETTINGS; in the
+# settings, down to the sensitivity row and right to its "+". Back in the lobby, up to START.
+keys Down Right Return Down Down Right Return
 expect_saved sensitivity 3
-keys Escape Down Return
+keys Escape Up Return
 keys Escape Down
 shot
 [ -s "$scratch/pause_keys.png" ] || { echo "FAIL: no screenshot"; fail=1; }

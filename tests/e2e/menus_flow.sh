@@ -19,7 +19,7 @@ expect_saved performance false
 expect_saved pull false
 
 # Settings (fourth of the lobby's five entries), then every control once.
-click 774 500    # SETTINGS
+click $(lobby_entry 4) # SETTINGS
 click 839 154    # PERFORMANCE
 click 635 221    # PULL
 click 753 288    # sensitivity +
@@ -40,7 +40,7 @@ grep -q "music" "$data/save.pref" && { echo "FAIL: the options leaked into the s
 # The shop: it opens on page 0; left once (the NEW hint goes), right three times to the last page,
 # and once more against the end. Each move logs its page; the press against the end logs nothing.
 start_game "$data" 1280x720 "$scratch/shop.png"
-click 371 500    # SHOP
+click $(lobby_entry 1) # SHOP
 click 61 328     # page left
 for _ in 1 2 3 4; do click 1219 328; done   # page right
 sleep 1          # the strip glides to the last page
@@ -62,14 +62,14 @@ read -r r g b _ <<<"$(pixel "$scratch/shop.png" 61 250)"
 
 # A run: START, fall, pause with Escape and photograph the pause screen.
 start_game "$data" 1280x720 "$scratch/pause.png"
-click 640 649    # START
+click $(lobby_start)
 sleep 1.5        # the player falls to the ground
 key Escape
 shot
 
 # Pause with P, resume with P, pause with Escape, quit to the lobby; Escape there asks; QUIT.
 start_game "$data" 1280x720 ""
-click 640 649    # START
+click $(lobby_start)
 key p
 key p
 key Escape
@@ -86,7 +86,7 @@ expect_saved deaths 1
 
 # Started again: no first start, the lobby shows; the settings screen shows the saved switches.
 start_game "$data" 1280x720 "$scratch/restart.png"
-click 774 500    # SETTINGS
+click $(lobby_entry 4) # SETTINGS
 shot
 expect_saved performance true
 expect_saved sensitivity 3

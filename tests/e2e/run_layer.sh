@@ -26,13 +26,15 @@ fighting=1400
 
 # The replay for a window of $1 x $2 with further clicks "FRAME:X:Y" (window pixels, y up) in $3.
 script() {
-    awk -v w="$1" -v h="$2" -v clicks="$3" -v last="$fighting" 'BEGIN {
+    local sx sy
+    read -r sx sy < <(lobby_start "$1" "$2")
+    awk -v w="$1" -v h="$2" -v clicks="$3" -v last="$fighting" -v start="$sx $(replay_y "$sy" "$2")" 'BEGIN {
         n = split(clicks, c, " ")
         for (k = 1; k <= n; k++) { split(c[k], p, ":"); at[p[1]] = p[2] " " p[3] }
         d = 1 / 120
         print "skyfling-replay 1"; print "seed 9"
         for (f = 0; f <= last; f++) {
-            if (f == 2) print d, 1, w / 2, 71, 0
+            if (f == 2) print d, 1, start, 0
             else if (f >= 303 && f <= 333) print d, 1, w / 2 - 4 * (f - 303), h / 2 - 3 * (f - 303), 0
             else if (f > 333 && f < 344) print d, 1, w / 2 - 120, h / 2 - 90, 0
             else if (f in at) print d, 1, at[f], 0
@@ -130,14 +132,19 @@ done <<'TABLE'
 TABLE
 
 for size in 1280x720 720x1280; do
-    # LOBBY on the summary and the row of the lobby's entries (window pixels, y up), and which parts
-    # of the bubble each kind of screen leaves open: beside the cards, between the shop's tiles, beside
+    # LOBBY on the summary and the lobby's entries (window pixels, y up), and which parts of the
+    # bubble each kind of screen leaves open: beside the cards, between the shop's tiles, beside
     # customisation's preview (landscape has none).
+    entries=""
+    for n in 1 2 3 4 5; do
+        read -r x y < <(lobby_entry "$n" "${size%x*}" "${size#*x}")
+        entries+="$x:$(replay_y "$y" "${size#*x}") "
+    done
     if [ "$size" = 1280x720 ]; then
-        lobby="469:183" row=220 entries="371 505 640 774 908"
+        lobby="469:183"
         near_card="bubble bubble_end" shop_bubble="bubble_gap" customize_bubble=""
     else
-        lobby="189:463" row=500 entries="91 225 360 494 628"
+        lobby="189:463"
         near_card="bubble" shop_bubble="bubble" customize_bubble="bubble_end"
     fi
 
@@ -169,8 +176,8 @@ for size in 1280x720 720x1280; do
     expect_dark "$scratch/$size-lobby-fighting.png" bar "${rect[$size:bar]}"
     names=(shop customize stats settings about)
     i=0
-    for x in $entries; do
-        photograph "$size" "850:$lobby 950:$x:$row" "$talking" "${names[$i]}"
+    for entry in $entries; do
+        photograph "$size" "850:$lobby 950:$entry" "$talking" "${names[$i]}"
         i=$((i + 1))
     done
     for screen in lobby lobby-fighting "${names[@]}"; do

@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 seed_save "$scratch/data" startedSaveFile=true money=1000
 start_game "$scratch/data" 1280x720 "$scratch/shop.png"
-click 371 500   # SHOP in the lobby
+click $(lobby_entry 1) # SHOP
 click 235 330   # Health, the first tile of the first page
 click 1140 659  # BUY
 shot

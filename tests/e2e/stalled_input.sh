@@ -12,7 +12,7 @@ first_start() {
     queue_click 640 571 # CONTINUE
 }
 start_and_pause_twice() {
-    queue_click 640 649 # START
+    queue_click $(lobby_start)
     queue_key p
     queue_key p
 }

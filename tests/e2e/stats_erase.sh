@@ -23,7 +23,7 @@ stop() { kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; }
 # Clicks at the buttons' centres in a 1280x720 window (pixels from the top left): STATS in the
 # middle of the lobby's row of entries, ERASE ALL at the bottom right of the statistics card, then
 # Erase at the bottom left of the question. Each click returns once the game has acted on it.
-click 640 500
+click $(lobby_entry 3)
 click 754 579
 if ! cmp -s "$scratch/progress.xml" "$scratch/data/save.pref" ||
     grep -q 'Creating new save file' "$scratch/data/skyfling.log"; then

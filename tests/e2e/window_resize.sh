@@ -2,13 +2,13 @@
 # A window made another size lays its screens out anew, and a click sent right after the new size
 # lands where the player sees the buttons. The game is stopped, its window turned from 1280x720 to a
 # portrait 720x1000 and SETTINGS clicked where it now is (in the landscape layout that spot is on
-# START); let go, the game opens the settings, where PERFORMANCE takes the next click. The
-# screenshot is 720x1000.
+# the ground, clear of every button); let go, the game opens the settings, where PERFORMANCE takes
+# the next click. The screenshot is 720x1000.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/case.sh" "$@"
 
 turn_portrait() {
     xdotool windowsize "$window" 720 1000
-    queue_click 494 640 # SETTINGS in portrait; START in landscape
+    queue_click $(lobby_entry 4 720 1000) # SETTINGS in portrait; nothing in landscape
 }
 
 start_game "$data" 1280x720 "$scratch/portrait.png"

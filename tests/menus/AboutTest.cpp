@@ -87,8 +87,9 @@ TEST(About, WithoutAnOpenerThePressIsLogged) {
 
 struct AddressCase {
     const char* name;
-    /// The opener's program: none, one that runs, or one that cannot be started.
-    enum class Opener { None, Working, Missing } opener;
+    /// The opener's program: none, one that runs, one that cannot be started, or one that runs and
+    /// finds no browser.
+    enum class Opener { None, Working, Missing, Failing } opener;
     const char* link;
     const char* shown;
 };
@@ -98,9 +99,14 @@ class AboutAddress : public ::testing::TestWithParam<AddressCase> {};
 TEST_P(AboutAddress, ShowsWhereTheLinkGoesAndWhetherItOpens) {
     const AddressCase& c = GetParam();
     testsupport::ScratchDir dir("about");
-    const std::string program = c.opener == AddressCase::Opener::Missing
-                                    ? (dir.path() / "no-such-opener").string()
-                                    : recordingOpener(dir.path()).string();
+    std::string program = recordingOpener(dir.path()).string();
+    if (c.opener == AddressCase::Opener::Missing) {
+        program = (dir.path() / "no-such-opener").string();
+    } else if (c.opener == AddressCase::Opener::Failing) {
+        program = (dir.path() / "failing-opener").string();
+        std::ofstream(program) << "#!/bin/sh\nexit 4\n";
+        ::chmod(program.c_str(), 0755);
+    }
     platform::UrlOpener opener(program);
     GameFixture game;
     if (c.opener != AddressCase::Opener::None) {
@@ -111,6 +117,11 @@ TEST_P(AboutAddress, ShowsWhereTheLinkGoesAndWhetherItOpens) {
     const auto& line = *game.object("About Address").getComponent<platform::TextLabel>();
     EXPECT_EQ(line.text(), "");
     game.clickButton(c.link);
+    // Until the opener has ended (a few seconds at most), the card says what it knows so far.
+    for (int i = 0; i < 300 && line.text() != c.shown; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.runFrames(1);
+    }
     EXPECT_EQ(line.text(), c.shown);
     game.clickButton("About Back");
     game.clickButton("About Button");
@@ -129,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "https://www.example.org/skyfling/chat"},
                       AddressCase{"OpenerMissing", AddressCase::Opener::Missing, "Profile Link",
                                   "No browser could be started. The address:\n"
-                                  "https://www.example.org/skyfling/profile"}),
+                                  "https://www.example.org/skyfling/profile"},
+                      AddressCase{"OpenerFindsNoBrowser", AddressCase::Opener::Failing, "Videos Link",
+                                  "No browser could be started. The address:\n"
+                                  "https://www.example.org/skyfling/videos"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,10 +1,11 @@
 // The layout check itself: each kind of fault it exists to catch is reported, and a sound layout
-// passes (a caption with its margin, a text wholly behind a card).
+// passes (a caption with its margin, a text wholly behind a card, a button on a card over the ground).
 
 #include "LayoutCheck.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -54,6 +55,23 @@ public:
         o.addComponent<platform::UiRect>(anchors::kCenter, offset, size);
         o.addComponent<platform::Image>().setSortOrder(order);
         engine.scene().awaken(o);
+    }
+
+    /// A rounded plate (a card) of its own size drawn at the given order.
+    void plate(Vec2 anchor, Vec2 offset, Vec2 size, int order) {
+        platform::GameObject& o = engine.scene().createObject("Card");
+        o.addComponent<platform::UiRect>(anchor, offset, size);
+        o.addComponent<platform::Image>(platform::SpriteId::Plate).setSortOrder(order);
+        engine.scene().awaken(o);
+    }
+
+    /// A veil over the whole window, drawn under everything else.
+    platform::GameObject& veil(const char* name) {
+        platform::GameObject& o = engine.scene().createObject(name);
+        o.addComponent<platform::UiRect>().setFillsParent(true);
+        o.addComponent<platform::Image>().setSortOrder(-1);
+        engine.scene().awaken(o);
+        return o;
     }
 
     platform::RenderSystem renderSystem;
@@ -145,6 +163,97 @@ TEST_F(LayoutCheckTest, ReportsEachKindOfFaultAndPassesASoundLayout) {
         engine.scene().forEachObject([this](platform::GameObject& o) { engine.scene().destroy(o); });
         engine.scene().sweep();
         renderSystem.setTextScale(1.0f);
+    }
+}
+
+// The world's camera of the lobby: 6 units either side of a centre 4 units above the ground line, so
+// that the ground's top edge lies 120 px above the foot of a 1280x720 window.
+constexpr float kGroundLine = -3.0f;
+
+TEST_F(LayoutCheckTest, ButtonOnTheGroundStripIsReportedUnlessTheInterfaceHoldsIt) {
+    platform::GameObject& view = engine.scene().createObject("Camera");
+    view.setPosition({0.0f, 1.0f});
+    view.addComponent<platform::Camera>().setOrthographicSize(6.0f);
+    engine.scene().awaken(view);
+    struct Case {
+        const char* what;
+        void (*build)(LayoutCheckTest&);
+        bool reported;
+    };
+    const Case cases[] = {
+        {"above the ground's edge",
+         [](LayoutCheckTest& t) {
+             t.button("Start", anchors::kBottom, {0.0f, 121.0f}, {320.0f, 80.0f});
+         },
+         false},
+        {"reaching a few pixels into the ground strip",
+         [](LayoutCheckTest& t) {
+             t.button("Start", anchors::kBottom, {0.0f, 116.0f}, {320.0f, 80.0f});
+         },
+         true},
+        {"on the ground strip, on a card drawn under it",
+         [](LayoutCheckTest& t) {
+             t.plate(anchors::kBottom, {0.0f, 20.0f}, {400.0f, 200.0f}, -1);
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         false},
+        {"on the ground strip, on a card that holds only part of it",
+         [](LayoutCheckTest& t) {
+             t.plate(anchors::kBottom, {0.0f, 60.0f}, {400.0f, 200.0f}, -1);
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         true},
+        {"on the ground strip, on a card popping in that holds it once at rest",
+         [](LayoutCheckTest& t) {
+             t.plate(anchors::kBottom, {0.0f, 20.0f}, {400.0f, 200.0f}, -1);
+             t.engine.scene().find("Card")->setLocalScale({0.6f, 0.6f});
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         false},
+        {"on the ground strip, behind a modal card",
+         [](LayoutCheckTest& t) {
+             t.plate(anchors::kCenter, {}, {400.0f, 200.0f}, 5);
+             t.renderSystem.setModal(t.engine.scene().find("Card"));
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         false},
+        {"on the ground strip, on a card drawn over it",
+         [](LayoutCheckTest& t) {
+             t.plate(anchors::kBottom, {0.0f, 20.0f}, {400.0f, 200.0f}, 1);
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         true},
+        {"on the ground strip, on the veil of its own screen",
+         [](LayoutCheckTest& t) {
+             platform::GameObject& screen = t.veil("Screen");
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+             t.engine.scene().find("Start")->setParent(&screen);
+         },
+         false},
+        {"on the ground strip, over a veil of another screen (the world dimmed)",
+         [](LayoutCheckTest& t) {
+             t.veil("Overlay");
+             t.button("Start", anchors::kBottom, {0.0f, 29.0f}, {320.0f, 80.0f});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.build(*this);
+        const std::vector<std::string> problems = testsupport::groundStripProblems(renderSystem, kGroundLine);
+        if (c.reported) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems.front().find("Start"), std::string::npos) << problems.front();
+        } else {
+            EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+        }
+        engine.scene().forEachObject([this, &view](platform::GameObject& o) {
+            if (&o != &view) {
+                engine.scene().destroy(o);
+            }
+        });
+        engine.scene().sweep();
+        renderSystem.setModal(nullptr);
     }
 }
 

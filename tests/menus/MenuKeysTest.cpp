@@ -119,17 +119,18 @@ const std::vector<Row>& rows() {
          {kDown},
          "Start Button",
          [](GameFixture&, const std::string&) { return Game::GameController::Instance->playing; }},
-        {"lobby", toLobby, {kDown, kUp}, "Stats Button", shows("Statistics")},
-        {"lobby", toLobby, {kDown, kUp, kLeft, kLeft, kLeft}, "Shop Button", shows("Shop")},
-        {"lobby", toLobby, {kDown, kUp, kRight}, "Settings Button", shows("Settings")},
+        // START stands above the row of entries.
+        {"lobby", toLobby, {kDown, kDown}, "Stats Button", shows("Statistics")},
+        {"lobby", toLobby, {kDown, kDown, kLeft, kLeft, kLeft}, "Shop Button", shows("Shop")},
+        {"lobby", toLobby, {kDown, kDown, kRight}, "Settings Button", shows("Settings")},
         {"lobby",
          toLobby,
-         {kDown, kUp, kRight, kRight, kRight, kDown},
+         {kDown, kDown, kRight, kRight, kRight, kUp},
          "Start Button",
          [](GameFixture&, const std::string&) { return Game::GameController::Instance->playing; }},
         {"lobby by pad",
          toLobby,
-         {PadButton::DpadUp, PadButton::DpadUp, PadButton::DpadRight, PadButton::DpadRight},
+         {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadRight, PadButton::DpadRight},
          "About Button",
          shows("About")},
         {"first start",
@@ -344,7 +345,7 @@ TEST(MenuFocusRing, TheKeysShowItRoundTheFocusedButtonAndThePointerHidesIt) {
     EXPECT_FALSE(game.engine->scene().find("Focus Ring")->activeInHierarchy());
     tap(game, Key::Down);
     EXPECT_TRUE(ringShownAround(game, "Start Button"));
-    tap(game, Key::Up);
+    tap(game, Key::Down);
     // It glides to the next button in a fraction of a second.
     game.runFrames(30);
     EXPECT_TRUE(ringShownAround(game, "Stats Button"));
@@ -396,14 +397,14 @@ TEST(MenuFocusRing, AFlickOfTheStickMovesOnce) {
         }
         game.runFrames(frames);
     };
-    // Held up for a while: one move, from START to STATS; eased back, then pushed left: one more.
-    stickFor({0.1f, 0.9f}, 20);
+    // Held down for a while: one move, from START to STATS; eased back, then pushed left: one more.
+    stickFor({0.1f, -0.9f}, 20);
     EXPECT_EQ(focusedName(), "Stats Button");
-    stickFor({0.0f, 0.3f}, 2);
-    stickFor({-0.8f, 0.1f}, 20);
+    stickFor({0.0f, -0.3f}, 2);
+    stickFor({-0.8f, -0.1f}, 20);
     EXPECT_EQ(focusedName(), "Customize Button");
     // Turning straight to another side moves again without coming back first.
-    stickFor({0.0f, -1.0f}, 5);
+    stickFor({0.0f, 1.0f}, 5);
     EXPECT_EQ(focusedName(), "Start Button");
 }
 
@@ -414,7 +415,7 @@ TEST(MenuFocusRing, AHeldArrowKeyRepeats) {
         GameFixture game;
         toLobby(game);
         tap(game, Key::Down);
-        tap(game, Key::Up);
+        tap(game, Key::Down);
         InputFrame held;
         held.setKey(Key::Left, true);
         for (int i = 0; i < frames; ++i) {
@@ -429,7 +430,7 @@ TEST(MenuFocusRing, AHeldArrowKeyRepeats) {
         GameFixture game;
         toLobby(game);
         tap(game, Key::Down);
-        tap(game, Key::Up);
+        tap(game, Key::Down);
         tap(game, Key::Left);
         oneStep = focusedName();
     }
@@ -442,7 +443,7 @@ TEST(MenuFocusRing, AHeldArrowKeyRepeats) {
 TEST(MenuFocusRing, EachScreenKeepsItsFocusAndPlayHasNone) {
     GameFixture game;
     toLobby(game);
-    for (const Key key : {Key::Down, Key::Up, Key::Right, Key::Enter}) {
+    for (const Key key : {Key::Down, Key::Down, Key::Right, Key::Enter}) {
         tap(game, key);
     }
     ASSERT_TRUE(game.shown("Settings"));

@@ -1,8 +1,9 @@
 // Every screen laid out at every window size of the layout check, with text as designed and large, in
 // every language: buttons apart, text inside the window and its button's margin, no text covered, no
 // translation wider than the room its English fits, neighbours at one size, the readout's corner
-// clear, and every message one the catalogues list. Screens register themselves (see LayoutCheck.h); the
-// lobby, the run and the run summary are registered here.
+// clear, no button on the ground strip unless a card, a panel or its screen's veil holds it, and every
+// message one the catalogues list. Screens register themselves (see LayoutCheck.h); the lobby, the run
+// and the run summary are registered here.
 
 #include "GameFixture.h"
 #include "LayoutCheck.h"
@@ -64,6 +65,9 @@ TEST_P(ScreenLayoutTest, ButtonsApartTextInsideReadoutCornerClear) {
     game.runFrames(60);
     std::string report;
     for (const std::string& problem : testsupport::layoutProblems(game.renderSystem)) {
+        report += "\n  " + problem;
+    }
+    for (const std::string& problem : testsupport::groundStripProblems(game)) {
         report += "\n  " + problem;
     }
     for (const std::string& problem : testsupport::unlistedMessages(game.renderSystem)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -140,12 +141,17 @@ TEST(ClipCache, AWindowGetsEveryClipAtOnceAndItsSamplesOnceMade) {
         }
     };
     {
+        const auto built = std::chrono::steady_clock::now();
         platform::ClipLibrary early(file, 7, platform::ClipLibrary::Handout::AtOnce);
         // Every clip and every take is there before any sample is, so the game sets its sounds up at
-        // once; the synthesis waits to be let go (the window's first frame).
+        // once; the synthesis waits to be let go (the window's first frame), for a second at most.
         ASSERT_EQ(early.all().size(), synthesised.all().size());
         EXPECT_EQ(early.takes("hit").size(), synthesised.takes("hit").size());
-        EXPECT_FALSE(early.clip("music")->ready());
+        const bool musicReady = early.clip("music")->ready();
+        // On a machine so busy that this thread slept past that second, the wait is over by rights.
+        if (std::chrono::steady_clock::now() - built < std::chrono::seconds(1)) {
+            EXPECT_FALSE(musicReady);
+        }
         early.makeNow();
         early.waitUntilMade();
         sameSamples(early);

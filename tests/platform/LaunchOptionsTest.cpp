@@ -56,6 +56,10 @@ TEST(LaunchOptions, BadNumbersAndFoldersAreRefusedWithAClearMessage) {
         // The last frame is always drawn: the screenshot of frame N needs N - 1 frames skipped at most.
         {{"--replay", "run.replay", "--frames", "10", "--fast-forward", "10"},
          "--fast-forward: expected fewer frames than --frames 10, got \"10\""},
+        // The drivers are named, the software one among them on every machine.
+        {{"--render-driver", "nonsense"}, "--render-driver: expected a render driver of this machine ("},
+        {{"--render-driver", "nonsense"}, "software"},
+        {{"--render-driver", ""}, "got \"\""},
     };
     for (const auto& row : refused) {
         const Parsed parsed = parse(row.args);
@@ -80,6 +84,9 @@ TEST(LaunchOptions, GoodNumbersAreTakenAsWritten) {
     EXPECT_EQ(smallest.options.seed, 0u);
     EXPECT_EQ(smallest.options.frames, 1u);
     EXPECT_EQ(smallest.options.seconds, 0.001);
+    const Parsed software = parse({"--render-driver", "software"});
+    EXPECT_EQ(software.options.mode, platform::LaunchMode::Play);
+    EXPECT_EQ(software.options.renderDriver, "software");
 }
 
 TEST(LaunchOptions, AFastForwardIsOnlyForAReplay) {

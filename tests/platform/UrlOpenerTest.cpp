@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -38,6 +39,14 @@ std::string waitForFile(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Waits (a few seconds at most) for the latest opener to end.
+platform::UrlOpener::Outcome waitForEnd(const platform::UrlOpener& opener) {
+    for (int i = 0; i < 500 && opener.latest() == platform::UrlOpener::Outcome::Running; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return opener.latest();
 }
 
 TEST(UrlOpener, OnlyPlainHttpsAddressesAreAccepted) {
@@ -89,6 +98,26 @@ TEST(UrlOpener, RefusedAndUnstartableAddressesAreLogged) {
     EXPECT_FALSE(missing.open("https://example.org/"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("skyfling-no-such-opener"), std::string::npos);
+}
+
+TEST(UrlOpener, AnEndedOpenerLeavesNoZombieAndSaysWhetherABrowserTookTheAddress) {
+    testsupport::ScratchDir dir("opener");
+    const auto failing = dir.path() / "failing-opener";
+    std::ofstream(failing) << "#!/bin/sh\nexit 3\n";
+    ::chmod(failing.c_str(), 0755);
+    const struct {
+        std::string program;
+        platform::UrlOpener::Outcome outcome;
+    } rows[] = {{fakeOpener(dir.path()).string(), platform::UrlOpener::Outcome::Opened},
+                {failing.string(), platform::UrlOpener::Outcome::Failed}};
+    for (const auto& row : rows) {
+        platform::UrlOpener opener(row.program);
+        EXPECT_EQ(opener.latest(), platform::UrlOpener::Outcome::None);
+        ASSERT_TRUE(opener.open("https://example.org/"));
+        EXPECT_EQ(waitForEnd(opener), row.outcome) << row.program;
+        // Nothing ended is left for anyone to collect: the opener waited for its own child.
+        EXPECT_LE(::waitpid(-1, nullptr, WNOHANG), 0) << row.program << " left a zombie";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/ReadoutPlacement.h"
 #include "platform/render/RenderSystem.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "world/GroundStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -340,6 +342,46 @@ void neighboursApart(const platform::RenderSystem& system, const std::vector<Sho
     }
 }
 
+// Where a picture lies once it rests at its own size: a card popping in grows about its pivot, which
+// its scale leaves in place. Only a picture that carries the scale itself can be told.
+platform::ScreenRect atItsOwnSize(const ShownImage& shown) {
+    const platform::GameObject& o = shown.image->gameObject();
+    const platform::Vec2 scale = o.lossyScale();
+    const auto* layout = o.getComponent<platform::UiRect>();
+    if (atRest(o) || layout->fillsParent() || (o.parent() != nullptr && !atRest(*o.parent())) ||
+        std::abs(scale.x) < 0.01f || std::abs(scale.y) < 0.01f) {
+        return shown.rect;
+    }
+    const platform::ScreenRect& r = shown.rect;
+    const platform::Vec2 pivot{r.min.x + layout->pivot().x * r.size.x,
+                               r.min.y + layout->pivot().y * r.size.y};
+    const platform::Vec2 size{r.size.x / std::abs(scale.x), r.size.y / std::abs(scale.y)};
+    return {{pivot.x - layout->pivot().x * size.x, pivot.y - layout->pivot().y * size.y}, size};
+}
+
+// Whether the button stands on the interface rather than on the world: drawn under it and holding it
+// whole at rest, outside its own branch, there is a plate (a card, a panel, a tile) or the backdrop of
+// the screen it belongs to (a menu's veil, an image of one of its parents).
+bool onInterface(const platform::Button& button, const platform::ScreenRect& rect,
+                 const std::vector<ShownImage>& images) {
+    const auto own = std::find_if(images.begin(), images.end(), [&button](const ShownImage& i) {
+        return i.image == button.targetGraphic();
+    });
+    if (own == images.end()) {
+        return false;
+    }
+    const platform::DrawItem order = own->order;
+    return std::any_of(images.begin(), images.end(), [&](const ShownImage& i) {
+        const platform::GameObject& o = i.image->gameObject();
+        const platform::SpriteId sprite = i.image->sprite();
+        const bool plate = sprite == platform::SpriteId::Plate || sprite == platform::SpriteId::Panel ||
+                           sprite == platform::SpriteId::PanelGo;
+        const bool backdrop = plate || isAncestor(o, button.gameObject());
+        return backdrop && i.order < order && contains(atItsOwnSize(i), rect) && &o != &button.gameObject() &&
+               !isAncestor(button.gameObject(), o);
+    });
+}
+
 // A label's box is the room the layout gives its words; where the English fits it, every language
 // must (where it does not, the box is only an anchor and the text is centred on it).
 void widerThanTheEnglish(const platform::RenderSystem& system, const std::vector<ShownText>& texts,
@@ -374,6 +416,40 @@ std::optional<Placed> placedElement(const platform::RenderSystem& system, const 
 }
 
 } // namespace
+
+std::vector<std::string> groundStripProblems(const platform::RenderSystem& system, float groundHeight) {
+    std::vector<std::string> problems;
+    const platform::Camera* camera = system.mainCamera();
+    if (camera == nullptr) {
+        problems.emplace_back("the ground strip cannot be placed: no camera shows the world");
+        return problems;
+    }
+    // Screen rectangles have their origin at the window's foot, y up, as the camera's points do.
+    const float groundTop = camera->worldToScreen({camera->position().x, groundHeight}).y;
+    const std::vector<ShownImage> images = shownImages(system);
+    const platform::GameObject* modal = system.modal();
+    for (const platform::Button* button : system.buttons()) {
+        const auto* layout = button->gameObject().getComponent<platform::UiRect>();
+        // Behind a modal card (an advert) a button takes no pointer; it is judged once the card goes.
+        const bool behindModal =
+            modal != nullptr && &button->gameObject() != modal && !isAncestor(*modal, button->gameObject());
+        if (!button->isActiveAndEnabled() || layout == nullptr || behindModal) {
+            continue;
+        }
+        const platform::ScreenRect rect = layout->screenRect(system.screenSize(), system.uiScale());
+        if (rect.min.y + kSlack < groundTop && !onInterface(*button, rect, images)) {
+            problems.push_back(button->gameObject().name() + " " + describe(rect) +
+                               " sits on the ground strip, whose top edge is at " +
+                               std::to_string(groundTop));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> groundStripProblems(const GameFixture& game) {
+    return groundStripProblems(game.renderSystem,
+                               game.object("Ground Strip").getComponent<World::GroundStrip>()->top);
+}
 
 std::vector<std::string> crowdingProblems(const platform::RenderSystem& system,
                                           const std::vector<const platform::GameObject*>& elements) {

@@ -4,7 +4,7 @@
 // the window, anything on the corner kept for the frame-time readout, a caption that leaves its
 // button's margin, a text of its own that runs into the margin of its card or of a button beside it,
 // two texts that overlap or a picture drawn over a text, and neighbouring labels of one design drawn
-// at different sizes.
+// at different sizes; and, with the world's camera, a button on the ground strip.
 //
 // tests/menus/ScreenLayoutTest.cpp checks every registered screen at every size of kLayoutSizes, with
 // the text as designed and large (kLayoutTextSizes).
@@ -65,6 +65,17 @@ inline const std::vector<LayoutTextSize> kLayoutTextSizes = {{"normal_text", Gam
 /// One line per fault of the interface as laid out on the render system's screen now; empty when
 /// the layout holds.
 std::vector<std::string> layoutProblems(const platform::RenderSystem& system);
+
+/// One line per active button that reaches into the ground strip (the band from the ground's top
+/// edge, as the world's camera shows it now, down to the window's foot) with nothing of the
+/// interface under it holding it whole, neither a plate (a card, a panel, a tile) nor the veil of the
+/// screen it belongs to: there it would sit on the play area, beside the player's shape. The world
+/// dimmed behind the run summary is still the world; a card popping in counts at its size at rest, and
+/// buttons behind a modal card (an advert) wait until it has gone. groundHeight is the world height of the
+/// ground's top edge, which the render system's main camera places on the screen.
+std::vector<std::string> groundStripProblems(const platform::RenderSystem& system, float groundHeight);
+/// The same for the game's own ground strip.
+std::vector<std::string> groundStripProblems(const GameFixture& game);
 
 /// One line per message shown on the interface now that the template of the catalogues
 /// (po/skyfling.pot) does not list, so that no language could translate it; empty when every one is.

@@ -22,7 +22,8 @@ const std::vector<CommandLineFlag> kFlags{
     {"--fullscreen", "", FlagGroup::Window, "Start in desktop fullscreen"},
     {"--size", "WxH", FlagGroup::Window, "Window size in pixels (for example 720x1280)"},
     {"--fps", "", FlagGroup::Window, "Show the frame time"},
-    {"--render-driver", "NAME", FlagGroup::Window, "SDL render driver (software, opengl, ...)"},
+    {"--render-driver", "NAME", FlagGroup::Window,
+     "SDL render driver this machine has (software, opengl, ...)"},
 
     {"--record", "FILE", FlagGroup::Recording, "Record the seed, every frame's input and delta to FILE"},
     {"--replay", "FILE", FlagGroup::Recording, "Play back a recorded FILE to the same result"},

@@ -2,9 +2,11 @@
 
 #include "platform/app/CommandLineFlags.h"
 #include "platform/app/CommandLineValues.h"
+#include "platform/app/RenderDrivers.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -186,6 +188,18 @@ bool readValues(const CLI::App& app, const ValueText& text, LaunchOptions& o) {
     }
     if (app.count("--world") > 0) {
         o.world = text.world;
+    }
+    if (app.count("--render-driver") > 0) {
+        // SDL would quietly pick another driver for a name it lacks.
+        const std::vector<std::string> drivers = renderDriverNames();
+        if (std::find(drivers.begin(), drivers.end(), o.renderDriver) == drivers.end()) {
+            std::string names;
+            for (const std::string& name : drivers) {
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            return refuse(o, "--render-driver", "a render driver of this machine (" + names + ")",
+                          o.renderDriver);
+        }
     }
     return true;
 }

@@ -29,6 +29,17 @@ public:
     }
 };
 
+// With no display to open SDL falls back to a video driver that draws nowhere, and the game would
+// play on unseen until killed. That is only wanted when SDL_VIDEODRIVER asks for such a driver.
+bool showsWindows(const char* driver) {
+    const std::string name = driver == nullptr ? "" : driver;
+    if (name != "offscreen" && name != "dummy") {
+        return true;
+    }
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && std::string(asked).find(name) != std::string::npos;
+}
+
 } // namespace
 
 DisplayAhead::DisplayAhead(bool wanted)
@@ -43,6 +54,11 @@ DisplayAhead::~DisplayAhead() {
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log(std::string("No display: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+        log(std::string("No display: SDL found only its ") + SDL_GetCurrentVideoDriver() + " video driver");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     // Touches arrive as finger events; the copies SDL makes of them as mouse events are skipped below.

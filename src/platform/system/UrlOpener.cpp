@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,11 +17,6 @@
 extern char** environ;
 
 namespace platform {
-
-UrlOpener::~UrlOpener() {
-    // Never waits: a browser started by the opener may run on after the game has ended.
-    reap();
-}
 
 bool UrlOpener::acceptable(std::string_view address) {
     constexpr std::string_view kScheme = "https://";
@@ -34,7 +30,6 @@ bool UrlOpener::acceptable(std::string_view address) {
 }
 
 bool UrlOpener::open(std::string_view address) {
-    reap();
     const std::string text(address);
     if (!acceptable(address)) {
         log("Refused to open a link that is not a plain https address: " + text);
@@ -56,18 +51,26 @@ bool UrlOpener::open(std::string_view address) {
         log("Could not start " + program_ + " to open " + text + ": " + std::strerror(error));
         return false;
     }
-    children_.push_back(pid);
+    latest_ = std::make_shared<std::atomic<Outcome>>(Outcome::Running);
+    std::thread([pid, outcome = latest_, opener = program_] {
+        int status = 0;
+        pid_t done = -1;
+        do {
+            done = waitpid(pid, &status, 0);
+        } while (done < 0 && errno == EINTR);
+        const bool opened = done == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!opened) {
+            log(opener + " could not open the address (no browser took it)");
+        }
+        outcome->store(opened ? Outcome::Opened : Outcome::Failed);
+    }).detach();
     log("Opening " + text);
     return true;
 #endif
 }
 
-void UrlOpener::reap() {
-    std::erase_if(children_, [](pid_t pid) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        return done == pid || (done < 0 && errno == ECHILD);
-    });
+UrlOpener::Outcome UrlOpener::latest() const {
+    return latest_ == nullptr ? Outcome::None : latest_->load();
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 # next step comes when the game is ready for it, on a fast machine at once and on a loaded one as
 # late as it takes. The screenshot on a signal waits in the game until the input has played out.
 
+source "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+
 # Longest wait, in tenths of a second, for the window or for the game to take an input (a sanitizer
 # build starting for the first time on a loaded machine is slow).
 pointer_patience=1800
@@ -21,13 +23,15 @@ give_up() {
     exit 1
 }
 
-# Starts the game in the background with a save in $1 and the window size $2, its screenshot going to
-# $3 when shot is called (no screenshot when $3 is empty); extra arguments go to the game. Returns
-# once the window shows (it shows with the first frame) and has the focus: a click that comes with
-# the focus only focuses the window.
+# Starts the game in the background with a save in $1 and the window size $2 (kept in game_w and
+# game_h for places.sh), its screenshot going to $3 when shot is called (no screenshot when $3 is
+# empty); extra arguments go to the game. Returns once the window shows (it shows with the first
+# frame) and has the focus: a click that comes with the focus only focuses the window.
 start_game() {
     local data="$1" size="$2" png="$3" i
     shift 3
+    game_w="${size%x*}"
+    game_h="${size#*x}"
     local picture=()
     [ -n "$png" ] && picture=(--screenshot "$png" --screenshot-on-signal)
     "$bin" --data-dir "$data" --size "$size" --mute --log-input "${picture[@]}" "$@" \
