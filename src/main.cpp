@@ -413,6 +413,8 @@ int play(platform::LaunchOptions options, const std::filesystem::path& dataDir) 
     if (!readRunInputs(options, inputs)) {
         return kBadInput;
     }
+    // Before the store's writer, the sprites' reader or any other thread starts (see DisplayAhead).
+    const platform::DisplayAhead display(!options.headless);
     // From here on a stop request ends the game at the next frame, its progress saved; the scene is
     // built within a moment, the layout bounding what it holds.
     std::signal(SIGINT, requestStop);

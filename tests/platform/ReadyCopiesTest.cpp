@@ -1,6 +1,7 @@
 // The software renderer's ready copies show what it drew before them: a tinted, turned, stretched
 // and mirrored sprite, with its fringe ghost, looks the same from the third frame on (drawn from its
-// copy) as in the first (drawn the usual way), to a step or two of rounding at its edge.
+// copy) as in the first (drawn the usual way), to a step or two of rounding at its edge; and the
+// copies of shapes turning through every angle keep within a screen's worth of pixels.
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,41 @@ TEST(ReadyCopies, ACopyLooksAsTheSpriteDrawnTheUsualWay) {
         EXPECT_LT(static_cast<float>(differing), c.rimShare * static_cast<float>(inked))
             << "largest step " << largest;
     }
+}
+
+TEST(ReadyCopies, CopiesOfTurningShapesKeepWithinAScreensWorthOfPixels) {
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 180;
+    constexpr std::size_t kScreenBytes = std::size_t{4} * kWidth * kHeight;
+    platform::OffscreenCanvas canvas(kWidth, kHeight);
+    ASSERT_TRUE(canvas.ready());
+    platform::RenderSystem system;
+    platform::Engine engine;
+    engine.services().provide(&system);
+    engine.scene().createObject("camera").addComponent<platform::Camera>().setOrthographicSize(5.0f);
+    std::vector<platform::GameObject*> shapes;
+    for (int i = 0; i < 60; ++i) {
+        platform::GameObject& object = engine.scene().createObject("shape");
+        object.setPosition(
+            {-8.0f + static_cast<float>(i % 10) * 1.7f, -4.0f + static_cast<float>(i / 10) * 1.6f});
+        auto& sprite = object.addComponent<platform::SpriteRenderer>(platform::SpriteId::Triangle);
+        sprite.setColor({0.9f, 0.4f + 0.01f * static_cast<float>(i), 0.2f, 1.0f});
+        sprite.setSize({1.5f, 1.5f});
+        shapes.push_back(&object);
+    }
+    engine.scene().awakenAll();
+    std::size_t most = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        // A degree every other frame: each angle is drawn twice, so a copy is made of it.
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            shapes[i]->setRotation(static_cast<float>(frame / 2) + 7.0f * static_cast<float>(i));
+        }
+        canvas.draw(engine, system);
+        most = std::max(most, canvas.readyCopyBytes());
+        ASSERT_LE(canvas.readyCopyBytes(), kScreenBytes) << "frame " << frame;
+    }
+    // The copies are made all the same, up to the budget.
+    EXPECT_GT(most, kScreenBytes / 2);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,51 @@ TEST(ScreenEffects, VignetteStripFadesInwardsFromItsEdge) {
     EXPECT_TRUE(std::ranges::all_of(none, [](std::uint8_t a) { return a == 0; }));
     // Strength past 1 is held at 1: the edge is black, never wrapped round.
     EXPECT_EQ(platform::edgeShadeAlpha(1000, ScreenEdge::Top, 3.0f).front(), 255);
+}
+
+// Darkening a picture's border in place: every colour byte within the strips is scaled by what its
+// row's strip keeps and again by its column's, out of 256 as the strips' alpha rounds; alpha, the
+// pixels between the strips and those past the row's width (its pitch) stay as they were. Narrow
+// pictures, whose side strips meet, included.
+TEST(ScreenEffects, DarkeningTheBorderScalesEachPixelByItsRowsAndColumnsStrips) {
+    struct Case {
+        int width;
+        int height;
+        int depth;
+    };
+    for (const Case& c : {Case{40, 30, 8}, Case{12, 30, 8}, Case{30, 9, 6}, Case{5, 5, 3}}) {
+        SCOPED_TRACE(c.width);
+        const auto alpha = platform::edgeShadeAlpha(c.depth, platform::ScreenEdge::Top, 0.7f);
+        const int pitch = c.width + 3;
+        std::vector<std::uint32_t> picture(static_cast<std::size_t>(pitch * c.height));
+        std::uint32_t seed = 12345;
+        for (std::uint32_t& pixel : picture) {
+            seed = seed * 1664525U + 1013904223U;
+            pixel = seed;
+        }
+        const std::vector<std::uint32_t> before = picture;
+        platform::darkenBorder(picture.data(), pitch, c.width, c.height, alpha);
+        const auto keepAt = [&](int at, int size) {
+            const int distance = std::min(at, size - 1 - at);
+            return distance < c.depth
+                       ? 256U - (alpha[static_cast<std::size_t>(distance)] * 256U + 127U) / 255U
+                       : 256U;
+        };
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < pitch; ++x) {
+                const std::uint32_t was = before[static_cast<std::size_t>(y * pitch + x)];
+                std::uint32_t expected = was;
+                if (x < c.width) {
+                    const std::uint32_t keep = keepAt(y, c.height) * keepAt(x, c.width) >> 8;
+                    expected = was & 0xff000000U;
+                    for (const int shift : {0, 8, 16}) {
+                        expected |= (((was >> shift) & 0xffU) * keep >> 8) << shift;
+                    }
+                }
+                ASSERT_EQ(picture[static_cast<std::size_t>(y * pitch + x)], expected) << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -42,6 +42,15 @@ bool showsWindows(const char* driver) {
 
 } // namespace
 
+DisplayAhead::DisplayAhead(bool wanted)
+    : started_(wanted && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+
+DisplayAhead::~DisplayAhead() {
+    if (started_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlBackendOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log(std::string("No display: ") + SDL_GetError());

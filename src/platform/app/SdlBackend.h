@@ -75,6 +75,22 @@ struct SdlBackendOptions {
     bool logInput = false;
 };
 
+/// SDL's display side, started for a window before the game starts any thread of its own, and let go
+/// after the window. Opening the display reads X's table of compose sequences a character at a time
+/// (half a million reads), and once a process has a second thread the C library locks its file for
+/// every one of them: started first, a window's first start is several milliseconds sooner.
+class DisplayAhead {
+public:
+    /// Starts it when `wanted` (a run with a window); failing here, the window says why as it opens.
+    explicit DisplayAhead(bool wanted);
+    ~DisplayAhead();
+    DisplayAhead(const DisplayAhead&) = delete;
+    DisplayAhead& operator=(const DisplayAhead&) = delete;
+
+private:
+    bool started_ = false;
+};
+
 class SdlBackend : public FrameBackend, private InputSource {
 public:
     /// Opens the window, or returns nullptr (with a log line) when there is no display.

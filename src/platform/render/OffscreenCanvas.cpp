@@ -25,6 +25,10 @@ int OffscreenCanvas::spritePixels() const {
     return drawer_ != nullptr ? drawer_->spritePixels() : 0;
 }
 
+std::size_t OffscreenCanvas::readyCopyBytes() const {
+    return drawer_ != nullptr ? drawer_->readyCopyBytes() : 0;
+}
+
 Pixmap OffscreenCanvas::draw(Engine& engine, RenderSystem& system) {
     Pixmap picture;
     if (drawer_ == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "platform/render/Pixmap.h"
 
+#include <cstddef>
 #include <memory>
 
 struct SDL_Surface;
@@ -30,6 +31,8 @@ public:
     Pixmap draw(Engine& engine, RenderSystem& system);
     /// Side in pixels the canvas's renderer draws the world's sprites at.
     int spritePixels() const;
+    /// What the renderer's ready copies of sprites hold, in bytes.
+    std::size_t readyCopyBytes() const;
 
 private:
     SDL_Surface* surface_ = nullptr;

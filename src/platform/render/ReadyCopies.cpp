@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +30,11 @@ int turnedSide(int side, double turned) {
     return side + 2 * (static_cast<int>(std::ceil((turned - side) / 2.0)) + 1);
 }
 
+// What a copy's pixels hold, four bytes each.
+std::size_t pixelBytes(int width, int height) {
+    return std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
 } // namespace
 
 std::size_t ReadyCopies::KeyHash::operator()(const Key& key) const {
@@ -45,24 +53,58 @@ ReadyCopies::~ReadyCopies() {
 
 void ReadyCopies::clear() {
     for (auto& [key, copy] : copies_) {
-        SDL_DestroyTexture(copy.texture);
+        destroy(copy);
     }
     copies_.clear();
+}
+
+void ReadyCopies::destroy(Copy& copy) {
+    if (copy.texture != nullptr) {
+        SDL_DestroyTexture(copy.texture);
+        bytes_ -= pixelBytes(copy.width, copy.height);
+        copy.texture = nullptr;
+    }
+}
+
+bool ReadyCopies::makeRoom(std::size_t bytes) {
+    if (bytes > budget_) {
+        return false;
+    }
+    // Freed down to three quarters of the budget, so that the search is not made again at once.
+    const std::size_t goal = std::min(budget_ - bytes, budget_ / 4 * 3);
+    std::vector<std::pair<std::uint64_t, Key>> idle;
+    for (const auto& [key, copy] : copies_) {
+        if (copy.texture != nullptr && copy.lastAsked + 1 < frame_) {
+            idle.emplace_back(copy.lastAsked, key);
+        }
+    }
+    std::sort(idle.begin(), idle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [lastAsked, key] : idle) {
+        if (bytes_ <= goal) {
+            break;
+        }
+        const auto found = copies_.find(key);
+        destroy(found->second);
+        copies_.erase(found);
+    }
+    return bytes_ + bytes <= budget_;
 }
 
 void ReadyCopies::endFrame() {
     ++frame_;
     madeThisFrame_ = 0;
+    fullThisFrame_ = false;
     if (frame_ % kSweepEveryFrames != 0) {
         return;
     }
-    std::erase_if(copies_, [this](auto& item) {
-        if (frame_ - item.second.lastAsked <= kIdleFrames) {
-            return false;
+    for (auto item = copies_.begin(); item != copies_.end();) {
+        if (frame_ - item->second.lastAsked <= kIdleFrames) {
+            ++item;
+            continue;
         }
-        SDL_DestroyTexture(item.second.texture);
-        return true;
-    });
+        destroy(item->second);
+        item = copies_.erase(item);
+    }
 }
 
 ReadyCopies::Found ReadyCopies::find(const Request& request) {
@@ -100,7 +142,7 @@ ReadyCopies::Copy* ReadyCopies::ready(const Request& request, int steps, std::ui
     copy.lastAsked = frame_;
     if (copy.texture == nullptr) {
         // Asked for the first time this frame, or too many made already: not ready yet.
-        if (copy.failed || copy.firstAsked == frame_ || madeThisFrame_ >= kMadePerFrame ||
+        if (copy.failed || copy.firstAsked == frame_ || madeThisFrame_ >= kMadePerFrame || fullThisFrame_ ||
             !make(request, steps, copy)) {
             return nullptr;
         }
@@ -110,7 +152,6 @@ ReadyCopies::Copy* ReadyCopies::ready(const Request& request, int steps, std::ui
 }
 
 bool ReadyCopies::make(const Request& request, int steps, Copy& copy) {
-    copy.failed = true;
     const double degrees = static_cast<double>(steps) * static_cast<double>(kDegreesPerStep);
     int width = request.width;
     int height = request.height;
@@ -121,6 +162,13 @@ bool ReadyCopies::make(const Request& request, int steps, Copy& copy) {
         width = turnedSide(request.width, request.width * c + request.height * s);
         height = turnedSide(request.height, request.width * s + request.height * c);
     }
+    const std::size_t bytes = pixelBytes(width, height);
+    if (bytes_ + bytes > budget_ && !makeRoom(bytes)) {
+        // Tried again in a later frame, when older copies may have gone.
+        fullThisFrame_ = true;
+        return false;
+    }
+    copy.failed = true;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
@@ -171,6 +219,7 @@ bool ReadyCopies::make(const Request& request, int steps, Copy& copy) {
     copy.texture = texture;
     copy.width = width;
     copy.height = height;
+    bytes_ += bytes;
     return true;
 }
 

@@ -7,9 +7,13 @@
 // angle, and then drawn as a plain copy with the renderer's fastest blend.
 // A copy is made only the second frame it is asked for, so what changes every frame (a fading
 // particle) is never made at all, and only a few are made in any one frame, so that a screen full of
-// new things does not make one slow frame; copies not drawn for a while are freed.
+// new things does not make one slow frame; copies not drawn for a while are freed, and all of them
+// together keep within a budget of bytes (a screen's worth of pixels): past it the copies drawn
+// longest ago make room, and while the last two frames' copies alone fill it the rest are drawn
+// the usual way.
 // Owned by the SDL renderer on the software back end; the game never sees it.
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -54,6 +58,11 @@ public:
     void endFrame();
     /// Frees every copy (the device lost its textures).
     void clear();
+    /// The most the copies' pixels may hold together, in bytes; copies made before a smaller budget
+    /// go as room is needed.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    /// What the copies' pixels hold now, in bytes.
+    std::size_t bytesHeld() const { return bytes_; }
 
     /// Steps a turn is rounded to when a copy is made and found: a sprite's rim moves a third of a
     /// pixel at most between two steps at the sizes the world's sprites are drawn at.
@@ -89,11 +98,19 @@ private:
 
     Copy* ready(const Request& request, int steps, std::uint32_t size);
     bool make(const Request& request, int steps, Copy& copy);
+    /// Frees copies drawn longest ago (none asked for this frame or the one before) until `bytes`
+    /// more fit within the budget; false when they still would not.
+    bool makeRoom(std::size_t bytes);
+    void destroy(Copy& copy);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Copy, KeyHash> copies_;
     std::uint64_t frame_ = 1;
     int madeThisFrame_ = 0;
+    std::size_t budget_ = 0;
+    std::size_t bytes_ = 0;
+    // No room could be made this frame: nothing more is tried until the next.
+    bool fullThisFrame_ = false;
 };
 
 } // namespace platform

@@ -59,31 +59,40 @@ void darkenBorder(std::uint32_t* pixels, int pitchPixels, int width, int height,
     for (std::size_t i = 0; i < keep.size(); ++i) {
         keep[i] = 256U - (static_cast<std::uint32_t>(edgeAlpha[i]) * 256U + 127U) / 255U;
     }
-    // Distance from the nearer edge, or -1 beyond the strips.
-    const auto fromEdge = [depth](int at, int size) {
-        const int distance = std::min(at, size - 1 - at);
-        return distance < depth ? distance : -1;
-    };
+    // What each column keeps for its distance from the nearer side (all of it between the strips),
+    // so that a row is one plain loop the compiler runs several pixels at a time.
+    std::vector<std::uint32_t> columnKeep(static_cast<std::size_t>(std::max(width, 0)), 256U);
+    for (int x = 0; x < width; ++x) {
+        const int distance = std::min(x, width - 1 - x);
+        if (distance < depth) {
+            columnKeep[static_cast<std::size_t>(x)] = keep[static_cast<std::size_t>(distance)];
+        }
+    }
+    const std::uint32_t* columns = columnKeep.data();
     const int side = std::min(depth, width);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-        const int rowEdge = fromEdge(y, height);
-        if (rowEdge >= 0) {
+        const int rowEdge = std::min(y, height - 1 - y);
+        if (rowEdge < depth) {
             const std::uint32_t rowKeep = keep[static_cast<std::size_t>(rowEdge)];
-            for (int x = 0; x < width; ++x) {
-                const int columnEdge = fromEdge(x, width);
-                const std::uint32_t both =
-                    columnEdge >= 0 ? rowKeep * keep[static_cast<std::size_t>(columnEdge)] >> 8 : rowKeep;
-                row[x] = scaled(row[x], both);
+            const int far = std::max(side, width - side);
+            for (int x = 0; x < side; ++x) {
+                row[x] = scaled(row[x], rowKeep * columns[x] >> 8);
+            }
+            for (int x = side; x < far; ++x) {
+                row[x] = scaled(row[x], rowKeep);
+            }
+            for (int x = far; x < width; ++x) {
+                row[x] = scaled(row[x], rowKeep * columns[x] >> 8);
             }
             continue;
         }
         // Between the top and bottom strips only the side strips darken.
         for (int x = 0; x < side; ++x) {
-            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
+            row[x] = scaled(row[x], columns[x]);
         }
         for (int x = std::max(side, width - side); x < width; ++x) {
-            row[x] = scaled(row[x], keep[static_cast<std::size_t>(fromEdge(x, width))]);
+            row[x] = scaled(row[x], columns[x]);
         }
     }
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 namespace platform {
@@ -20,10 +19,6 @@ std::uint8_t byteOf(float value) {
 
 std::array<std::uint8_t, 4> bytesOf(Color c) {
     return {byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a)};
-}
-
-bool allAre(std::span<const std::uint8_t> values, std::uint8_t value) {
-    return std::all_of(values.begin(), values.end(), [value](std::uint8_t v) { return v == value; });
 }
 
 } // namespace
@@ -63,8 +58,7 @@ void SdlBackdrop::drawSky(const Backdrop& backdrop, int width, int height) {
 
 void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth, int tileHeight) {
     const auto rgba = bytesOf(layer.color);
-    if (tile.texture != nullptr && tile.width == tileWidth && tile.height == tileHeight &&
-        tile.seed == layer.seed) {
+    if (tile.width == tileWidth && tile.height == tileHeight && tile.seed == layer.seed) {
         if (tile.rgba == rgba) {
             return;
         }
@@ -72,47 +66,63 @@ void SdlBackdrop::prepare(Tile& tile, const BackdropLayer& layer, int tileWidth,
         // A new screen size or contour: the coverage is drawn again at the screen's own pixels.
         SDL_DestroyTexture(tile.texture);
         tile = {};
-        // In the window's own channel order, which the software renderer blends with its fast blitter.
-        tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         tileWidth, tileHeight);
-        if (tile.texture == nullptr) {
-            log(std::string("Could not create a texture: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
-        const Pixmap mask = rasterizeSilhouette(layer.seed, tileWidth, tileHeight, Color{});
-        tile.alpha.resize(mask.rgba.size() / 4);
-        for (std::size_t i = 0; i < tile.alpha.size(); ++i) {
-            tile.alpha[i] = mask.rgba[i * 4 + 3];
-        }
         tile.width = tileWidth;
         tile.height = tileHeight;
         tile.seed = layer.seed;
-        // Rows above the tallest hill are clear and rows below the lowest valley solid: only the
-        // rows between are blended, the solid ones are filled with the rest of the layer below.
-        const auto row = [&](int y) {
-            return std::span(tile.alpha)
-                .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(tileWidth),
-                         static_cast<std::size_t>(tileWidth));
+        const Pixmap mask = rasterizeSilhouette(layer.seed, tileWidth, tileHeight, Color{});
+        const auto coverage = [&](int x, int y) {
+            return mask.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(tileWidth) +
+                              static_cast<std::size_t>(x)) *
+                                 4 +
+                             3];
         };
-        tile.firstRow = 0;
-        while (tile.firstRow < tileHeight && allAre(row(tile.firstRow), 0)) {
+        const auto rowIs = [&](int y, std::uint8_t value) {
+            for (int x = 0; x < tileWidth; ++x) {
+                if (coverage(x, y) != value) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // Rows above the tallest hill are clear and rows below the lowest valley solid.
+        while (tile.firstRow < tileHeight && rowIs(tile.firstRow, 0)) {
             ++tile.firstRow;
         }
         tile.solidFrom = tileHeight;
-        while (tile.solidFrom > tile.firstRow && allAre(row(tile.solidFrom - 1), 255)) {
+        while (tile.solidFrom > tile.firstRow && rowIs(tile.solidFrom - 1, 255)) {
             --tile.solidFrom;
         }
+        tile.alpha.reserve(static_cast<std::size_t>(tileWidth) *
+                           static_cast<std::size_t>(tile.solidFrom - tile.firstRow));
+        for (int y = tile.firstRow; y < tile.solidFrom; ++y) {
+            for (int x = 0; x < tileWidth; ++x) {
+                tile.alpha.push_back(coverage(x, y));
+            }
+        }
+        if (tile.solidFrom > tile.firstRow) {
+            // In the window's own channel order, which the software renderer blends with its fast blitter.
+            tile.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             tileWidth, tile.solidFrom - tile.firstRow);
+            if (tile.texture == nullptr) {
+                log(std::string("Could not create a texture: ") + SDL_GetError());
+            } else {
+                SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    tile.rgba = rgba;
+    if (tile.texture == nullptr) {
+        return;
     }
     // The tile is kept in its colour, so it blends with no colour modulation (slow in software).
-    scratch_.resize(tile.alpha.size());
+    std::vector<std::uint32_t> pixels(tile.alpha.size());
     const std::uint32_t colour =
         static_cast<std::uint32_t>(rgba[0]) << 16 | static_cast<std::uint32_t>(rgba[1]) << 8 | rgba[2];
     for (std::size_t i = 0; i < tile.alpha.size(); ++i) {
-        scratch_[i] = static_cast<std::uint32_t>((tile.alpha[i] * rgba[3] + 127) / 255) << 24 | colour;
+        pixels[i] = static_cast<std::uint32_t>((tile.alpha[i] * rgba[3] + 127) / 255) << 24 | colour;
     }
-    SDL_UpdateTexture(tile.texture, nullptr, scratch_.data(), tile.width * 4);
-    tile.rgba = rgba;
+    SDL_UpdateTexture(tile.texture, nullptr, pixels.data(), tile.width * 4);
 }
 
 void SdlBackdrop::drawLayer(const Backdrop& backdrop, const BackdropLayer& layer, Tile& tile, Vec2 camera,
@@ -128,25 +138,23 @@ void SdlBackdrop::drawLayer(const Backdrop& backdrop, const BackdropLayer& layer
         return;
     }
     const auto c = bytesOf(layer.color);
-    const bool opaque = c[3] == 255;
     prepare(tile, layer, tileWidth, tileHeight);
-    // An opaque layer's solid rows are filled with the rest of it, in one plain fill.
-    const int solidFrom = opaque && tile.texture != nullptr ? top + tile.solidFrom : foot;
+    // The solid rows below the contour are filled with the rest of the layer, in one plain fill (a
+    // blend when the layer is see-through).
+    const int solidFrom = top + tile.solidFrom;
     if (solidFrom < height) {
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, c[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
         const SDL_Rect below{0, std::max(solidFrom, 0), width, height - std::max(solidFrom, 0)};
         SDL_RenderFillRect(renderer_, &below);
     }
-    const int firstRow = tile.firstRow;
-    const int lastRow = opaque ? tile.solidFrom : tileHeight;
-    if (tile.texture == nullptr || top + lastRow <= 0 || lastRow <= firstRow) {
+    const int rows = tile.solidFrom - tile.firstRow;
+    if (tile.texture == nullptr || top + tile.solidFrom <= 0) {
         return;
     }
-    const SDL_Rect rows{0, firstRow, tileWidth, lastRow - firstRow};
     for (int x = static_cast<int>(std::floor(place.x)); x < width; x += tileWidth) {
-        const SDL_Rect at{x, top + firstRow, tileWidth, lastRow - firstRow};
-        SDL_RenderCopy(renderer_, tile.texture, &rows, &at);
+        const SDL_Rect at{x, top + tile.firstRow, tileWidth, rows};
+        SDL_RenderCopy(renderer_, tile.texture, nullptr, &at);
     }
 }
 

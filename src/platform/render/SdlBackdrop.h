@@ -2,7 +2,8 @@
 // Draws the backdrop (Backdrop.h) with an SDL renderer: the sky as flat bands, one per step of its
 // gradient, and each silhouette layer as a tile repeated across the screen over a solid fill. The
 // tiles are made at the screen's own size and already in their colour, so drawing them is a plain
-// blend; a new colour rewrites the tile's pixels, a new screen size draws the tile again.
+// blend; a new colour rewrites the tile's pixels, a new screen size draws the tile again. A tile
+// keeps only the rows its contour crosses: the solid rows below are one fill.
 // Owned by the SDL renderer; the game never sees it.
 
 #include "platform/core/Vec2.h"
@@ -31,15 +32,17 @@ public:
     void release();
 
 private:
+    /// A layer's tile: `height` rows of the screen's pixels, of which those above firstRow are clear
+    /// and those from solidFrom down fully covered; only the rows between, where the contour runs,
+    /// are kept (in the texture and their coverage), the others are fills.
     struct Tile {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
         std::uint32_t seed = 0;
         std::array<std::uint8_t, 4> rgba{};
-        /// The tile's coverage, kept so that a new colour needs no new contour.
+        /// The contour rows' coverage, kept so that a new colour needs no new contour.
         std::vector<std::uint8_t> alpha;
-        /// Rows above firstRow are clear; rows from solidFrom down are fully covered.
         int firstRow = 0;
         int solidFrom = 0;
     };
@@ -51,7 +54,6 @@ private:
 
     SDL_Renderer* renderer_;
     std::array<Tile, 2> tiles_;
-    std::vector<std::uint32_t> scratch_;
 };
 
 } // namespace platform

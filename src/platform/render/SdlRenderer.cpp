@@ -47,6 +47,10 @@ constexpr std::size_t kSizedTextureSoftLimit = 96;
 constexpr int kSizedTextureMaxSide = 1024;
 // The interface's spacing unit as a share of the screen's shorter side.
 constexpr float kUnitShare = 0.01f;
+// The software renderer's ready copies hold at most this many screens' worth of pixels: a frame of
+// play draws from a tenth to a third of that, and without a bound the copies of a minute of play
+// (each angle a turning shape is drawn at) came to four screens.
+constexpr std::size_t kReadyCopyScreens = 1;
 // Length of the vignette's strips where they are stretched along the edge (any renderer but software).
 constexpr int kShortShadeLength = 4;
 
@@ -166,21 +170,59 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::createSpriteTextures() {
-    // The sprites are drawn at the screen's own pixels (spriteSide_). The pixels are dropped once
+    // The sprites are drawn at the screen's own pixels (spriteSide_). A later start reads them all
+    // from the cache; otherwise each is drawn the first time a frame shows it, so the first frame
+    // waits only for what it shows, and the whole set is drawn beside the frames once that is on
+    // screen (for the cache), then taken for those not drawn yet. The pixels are dropped once
     // uploaded; a lost device or a new screen size makes them again.
-    std::shared_ptr<const std::vector<Pixmap>> made;
-    if (ahead_ != nullptr && ahead_->side() == spriteSide_) {
-        made = ahead_->take();
-    }
+    SpritesAhead* source = ahead_ != nullptr && ahead_->side() == spriteSide_ ? ahead_ : nullptr;
     ahead_ = nullptr;
-    if (made == nullptr || made->size() != sprites_.size()) {
-        made = std::make_shared<const std::vector<Pixmap>>(
-            generatedSprites(spriteSide_, spriteCache_, cacheKey_));
+    rest_ = nullptr;
+    if (source == nullptr && !spriteCache_.empty() && cacheKey_ != 0) {
+        ownAhead_ = std::make_unique<SpritesAhead>(spriteSide_, spriteCache_, cacheKey_);
+        source = ownAhead_.get();
     }
+    if (source == nullptr) {
+        return;
+    }
+    if (const auto cached = source->cached(); cached != nullptr && cached->size() == sprites_.size()) {
+        takeSprites(*cached);
+        return;
+    }
+    rest_ = source;
+    restSince_ = frame_;
+}
+
+void SdlRenderer::takeSprites(const std::vector<Pixmap>& made) {
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
-        const Pixmap& pixels = (*made)[i];
-        sprites_[i] = textureFrom(renderer_, pixels);
+        if (!spriteTried_[i]) {
+            spriteTried_[i] = true;
+            sprites_[i] = textureFrom(renderer_, made[i]);
+        }
     }
+}
+
+void SdlRenderer::takeTheRest() {
+    if (rest_ == nullptr) {
+        return;
+    }
+    if (frame_ > restSince_ + 1) {
+        // The first frame of these sprites is on screen.
+        rest_->drawTheRest();
+    }
+    if (const auto drawn = rest_->drawn(); drawn != nullptr && drawn->size() == sprites_.size()) {
+        takeSprites(*drawn);
+        rest_ = nullptr;
+    }
+}
+
+SDL_Texture* SdlRenderer::spriteTexture(SpriteId id) {
+    const auto i = static_cast<std::size_t>(id);
+    if (!spriteTried_[i]) {
+        spriteTried_[i] = true;
+        sprites_[i] = textureFrom(renderer_, rasterizeSprite(id, spriteSide_, spriteSide_));
+    }
+    return sprites_[i];
 }
 
 void SdlRenderer::destroySpriteTextures() {
@@ -192,6 +234,7 @@ void SdlRenderer::destroySpriteTextures() {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
+    spriteTried_.fill(false);
 }
 
 void SdlRenderer::destroyTextures() {
@@ -328,10 +371,13 @@ void SdlRenderer::draw(Engine& engine, RenderSystem& system, bool postProcessing
     layOut(system);
     ++frame_;
     if (copies_ != nullptr) {
+        copies_->setBudget(kReadyCopyScreens * 4 * static_cast<std::size_t>(outputWidth_) *
+                           static_cast<std::size_t>(outputHeight_));
         copies_->endFrame();
     }
     forgetUnusedSizes();
     matchPixelDensity();
+    takeTheRest();
     const Camera* camera = system.mainCamera();
     const Color background = camera != nullptr ? camera->backgroundColor() : Color{0.0f, 0.0f, 0.0f, 1.0f};
     const PostProcessProfile& profile = postProcessing ? system.postProcess() : PostProcessProfile{};
@@ -398,18 +444,27 @@ void SdlRenderer::drawWorld(const RenderSystem& system, const Camera& camera, fl
     }
 }
 
+bool SdlRenderer::onScreen(const Camera& camera, Vec2 world, Vec2 pixelSize) const {
+    // Whatever the turn, a sprite stays within the circle through its corners.
+    const Vec2 centre = camera.worldToScreen(world);
+    const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
+    const float y = static_cast<float>(outputHeight_) - centre.y;
+    return centre.x + reach >= 0.0f && y + reach >= 0.0f &&
+           centre.x - reach <= static_cast<float>(outputWidth_) &&
+           y - reach <= static_cast<float>(outputHeight_);
+}
+
 bool SdlRenderer::drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize,
                               float rotation, int flipFlags, const ReadyCopies::Request* copy) {
     const int screenWidth = outputWidth_;
     const int screenHeight = outputHeight_;
     const auto flip = static_cast<SDL_RendererFlip>(flipFlags);
     const Vec2 centre = camera.worldToScreen(world);
-    const float reach = 0.71f * std::max(pixelSize.x, pixelSize.y);
     const float y = static_cast<float>(screenHeight) - centre.y;
-    if (centre.x + reach < 0.0f || y + reach < 0.0f || centre.x - reach > static_cast<float>(screenWidth) ||
-        y - reach > static_cast<float>(screenHeight)) {
+    if (!onScreen(camera, world, pixelSize)) {
         return false;
     }
+
     if (copy != nullptr && copies_ != nullptr) {
         ReadyCopies::Request request = *copy;
         request.texture = texture;
@@ -466,8 +521,7 @@ bool SdlRenderer::drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 w
 }
 
 void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera, float alpha) {
-    SDL_Texture* texture = sprites_[static_cast<std::size_t>(sprite.sprite())];
-    if (texture == nullptr || sprite.sprite() == SpriteId::None) {
+    if (sprite.sprite() == SpriteId::None) {
         return;
     }
     const GameObject& object = sprite.gameObject();
@@ -492,24 +546,35 @@ void SdlRenderer::drawSprite(const SpriteRenderer& sprite, const Camera& camera,
     }
     if (sprite.tile().x > 0.0f && sprite.tile().y > 0.0f && rotation == 0.0f) {
         const Vec2 tile{sprite.tile().x * std::abs(scale.x) * ppu, sprite.tile().y * std::abs(scale.y) * ppu};
-        tint(texture, sprite.color());
-        drawTiled(texture, camera, position, size, tile, sprite.tileOffset() * ppu);
+        drawTiled(sprite.sprite(), sprite.color(), camera, position, size, tile, sprite.tileOffset() * ppu);
         return;
     }
     const auto mirrored = static_cast<SDL_RendererFlip>(flip);
     if (sprite.screenEffects() && std::max(size.x, size.y) <= effects_.maxSpritePixels) {
         drawSpriteEffects(sprite.sprite(), camera, position, size, rotation, mirrored, sprite.color());
     }
-    tint(texture, sprite.color());
-    const ReadyCopies::Request copy{.tint = packed(sprite.color())};
-    if (drawCentred(texture, camera, position, size, rotation, flip,
-                    paintedWhite(sprite.sprite()) ? &copy : nullptr)) {
+    if (drawSpriteCentred(sprite.sprite(), sprite.color(), camera, position, size, rotation, flip)) {
         ++spritesDrawn_;
     }
 }
 
-void SdlRenderer::drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
-                            Vec2 offset) {
+bool SdlRenderer::drawSpriteCentred(SpriteId id, Color color, const Camera& camera, Vec2 world,
+                                    Vec2 pixelSize, float rotation, int flip) {
+    // Looked at first, so that a sprite is drawn (made) only once a frame shows it.
+    if (!onScreen(camera, world, pixelSize)) {
+        return false;
+    }
+    SDL_Texture* texture = spriteTexture(id);
+    if (texture == nullptr) {
+        return false;
+    }
+    tint(texture, color);
+    const ReadyCopies::Request copy{.tint = packed(color)};
+    return drawCentred(texture, camera, world, pixelSize, rotation, flip, paintedWhite(id) ? &copy : nullptr);
+}
+
+void SdlRenderer::drawTiled(SpriteId id, Color color, const Camera& camera, Vec2 world, Vec2 pixelSize,
+                            Vec2 tile, Vec2 offset) {
     // Tiles smaller than this many pixels are too many to draw one by one and too small to see.
     constexpr float kSmallestTile = 3.0f;
     if (tile.x < kSmallestTile || tile.y < kSmallestTile) {
@@ -523,9 +588,11 @@ void SdlRenderer::drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 wor
     const float y0 = std::max(top, 0.0f);
     const float x1 = std::min(left + pixelSize.x, static_cast<float>(outputWidth_));
     const float y1 = std::min(top + pixelSize.y, static_cast<float>(outputHeight_));
-    if (x1 <= x0 || y1 <= y0) {
+    SDL_Texture* texture = x1 > x0 && y1 > y0 ? spriteTexture(id) : nullptr;
+    if (texture == nullptr) {
         return;
     }
+    tint(texture, color);
     int texW = 0;
     int texH = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
@@ -590,7 +657,7 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     const float brightness = glowWeight(color);
     if (effects_.glow > 0.0f && brightness > 0.0f) {
         // The glow adds light in the sprite's own colour around it, as bright things bloom.
-        SDL_Texture* dot = sprites_[static_cast<std::size_t>(SpriteId::GlowDot)];
+        SDL_Texture* dot = spriteTexture(SpriteId::GlowDot);
         const float diameter = kGlowScale * std::max(size.x, size.y);
         SDL_SetTextureBlendMode(dot, software_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD);
         tint(dot, color.withAlpha(color.a * effects_.glow * brightness));
@@ -609,14 +676,11 @@ void SdlRenderer::drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 worl
     }
     // Ghosts go under the sprite, so its own colours stay true and only its edges split.
     const Vec2 worldOffset{offset.x / camera.pixelsPerUnit(), offset.y / camera.pixelsPerUnit()};
-    SDL_Texture* texture = sprites_[static_cast<std::size_t>(id)];
     const auto ghost = [&](Color ghostColor, float side) {
         // A white sprite tinted: the software renderer keeps a ready copy in the ghost's colour.
-        const Color shown = ghostColor.withAlpha(ghostColor.a * color.a);
-        tint(texture, shown);
-        const ReadyCopies::Request copy{.tint = packed(shown)};
-        drawCentred(texture, camera, {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size,
-                    rotation, flip, paintedWhite(id) ? &copy : nullptr);
+        drawSpriteCentred(id, ghostColor.withAlpha(ghostColor.a * color.a), camera,
+                          {world.x + side * worldOffset.x, world.y + side * worldOffset.y}, size, rotation,
+                          flip);
     };
     ghost(kOuterGhost, 1.0f);
     if (effects_.fringeBothSides) {
@@ -678,19 +742,13 @@ void SdlRenderer::drawLine(const LineRenderer& line, const Camera& camera) {
     }
     // Round joints and ends: a disc the line's width across at every point. A see-through line gets
     // only its round start: discs over its joints would show as beads where they overlap it.
-    SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
     const bool oneColor = line.color() == line.endColor();
     const bool opaque = line.color().a >= 1.0f && line.endColor().a >= 1.0f;
-    tint(disc, line.color());
-    ReadyCopies::Request copy{.tint = packed(line.color())};
     for (std::size_t i = 0; i < (opaque ? points.size() : 1); ++i) {
-        if (!oneColor) {
-            tint(disc, colorAt(i));
-            copy.tint = packed(colorAt(i));
-        }
         // The disc sprite leaves a small margin, so it is drawn a little larger than the width.
         const float diameter = widthAt(i) * 1.04f;
-        drawCentred(disc, camera, points[i], {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
+        drawSpriteCentred(SpriteId::Circle, oneColor ? line.color() : colorAt(i), camera, points[i],
+                          {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
     }
 }
 
@@ -700,7 +758,6 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         total += (points[i + 1] - points[i]).length();
     }
-    SDL_Texture* disc = sprites_[static_cast<std::size_t>(SpriteId::Circle)];
     const float ppu = camera.pixelsPerUnit();
     const float spacing = line.dotSpacing();
     // Dots sit at whole multiples of the spacing from the first point, so they hold still while the
@@ -708,10 +765,8 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
     const auto dot = [&](Vec2 at, float along) {
         const float t = total > 0.0f ? along / total : 0.0f;
         const float diameter = (line.startWidth() + (line.endWidth() - line.startWidth()) * t) * ppu * 1.04f;
-        const Color color = lerp(line.color(), line.endColor(), t);
-        tint(disc, color);
-        const ReadyCopies::Request copy{.tint = packed(color)};
-        drawCentred(disc, camera, at, {diameter, diameter}, 0.0f, SDL_FLIP_NONE, &copy);
+        drawSpriteCentred(SpriteId::Circle, lerp(line.color(), line.endColor(), t), camera, at,
+                          {diameter, diameter}, 0.0f, SDL_FLIP_NONE);
     };
     dot(points[0], 0.0f);
     float walked = 0.0f;
@@ -731,10 +786,6 @@ void SdlRenderer::drawDottedLine(const LineRenderer& line, const Camera& camera)
 
 void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& camera) {
     const ParticleSettings& settings = system.settings();
-    SDL_Texture* texture = sprites_[static_cast<std::size_t>(settings.sprite)];
-    if (texture == nullptr) {
-        return;
-    }
     const float ppu = camera.pixelsPerUnit();
     const Particle* particles = system.particles();
     for (int i = 0; i < system.particleCount(); ++i) {
@@ -742,10 +793,8 @@ void SdlRenderer::drawParticles(const ParticleSystem& system, const Camera& came
         const float t = particle.age / particle.lifetime;
         const float size = particle.startSize * (1.0f + (settings.endSizeFactor - 1.0f) * t) * ppu;
         const float alpha = particle.color.a * (1.0f + (settings.endAlphaFactor - 1.0f) * t);
-        tint(texture, particle.color.withAlpha(alpha));
-        const ReadyCopies::Request copy{.tint = packed(particle.color.withAlpha(alpha))};
-        drawCentred(texture, camera, particle.position, {size, size}, particle.rotation, SDL_FLIP_NONE,
-                    paintedWhite(settings.sprite) ? &copy : nullptr);
+        drawSpriteCentred(settings.sprite, particle.color.withAlpha(alpha), camera, particle.position,
+                          {size, size}, particle.rotation, SDL_FLIP_NONE);
     }
 }
 

@@ -45,10 +45,11 @@ struct ScreenRect;
 
 class SdlRenderer {
 public:
-    /// Draws with the renderer (not owned); generates the sprites and opens the fonts. With a cache
-    /// file and a non-zero key (see CacheFile.h) the sprites are read from it when it holds them for
-    /// that key, and written to it after they are drawn otherwise. Sprites already being made at the
-    /// renderer's side (`ahead`, not owned) are taken from there instead.
+    /// Draws with the renderer (not owned) and opens the fonts; each sprite is drawn at its first
+    /// use. With a cache file and a non-zero key (see CacheFile.h) the sprites are read from it when
+    /// it holds them for that key, and otherwise drawn whole once the first frame is shown and
+    /// written to it. Sprites read ahead at the renderer's side (`ahead`, not owned) are taken from
+    /// there instead.
     explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path spriteCache = {},
                          std::uint64_t cacheKey = 0, SpritesAhead* ahead = nullptr);
     ~SdlRenderer();
@@ -74,6 +75,8 @@ public:
     void onDeviceReset();
     /// Side in pixels the world's sprites are currently drawn at (spritePixelsFor the output height).
     int spritePixels() const { return spriteSide_; }
+    /// What the software renderer's ready copies hold, in bytes (none elsewhere).
+    std::size_t readyCopyBytes() const { return copies_ != nullptr ? copies_->bytesHeld() : 0; }
 
 private:
     struct TextTexture {
@@ -97,7 +100,12 @@ private:
     /// The screen's spacing unit: 1 % of its shorter side, in pixels.
     float unitPixels() const;
     void forgetUnusedSizes();
+    /// The world's sprite at the current side, drawn now if this is its first use.
+    SDL_Texture* spriteTexture(SpriteId id);
     void createSpriteTextures();
+    void takeSprites(const std::vector<Pixmap>& made);
+    /// Asks for the whole set once the first frame is on screen, and takes it when it is there.
+    void takeTheRest();
     void destroySpriteTextures();
     void destroyTextures();
     void matchPixelDensity();
@@ -119,8 +127,14 @@ private:
     /// ReadyCopies takes them) the software renderer draws its ready copy once there is one.
     bool drawCentred(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, float rotation,
                      int flip, const ReadyCopies::Request* copy = nullptr);
+    /// Whether a texture of that many pixels centred on a world point shows at all, at any turn.
+    bool onScreen(const Camera& camera, Vec2 world, Vec2 pixelSize) const;
+    /// Draws a world sprite tinted by `color` as drawCentred does (from its ready copy where it is
+    /// painted white); the sprite is made only if it shows.
+    bool drawSpriteCentred(SpriteId id, Color color, const Camera& camera, Vec2 world, Vec2 pixelSize,
+                           float rotation, int flip);
     void fillBlock(const Camera& camera, Vec2 world, Vec2 pixelSize, Color color);
-    void drawTiled(SDL_Texture* texture, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
+    void drawTiled(SpriteId id, Color color, const Camera& camera, Vec2 world, Vec2 pixelSize, Vec2 tile,
                    Vec2 offset);
     void drawSpriteEffects(SpriteId id, const Camera& camera, Vec2 world, Vec2 size, float rotation, int flip,
                            Color color);
@@ -136,14 +150,21 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path spriteCache_;
     std::uint64_t cacheKey_ = 0;
-    // The first set of sprites, made ahead by the caller; used once, at the side it was made for.
+    // The first set of sprites, read ahead by the caller; used once, at the side it was made for.
     SpritesAhead* ahead_ = nullptr;
+    // The set for a side the caller did not read ahead (a full screen, a new screen size).
+    std::unique_ptr<SpritesAhead> ownAhead_;
+    // Where the sprites not drawn yet come from, and the frame it was asked from (null once taken).
+    SpritesAhead* rest_ = nullptr;
+    std::uint64_t restSince_ = 0;
     SdlBackdrop backdrop_;
     // The software renderer: blending is the frame's main cost there, and every choice that trades
     // memory for a plainer blend is taken.
     bool software_ = false;
     SDL_Surface* ownSurface_ = nullptr;
     std::array<SDL_Texture*, kSpriteCount> sprites_{};
+    // Sprites made, or tried (a texture the renderer could not make stays null).
+    std::array<bool, kSpriteCount> spriteTried_{};
     // Vignette strips (top, bottom, left, right): at the screen's size on the software renderer,
     // short ones stretched along the edges elsewhere.
     std::array<SDL_Texture*, 4> edgeShades_{};

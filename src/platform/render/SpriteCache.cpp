@@ -5,10 +5,12 @@
 #include "platform/render/SpriteRasterizer.h"
 #include "platform/storage/CacheFile.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -26,16 +28,6 @@ std::vector<std::string> spriteNames() {
 
 bool cacheUsable(int side, const std::filesystem::path& file, std::uint64_t key) {
     return !file.empty() && key != 0 && side > 0;
-}
-
-// The sprites are independent, so they are drawn side by side: start-up waits for about the slowest
-// one instead of all of them in turn.
-std::vector<Pixmap> drawnSprites(int side) {
-    std::vector<Pixmap> sprites(static_cast<std::size_t>(kSpriteCount));
-    runSideBySide(sprites.size(), [&sprites, side](std::size_t i) {
-        sprites[i] = rasterizeSprite(static_cast<SpriteId>(i), side, side);
-    });
-    return sprites;
 }
 
 // A folder that takes no cache only costs the next start the drawing again.
@@ -76,67 +68,124 @@ std::optional<std::vector<Pixmap>> readSpriteCache(int side, const std::filesyst
     return sprites;
 }
 
-std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cacheFile, std::uint64_t key) {
-    if (!cacheUsable(side, cacheFile, key)) {
-        return drawnSprites(side);
-    }
-    if (auto cached = readSpriteCache(side, cacheFile, key)) {
-        return std::move(*cached);
-    }
-    std::vector<Pixmap> sprites = drawnSprites(side);
-    keepSprites(cacheFile, key, sprites);
-    return sprites;
-}
-
-SpritesAhead::SpritesAhead(int side, std::filesystem::path cacheFile, std::uint64_t key) : side_(side) {
+SpritesAhead::SpritesAhead(int side, std::filesystem::path cacheFile, std::uint64_t key)
+    : side_(side), file_(std::move(cacheFile)), key_(key) {
     if (!kOwnThreads) {
-        // Nothing to overlap with: take() answers null and the renderer makes the sprites itself.
+        // Nothing to overlap with: each step is taken in turn when it is asked for.
         return;
     }
-    std::promise<std::shared_ptr<const std::vector<Pixmap>>> made;
-    sprites_ = made.get_future();
-    const auto work = [side, file = std::move(cacheFile), key](auto& handOver) {
-        using Sprites = std::shared_ptr<const std::vector<Pixmap>>;
-        Sprites sprites;
+    std::promise<Sprites> cachedPromise;
+    std::promise<Sprites> drawnPromise;
+    cached_ = cachedPromise.get_future();
+    drawn_ = drawnPromise.get_future();
+    const auto work = [this](std::promise<Sprites>& read, std::promise<Sprites>& made) {
+        bool readSet = false;
         try {
-            const bool usable = cacheUsable(side, file, key);
-            if (auto cached = usable ? readSpriteCache(side, file, key) : std::nullopt) {
-                handOver.set_value(std::make_shared<const std::vector<Pixmap>>(std::move(*cached)));
+            if (Sprites sprites = readCache()) {
+                read.set_value(std::move(sprites));
                 return;
             }
-            sprites = std::make_shared<const std::vector<Pixmap>>(drawnSprites(side));
-            handOver.set_value(sprites);
-            if (usable) {
-                keepSprites(file, key, *sprites);
+            read.set_value(nullptr);
+            readSet = true;
+            {
+                std::unique_lock lock(mutex_);
+                asked_.wait(lock, [this] { return drawAsked_ || stop_.load(); });
             }
+            Sprites sprites = drawAll();
+            made.set_value(sprites);
+            keep(sprites);
         } catch (const std::exception&) {
-            // Out of memory: the renderer makes its sprites itself (null), or the cache is not kept.
-            if (sprites == nullptr) {
-                handOver.set_value(nullptr);
+            // Out of memory: the renderer goes on drawing each sprite at its first use, or the cache is
+            // not kept.
+            if (!readSet) {
+                read.set_value(nullptr);
             }
         }
     };
     try {
-        worker_ = std::async(std::launch::async, [work, made = std::move(made)]() mutable { work(made); });
+        worker_ =
+            std::async(std::launch::async, [work, read = std::move(cachedPromise),
+                                            made = std::move(drawnPromise)]() mutable { work(read, made); });
     } catch (const std::system_error&) {
-        // No thread to spare: the promise is gone with it, and take() answers null.
+        // No thread to spare: the promises are gone with it, and the renderer draws every sprite itself.
     }
 }
 
 SpritesAhead::~SpritesAhead() {
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    asked_.notify_all();
     if (worker_.valid()) {
         worker_.wait();
     }
 }
 
-std::shared_ptr<const std::vector<Pixmap>> SpritesAhead::take() {
-    if (!sprites_.valid()) {
+SpritesAhead::Sprites SpritesAhead::readCache() const {
+    if (!cacheUsable(side_, file_, key_)) {
+        return nullptr;
+    }
+    auto cached = readSpriteCache(side_, file_, key_);
+    return cached ? std::make_shared<const std::vector<Pixmap>>(std::move(*cached)) : nullptr;
+}
+
+SpritesAhead::Sprites SpritesAhead::drawAll() const {
+    // The sprites are independent, so they are drawn side by side.
+    std::vector<Pixmap> sprites(static_cast<std::size_t>(kSpriteCount));
+    runSideBySide(sprites.size(), [&](std::size_t i) {
+        if (!stop_.load(std::memory_order_relaxed)) {
+            sprites[i] = rasterizeSprite(static_cast<SpriteId>(i), side_, side_);
+        }
+    });
+    return stop_ ? nullptr : std::make_shared<const std::vector<Pixmap>>(std::move(sprites));
+}
+
+void SpritesAhead::keep(const Sprites& sprites) const {
+    if (sprites != nullptr && cacheUsable(side_, file_, key_)) {
+        keepSprites(file_, key_, *sprites);
+    }
+}
+
+std::shared_ptr<const std::vector<Pixmap>> SpritesAhead::cached() {
+    if (!kOwnThreads) {
+        return readCache();
+    }
+    try {
+        return cached_.valid() ? cached_.get() : nullptr;
+    } catch (const std::future_error&) {
+        // The thread never started.
+        return nullptr;
+    }
+}
+
+void SpritesAhead::drawTheRest() {
+    if (!kOwnThreads) {
+        if (!drawAsked_) {
+            drawAsked_ = true;
+            drawnInTurn_ = drawAll();
+            keep(drawnInTurn_);
+        }
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        drawAsked_ = true;
+    }
+    asked_.notify_all();
+}
+
+std::shared_ptr<const std::vector<Pixmap>> SpritesAhead::drawn(bool wait) {
+    if (!kOwnThreads) {
+        return std::exchange(drawnInTurn_, nullptr);
+    }
+    if (!drawn_.valid() || (!wait && drawn_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         return nullptr;
     }
     try {
-        return sprites_.get();
+        return drawn_.get();
     } catch (const std::future_error&) {
-        // The thread never started: the renderer draws the sprites itself.
+        // The cache held the sprites, or they could not be drawn.
         return nullptr;
     }
 }

@@ -6,10 +6,13 @@
 
 #include "platform/render/Pixmap.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -20,35 +23,52 @@ namespace platform {
 std::optional<std::vector<Pixmap>> readSpriteCache(int side, const std::filesystem::path& file,
                                                    std::uint64_t key);
 
-/// Every sprite, indexed by SpriteId, `side` pixels square. With a cache file and a non-zero key they
-/// are read from the file when it holds them all, whole, at that side for that key; otherwise drawn
-/// and written there (a new side replaces the file's sprites).
-std::vector<Pixmap> generatedSprites(int side, const std::filesystem::path& cacheFile = {},
-                                     std::uint64_t key = 0);
-
-/// The same sprites made ahead, on a thread of their own, from the moment this is built: the game
-/// starts them before it opens its window (at the side that window's height asks for), so that the
-/// drawing overlaps the window's making. Drawn sprites are written to the cache on that thread after
-/// they have been handed over, so the first frame never waits for the write. A build without threads
-/// makes nothing ahead.
+/// The sprites at one side, indexed by SpriteId, from the cache file or drawn, for a renderer that
+/// draws each sprite itself at its first use until they are all there. From the moment this is
+/// built a thread of its own reads the cache (the game builds it before it opens its window, at the
+/// side that window's height asks for, so the reading overlaps the window's making). When the cache
+/// holds no set for this side and key, every sprite is drawn (side by side) once drawTheRest is
+/// called, which the renderer does once its first frame is on screen, and then written to the cache
+/// on that thread after they have been handed over; a quit before then draws nothing more and keeps
+/// no cache. A build without threads does each of these in turn when it is asked for.
 class SpritesAhead {
 public:
+    /// Without a cache file or with a zero key nothing is read or written; the sprites are still drawn.
     SpritesAhead(int side, std::filesystem::path cacheFile = {}, std::uint64_t key = 0);
-    /// Waits for the thread (the cache's write).
+    /// Stops the drawing between two sprites and waits for the thread (a cache's write under way).
     ~SpritesAhead();
     SpritesAhead(const SpritesAhead&) = delete;
     SpritesAhead& operator=(const SpritesAhead&) = delete;
 
     /// The side the sprites are made at.
     int side() const { return side_; }
-    /// The sprites, indexed by SpriteId, waiting for them if need be; handed over once (null after
-    /// that, and null when they could not be made).
-    std::shared_ptr<const std::vector<Pixmap>> take();
+    /// Every sprite as the cache held it, waiting for the reading if need be; null when it held no
+    /// set (or once handed over).
+    std::shared_ptr<const std::vector<Pixmap>> cached();
+    /// Lets every sprite be drawn, if the cache held none; asking again changes nothing.
+    void drawTheRest();
+    /// Every sprite once drawTheRest's drawing is done, handed over once: null before (without
+    /// `wait`, which waits for it), after, and when they could not be made.
+    std::shared_ptr<const std::vector<Pixmap>> drawn(bool wait = false);
 
 private:
+    using Sprites = std::shared_ptr<const std::vector<Pixmap>>;
+    Sprites readCache() const;
+    Sprites drawAll() const;
+    void keep(const Sprites& sprites) const;
+
     int side_;
-    std::future<std::shared_ptr<const std::vector<Pixmap>>> sprites_;
+    std::filesystem::path file_;
+    std::uint64_t key_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    bool drawAsked_ = false;
+    std::future<Sprites> cached_;
+    std::future<Sprites> drawn_;
     std::future<void> worker_;
+    // A build without threads: what drawTheRest drew, until handed over.
+    Sprites drawnInTurn_;
 };
 
 } // namespace platform
